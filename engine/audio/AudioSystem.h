@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/core/EngineSystem.h"
+
+namespace ow {
+
+class AudioClip;
+
+// The engine's sound output: owns the backend and the audio clock. The clock is the
+// unscaled frame time summed while the listener is not paused, so a source knows how
+// long its clip still plays whether or not a device exists, and a paused game keeps
+// its sounds waiting instead of letting them run out.
+class AudioSystem final : public EngineSystem {
+ public:
+  // With no backend given, the null backend.
+  explicit AudioSystem(std::unique_ptr<AudioBackend> backend = nullptr);
+  ~AudioSystem() override;
+
+  // The system sources play through, or null.
+  static AudioSystem* Current();
+
+  AudioBackend& Backend() { return *_backend; }
+  double Clock() const { return _clock; }
+  // Plays `clip` at `volume` times the listener volume; false when nothing started.
+  bool Play(const AudioClip& clip, float volume);
+
+  void BeginFrame() override;
+  void AfterUpdate(float dt, float unscaledDt) override;
+  void OnQuit() override;
+
+ private:
+  void SyncPause();
+
+  std::unique_ptr<AudioBackend> _backend;
+  double _clock = 0;
+  bool _paused = false;
+};
+
+}  // namespace ow

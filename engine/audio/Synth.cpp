@@ -1,0 +1,140 @@
+#include "engine/audio/Synth.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioClip.h"
+
+namespace ow {
+namespace {
+
+constexpr double TWO_PI = 6.283185307179586;
+
+struct Xorshift {
+  std::uint32_t state;
+  float Next() {
+    state ^= state << 13;
+    state ^= state >> 17;
+    state ^= state << 5;
+    return static_cast<float>(state) / 2147483648.0f - 1.0f;
+  }
+};
+
+size_t Samples(float seconds, int sampleRate) {
+  return seconds > 0 ? static_cast<size_t>(std::lround(static_cast<double>(seconds) * sampleRate)) : 0;
+}
+
+}  // namespace
+
+float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) {
+  if (duration <= 0 || t < 0 || t > duration) return 0.0f;
+  float a = std::max(e.attack, 0.0f), d = std::max(e.decay, 0.0f), r = std::max(e.release, 0.0f);
+  float total = a + d + r;
+  if (total > duration) {
+    float k = duration / total;
+    a *= k;
+    d *= k;
+    r *= k;
+  }
+  float sustain = std::clamp(e.sustain, 0.0f, 1.0f);
+  auto ads = [&](float x) {
+    if (x < a) return a > 0 ? x / a : 1.0f;
+    if (x < a + d) return d > 0 ? 1.0f + (sustain - 1.0f) * (x - a) / d : sustain;
+    return sustain;
+  };
+  float releaseStart = duration - r;
+  if (t < releaseStart || r <= 0) return t >= duration && r > 0 ? 0.0f : ads(t);
+  // A squared fall sounds like a natural decay and still lands exactly on zero.
+  float k = 1.0f - (t - releaseStart) / r;
+  return ads(releaseStart) * k * k;
+}
+
+Synth::Buffer Synth::Tone(const ToneSpec& spec, int sampleRate) {
+  size_t n = Samples(spec.duration, sampleRate);
+  Buffer out(n, 0.0f);
+  if (n < 2) return Buffer(n, 0.0f);
+  // The last sample sits exactly at the end of the envelope, so it is silent.
+  float duration = static_cast<float>(n - 1) / static_cast<float>(sampleRate);
+  double f0 = std::max(spec.frequency, 0.0f);
+  double f1 = spec.endFrequency > 0 ? spec.endFrequency : f0;
+  double phase = 0;
+  Xorshift rng{spec.seed == 0 ? 0x9e3779b9U : spec.seed};
+  float held = rng.Next();
+  for (size_t i = 0; i < n; ++i) {
+    float t = static_cast<float>(i) / static_cast<float>(sampleRate);
+    double progress = static_cast<double>(t) / duration;
+    double f = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, progress) : f0;
+    float p = static_cast<float>(phase);
+    float v = 0;
+    switch (spec.waveform) {
+      case Waveform::Sine: v = static_cast<float>(std::sin(TWO_PI * phase)); break;
+      case Waveform::Square: v = p < std::clamp(spec.dutyCycle, 0.01f, 0.99f) ? 1.0f : -1.0f; break;
+      case Waveform::Triangle: v = 4.0f * std::fabs(p - 0.5f) - 1.0f; break;
+      case Waveform::Saw: v = 2.0f * p - 1.0f; break;
+      case Waveform::Noise: v = f > 0 ? held : rng.Next(); break;
+    }
+    out[i] = v * spec.amplitude * EnvelopeLevel(spec.envelope, duration, t);
+    phase += f / sampleRate;
+    if (phase >= 1.0) {
+      phase -= std::floor(phase);
+      if (spec.waveform == Waveform::Noise) held = rng.Next();
+    }
+  }
+  return out;
+}
+
+Synth::Buffer Synth::Silence(float seconds, int sampleRate) { return Buffer(Samples(seconds, sampleRate), 0.0f); }
+
+void Synth::MixInto(Buffer& target, const Buffer& source, float offsetSeconds, float gain, int sampleRate) {
+  size_t offset = Samples(offsetSeconds, sampleRate);
+  if (target.size() < offset + source.size()) target.resize(offset + source.size(), 0.0f);
+  for (size_t i = 0; i < source.size(); ++i) target[offset + i] += source[i] * gain;
+}
+
+Synth::Buffer Synth::Concat(const Buffer& first, const Buffer& second) {
+  Buffer out(first);
+  out.insert(out.end(), second.begin(), second.end());
+  return out;
+}
+
+void Synth::LowPass(Buffer& buffer, float cutoffHz, int sampleRate) {
+  if (cutoffHz <= 0 || buffer.empty()) return;
+  float alpha = 1.0f - std::exp(-static_cast<float>(TWO_PI) * cutoffHz / static_cast<float>(sampleRate));
+  float s1 = 0, s2 = 0;
+  for (float& x : buffer) {
+    s1 += alpha * (x - s1);
+    s2 += alpha * (s1 - s2);
+    x = s2;
+  }
+}
+
+void Synth::Gain(Buffer& buffer, float gain) {
+  for (float& x : buffer) x *= gain;
+}
+
+float Synth::Peak(const Buffer& buffer) {
+  float peak = 0;
+  for (float x : buffer) peak = std::max(peak, std::fabs(x));
+  return peak;
+}
+
+void Synth::Normalize(Buffer& buffer, float peak) {
+  float p = Peak(buffer);
+  if (p > 0) Gain(buffer, peak / p);
+}
+
+void Synth::FadeOut(Buffer& buffer, float seconds, int sampleRate) {
+  size_t n = std::min(std::max(Samples(seconds, sampleRate), size_t{1}), buffer.size());
+  if (n == 0) return;
+  size_t start = buffer.size() - n;
+  for (size_t i = 0; i < n; ++i) {
+    float k = n > 1 ? 1.0f - static_cast<float>(i) / static_cast<float>(n - 1) : 0.0f;
+    buffer[start + i] *= k;
+  }
+}
+
+std::shared_ptr<AudioClip> Synth::ToClip(std::string name, Buffer buffer, int sampleRate) {
+  return AudioClip::FromFloat(std::move(name), std::move(buffer), 1, sampleRate);
+}
+
+}  // namespace ow

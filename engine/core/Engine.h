@@ -1,0 +1,147 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+
+namespace ow {
+
+struct EngineOptions {
+  std::uint64_t seed = 0;     // 0: seeded from the clock
+  bool headless = true;
+  std::string dataDir;        // where saves go; empty: none chosen (the host decides)
+  std::string assetsDir;      // where data files are read from
+  // Real time source in seconds. Empty: the steady clock. The test harness passes a
+  // clock that only moves when it steps frames.
+  std::function<double()> realtimeClock;
+};
+
+// The running game: scenes, the frame loop, time and the systems. One exists at a time;
+// the static facades (Time, SceneManager, Application, GameObject::Create) talk to it.
+class Engine {
+ public:
+  explicit Engine(EngineOptions options = {});
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  static Engine& Current();
+  static bool Exists();
+
+  // Runs one frame of `unscaledDeltaTime` seconds in the documented order.
+  void Frame(float unscaledDeltaTime);
+  // The application gained or lost focus: every component's OnApplicationFocus, then systems.
+  void NotifyFocus(bool focused);
+  // The application quits: every component's OnApplicationQuit, then systems' OnQuit.
+  // Runs once; later calls do nothing.
+  void Quit();
+  bool HasQuit() const { return _hasQuit; }
+
+  template <typename T, typename... Args>
+  T& AddSystem(Args&&... args) {
+    auto system = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *system;
+    _systemsByType[std::type_index(typeid(T))] = system.get();
+    _systems.push_back(std::move(system));
+    return ref;
+  }
+  template <typename T>
+  T* GetSystem() const {
+    auto it = _systemsByType.find(std::type_index(typeid(T)));
+    return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+  }
+
+  Scene& ActiveScene() { return *_active; }
+  Scene& PersistentScene() { return *_persistent; }
+  // The scene new objects without a parent go into: one being built, else the active one.
+  Scene& CreationScene() { return _building ? *_building : *_active; }
+  const EngineOptions& Options() const { return _options; }
+
+  // State read through the Time facade.
+  struct Clock {
+    float deltaTime = 0, unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f, timeScale = 1;
+    float time = 0, unscaledTime = 0, levelLoadTime = 0;
+    double realtimeStart = 0;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+    int targetFrameRate = -1, vSyncCount = 1;
+  };
+  Clock& GetClock() { return _clock; }
+  double Realtime() const;
+
+  bool focused = true;
+  bool quitRequested = false;
+
+  // Bookkeeping used by GameObject and Component; not for game code.
+  void ComponentWentLive(Component& c);
+  void ComponentLeftLive(Component& c);
+  void RegisterScene(std::string name, std::vector<SceneManager::BuildStep> steps);
+  bool IsSceneRegistered(std::string_view name) const { return _builders.count(std::string(name)) != 0; }
+  void RequestLoad(std::string_view name, std::shared_ptr<AsyncOperation> async);
+  void QueueDestroy(Object* object);
+  void Bury(std::unique_ptr<GameObject> object) { _graveyard.push_back(std::move(object)); }
+  void Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
+  struct Routine {
+    Ref<Component> owner;
+    std::function<bool()> step;
+    std::int64_t startFrame = 0;
+  };
+  void AddRoutine(Component& owner, std::function<bool()> step);
+  void StopRoutines(const Component& owner);
+  void StopRoutinesOf(const GameObject& object);
+
+ private:
+  void RunPendingStarts();
+  void RunList(int kind, float dt);
+  void RunRoutines();
+  void DestroyQueued();
+  void CompactLists();
+  void AdvanceSceneLoad();
+  void ActivateScene(std::unique_ptr<Scene> scene);
+  template <typename F>
+  void ForEachLiveComponent(F&& f);
+
+  EngineOptions _options;
+  Clock _clock;
+  std::function<double()> _realtime;
+  std::vector<std::unique_ptr<EngineSystem>> _systems;
+  std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
+
+  std::unique_ptr<Scene> _active;
+  std::unique_ptr<Scene> _persistent;
+  Scene* _building = nullptr;
+  std::unordered_map<std::string, std::vector<SceneManager::BuildStep>> _builders;
+
+  struct PendingLoad {
+    std::string name;
+    std::shared_ptr<AsyncOperation> async;  // null: load at once
+    std::unique_ptr<Scene> scene;
+    size_t stepsDone = 0;
+  };
+  std::unique_ptr<PendingLoad> _load;
+
+  // Live components per hook kind (fixed, update, late), in the order they started.
+  // Leaving sets the slot to null; the lists are compacted at the end of the frame.
+  std::vector<Component*> _lists[3];
+  bool _listHoles = false;
+  std::vector<Component*> _pendingStarts;
+  std::vector<Routine> _routines;
+  std::vector<Ref<Object>> _destroyQueue;
+  std::vector<std::unique_ptr<GameObject>> _graveyard;
+  std::vector<std::unique_ptr<Component>> _componentGraveyard;
+  std::vector<std::unique_ptr<Scene>> _retiredScenes;
+  double _fixedAccumulator = 0;
+  bool _inFrame = false;
+  bool _hasQuit = false;
+};
+
+}  // namespace ow

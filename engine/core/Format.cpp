@@ -1,0 +1,139 @@
+#include "engine/core/Format.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+namespace ow {
+namespace {
+
+std::string FixedText(double v, int decimals) {
+  if (!std::isfinite(v)) return std::isnan(v) ? "NaN" : (v > 0 ? "Infinity" : "-Infinity");
+  char buf[128];
+  // Halves away from zero, as the invariant culture rounds shown decimals.
+  double scale = std::pow(10.0, decimals);
+  double rounded = std::round(v * scale) / scale;
+  auto res = std::to_chars(buf, buf + sizeof buf, rounded, std::chars_format::fixed, decimals);
+  std::string s(buf, res.ptr);
+  if (s.find_first_not_of("-0.") == std::string::npos && s[0] == '-') s.erase(0, 1);  // no "-0.00"
+  return s;
+}
+
+std::string GroupThousands(const std::string& fixed) {
+  size_t start = fixed[0] == '-' ? 1 : 0;
+  size_t dot = fixed.find('.');
+  size_t intEnd = dot == std::string::npos ? fixed.size() : dot;
+  std::string out = fixed.substr(0, start);
+  for (size_t i = start; i < intEnd; ++i) {
+    out += fixed[i];
+    size_t left = intEnd - i - 1;
+    if (left > 0 && left % 3 == 0) out += ',';
+  }
+  out += fixed.substr(intEnd);
+  return out;
+}
+
+double AsDouble(const FormatArg& a) { return a.kind == FormatArg::Kind::Float ? a.f : static_cast<double>(a.i); }
+
+std::string Apply(const FormatArg& a, std::string_view spec) {
+  if (a.kind == FormatArg::Kind::Text) return a.s;
+  if (a.kind == FormatArg::Kind::Bool) return a.i ? "True" : "False";
+  if (spec.empty()) {
+    if (a.kind == FormatArg::Kind::Int) return std::to_string(a.i);
+    return a.single ? ToInvariant(static_cast<float>(a.f)) : ToInvariant(a.f);
+  }
+  char kind = spec[0];
+  int digits = -1;
+  if (spec.size() > 1) {
+    int d = 0;
+    auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
+    if (r.ec == std::errc() && r.ptr == spec.data() + spec.size()) digits = d;
+  }
+  switch (kind) {
+    case 'd':
+    case 'D': {
+      std::int64_t v = a.kind == FormatArg::Kind::Int ? a.i : static_cast<std::int64_t>(a.f);
+      std::string s = std::to_string(v < 0 ? -v : v);
+      if (digits > 0 && static_cast<int>(s.size()) < digits) s.insert(0, static_cast<size_t>(digits) - s.size(), '0');
+      return v < 0 ? "-" + s : s;
+    }
+    case 'f':
+    case 'F':
+      return FixedText(AsDouble(a), digits < 0 ? 2 : digits);
+    case 'n':
+    case 'N':
+      return GroupThousands(FixedText(AsDouble(a), digits < 0 ? 2 : digits));
+    default:
+      break;
+  }
+  // A custom pattern of zeros and one dot, such as "0.0" or "00".
+  if (spec.find_first_not_of("0#.") == std::string::npos) {
+    size_t dot = spec.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(spec.size() - dot - 1);
+    size_t intZeros = 0;
+    for (size_t i = 0; i < (dot == std::string::npos ? spec.size() : dot); ++i) intZeros += spec[i] == '0';
+    std::string s = FixedText(AsDouble(a), decimals);
+    size_t neg = s[0] == '-' ? 1 : 0;
+    size_t intLen = (s.find('.') == std::string::npos ? s.size() : s.find('.')) - neg;
+    if (intLen < intZeros) s.insert(neg, intZeros - intLen, '0');
+    return s;
+  }
+  return a.kind == FormatArg::Kind::Int ? std::to_string(a.i) : ToInvariant(a.f);
+}
+
+}  // namespace
+
+std::string ToInvariant(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value > 0 ? "Infinity" : "-Infinity");
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+std::string ToInvariant(float value) {
+  if (!std::isfinite(value)) return ToInvariant(static_cast<double>(value));
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& args) {
+  std::string out;
+  out.reserve(pattern.size() + 16);
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    char c = pattern[i];
+    if (c == '{' && i + 1 < pattern.size() && pattern[i + 1] == '{') {
+      out += '{';
+      ++i;
+      continue;
+    }
+    if (c == '}' && i + 1 < pattern.size() && pattern[i + 1] == '}') {
+      out += '}';
+      ++i;
+      continue;
+    }
+    if (c != '{') {
+      out += c;
+      continue;
+    }
+    size_t close = pattern.find('}', i);
+    if (close == std::string_view::npos) {
+      out += pattern.substr(i);
+      break;
+    }
+    std::string_view inner = pattern.substr(i + 1, close - i - 1);
+    std::string_view indexText = inner.substr(0, inner.find(':'));
+    std::string_view spec = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
+    size_t index = 0;
+    auto r = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
+    if (r.ec != std::errc() || r.ptr != indexText.data() + indexText.size() || index >= args.size()) {
+      out += pattern.substr(i, close - i + 1);
+    } else {
+      out += Apply(args[index], spec);
+    }
+    i = close;
+  }
+  return out;
+}
+
+}  // namespace ow

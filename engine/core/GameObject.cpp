@@ -1,0 +1,208 @@
+#include "engine/core/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+
+namespace ow {
+
+GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
+
+GameObject::~GameObject() = default;
+
+GameObject* GameObject::Create(std::string name, Transform* parent) {
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : Engine::Current().CreationScene();
+  return scene.CreateGameObject(std::move(name), parent);
+}
+
+void GameObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, LAYER_COUNT - 1); }
+
+void GameObject::SetActive(bool active) {
+  if (_activeSelf == active) return;
+  _activeSelf = active;
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::Attach(std::unique_ptr<Component> component) {
+  Component& c = *component;
+  c._gameObject = this;
+  _components.push_back(std::move(component));
+  if (_activeInHierarchy && !_dying) ActivateComponent(c);
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+  const Transform* parent = _transform.Parent();
+  bool should = _activeSelf && !_dying && (!parent || parent->GetGameObject()._activeInHierarchy);
+  if (should == _activeInHierarchy) return;
+  _activeInHierarchy = should;
+
+  // Hooks may change this object again; the raw pointers stay valid because removed
+  // components are buried until the end of the frame.
+  std::vector<Component*> components;
+  components.reserve(_components.size());
+  for (auto& c : _components) components.push_back(c.get());
+  for (Component* c : components) {
+    if (_activeInHierarchy != should) break;
+    if (!c->IsAlive()) continue;
+    if (should) {
+      ActivateComponent(*c);
+    } else {
+      DeactivateComponent(*c);
+    }
+  }
+  if (!should) Engine::Current().StopRoutinesOf(*this);
+  if (_activeInHierarchy != should) return;
+  std::vector<Transform*> children = _transform.Children();
+  for (Transform* child : children)
+    if (child->GetGameObject().IsAlive()) child->GetGameObject().RefreshActiveInHierarchy();
+}
+
+void GameObject::ActivateComponent(Component& c) {
+  if (_scene->IsBuilding()) {
+    _scene->_pendingActivation.emplace_back(&c);
+    return;
+  }
+  ActivateNow(c);
+}
+
+void GameObject::ActivateNow(Component& c) {
+  GameObject& go = *c._gameObject;
+  if (!go._activeInHierarchy || c._dying || !c.IsAlive()) return;
+  if (!c._awoken) {
+    c._awoken = true;
+    c.Awake();
+    if (!c.IsAlive() || !go._activeInHierarchy || c._dying) return;
+  }
+  if (c._enabled && !c._live) {
+    c._live = true;
+    c.OnEnable();
+    if (c.IsAlive() && c._live) Engine::Current().ComponentWentLive(c);
+  }
+}
+
+void GameObject::DeactivateComponent(Component& c) {
+  if (!c._live) return;
+  c._live = false;
+  Engine::Current().ComponentLeftLive(c);
+  c.OnDisable();
+}
+
+void GameObject::OnParentChanged(bool wasRoot) {
+  Transform* parent = _transform.Parent();
+  if (parent && &parent->GetGameObject().GetScene() != _scene) {
+    MoveToScene(parent->GetGameObject().GetScene(), wasRoot);
+  } else if (wasRoot && parent) {
+    _scene->RemoveRoot(this);
+  } else if (!wasRoot && !parent) {
+    _scene->AddRoot(this);
+  }
+  RefreshActiveInHierarchy();
+}
+
+void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+  out.push_back(this);
+  for (Transform* child : _transform.Children()) child->GetGameObject().CollectSubtree(out);
+}
+
+void GameObject::MoveToScene(Scene& target, bool wasRoot) {
+  if (wasRoot) _scene->RemoveRoot(this);
+  std::vector<GameObject*> subtree;
+  CollectSubtree(subtree);
+  for (GameObject* o : subtree) target.Adopt(o->_scene->Release(o));
+  if (!_transform.Parent()) target.AddRoot(this);
+}
+
+int GameObject::RootIndex() const {
+  const auto& roots = _scene->_roots;
+  return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+}
+
+void GameObject::SetRootIndex(int index) {
+  auto& roots = _scene->_roots;
+  auto it = std::find(roots.begin(), roots.end(), this);
+  if (it == roots.end()) return;
+  roots.erase(it);
+  index = std::clamp(index, 0, static_cast<int>(roots.size()));
+  roots.insert(roots.begin() + index, this);
+}
+
+void Destroy(GameObject* object) {
+  if (!object || !object->IsAlive() || object->_destroying) return;
+  object->_destroying = true;
+  Engine::Current().QueueDestroy(object);
+}
+
+void Destroy(Component* component) {
+  if (!component || !component->IsAlive() || component->_destroyQueued) return;
+  component->_destroyQueued = true;
+  Engine::Current().QueueDestroy(component);
+}
+
+void DestroyImmediate(GameObject* object) {
+  if (!object || !object->IsAlive() || object->_dying) return;
+  Engine& engine = Engine::Current();
+  std::vector<GameObject*> subtree;
+  object->CollectSubtree(subtree);
+  for (GameObject* o : subtree) o->_dying = true;
+  // Leaving the hierarchy disables everything below (OnDisable), then each component
+  // that woke learns that it goes (OnDestroy).
+  for (GameObject* o : subtree) {
+    if (!o->_activeInHierarchy) continue;
+    o->_activeInHierarchy = false;
+    std::vector<Component*> components;
+    for (auto& c : o->_components) components.push_back(c.get());
+    for (Component* c : components) GameObject::DeactivateComponent(*c);
+    engine.StopRoutinesOf(*o);
+  }
+  for (GameObject* o : subtree) {
+    std::vector<Component*> components;
+    for (auto& c : o->_components) components.push_back(c.get());
+    for (Component* c : components) {
+      c->_dying = true;
+      if (c->_awoken && c->IsAlive()) c->OnDestroy();
+    }
+  }
+  Scene& scene = object->GetScene();
+  bool wasRoot = object->_transform.Parent() == nullptr;
+  object->_transform.DetachFromParent();
+  if (wasRoot && !scene._unloading) scene.RemoveRoot(object);
+  for (GameObject* o : subtree) {
+    for (auto& c : o->_components) c->MarkDead();
+    o->MarkDead();
+  }
+  // Children detach from each other last so hooks above could still walk the hierarchy.
+  for (GameObject* o : subtree) {
+    for (auto& c : o->_components) engine.Bury(std::move(c));
+    o->_components.clear();
+    o->_transform._children.clear();
+    o->_transform._parent = nullptr;
+    engine.Bury(o->_scene->Release(o));
+  }
+}
+
+void DestroyImmediate(Component* component) {
+  if (!component || !component->IsAlive() || component->_dying) return;
+  component->_dying = true;
+  GameObject::DeactivateComponent(*component);
+  Engine& engine = Engine::Current();
+  engine.StopRoutines(*component);
+  if (component->_awoken) component->OnDestroy();
+  component->MarkDead();
+  auto& list = component->_gameObject->_components;
+  auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
+  if (it != list.end()) {
+    engine.Bury(std::move(*it));
+    list.erase(it);
+  }
+}
+
+void DontDestroyOnLoad(GameObject* object) {
+  if (!object || !object->IsAlive()) return;
+  GameObject* root = &object->GetTransform().Root()->GetGameObject();
+  Scene& persistent = Engine::Current().PersistentScene();
+  if (&root->GetScene() == &persistent) return;
+  root->MoveToScene(persistent, true);
+}
+
+}  // namespace ow

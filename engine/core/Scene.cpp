@@ -1,0 +1,102 @@
+#include "engine/core/Scene.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+
+namespace ow {
+
+Scene::~Scene() = default;
+
+GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
+  auto object = std::unique_ptr<GameObject>(new GameObject(std::move(name), *this));
+  GameObject* raw = object.get();
+  Adopt(std::move(object));
+  if (parent) {
+    raw->GetTransform().SetParent(parent, false);  // joins the parent's scene if need be
+  } else {
+    AddRoot(raw);
+    raw->RefreshActiveInHierarchy();
+  }
+  return raw;
+}
+
+GameObject* Scene::Find(std::string_view name) const {
+  std::vector<const Transform*> stack;
+  for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(&(*it)->GetTransform());
+  while (!stack.empty()) {
+    const Transform* t = stack.back();
+    stack.pop_back();
+    if (t->GetGameObject().Name() == name) return &t->GetGameObject();
+    const auto& children = t->Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(*it);
+  }
+  return nullptr;
+}
+
+void Scene::EndBuild() {
+  if (_buildDepth == 0 || --_buildDepth > 0) return;
+  // Taken in batches: an Awake that instantiates flushes its own build at once, as a
+  // creation at run time does.
+  while (!_pendingActivation.empty()) {
+    std::vector<Ref<Component>> batch;
+    batch.swap(_pendingActivation);
+    for (const Ref<Component>& ref : batch)
+      if (Component* c = ref.Get()) GameObject::ActivateNow(*c);
+  }
+}
+
+void Scene::Adopt(std::unique_ptr<GameObject> object) {
+  object->_scene = this;
+  object->_sceneIndex = _objects.size();
+  _objects.push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
+  size_t index = object->_sceneIndex;
+  std::unique_ptr<GameObject> owned = std::move(_objects[index]);
+  if (index + 1 != _objects.size()) {
+    _objects[index] = std::move(_objects.back());
+    _objects[index]->_sceneIndex = index;
+  }
+  _objects.pop_back();
+  return owned;
+}
+
+void Scene::RemoveRoot(GameObject* object) {
+  auto it = std::find(_roots.begin(), _roots.end(), object);
+  if (it != _roots.end()) _roots.erase(it);
+}
+
+void Scene::DestroyAll() {
+  _unloading = true;
+  std::vector<GameObject*> roots = _roots;
+  for (GameObject* root : roots)
+    if (root->IsAlive()) DestroyImmediate(root);
+  _roots.clear();
+  _unloading = false;
+}
+
+GameObject* Instantiate(const Template& recipe, Transform* parent) {
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : Engine::Current().CreationScene();
+  scene.BeginBuild();
+  GameObject* root = scene.CreateGameObject(recipe.name, parent);
+  if (recipe.build) recipe.build(*root);
+  Ref<GameObject> ref(root);
+  scene.EndBuild();
+  return ref.Get();
+}
+
+GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation, Transform* parent) {
+  Scene& scene = parent ? parent->GetGameObject().GetScene() : Engine::Current().CreationScene();
+  scene.BeginBuild();
+  GameObject* root = scene.CreateGameObject(recipe.name, parent);
+  if (recipe.build) recipe.build(*root);
+  root->GetTransform().SetPosition(position);
+  root->GetTransform().SetRotation(rotation);
+  Ref<GameObject> ref(root);
+  scene.EndBuild();
+  return ref.Get();
+}
+
+}  // namespace ow

@@ -1,0 +1,131 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+
+namespace ow {
+
+void Transform::MarkDirty() {
+  ++_version;
+  _worldDirty = true;
+  for (Transform* c : _children) c->MarkDirty();
+}
+
+void Transform::SetLocalPosition(Vector3 p) {
+  _localPosition = p;
+  MarkDirty();
+}
+void Transform::SetLocalRotation(Quaternion r) {
+  _localRotation = r.Normalized();
+  MarkDirty();
+}
+void Transform::SetLocalScale(Vector3 s) {
+  _localScale = s;
+  MarkDirty();
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+  if (_worldDirty) {
+    Matrix4x4 local = Matrix4x4::TRS(_localPosition, _localRotation, _localScale);
+    _world = _parent ? _parent->LocalToWorldMatrix() * local : local;
+    _worldDirty = false;
+  }
+  return _world;
+}
+
+Vector3 Transform::Position() const {
+  const Matrix4x4& m = LocalToWorldMatrix();
+  return {m.At(0, 3), m.At(1, 3), m.At(2, 3)};
+}
+
+Quaternion Transform::Rotation() const {
+  return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+}
+
+Vector3 Transform::LossyScale() const {
+  if (!_parent) return _localScale;
+  return Vector3::Scale(_parent->LossyScale(), _localScale);
+}
+
+void Transform::SetPosition(Vector3 p) {
+  SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
+}
+
+void Transform::SetRotation(Quaternion r) {
+  SetLocalRotation(_parent ? _parent->Rotation().Inverse() * r : r);
+}
+
+void Transform::DetachFromParent() {
+  if (!_parent) return;
+  auto& siblings = _parent->_children;
+  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  _parent = nullptr;
+}
+
+void Transform::SetParent(Transform* parent, bool worldPositionStays) {
+  if (parent == _parent) return;
+  if (parent && parent->IsChildOf(*this)) return;
+  Vector3 worldPos = Position();
+  Quaternion worldRot = Rotation();
+  Vector3 worldScale = LossyScale();
+  bool wasRoot = _parent == nullptr;
+  DetachFromParent();
+  _parent = parent;
+  if (parent) parent->_children.push_back(this);
+  if (worldPositionStays) {
+    if (parent) {
+      _localPosition = parent->InverseTransformPoint(worldPos);
+      _localRotation = (parent->Rotation().Inverse() * worldRot).Normalized();
+      Vector3 ps = parent->LossyScale();
+      auto safeDiv = [](float a, float b) { return std::fabs(b) > 1e-9f ? a / b : a; };
+      _localScale = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)};
+    } else {
+      _localPosition = worldPos;
+      _localRotation = worldRot;
+      _localScale = worldScale;
+    }
+  }
+  MarkDirty();
+  _owner->OnParentChanged(wasRoot);
+}
+
+int Transform::GetSiblingIndex() const {
+  if (!_parent) return _owner->RootIndex();
+  const auto& s = _parent->_children;
+  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+}
+
+void Transform::SetSiblingIndex(int index) {
+  if (!_parent) {
+    _owner->SetRootIndex(index);
+    return;
+  }
+  auto& s = _parent->_children;
+  s.erase(std::find(s.begin(), s.end(), this));
+  index = std::clamp(index, 0, static_cast<int>(s.size()));
+  s.insert(s.begin() + index, this);
+  ++_version;
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+
+Transform* Transform::Root() {
+  Transform* t = this;
+  while (t->_parent) t = t->_parent;
+  return t;
+}
+
+bool Transform::IsChildOf(const Transform& ancestor) const {
+  for (const Transform* t = this; t; t = t->_parent)
+    if (t == &ancestor) return true;
+  return false;
+}
+
+Transform* Transform::Find(std::string_view childName) const {
+  for (Transform* c : _children)
+    if (c->_owner->Name() == childName) return c;
+  return nullptr;
+}
+
+}  // namespace ow

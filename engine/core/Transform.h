@@ -1,0 +1,89 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace ow {
+
+class GameObject;
+
+// Position, rotation and scale of a game object relative to its parent, and its place
+// in the hierarchy. World values are derived and cached until something above changes.
+class Transform {
+ public:
+  explicit Transform(GameObject& owner) : _owner(&owner) {}
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
+
+  GameObject& GetGameObject() const { return *_owner; }
+
+  Vector3 LocalPosition() const { return _localPosition; }
+  Quaternion LocalRotation() const { return _localRotation; }
+  Vector3 LocalScale() const { return _localScale; }
+  Vector3 LocalEulerAngles() const { return _localRotation.EulerAngles(); }
+  void SetLocalPosition(Vector3 p);
+  void SetLocalRotation(Quaternion r);
+  void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
+  void SetLocalScale(Vector3 s);
+
+  Vector3 Position() const;
+  Quaternion Rotation() const;
+  Vector3 EulerAngles() const { return Rotation().EulerAngles(); }
+  Vector3 LossyScale() const;
+  void SetPosition(Vector3 p);
+  void SetRotation(Quaternion r);
+  void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+  Vector3 Right() const { return Rotation() * Vector3::Right(); }
+  Vector3 Up() const { return Rotation() * Vector3::Up(); }
+  Vector3 Forward() const { return Rotation() * Vector3::Forward(); }
+
+  void Translate(Vector3 delta) { SetPosition(Position() + delta); }  // in world space
+  void Rotate(Vector3 eulerDegrees) { SetLocalRotation(_localRotation * Quaternion::Euler(eulerDegrees)); }
+
+  const Matrix4x4& LocalToWorldMatrix() const;
+  Matrix4x4 WorldToLocalMatrix() const { return LocalToWorldMatrix().Inverse(); }
+  Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint3x4(local); }
+  Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint3x4(world); }
+  Vector3 TransformDirection(Vector3 d) const { return Rotation() * d; }
+  Vector3 InverseTransformDirection(Vector3 d) const { return Rotation().Inverse() * d; }
+
+  Transform* Parent() const { return _parent; }
+  // Re-parents; with worldPositionStays the world pose is kept, else the local one.
+  // A null parent makes the object a root. Parenting under a descendant is refused.
+  void SetParent(Transform* parent, bool worldPositionStays = true);
+  int ChildCount() const { return static_cast<int>(_children.size()); }
+  Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
+  const std::vector<Transform*>& Children() const { return _children; }
+  int GetSiblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsFirstSibling() { SetSiblingIndex(0); }
+  void SetAsLastSibling();
+  Transform* Root();
+  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  Transform* Find(std::string_view childName) const;  // a direct child by name
+
+  // Bumped on every change of this transform or one above it; renderers and physics
+  // compare it to skip unchanged objects.
+  unsigned Version() const { return _version; }
+
+ private:
+  friend class GameObject;
+  friend void DestroyImmediate(GameObject*);
+  void MarkDirty();
+  void DetachFromParent();
+
+  GameObject* _owner;
+  Transform* _parent = nullptr;
+  std::vector<Transform*> _children;
+  Vector3 _localPosition;
+  Quaternion _localRotation;
+  Vector3 _localScale = Vector3::One();
+  mutable Matrix4x4 _world;
+  mutable bool _worldDirty = true;
+  unsigned _version = 0;
+};
+
+}  // namespace ow

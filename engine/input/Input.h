@@ -1,0 +1,53 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/core/Math.h"
+#include "engine/input/KeyCode.h"
+
+namespace ow {
+
+// What the player does this frame, read by game code. The state is the one the running
+// InputSystem built at the start of the frame; with no InputSystem everything reads as
+// released and zero.
+//
+// Mouse buttons: 0 left (also the primary touch), 1 right, 2 middle. A press and a
+// release inside one frame report both GetMouseButtonDown and GetMouseButtonUp that
+// frame, and the button is not held.
+//
+// Axes:
+//  - "Horizontal" (left/right arrows, A/D) and "Vertical" (up/down arrows, S/W), in -1..1.
+//    GetAxis is smoothed the way game engines smooth keyboard axes: it moves towards the
+//    pressed direction at SENSITIVITY per second, back to 0 at GRAVITY per second, and
+//    snaps to 0 first when the direction reverses. GetAxisRaw is -1, 0 or 1 with no
+//    smoothing. Opposite keys held together cancel to 0.
+//  - "Mouse ScrollWheel": this frame's wheel movement, SCROLL_PER_NOTCH per notch,
+//    positive away from the player (both GetAxis and GetAxisRaw).
+// Any other axis name reads 0 after one error line per name.
+class Input {
+ public:
+  static constexpr float SENSITIVITY = 3.0f;
+  static constexpr float GRAVITY = 3.0f;
+  static constexpr float SCROLL_PER_NOTCH = 0.1f;
+  static constexpr int MOUSE_BUTTON_COUNT = 3;
+
+  static bool GetMouseButton(int button);
+  static bool GetMouseButtonDown(int button);
+  static bool GetMouseButtonUp(int button);
+  // Pointer position in output pixels, origin at the bottom-left corner, y up.
+  static Vector2 MousePosition();
+  // Wheel notches this frame (x sideways, y away from the player).
+  static Vector2 MouseScrollDelta();
+  static bool TouchSupported();
+
+  static float GetAxis(std::string_view name);
+  static float GetAxisRaw(std::string_view name);
+
+  static bool GetKey(KeyCode key);
+  static bool GetKeyDown(KeyCode key);
+  static bool GetKeyUp(KeyCode key);
+  // True while any keyboard key is held, including keys without a KeyCode.
+  static bool AnyKey();
+};
+
+}  // namespace ow

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace ow {
+
+class Graphics;
+
+// An RGBA image that can be drawn. Pixels stay on the CPU side as well so headless runs,
+// tests and procedural art can read and write them; the backend uploads on demand.
+class Texture {
+ public:
+  Texture(int width, int height);  // transparent black
+  Texture(int width, int height, std::vector<std::uint32_t> rgba);  // 0xRRGGBBAA per pixel, row 0 on top
+  ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  int Width() const { return _width; }
+  int Height() const { return _height; }
+  // Out-of-range reads give transparent black; out-of-range writes are ignored.
+  std::uint32_t GetPixel(int x, int y) const;
+  void SetPixel(int x, int y, std::uint32_t rgba);
+  Color GetPixelColor(int x, int y) const;
+  void SetPixelColor(int x, int y, Color c);
+  const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
+  std::vector<std::uint32_t>& MutablePixels();  // marks the upload stale
+  bool linearFilter = true;
+
+  // Backend bookkeeping: the backend that holds an uploaded copy is told when the
+  // texture goes, and clears these when it goes first.
+  void* backendHandle = nullptr;
+  bool backendStale = true;
+  Graphics* backendOwner = nullptr;
+
+ private:
+  int _width, _height;
+  std::vector<std::uint32_t> _pixels;
+};
+
+// 0xRRGGBBAA from a colour, each channel clamped to 0..1 and rounded.
+std::uint32_t PackColor(Color c);
+Color UnpackColor(std::uint32_t rgba);
+
+// One vertex of 2D geometry in output pixels (origin top left, y down).
+struct Vertex {
+  Vector2 position;
+  Color color = Color::White();
+  Vector2 uv;  // 0..1 over the texture
+};
+
+// The drawing surface of the running engine: the window's renderer, or headless an
+// offscreen software renderer. World renderers and the UI both draw through it, in the
+// order they submit.
+class Graphics {
+ public:
+  virtual ~Graphics();
+  // The surface the running render system draws on. Without one, a surface of the
+  // reference size that draws nothing, so code that only asks for the size still works.
+  static Graphics& Instance();
+  static bool HasInstance();
+  static void SetInstance(Graphics* graphics);  // null: none
+
+  virtual int Width() const = 0;   // output size in pixels
+  virtual int Height() const = 0;
+  // Triangles with vertex colours; `texture` may be null for flat colour. Alpha blends.
+  virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
+                             const int* indices, int indexCount) = 0;
+  // Restricts drawing to a rectangle of output pixels until cleared (scroll views).
+  virtual void SetClipRect(std::optional<Rect> rect) = 0;
+  virtual void Clear(Color color) = 0;
+
+  // Shows what was drawn since the last Clear (the window backends); nothing offscreen.
+  virtual void Present() {}
+  // The output as 0xRRGGBBAA, row 0 on top; false when the backend cannot read back.
+  virtual bool ReadPixels(std::vector<std::uint32_t>& /*rgba*/) { return false; }
+  // True when the output keeps its pixels after Present, so ReadPixels reads the last
+  // frame; false for windows, whose back buffer is undefined after a swap.
+  virtual bool KeepsPixelsAfterPresent() const { return true; }
+  // A texture this backend uploaded is going away (called from ~Texture).
+  virtual void ReleaseTexture(Texture& /*texture*/) {}
+
+  // Screen points (pixels, origin bottom left, y up) to output pixels (origin top left,
+  // y down) and back. The one place where the two conventions meet.
+  Vector2 ScreenToOutput(Vector2 screen) const { return {screen.x, static_cast<float>(Height()) - screen.y}; }
+  Vector2 OutputToScreen(Vector2 output) const { return {output.x, static_cast<float>(Height()) - output.y}; }
+
+  // The portrait size the game is laid out for.
+  static constexpr int REFERENCE_WIDTH = 720;
+  static constexpr int REFERENCE_HEIGHT = 1280;
+};
+
+}  // namespace ow

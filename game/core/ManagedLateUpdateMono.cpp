@@ -1,0 +1,10 @@
+#include "game/core/ManagedLateUpdateMono.h"
+
+#include "game/core/SingletonUpdater.h"
+
+namespace ow::game {
+
+void ManagedLateUpdateMono::OnEnable() { SingletonUpdater::Register(this); }
+void ManagedLateUpdateMono::OnDisable() { SingletonUpdater::Unregister(this); }
+
+}  // namespace ow::game

@@ -1,0 +1,113 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/services/AdPlacement.h"
+#include "game/services/IAdNetwork.h"
+
+namespace ow::game {
+
+class PlayerData;
+
+// The game's single seam to an advertising network: the ad settings, the short lock that
+// stops a rewarded button from being pressed twice, the interstitial wait, and the
+// callbacks by which a rewarded video's outcome reaches the screen that asked for it.
+// A data asset (DataAssets::Get<AdsManager>()); AdsManagerMono starts it and drives its
+// per-frame work.
+//
+// Rewarded protocol of a requesting screen: refuse the click while busy or while
+// IsRewardedAdsAvailable() is false; set CurrentAdPlacement; assign its handler to
+// RewardedAdsDidFinish (replacing any earlier one); call ShowRewarded() and mark itself
+// busy; in the handler clear busy, reset RewardedAdsDidFinish and grant the reward only
+// on true. Every ShowRewarded() is answered once, on a later frame, so the handler must
+// check that its screen is still alive (hold a Ref, not a raw pointer).
+class AdsManager {
+ public:
+  static constexpr const char* SETTINGS_FILE = "ads_settings.json";
+
+  AdsManager();
+  ~AdsManager();
+  AdsManager(const AdsManager&) = delete;
+  AdsManager& operator=(const AdsManager&) = delete;
+
+  PlayerData* playerData = nullptr;  // kept for the integrations; nothing here reads it
+  int adsCooldown = 30;              // seconds from the last blocking event to the next interstitial
+  float rvClickCooldown = 3;         // seconds of the rewarded lock
+  int skinsShopCoinsReward = 150;
+  int undoReward = 10;
+  int extraFlaskReward = 3;
+  int minInterWin = 20;
+
+  // One subscriber: the screen whose rewarded video is on its way. True: reward earned.
+  std::function<void(bool)> RewardedAdsDidFinish;
+  std::function<void()> RewardedAdsSkipped;
+  std::function<void()> OnInterstitialClose;
+
+  AdPlacement CurrentAdPlacement = AdPlacement::win;
+
+  // Reads SETTINGS_FILE (missing fields keep their values, with an error line naming the
+  // file and the field when one has the wrong type).
+  void LoadSettings(const std::string& fileName = SETTINGS_FILE);
+  bool SettingsLoaded() const { return _settingsLoaded; }
+
+  void Initialize();
+  bool IsRewardedAdsAvailable() const { return _rvLockTime <= 0; }
+  void ShowRewarded();
+  // Counts the rewarded lock down by the scaled frame time.
+  void UpdateTimer();
+  // Runs the network's per-frame work and answers refused requests.
+  void UpdateNetwork(float unscaledDeltaTime);
+
+  // Outcome entry points for the advertising network (main thread only).
+  void OnRewardedReward();
+  void OnRewardedClose();
+  void OnRewardedError();
+  void OnSkipRewarded();
+  // The network showed an interstitial: the next one waits adsCooldown seconds again.
+  void OnInterstitialShown();
+  void OnInterstitialClosed();
+
+  // Shows an interstitial through the network unless the wait since the last blocking
+  // event is still running.
+  void TryToShowInterstitial();
+
+  bool IsBusy() const { return _isBusy; }
+  int GetSkinsShopCoinsReward() const { return skinsShopCoinsReward; }
+  int GetUndoReward() const { return undoReward; }
+  int GetExtraFlaskReward() const { return extraFlaskReward; }
+  float RewardedLockTime() const { return _rvLockTime; }
+
+  static void GamePause(bool value);
+  // Told by the window focus watcher at every focus change.
+  static void OnAppFocus(bool focus);
+
+  // The network behind the outcome entry points; a StandInAdNetwork unless replaced.
+  void SetNetwork(std::unique_ptr<IAdNetwork> network);
+  IAdNetwork& Network() { return *_network; }
+  // Milliseconds of the current UTC time since 0001-01-01; empty restores the real clock.
+  void SetTimeSource(std::function<std::int64_t()> currentTimeInMillisUtc);
+
+ private:
+  bool IsInterBlockedByTimer() const;
+  void StartBlockingTimer();
+  std::int64_t NowSeconds() const;
+  void RaiseFinished(bool earned);
+
+  bool _isBusy = false;
+  std::int64_t _lastInterSeconds = 0;
+  float _rvLockTime = 0;
+  // Requests made while locked and no video was showing; each gets OnRewardedError
+  // on the next frame, so the screen that made it still leaves its busy state.
+  int _refusedRequests = 0;
+  std::int64_t _refusedFrame = 0;
+  bool _settingsLoaded = false;
+  std::unique_ptr<IAdNetwork> _network;
+  std::function<std::int64_t()> _timeSource;
+
+  static bool _pausedByAds;
+};
+
+}  // namespace ow::game

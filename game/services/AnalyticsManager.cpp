@@ -1,0 +1,151 @@
+#include "game/services/AnalyticsManager.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "game/services/AnalyticsFlushSystem.h"
+#include "game/services/AnalyticsService.h"
+#include "game/services/AppMetricaHelper.h"
+
+#if __has_include("game/core/PlayerData.h")
+#include "game/core/PlayerData.h"
+#define OW_HAS_PLAYER_DATA 1
+#endif
+
+namespace ow::game {
+
+float AnalyticsManager::_timeInSeconds = 0;
+PlayerData* AnalyticsManager::_playerData = nullptr;
+float AnalyticsManager::_levelProgress = 0;
+int AnalyticsManager::_levelReward = 0;
+
+namespace {
+float RealtimeSinceStartup() { return Engine::Exists() ? static_cast<float>(Time::RealtimeSinceStartup()) : 0.0f; }
+
+#ifdef OW_HAS_PLAYER_DATA
+int CurrentWin(const PlayerData* p) { return p ? p->CurrentWin : 0; }
+int DaysReg(const PlayerData* p) { return p ? p->DaysReg() : 0; }
+int TotalCoinsGainedEvents(const PlayerData* p) { return p ? p->TotalCoinsGainedEvents : 0; }
+#else
+int CurrentWin(const PlayerData*) { return 0; }
+int DaysReg(const PlayerData*) { return 0; }
+int TotalCoinsGainedEvents(const PlayerData*) { return 0; }
+#endif
+}  // namespace
+
+void AnalyticsManager::Initialize() {
+  AppMetricaHelper::Initialize();
+  if (Engine::Exists() && !Engine::Current().GetSystem<AnalyticsFlushSystem>())
+    Engine::Current().AddSystem<AnalyticsFlushSystem>();
+}
+
+void AnalyticsManager::SetPlayerData(PlayerData* playerData) { _playerData = playerData; }
+
+void AnalyticsManager::OnGameStart() {
+  DebugLog("game_start");
+  AppMetricaHelper::OnGameStart();
+}
+
+void AnalyticsManager::OnMainMenuShow() { DebugLog("main_menu"); }
+
+void AnalyticsManager::OnSkinsScreenShow() { DebugLog("skins"); }
+
+void AnalyticsManager::OnSkinSet(int skinId) { DebugLog(Format("skin_set {0}", skinId)); }
+
+void AnalyticsManager::OnLevelStart() {
+  _timeInSeconds = RealtimeSinceStartup();
+  AppMetricaHelper::OnLevelStart(CurrentWin(_playerData), DaysReg(_playerData));
+  _levelReward = 0;
+}
+
+void AnalyticsManager::OnLevelComplete() {
+  int time = GetLevelTime();
+  AppMetricaHelper::OnLevelComplete(CurrentWin(_playerData), time, DaysReg(_playerData));
+}
+
+void AnalyticsManager::OnLevelFailed() {
+  int time = GetLevelTime();
+  AppMetricaHelper::OnLevelFailed(CurrentWin(_playerData), time, DaysReg(_playerData));
+}
+
+int AnalyticsManager::GetLevelTime() {
+  float elapsed = RealtimeSinceStartup() - _timeInSeconds;
+  // The default rounding mode sends halves to the even neighbour.
+  return static_cast<int>(std::nearbyint(elapsed));
+}
+
+void AnalyticsManager::SetLevelProgess(float value) { _levelProgress = value; }
+
+int AnalyticsManager::GetLevelProgress() { return static_cast<int>(std::floor(_levelProgress * 100)); }
+
+void AnalyticsManager::OnBlockKill(int reward) { _levelReward += reward; }
+
+void AnalyticsManager::SendBlocksReward() {
+  SoftGained("level_reward", _levelReward, TotalCoinsGainedEvents(_playerData));
+}
+
+void AnalyticsManager::SoftGained(std::string_view source, int amount, int totalSoftGainedCount) {
+  AppMetricaHelper::SoftGained("coins", source, amount, totalSoftGainedCount);
+  Log::Info("Soft gained: {0}, {1}, {2}", source, amount, totalSoftGainedCount);
+}
+
+void AnalyticsManager::SoftSpend(std::string_view itemType, std::string_view itemName, int amount,
+                                 int totalSoftSpentCount) {
+  AppMetricaHelper::SoftSpend("coins", itemType, itemName, amount, totalSoftSpentCount);
+}
+
+void AnalyticsManager::OnUpgrade(int playerParameterType, int upgradeLevel, int upgradePrice,
+                                 int totalOperationsCount) {
+  SoftSpend(GetUpgradeParameterName(playerParameterType), std::to_string(upgradeLevel), upgradePrice,
+            totalOperationsCount);
+}
+
+void AnalyticsManager::OnUpgradeForRV(int playerParameterType, int upgradeLevel) {
+  OnAdsReward(GetUpgradeParameterName(playerParameterType), std::to_string(upgradeLevel), 1);
+}
+
+AdPlacement AnalyticsManager::GetAdsPlacementByUpgrade(int /*playerParameterType*/) { return AdPlacement::none; }
+
+std::string AnalyticsManager::GetUpgradeParameterName(int playerParameterType) {
+  return ToString(GetAdsPlacementByUpgrade(playerParameterType));
+}
+
+void AnalyticsManager::OnSkinUnlock(int skinId, int unlockPrice, int totalOperationsCount) {
+  SoftSpend("skin_unlock", std::to_string(skinId), unlockPrice, totalOperationsCount);
+}
+
+void AnalyticsManager::OnColorUnlock(int colorId, int unlockPrice, int totalOperationsCount) {
+  SoftSpend("color_unlock", std::to_string(colorId), unlockPrice, totalOperationsCount);
+}
+
+void AnalyticsManager::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
+  Log::Info("OnAdsReward: {0}: {1}: {2}", itemType, itemName, amount);
+  AppMetricaHelper::OnAdsReward(itemType, itemName, amount);
+}
+
+void AnalyticsManager::OnAdsRequest(AdFormat adFormat, AdPlacement placement, bool result) {
+  AppMetricaHelper::OnAdsRequest(ToString(adFormat), ToString(placement), result);
+}
+
+void AnalyticsManager::OnPlaytimeUpdate(int playtimeMinutes) { AppMetricaHelper::OnPlaytimeUpdate(playtimeMinutes); }
+
+void AnalyticsManager::DebugLog(std::string_view value) { Log::Info(std::string("LOGGER: ").append(value)); }
+
+void AnalyticsManager::OnApplicationFocus(bool /*focus*/) {}
+
+void AnalyticsManager::OnAdsViewed() {}
+
+void AnalyticsManager::CheckLevelClosed(int /*level*/) {}
+
+void AnalyticsManager::Reset() {
+  _timeInSeconds = 0;
+  _playerData = nullptr;
+  _levelProgress = 0;
+  _levelReward = 0;
+  AppMetricaHelper::Reset();
+  AnalyticsService::Instance().Reset();
+}
+
+}  // namespace ow::game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/services/AdFormat.h"
+#include "game/services/AdPlacement.h"
+
+namespace ow::game {
+
+class PlayerData;
+
+// The one place gameplay code reports to: keeps the level's start time and the coins
+// its blocks paid, and forwards to AppMetricaHelper ("LOGGER: " lines are its own).
+class AnalyticsManager {
+ public:
+  static void Initialize();
+  static void SetPlayerData(PlayerData* playerData);
+  static PlayerData* GetPlayerData() { return _playerData; }
+
+  static void OnGameStart();
+  static void OnMainMenuShow();
+  static void OnSkinsScreenShow();
+  static void OnSkinSet(int skinId);
+  static void OnLevelStart();
+  static void OnLevelComplete();
+  static void OnLevelFailed();
+  // Whole seconds since the level started on the real-time clock, halves to even.
+  static int GetLevelTime();
+  static void SetLevelProgess(float value);
+  static int GetLevelProgress();
+  static void OnBlockKill(int reward);
+  static void SendBlocksReward();
+  static void SoftGained(std::string_view source, int amount, int totalSoftGainedCount);
+  static void SoftSpend(std::string_view itemType, std::string_view itemName, int amount, int totalSoftSpentCount);
+  static void OnUpgrade(int playerParameterType, int upgradeLevel, int upgradePrice, int totalOperationsCount);
+  static void OnUpgradeForRV(int playerParameterType, int upgradeLevel);
+  static AdPlacement GetAdsPlacementByUpgrade(int playerParameterType);
+  static std::string GetUpgradeParameterName(int playerParameterType);
+  static void OnSkinUnlock(int skinId, int unlockPrice, int totalOperationsCount);
+  static void OnColorUnlock(int colorId, int unlockPrice, int totalOperationsCount);
+  static void OnAdsReward(std::string_view itemType, std::string_view itemName, int amount);
+  static void OnAdsRequest(AdFormat adFormat, AdPlacement placement, bool result);
+  static void OnPlaytimeUpdate(int playtimeMinutes);
+  static void DebugLog(std::string_view value);
+
+  // Passed on by the lobby's merge board and the level controller; nothing to report.
+  static void OnApplicationFocus(bool focus);
+  static void OnAdsViewed();
+  static void CheckLevelClosed(int level);
+
+  // The state of a fresh run: no profile, no level, an uninitialised adapter and an
+  // empty service buffer. For tests and restarts.
+  static void Reset();
+
+ private:
+  static float _timeInSeconds;
+  static PlayerData* _playerData;
+  static float _levelProgress;
+  static int _levelReward;
+};
+
+}  // namespace ow::game

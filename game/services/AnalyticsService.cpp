@@ -1,0 +1,115 @@
+#include "game/services/AnalyticsService.h"
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/services/ServiceSettings.h"
+
+namespace ow::game {
+
+namespace {
+std::string UtcTimestamp() {
+  auto now = std::chrono::system_clock::now();
+  auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  std::time_t seconds = std::chrono::system_clock::to_time_t(now);
+  std::tm utc{};
+  gmtime_r(&seconds, &utc);
+  char text[40];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
+                utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
+  return text;
+}
+}  // namespace
+
+AnalyticsService& AnalyticsService::Instance() {
+  static AnalyticsService instance;
+  return instance;
+}
+
+void AnalyticsService::Activate() {
+  if (_activated) return;
+  _activated = true;
+  if (std::optional<nlohmann::json> data = ServiceSettings::Load(SETTINGS_FILE)) {
+    ServiceSettings::Read(*data, SETTINGS_FILE, "maxQueuedEvents", maxQueuedEvents);
+    ServiceSettings::Read(*data, SETTINGS_FILE, "flushIntervalSeconds", flushIntervalSeconds);
+  }
+  if (maxQueuedEvents < 1) {
+    Log::Error("Data file {0}: field maxQueuedEvents must be at least 1; default 1000 applies", SETTINGS_FILE);
+    maxQueuedEvents = 1000;
+  }
+  const char* key = std::getenv(APPLICATION_KEY_VARIABLE);
+  _applicationKey = key ? key : "";
+}
+
+void AnalyticsService::ReportEvent(std::string_view name) {
+  Push(nlohmann::ordered_json{{"name", name}, {"parameters", nlohmann::ordered_json::object()}});
+}
+
+void AnalyticsService::ReportEvent(std::string_view name, const nlohmann::ordered_json& parameters) {
+  Push(nlohmann::ordered_json{{"name", name}, {"parameters", parameters}});
+}
+
+void AnalyticsService::Push(nlohmann::ordered_json event) {
+  event["time"] = UtcTimestamp();
+  _queue.push_back(std::move(event));
+  auto limit = static_cast<size_t>(maxQueuedEvents > 0 ? maxQueuedEvents : 1);
+  if (_queue.size() <= limit) return;
+  while (_queue.size() > limit) _queue.pop_front();
+  if (!_overflowReported) {
+    _overflowReported = true;
+    Log::Error("AnalyticsService: event buffer full ({0}); dropping the oldest events", limit);
+  }
+}
+
+std::string AnalyticsService::EventsFilePath() {
+  if (!Engine::Exists()) return {};
+  const std::string& folder = Application::PersistentDataPath();
+  return folder.empty() ? std::string() : folder + "/" + FILE_NAME;
+}
+
+bool AnalyticsService::SendEventsBuffer() {
+  if (_queue.empty()) return true;
+  std::string path = EventsFilePath();
+  std::string text;
+  for (const auto& event : _queue) {
+    // Replacement keeps a stray invalid UTF-8 byte in a parameter from losing the batch.
+    text += event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    text += '\n';
+  }
+  bool written = false;
+  if (!path.empty()) {
+    if (std::FILE* file = std::fopen(path.c_str(), "ab")) {
+      written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+      written = std::fclose(file) == 0 && written;
+    }
+  }
+  if (!written) {
+    if (!_writeFailureReported) {
+      _writeFailureReported = true;
+      Log::Error("AnalyticsService: cannot write {0}; {1} events kept for the next try",
+                 path.empty() ? std::string(FILE_NAME) : path, _queue.size());
+    }
+    return false;
+  }
+  _queue.clear();
+  _writeFailureReported = false;
+  _overflowReported = false;
+  return true;
+}
+
+void AnalyticsService::Reset() {
+  _queue.clear();
+  _applicationKey.clear();
+  _activated = false;
+  _writeFailureReported = false;
+  _overflowReported = false;
+  maxQueuedEvents = 1000;
+  flushIntervalSeconds = 5;
+}
+
+}  // namespace ow::game

@@ -1,0 +1,135 @@
+#include "game/services/AppMetricaHelper.h"
+
+#include "engine/core/Log.h"
+#include "game/services/AnalyticsService.h"
+
+namespace ow::game {
+
+namespace {
+bool DefaultConnectionCheck() { return true; }
+}  // namespace
+
+std::optional<nlohmann::ordered_json>& AppMetricaHelper::CustomFields() {
+  static std::optional<nlohmann::ordered_json> fields;
+  return fields;
+}
+
+std::function<bool()>& AppMetricaHelper::ConnectionCheck() {
+  static std::function<bool()> check = DefaultConnectionCheck;
+  return check;
+}
+
+void AppMetricaHelper::SetConnectionCheck(std::function<bool()> check) {
+  ConnectionCheck() = check ? std::move(check) : DefaultConnectionCheck;
+}
+
+void AppMetricaHelper::Reset() {
+  CustomFields().reset();
+  ConnectionCheck() = DefaultConnectionCheck;
+}
+
+void AppMetricaHelper::Initialize() {
+  AnalyticsService::Instance().Activate();
+  CustomFields() = nlohmann::ordered_json::object();
+}
+
+bool AppMetricaHelper::BeginEvent() {
+  auto& fields = CustomFields();
+  if (!fields) return false;
+  *fields = nlohmann::ordered_json::object();
+  return true;
+}
+
+std::string AppMetricaHelper::CustomFieldsToString() {
+  const auto& fields = CustomFields();
+  if (!fields) return {};
+  std::string text;
+  for (const auto& [key, value] : fields->items()) {
+    std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
+    text += Format("{0} = {1} : ", key, shown);
+  }
+  return text;
+}
+
+void AppMetricaHelper::OnGameStart() { AnalyticsService::Instance().ReportEvent("game_start"); }
+
+void AppMetricaHelper::OnLevelStart(int level, int daysSinceReg) {
+  if (!BeginEvent()) return;
+  auto& fields = *CustomFields();
+  fields["level"] = level;
+  fields["days_since_reg"] = daysSinceReg;
+  AnalyticsService& service = AnalyticsService::Instance();
+  service.ReportEvent("level_start", fields);
+  service.SendEventsBuffer();
+  Log::Info("AM: level_start: {0}", CustomFieldsToString());
+}
+
+void AppMetricaHelper::SendLevelEvent(const char* eventName, int level, int time, int daysSinceReg) {
+  if (!BeginEvent()) return;
+  auto& fields = *CustomFields();
+  fields["level"] = level;
+  fields["days_since_reg"] = daysSinceReg;
+  fields["time_spent"] = time;
+  AnalyticsService& service = AnalyticsService::Instance();
+  service.ReportEvent(eventName, fields);
+  service.SendEventsBuffer();
+  Log::Info("AM: level_finish: {0}", CustomFieldsToString());
+}
+
+void AppMetricaHelper::OnLevelComplete(int level, int time, int daysSinceReg) {
+  SendLevelEvent("level_complete", level, time, daysSinceReg);
+}
+
+void AppMetricaHelper::OnLevelFailed(int level, int time, int daysSinceReg) {
+  SendLevelEvent("level_fail", level, time, daysSinceReg);
+}
+
+void AppMetricaHelper::FillParametersForAds(std::string_view adType, std::string_view placement,
+                                            std::string_view result) {
+  if (!CustomFields()) return;
+  auto& fields = *CustomFields();
+  fields["ad_type"] = adType;
+  fields["placement"] = placement;
+  fields["result"] = result;
+  fields["connection"] = ConnectionCheck()() ? "true" : "false";
+}
+
+void AppMetricaHelper::OnAdsRequest(std::string_view adType, std::string_view placement, bool result) {
+  if (!BeginEvent()) return;
+  FillParametersForAds(adType, placement, result ? "success" : "not_available");
+  Log::Info("AM: video_ads_available: {0}", CustomFieldsToString());
+}
+
+void AppMetricaHelper::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
+  if (!BeginEvent()) return;
+  auto& fields = *CustomFields();
+  fields["type"] = itemType;
+  fields["item"] = itemName;
+  fields["amount"] = amount;
+  Log::Info("AM: ads_reward: {0}", CustomFieldsToString());
+}
+
+void AppMetricaHelper::OnAdsStarted(std::string_view adType, std::string_view placement, std::string_view result) {
+  if (!BeginEvent()) return;
+  FillParametersForAds(adType, placement, result);
+  Log::Info("AM: video_ads_started: {0}", CustomFieldsToString());
+}
+
+void AppMetricaHelper::OnAdsComplete(std::string_view adType, std::string_view placement, std::string_view result,
+                                     int levelNumber) {
+  if (!BeginEvent()) return;
+  FillParametersForAds(adType, placement, result);
+  (*CustomFields())["level_number"] = levelNumber;
+  Log::Info("AM: video_ads_watch: {0}", CustomFieldsToString());
+}
+
+// Coin flows, revives, play time and skins are not reported to the service.
+void AppMetricaHelper::SoftSpend(std::string_view, std::string_view, std::string_view, int, int) {}
+void AppMetricaHelper::SoftGained(std::string_view, std::string_view, int, int) {}
+void AppMetricaHelper::OnRevive(int, int) {}
+void AppMetricaHelper::OnPlaytimeUpdate(int) {}
+void AppMetricaHelper::OnSkinSet(int) {}
+void AppMetricaHelper::OnMainMenuShow() {}
+void AppMetricaHelper::OnSkinsMenu() {}
+
+}  // namespace ow::game

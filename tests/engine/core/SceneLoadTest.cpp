@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "tests/engine/core/Recorder.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::test {
+namespace {
+
+class SceneLoadTest : public EngineTest {
+ protected:
+  std::vector<std::string> journal;  // outlives the engine's objects
+};
+
+TEST_F(SceneLoadTest, AsyncLoadReportsProgressFrameByFrameThenActivates) {
+  OpenEmptyScene("Launch");
+  std::vector<SceneManager::BuildStep> steps;
+  for (int i = 0; i < 4; ++i)
+    steps.push_back([this, i](Scene&) {
+      GameObject::Create("part" + std::to_string(i))->AddComponent<Recorder>(journal, "P" + std::to_string(i));
+    });
+  SceneManager::Register("Main", steps);
+
+  auto op = SceneManager::LoadSceneAsync("Main");
+  EXPECT_FLOAT_EQ(op->Progress(), 0.0f);
+  std::vector<float> seen;
+  while (!op->IsDone()) {
+    Step();
+    seen.push_back(op->Progress());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), op->IsDone() ? "Main" : "Launch");
+    ASSERT_LT(seen.size(), 10u);
+  }
+  const std::vector<float> expected{0.225f, 0.45f, 0.675f, 0.9f, 1.0f};
+  ASSERT_EQ(seen.size(), expected.size());
+  for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], expected[i], 1e-6f) << "frame " << i;
+  // Nothing of the new scene woke while it was being built.
+  EXPECT_EQ(journal.front(), "P0.Awake");
+  EXPECT_EQ(journal.size(), 8u);  // Awake and OnEnable of four parts, all at activation
+  EXPECT_EQ(SceneManager::GetActiveScene().ObjectCount(), 4u);
+}
+
+TEST_F(SceneLoadTest, ActivationCanBeHeldAt90Percent) {
+  OpenEmptyScene("Launch");
+  SceneManager::Register("Main", [](Scene&) { GameObject::Create("x"); });
+  auto op = SceneManager::LoadSceneAsync("Main");
+  op->allowSceneActivation = false;
+  Step(5);
+  EXPECT_FLOAT_EQ(op->Progress(), 0.9f);
+  EXPECT_FALSE(op->IsDone());
+  op->allowSceneActivation = true;
+  Step();
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Main");
+}
+
+TEST_F(SceneLoadTest, LoadDuringAFrameWaitsForTheEndOfIt) {
+  OpenEmptyScene("A");
+  auto* r = GameObject::Create("a")->AddComponent<Recorder>(journal, "A");
+  SceneManager::Register("B", [](Scene&) { GameObject::Create("b"); });
+  r->onUpdate = [] { SceneManager::LoadScene("B"); };
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+  EXPECT_EQ(journal.back(), "A.OnDestroy");
+  EXPECT_NE(std::find(journal.begin(), journal.end(), "A.LateUpdate"), journal.end());
+}
+
+TEST_F(SceneLoadTest, UnknownSceneIsAnErrorAndChangesNothing) {
+  OpenEmptyScene("A");
+  SceneManager::LoadScene("Nowhere");
+  auto op = SceneManager::LoadSceneAsync("Nowhere");
+  EXPECT_TRUE(op->IsDone());
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
+  EXPECT_EQ(Logs().Errors().size(), 2u);
+  EXPECT_TRUE(Logs().Contains("Scene 'Nowhere' couldn't be loaded because it has not been registered"));
+}
+
+TEST_F(SceneLoadTest, FindAndRootOrder) {
+  Scene& scene = OpenEmptyScene("A");
+  GameObject* a = GameObject::Create("a");
+  GameObject* b = GameObject::Create("b");
+  GameObject* deep = GameObject::Create("deep", &GameObject::Create("mid", &b->GetTransform())->GetTransform());
+  EXPECT_EQ(scene.Find("deep"), deep);
+  b->GetTransform().SetSiblingIndex(0);
+  EXPECT_EQ(scene.RootObjects(), (std::vector<GameObject*>{b, a}));
+  deep->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(scene.RootObjects().back(), deep);
+}
+
+}  // namespace
+}  // namespace ow::test

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Math.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::test {
+namespace {
+
+void ExpectNear(Vector3 a, Vector3 b, float eps = 1e-4f) {
+  EXPECT_NEAR(a.x, b.x, eps);
+  EXPECT_NEAR(a.y, b.y, eps);
+  EXPECT_NEAR(a.z, b.z, eps);
+}
+
+class TransformTest : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    OpenEmptyScene();
+  }
+};
+
+TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
+  Transform& parent = GameObject::Create("p")->GetTransform();
+  Transform& child = GameObject::Create("c", &parent)->GetTransform();
+  parent.SetPosition({10, 0, 0});
+  parent.SetLocalEulerAngles({0, 0, 90});
+  parent.SetLocalScale({2, 2, 2});
+  child.SetLocalPosition({1, 0, 0});
+  ExpectNear(child.Position(), {10, 2, 0});
+  ExpectNear(child.LossyScale(), {2, 2, 2});
+  child.SetPosition({10, 0, 0});
+  ExpectNear(child.LocalPosition(), {0, 0, 0});
+  // Changing the parent moves the cached world pose of the child.
+  parent.SetPosition({0, 0, 0});
+  ExpectNear(child.Position(), {0, 0, 0});
+  ExpectNear(parent.InverseTransformPoint(child.TransformPoint({1, 0, 0})), {1, 0, 0});
+}
+
+TEST_F(TransformTest, ReparentKeepsOrResetsTheWorldPose) {
+  Transform& a = GameObject::Create("a")->GetTransform();
+  Transform& b = GameObject::Create("b")->GetTransform();
+  a.SetPosition({5, 5, 0});
+  a.SetLocalEulerAngles({0, 0, 45});
+  b.SetPosition({1, 2, 3});
+  b.SetParent(&a, true);
+  ExpectNear(b.Position(), {1, 2, 3});
+  b.SetParent(nullptr, false);
+  ExpectNear(b.Position(), b.LocalPosition());
+  // A parent cannot become its own child's child.
+  b.SetParent(&a);
+  a.SetParent(&b);
+  EXPECT_EQ(a.Parent(), nullptr);
+}
+
+TEST_F(TransformTest, EulerAnglesRoundTrip) {
+  const Vector3 cases[] = {{0, 0, 0}, {30, 0, 0}, {0, 45, 0}, {0, 0, 90}, {10, 20, 30}, {350, 200, 15}};
+  for (Vector3 e : cases) {
+    Quaternion q = Quaternion::Euler(e);
+    Quaternion back = Quaternion::Euler(q.EulerAngles());
+    EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e.x << "," << e.y << "," << e.z;
+  }
+  // z, then x, then y: a point on x turned 90 about z goes to y, then about y stays.
+  ExpectNear(Quaternion::Euler(0, 90, 90) * Vector3{1, 0, 0}, {0, 1, 0});
+}
+
+TEST_F(TransformTest, InactiveParentMakesChildInactiveInHierarchy) {
+  GameObject* p = GameObject::Create("p");
+  GameObject* c = GameObject::Create("c", &p->GetTransform());
+  p->SetActive(false);
+  EXPECT_TRUE(c->ActiveSelf());
+  EXPECT_FALSE(c->ActiveInHierarchy());
+  c->GetTransform().SetParent(nullptr);
+  EXPECT_TRUE(c->ActiveInHierarchy());
+}
+
+TEST_F(TransformTest, MatrixInverseAndProjection) {
+  Matrix4x4 m = Matrix4x4::TRS({1, 2, 3}, Quaternion::Euler(10, 20, 30), {2, 3, 4});
+  ExpectNear((m.Inverse() * m).MultiplyPoint({7, -1, 2}), {7, -1, 2});
+  Matrix4x4 p = Matrix4x4::Perspective(60, 1, 1, 100);
+  EXPECT_NEAR(p.MultiplyPoint({0, 0, 1}).z, -1, 1e-5f);
+  EXPECT_NEAR(p.MultiplyPoint({0, 0, 100}).z, 1, 1e-4f);
+}
+
+}  // namespace
+}  // namespace ow::test
