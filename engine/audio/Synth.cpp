@@ -27,7 +27,7 @@ size_t Samples(float seconds, int sampleRate) {
 }  // namespace
 
 float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) {
-  if (duration <= 0 || t < 0 || t > duration) return 0.0f;
+  if (duration <= 0 || t < 0) return 0.0f;
   float a = std::max(e.attack, 0.0f), d = std::max(e.decay, 0.0f), r = std::max(e.release, 0.0f);
   float total = a + d + r;
   if (total > duration) {
@@ -42,8 +42,9 @@ float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) {
     if (x < a + d) return d > 0 ? 1.0f + (sustain - 1.0f) * (x - a) / d : sustain;
     return sustain;
   };
+  if (t >= duration) return 0.0f;
   float releaseStart = duration - r;
-  if (t < releaseStart || r <= 0) return t >= duration && r > 0 ? 0.0f : ads(t);
+  if (r <= 0 || t < releaseStart) return ads(t);
   // A squared fall sounds like a natural decay and still lands exactly on zero.
   float k = 1.0f - (t - releaseStart) / r;
   return ads(releaseStart) * k * k;

@@ -54,9 +54,9 @@ float CameraShaker::PerlinNoise(float x) {
 }
 
 void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
-  Shake s{magnitude, roughness, fadeInTime, fadeOutTime};
+  Shake s{magnitude, roughness, fadeInTime, fadeOutTime, 0.0f, 0.0f, {}};
   // Far-apart noise offsets per axis and per shake, so axes and shakes do not move in step.
-  auto offset = [this] { return static_cast<float>(Hash(++_seedCounter) % 10000U) + 0.5f; };
+  auto offset = [this] { return static_cast<float>(Hash(++_seedCounter) % 1000000U) / 97.0f; };
   s.seed = {offset(), offset(), offset()};
   _shakes.push_back(s);
 }
@@ -68,9 +68,9 @@ void CameraShaker::LateUpdate(float /*dt*/) {
     _restPosition = t.LocalPosition();
     _restRotation = t.LocalRotation();
   } else if (!(t.LocalPosition() == _writtenPosition) || !(t.LocalRotation() == _writtenRotation)) {
-    // Moved by someone else since our last write: keep their move as the new rest pose.
-    _restPosition = t.LocalPosition() - _positionOffset;
-    _restRotation = t.LocalRotation() * Quaternion::Euler(_rotationOffset).Inverse();
+    // Placed by someone else since our last write: where they put it is the new rest pose.
+    _restPosition = t.LocalPosition();
+    _restRotation = t.LocalRotation();
   }
 
   float dt = useUnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();

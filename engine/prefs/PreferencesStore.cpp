@@ -38,8 +38,8 @@ int Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, n
 // disk is failing: only these move the file aside.
 bool IsUnusableFile(int code) {
   int primary = code & 0xFF;
-  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR ||
-         primary == SQLITE_FORMAT || primary == SQLITE_SCHEMA;
+  return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT || primary == SQLITE_ERROR || primary == SQLITE_FORMAT ||
+         primary == SQLITE_SCHEMA;
 }
 
 std::string UtcStamp() {
@@ -180,8 +180,8 @@ void PreferencesStore::MoveAside(const std::string& reason) {
   std::error_code ec;
   fs::rename(_path, target, ec);
   if (ec) {
-    Log::Error("PreferencesStore: {0} cannot be opened as a store ({1}) and cannot be moved aside: {2}", _path,
-               reason, ec.message());
+    Log::Error("PreferencesStore: {0} cannot be opened as a store ({1}) and cannot be moved aside: {2}", _path, reason,
+               ec.message());
     fs::remove(_path, ec);
     return;
   }

@@ -34,9 +34,10 @@ class Texture {
 
   // Backend bookkeeping: the backend that holds an uploaded copy is told when the
   // texture goes, and clears these when it goes first.
-  void* backendHandle = nullptr;
-  bool backendStale = true;
-  Graphics* backendOwner = nullptr;
+  // Mutable because drawing takes textures by const pointer and uploads them then.
+  mutable void* backendHandle = nullptr;
+  mutable bool backendStale = true;
+  mutable Graphics* backendOwner = nullptr;
 
  private:
   int _width, _height;
@@ -87,8 +88,10 @@ class Graphics {
 
   // Screen points (pixels, origin bottom left, y up) to output pixels (origin top left,
   // y down) and back. The one place where the two conventions meet.
-  Vector2 ScreenToOutput(Vector2 screen) const { return {screen.x, static_cast<float>(Height()) - screen.y}; }
-  Vector2 OutputToScreen(Vector2 output) const { return {output.x, static_cast<float>(Height()) - output.y}; }
+  static Vector2 ScreenToOutput(Vector2 screen, float outputHeight) { return {screen.x, outputHeight - screen.y}; }
+  static Vector2 OutputToScreen(Vector2 output, float outputHeight) { return {output.x, outputHeight - output.y}; }
+  Vector2 ScreenToOutput(Vector2 screen) const { return ScreenToOutput(screen, static_cast<float>(Height())); }
+  Vector2 OutputToScreen(Vector2 output) const { return OutputToScreen(output, static_cast<float>(Height())); }
 
   // The portrait size the game is laid out for.
   static constexpr int REFERENCE_WIDTH = 720;

@@ -1,11 +1,11 @@
 #include "game/services/AdsManager.h"
 
-#include <chrono>
-
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/services/ServiceSettings.h"
+#include "game/core/DataFile.h"
+#include "game/core/DateTimeUtils.h"
 #include "game/services/StandInAdNetwork.h"
 
 namespace ow::game {
@@ -13,16 +13,6 @@ namespace ow::game {
 bool AdsManager::_pausedByAds = false;
 
 namespace {
-// Seconds from 0001-01-01 to 1970-01-01, the offset between the game's UTC clock and
-// the system's.
-constexpr std::int64_t UNIX_EPOCH_SECONDS_FROM_YEAR_ONE = 62135596800;
-
-std::int64_t SystemMillisUtc() {
-  auto sinceEpoch = std::chrono::system_clock::now().time_since_epoch();
-  return std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count() +
-         UNIX_EPOCH_SECONDS_FROM_YEAR_ONE * 1000;
-}
-
 std::int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : -1; }
 }  // namespace
 
@@ -32,17 +22,16 @@ AdsManager::~AdsManager() = default;
 
 void AdsManager::LoadSettings(const std::string& fileName) {
   _settingsLoaded = true;
-  std::optional<nlohmann::json> data = ServiceSettings::Load(fileName);
-  if (!data) return;
-  ServiceSettings::Read(*data, fileName, "adsCooldown", adsCooldown);
-  ServiceSettings::Read(*data, fileName, "rvClickCooldown", rvClickCooldown);
-  ServiceSettings::Read(*data, fileName, "skinsShopCoinsReward", skinsShopCoinsReward);
-  ServiceSettings::Read(*data, fileName, "undoReward", undoReward);
-  ServiceSettings::Read(*data, fileName, "extraFlaskReward", extraFlaskReward);
-  ServiceSettings::Read(*data, fileName, "minInterWin", minInterWin);
+  DataFile file = DataFile::Open(fileName);
+  adsCooldown = file.Read("adsCooldown", adsCooldown);
+  rvClickCooldown = file.Read("rvClickCooldown", rvClickCooldown);
+  skinsShopCoinsReward = file.Read("skinsShopCoinsReward", skinsShopCoinsReward);
+  undoReward = file.Read("undoReward", undoReward);
+  extraFlaskReward = file.Read("extraFlaskReward", extraFlaskReward);
+  minInterWin = file.Read("minInterWin", minInterWin);
   if (auto* standIn = dynamic_cast<StandInAdNetwork*>(_network.get())) {
-    ServiceSettings::Read(*data, fileName, "standInCountdownSeconds", standIn->countdownSeconds);
-    ServiceSettings::Read(*data, fileName, "standInFailRewarded", standIn->failRewarded);
+    standIn->countdownSeconds = file.ReadOptional("standInCountdownSeconds", standIn->countdownSeconds);
+    standIn->failRewarded = file.ReadOptional("standInFailRewarded", standIn->failRewarded);
   }
 }
 
@@ -114,9 +103,9 @@ void AdsManager::TryToShowInterstitial() {
 void AdsManager::GamePause(bool /*value*/) {}
 
 void AdsManager::OnAppFocus(bool focus) {
-  if (!focus || _pausedByAds || !Engine::Exists()) return;
-  // The engine has no paused audio listener yet, so only the time scale needs restoring.
-  Time::SetTimeScale(1);
+  if (!focus || _pausedByAds) return;
+  AudioListener::SetPause(false);
+  if (Engine::Exists()) Time::SetTimeScale(1);
 }
 
 void AdsManager::SetNetwork(std::unique_ptr<IAdNetwork> network) {
@@ -135,7 +124,9 @@ bool AdsManager::IsInterBlockedByTimer() const {
 
 void AdsManager::StartBlockingTimer() { _lastInterSeconds = NowSeconds(); }
 
-std::int64_t AdsManager::NowSeconds() const { return (_timeSource ? _timeSource() : SystemMillisUtc()) / 1000; }
+std::int64_t AdsManager::NowSeconds() const {
+  return (_timeSource ? _timeSource() : DateTimeUtils::CurrentTimeInMillisUTC()) / 1000;
+}
 
 void AdsManager::RaiseFinished(bool earned) {
   if (!RewardedAdsDidFinish) return;

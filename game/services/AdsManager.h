@@ -48,8 +48,8 @@ class AdsManager {
 
   AdPlacement CurrentAdPlacement = AdPlacement::win;
 
-  // Reads SETTINGS_FILE (missing fields keep their values, with an error line naming the
-  // file and the field when one has the wrong type).
+  // Reads SETTINGS_FILE from the data folder; a missing or mistyped field keeps its value
+  // after an error line naming the file and the field.
   void LoadSettings(const std::string& fileName = SETTINGS_FILE);
   bool SettingsLoaded() const { return _settingsLoaded; }
 
@@ -87,7 +87,8 @@ class AdsManager {
   // The network behind the outcome entry points; a StandInAdNetwork unless replaced.
   void SetNetwork(std::unique_ptr<IAdNetwork> network);
   IAdNetwork& Network() { return *_network; }
-  // Milliseconds of the current UTC time since 0001-01-01; empty restores the real clock.
+  // Milliseconds of the current UTC time since 0001-01-01; empty restores
+  // DateTimeUtils::CurrentTimeInMillisUTC().
   void SetTimeSource(std::function<std::int64_t()> currentTimeInMillisUtc);
 
  private:

@@ -5,35 +5,49 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "game/core/DataAssets.h"
+#include "game/core/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/AppMetricaHelper.h"
-
-#if __has_include("game/core/PlayerData.h")
-#include "game/core/PlayerData.h"
-#define OW_HAS_PLAYER_DATA 1
-#endif
 
 namespace ow::game {
 
 float AnalyticsManager::_timeInSeconds = 0;
 PlayerData* AnalyticsManager::_playerData = nullptr;
+bool AnalyticsManager::_playerDataIsShared = false;
 float AnalyticsManager::_levelProgress = 0;
 int AnalyticsManager::_levelReward = 0;
 
 namespace {
 float RealtimeSinceStartup() { return Engine::Exists() ? static_cast<float>(Time::RealtimeSinceStartup()) : 0.0f; }
 
-#ifdef OW_HAS_PLAYER_DATA
+// The profile registers itself when it loads, which comes before Initialize() at
+// start-up, so the hook is set as the program starts. The profile library cannot call
+// the services itself: it does not depend on them.
+[[maybe_unused]] const bool PROFILE_HOOK_SET = [] {
+  AnalyticsManager::ConnectToProfile();
+  return true;
+}();
+
 int CurrentWin(const PlayerData* p) { return p ? p->CurrentWin : 0; }
 int DaysReg(const PlayerData* p) { return p ? p->DaysReg() : 0; }
 int TotalCoinsGainedEvents(const PlayerData* p) { return p ? p->TotalCoinsGainedEvents : 0; }
-#else
-int CurrentWin(const PlayerData*) { return 0; }
-int DaysReg(const PlayerData*) { return 0; }
-int TotalCoinsGainedEvents(const PlayerData*) { return 0; }
-#endif
 }  // namespace
+
+void AnalyticsManager::ConnectToProfile() {
+  PlayerData::SetAnalyticsRegistration([](PlayerData& playerData) { SetPlayerData(&playerData); });
+}
+
+PlayerData* AnalyticsManager::GetPlayerData() {
+  // A profile taken from the shared assets is only trusted while it is still the shared
+  // one: tests start fresh sets of assets, and the old profile goes with its set.
+  if (_playerData && _playerDataIsShared && _playerData != &DataAssets::Get<PlayerData>()) {
+    _playerData = nullptr;
+    _playerDataIsShared = false;
+  }
+  return _playerData;
+}
 
 void AnalyticsManager::Initialize() {
   AppMetricaHelper::Initialize();
@@ -41,7 +55,10 @@ void AnalyticsManager::Initialize() {
     Engine::Current().AddSystem<AnalyticsFlushSystem>();
 }
 
-void AnalyticsManager::SetPlayerData(PlayerData* playerData) { _playerData = playerData; }
+void AnalyticsManager::SetPlayerData(PlayerData* playerData) {
+  _playerData = playerData;
+  _playerDataIsShared = playerData && playerData == &DataAssets::Get<PlayerData>();
+}
 
 void AnalyticsManager::OnGameStart() {
   DebugLog("game_start");
@@ -56,18 +73,18 @@ void AnalyticsManager::OnSkinSet(int skinId) { DebugLog(Format("skin_set {0}", s
 
 void AnalyticsManager::OnLevelStart() {
   _timeInSeconds = RealtimeSinceStartup();
-  AppMetricaHelper::OnLevelStart(CurrentWin(_playerData), DaysReg(_playerData));
+  AppMetricaHelper::OnLevelStart(CurrentWin(GetPlayerData()), DaysReg(GetPlayerData()));
   _levelReward = 0;
 }
 
 void AnalyticsManager::OnLevelComplete() {
   int time = GetLevelTime();
-  AppMetricaHelper::OnLevelComplete(CurrentWin(_playerData), time, DaysReg(_playerData));
+  AppMetricaHelper::OnLevelComplete(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
 }
 
 void AnalyticsManager::OnLevelFailed() {
   int time = GetLevelTime();
-  AppMetricaHelper::OnLevelFailed(CurrentWin(_playerData), time, DaysReg(_playerData));
+  AppMetricaHelper::OnLevelFailed(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
 }
 
 int AnalyticsManager::GetLevelTime() {
@@ -83,7 +100,7 @@ int AnalyticsManager::GetLevelProgress() { return static_cast<int>(std::floor(_l
 void AnalyticsManager::OnBlockKill(int reward) { _levelReward += reward; }
 
 void AnalyticsManager::SendBlocksReward() {
-  SoftGained("level_reward", _levelReward, TotalCoinsGainedEvents(_playerData));
+  SoftGained("level_reward", _levelReward, TotalCoinsGainedEvents(GetPlayerData()));
 }
 
 void AnalyticsManager::SoftGained(std::string_view source, int amount, int totalSoftGainedCount) {
@@ -142,6 +159,7 @@ void AnalyticsManager::CheckLevelClosed(int /*level*/) {}
 void AnalyticsManager::Reset() {
   _timeInSeconds = 0;
   _playerData = nullptr;
+  _playerDataIsShared = false;
   _levelProgress = 0;
   _levelReward = 0;
   AppMetricaHelper::Reset();

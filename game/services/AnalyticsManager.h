@@ -15,8 +15,12 @@ class PlayerData;
 class AnalyticsManager {
  public:
   static void Initialize();
+  // The profile the level events read (CurrentWin, DaysReg, the coin counters). It
+  // registers itself through ConnectToProfile()'s hook when it loads.
   static void SetPlayerData(PlayerData* playerData);
-  static PlayerData* GetPlayerData() { return _playerData; }
+  static PlayerData* GetPlayerData();
+  // Sets the profile's load hook to SetPlayerData; done once as the program starts.
+  static void ConnectToProfile();
 
   static void OnGameStart();
   static void OnMainMenuShow();
@@ -56,6 +60,7 @@ class AnalyticsManager {
  private:
   static float _timeInSeconds;
   static PlayerData* _playerData;
+  static bool _playerDataIsShared;
   static float _levelProgress;
   static int _levelReward;
 };

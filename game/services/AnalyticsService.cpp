@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/services/ServiceSettings.h"
+#include "game/core/DataFile.h"
 
 namespace ow::game {
 
@@ -19,7 +19,7 @@ std::string UtcTimestamp() {
   std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm utc{};
   gmtime_r(&seconds, &utc);
-  char text[40];
+  char text[96];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", utc.tm_year + 1900, utc.tm_mon + 1,
                 utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
   return text;
@@ -34,13 +34,13 @@ AnalyticsService& AnalyticsService::Instance() {
 void AnalyticsService::Activate() {
   if (_activated) return;
   _activated = true;
-  if (std::optional<nlohmann::json> data = ServiceSettings::Load(SETTINGS_FILE)) {
-    ServiceSettings::Read(*data, SETTINGS_FILE, "maxQueuedEvents", maxQueuedEvents);
-    ServiceSettings::Read(*data, SETTINGS_FILE, "flushIntervalSeconds", flushIntervalSeconds);
-  }
+  DataFile file = DataFile::Open(SETTINGS_FILE);
+  maxQueuedEvents = file.Read("maxQueuedEvents", maxQueuedEvents);
+  flushIntervalSeconds = file.Read("flushIntervalSeconds", flushIntervalSeconds);
   if (maxQueuedEvents < 1) {
-    Log::Error("Data file {0}: field maxQueuedEvents must be at least 1; default 1000 applies", SETTINGS_FILE);
-    maxQueuedEvents = 1000;
+    Log::Error("AnalyticsService: {0}: field \"maxQueuedEvents\" must be at least 1; using {1}", SETTINGS_FILE,
+               DEFAULT_MAX_QUEUED_EVENTS);
+    maxQueuedEvents = DEFAULT_MAX_QUEUED_EVENTS;
   }
   const char* key = std::getenv(APPLICATION_KEY_VARIABLE);
   _applicationKey = key ? key : "";
@@ -108,8 +108,8 @@ void AnalyticsService::Reset() {
   _activated = false;
   _writeFailureReported = false;
   _overflowReported = false;
-  maxQueuedEvents = 1000;
-  flushIntervalSeconds = 5;
+  maxQueuedEvents = DEFAULT_MAX_QUEUED_EVENTS;
+  flushIntervalSeconds = DEFAULT_FLUSH_INTERVAL_SECONDS;
 }
 
 }  // namespace ow::game

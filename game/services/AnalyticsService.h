@@ -1,9 +1,8 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include <cstddef>
 #include <deque>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
@@ -24,10 +23,13 @@ class AnalyticsService {
   // repository or the log.
   static constexpr const char* APPLICATION_KEY_VARIABLE = "OREWHEEL_ANALYTICS_KEY";
 
+  static constexpr int DEFAULT_MAX_QUEUED_EVENTS = 1000;
+  static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = 5;
+
   static AnalyticsService& Instance();
 
-  int maxQueuedEvents = 1000;
-  float flushIntervalSeconds = 5;
+  int maxQueuedEvents = DEFAULT_MAX_QUEUED_EVENTS;
+  float flushIntervalSeconds = DEFAULT_FLUSH_INTERVAL_SECONDS;
 
   // Reads the settings file and the application key once; later calls do nothing.
   void Activate();

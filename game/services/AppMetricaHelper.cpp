@@ -1,12 +1,15 @@
 #include "game/services/AppMetricaHelper.h"
 
 #include "engine/core/Log.h"
+#include "engine/platform/Network.h"
 #include "game/services/AnalyticsService.h"
 
 namespace ow::game {
 
 namespace {
-bool DefaultConnectionCheck() { return true; }
+// What NetworkManager::CheckInternetConnection() answers; asked of the engine directly
+// because the start-up code that owns NetworkManager already depends on this library.
+bool DefaultConnectionCheck() { return Network::Reachability() != NetworkReachability::NotReachable; }
 }  // namespace
 
 std::optional<nlohmann::ordered_json>& AppMetricaHelper::CustomFields() {

@@ -1,5 +1,3 @@
-#include "engine/prefs/PreferencesStore.h"
-
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -7,6 +5,7 @@
 #include <fstream>
 #include <memory>
 
+#include "engine/prefs/PreferencesStore.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
@@ -151,8 +150,32 @@ TEST_F(PreferencesStoreTest, AFailedFlushKeepsThePendingChangesAndSaysSo) {
 
 class PreferencesStoreEngineTest : public test::EngineTest {
  protected:
+  static std::unique_ptr<PreferencesStore> OpenStoreAt(const std::string& folder) {
+    return std::make_unique<PreferencesStore>(folder);
+  }
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
 };
+
+TEST_F(PreferencesStoreEngineTest, TheWalIsFoldedInAtSceneLoadsAndNeverDuringPlay) {
+  PreferencesStore& store = PreferencesStore::Instance();
+  // SQLite's automatic checkpoint would run once the WAL passes 1000 pages.
+  for (int i = 0; i < 1200; ++i) {
+    store.SetInt("round", i);
+    ASSERT_TRUE(store.Flush());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(store.FilePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "SELECT count(*) FROM prefs", nullptr, nullptr, nullptr), SQLITE_OK);
+  int walFrames = 0, folded = 0;
+  ASSERT_EQ(sqlite3_wal_checkpoint_v2(other, nullptr, SQLITE_CHECKPOINT_PASSIVE, &walFrames, &folded), SQLITE_OK);
+  sqlite3_close(other);
+  EXPECT_GE(walFrames, 1200) << "every commit is still in the WAL";
+
+  std::string wal = store.FilePath() + "-wal";
+  OpenEmptyScene();
+  EXPECT_EQ(fs::file_size(wal), 0u);
+  EXPECT_EQ(OpenStoreAt(DataDir())->GetInt("round"), 1199);
+}
 
 TEST_F(PreferencesStoreEngineTest, QuitFlushesAndFoldsTheWalIntoTheFile) {
   ASSERT_TRUE(PreferencesStore::HasInstance());
@@ -162,8 +185,7 @@ TEST_F(PreferencesStoreEngineTest, QuitFlushesAndFoldsTheWalIntoTheFile) {
   GetEngine().Quit();
   EXPECT_FALSE(PreferencesStore::Instance().IsOpen());
 
-  std::error_code ec;
-  EXPECT_EQ(fs::file_size(path + "-wal", ec) * (ec ? 0 : 1), 0u) << "the WAL is empty after quit";
+  EXPECT_TRUE(!fs::exists(path + "-wal") || fs::file_size(path + "-wal") == 0) << "the WAL is folded in at quit";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
   sqlite3_stmt* stmt = nullptr;

@@ -3,12 +3,12 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/audio/AudioListener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/DataAssets.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
-#include "game/services/ServiceSettings.h"
 #include "game/services/StandInAdNetwork.h"
 #include "tests/support/EngineTest.h"
 
@@ -17,6 +17,8 @@ namespace {
 
 // A screen that offers a rewarded video the way every screen of the game does.
 struct RewardScreen {
+  RewardScreen(AdsManager& manager, AdPlacement offered) : ads(manager), placement(offered) {}
+
   AdsManager& ads;
   AdPlacement placement;
   bool busy = false;
@@ -206,25 +208,23 @@ TEST_F(AdsManagerTest, NeverStartedManagerDoesNotBlockInterstitials) {
   EXPECT_EQ(dynamic_cast<StandInAdNetwork&>(fresh.Network()).InterstitialShownCount(), 1);
 }
 
-TEST_F(AdsManagerTest, RegainingFocusRestoresTheTimeScale) {
+TEST_F(AdsManagerTest, RegainingFocusRestoresTimeScaleAndSound) {
   Time::SetTimeScale(0);
+  AudioListener::SetPause(true);
   AdsManager::OnAppFocus(false);
   EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(AudioListener::IsPaused());
   AdsManager::OnAppFocus(true);
   EXPECT_EQ(Time::TimeScale(), 1);
+  EXPECT_FALSE(AudioListener::IsPaused());
 }
 
-TEST_F(AdsManagerTest, WrongTypedSettingKeepsItsDefaultWithOneErrorNamingIt) {
-  nlohmann::json data = {{"adsCooldown", "thirty"}, {"rvClickCooldown", 2.5}};
-  int cooldown = 30;
-  float lock = 3;
-  ServiceSettings::Read(data, "ads_settings.json", "adsCooldown", cooldown);
-  ServiceSettings::Read(data, "ads_settings.json", "rvClickCooldown", lock);
-  EXPECT_EQ(cooldown, 30);
-  EXPECT_FLOAT_EQ(lock, 2.5f);
-  ASSERT_EQ(Logs().Errors().size(), 1u);
-  EXPECT_NE(Logs().Errors()[0].find("ads_settings.json"), std::string::npos);
-  EXPECT_NE(Logs().Errors()[0].find("adsCooldown"), std::string::npos);
+TEST_F(AdsManagerTest, MissingSettingsFileKeepsTheDefaults) {
+  AdsManager fresh;
+  fresh.LoadSettings("no_such_ads_settings.json");
+  EXPECT_EQ(fresh.adsCooldown, 30);
+  EXPECT_FLOAT_EQ(fresh.rvClickCooldown, 3);
+  EXPECT_EQ(Logs().Errors().size(), 1u);
 }
 
 }  // namespace

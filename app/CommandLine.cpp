@@ -1,0 +1,113 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <limits>
+#include <optional>
+
+namespace ow::app {
+namespace {
+
+template <typename T>
+std::optional<T> ParseNumber(const std::string& text, T min, T max) {
+  T value{};
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || ptr != end || value < min || value > max) return std::nullopt;
+  return value;
+}
+
+constexpr int MAX_SIZE = 16384;
+
+}  // namespace
+
+ParseResult CommandLine::Parse(int argc, char** argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return Parse(args);
+}
+
+ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
+  ParseResult result;
+  Options& o = result.options;
+  auto fail = [&](std::string message) {
+    result.action = ParseResult::Action::Error;
+    result.error = std::move(message);
+    return result;
+  };
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string name = args[i];
+    std::optional<std::string> inlineValue;
+    if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+      inlineValue = name.substr(eq + 1);
+      name = name.substr(0, eq);
+    }
+    auto flag = [&]() { return !inlineValue.has_value(); };
+    auto value = [&]() -> std::optional<std::string> {
+      if (inlineValue) return inlineValue;
+      if (i + 1 < args.size()) return args[++i];
+      return std::nullopt;
+    };
+
+    if (name == "--help" || name == "-h") {
+      if (!flag()) return fail("--help takes no value");
+      result.action = ParseResult::Action::Help;
+      return result;
+    }
+    if (name == "--headless") {
+      if (!flag()) return fail("--headless takes no value");
+      o.headless = true;
+      continue;
+    }
+    const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
+                       name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
+                       name == "--height";
+    if (!known) {
+      if (name.rfind("-", 0) == 0) return fail("unknown option: " + args[i]);
+      return fail("unexpected argument: " + args[i]);
+    }
+    std::optional<std::string> v = value();
+    if (!v) return fail("missing value for " + name);
+    auto bad = [&] { return fail("invalid value for " + name + ": " + *v); };
+    if (name == "--frames") {
+      auto n = ParseNumber<int>(*v, 0, std::numeric_limits<int>::max());
+      if (!n) return bad();
+      o.frames = *n;
+    } else if (name == "--screenshot-frame") {
+      auto n = ParseNumber<int>(*v, 1, std::numeric_limits<int>::max());
+      if (!n) return bad();
+      o.screenshotFrame = *n;
+    } else if (name == "--seed") {
+      auto n = ParseNumber<std::uint64_t>(*v, 0, std::numeric_limits<std::uint64_t>::max());
+      if (!n) return bad();
+      o.seed = *n;
+    } else if (name == "--width" || name == "--height") {
+      auto n = ParseNumber<int>(*v, 1, MAX_SIZE);
+      if (!n) return bad();
+      (name == "--width" ? o.width : o.height) = *n;
+      o.sizeGiven = true;
+    } else {
+      if (v->empty()) return bad();
+      if (name == "--data-dir") o.dataDir = *v;
+      if (name == "--scene") o.scene = *v;
+      if (name == "--screenshot") o.screenshot = *v;
+    }
+  }
+  return result;
+}
+
+std::string CommandLine::Usage() {
+  return "Usage: orewheel [options]\n"
+         "  --headless             run without a window (also used when no display can be opened)\n"
+         "  --frames N             run N frames, then quit as the app would\n"
+         "                         (default: until the window closes or the game quits)\n"
+         "  --data-dir DIR         folder for saves (default: the user's preference folder)\n"
+         "  --seed N               seed of the random generator, for repeatable runs (default: the clock)\n"
+         "  --scene NAME           scene to open first (default: ApplicationLaunch, else smoke)\n"
+         "  --screenshot FILE      write a PNG of a frame to FILE\n"
+         "  --screenshot-frame N   which frame to write, counting from 1 (default: the last)\n"
+         "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
+         "  --help                 show this text\n"
+         "Headless runs advance 1/60 s per frame.\n";
+}
+
+}  // namespace ow::app

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace ow::app {
+
+// What the `orewheel` command line asks for.
+struct Options {
+  bool headless = false;
+  int frames = -1;  // -1: until the game or the window quits
+  std::string dataDir;  // empty: the SDL preference folder
+  std::uint64_t seed = 0;  // 0: from the clock
+  std::string scene;    // empty: the start scene
+  std::string screenshot;
+  int screenshotFrame = -1;  // -1: the last frame
+  int width = 720, height = 1280;
+  bool sizeGiven = false;  // --width or --height was given
+};
+
+struct ParseResult {
+  enum class Action { Run, Help, Error };
+  Action action = Action::Run;
+  Options options;
+  std::string error;  // for Error: one line saying what is wrong
+};
+
+// Reads the options; never exits or prints, so every case can be tested.
+class CommandLine {
+ public:
+  // `args` without the program name. Options take their value as the next argument or
+  // after "=" (--frames=60).
+  static ParseResult Parse(const std::vector<std::string>& args);
+  static ParseResult Parse(int argc, char** argv);
+  static std::string Usage();
+};
+
+}  // namespace ow::app

@@ -1,0 +1,14 @@
+#include "app/GameScenes.h"
+
+#include "app/SmokeScene.h"
+#include "engine/core/SceneManager.h"
+
+namespace ow::app {
+
+void RegisterGameScenes() { SmokeScene::Register(); }
+
+std::string StartSceneName() {
+  return SceneManager::IsRegistered("ApplicationLaunch") ? "ApplicationLaunch" : SmokeScene::NAME;
+}
+
+}  // namespace ow::app

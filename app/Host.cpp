@@ -1,0 +1,221 @@
+#include "app/Host.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "app/EngineSystems.h"
+#include "app/GameScenes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
+
+namespace ow::app {
+namespace {
+
+constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+// A stall (a dragged window, a debugger) never feeds the game more than this at once.
+constexpr double MAX_WINDOW_FRAME = 0.25;
+
+std::string DefaultDataDir() {
+  char* pref = SDL_GetPrefPath("Orewheel", "Orewheel");
+  if (!pref) {
+    Log::Error("Host: no preference folder ({0}); saves go to the current folder", SDL_GetError());
+    return ".";
+  }
+  std::string path = pref;
+  SDL_free(pref);
+  return path;
+}
+
+std::string AssetsDir() {
+  if (const char* env = std::getenv("OREWHEEL_ASSETS"); env && *env) return env;
+  if (char* base = SDL_GetBasePath()) {
+    std::filesystem::path beside = std::filesystem::path(base) / "assets";
+    SDL_free(base);
+    std::error_code ec;
+    if (std::filesystem::is_directory(beside, ec)) return beside.string();
+  }
+  return OREWHEEL_SOURCE_ASSETS;
+}
+
+}  // namespace
+
+Host::Host(Options options) : _options(std::move(options)) {}
+
+Host::~Host() {
+  if (_window) SDL_DestroyWindow(_window);
+  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+bool Host::OpenWindow() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    Log::Info("No display available ({0}); running headless", SDL_GetError());
+    return false;
+  }
+  _videoStarted = true;
+  int w = _options.width, h = _options.height;
+  SDL_Rect usable;
+  // On a small desktop the default window shrinks to fit; an asked-for size or a
+  // screenshot keeps its exact pixels.
+  if (!_options.sizeGiven && _options.screenshot.empty() && SDL_GetDisplayUsableBounds(0, &usable) == 0 &&
+      usable.h > 0 && h > usable.h) {
+    double scale = 0.92 * usable.h / h;
+    w = static_cast<int>(w * scale);
+    h = static_cast<int>(h * scale);
+  }
+  _window = SDL_CreateWindow("Orewheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!_window) {
+    Log::Info("No window could be opened ({0}); running headless", SDL_GetError());
+    return false;
+  }
+  return true;
+}
+
+int Host::Run() {
+  std::unique_ptr<SdlGraphics> graphics;
+  bool headless = _options.headless;
+  if (!headless && OpenWindow()) {
+    graphics = SdlGraphics::CreateForWindow(_window, true);
+    if (!graphics) Log::Info("No renderer for the window; running headless");
+  }
+  if (!graphics) {
+    if (_window) {
+      SDL_DestroyWindow(_window);
+      _window = nullptr;
+    }
+    headless = true;
+    graphics = SdlGraphics::CreateOffscreen(_options.width, _options.height);
+  }
+  SdlGraphics* surface = graphics.get();
+
+  EngineOptions engineOptions;
+  engineOptions.seed = _options.seed;
+  engineOptions.headless = headless;
+  engineOptions.dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+  engineOptions.assetsDir = AssetsDir();
+  std::error_code ec;
+  std::filesystem::create_directories(engineOptions.dataDir, ec);
+  if (ec) Log::Error("Host: cannot make the data folder {0}: {1}", engineOptions.dataDir, ec.message());
+
+  int framesRun = 0;
+  {
+    Engine engine(std::move(engineOptions));
+    InstallEngineSystems(engine, _options, std::move(graphics));
+    RegisterGameScenes();
+    std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
+    if (!SceneManager::IsRegistered(scene)) {
+      Log::Error("Unknown scene: {0}", scene);
+      return 2;
+    }
+    SceneManager::LoadScene(scene);
+    RenderSystem& render = *engine.GetSystem<RenderSystem>();
+    if (headless || !surface)
+      RunHeadless(engine, render);
+    else
+      RunWindowed(engine, render, *surface);
+    framesRun = static_cast<int>(Time::FrameCount());
+    AfterRun(render, framesRun);
+    engine.Quit();
+  }
+  return 0;
+}
+
+void Host::BeforeFrame(RenderSystem& render, int frame) {
+  if (_options.screenshot.empty() || _screenshotTaken) return;
+  bool wanted = _options.screenshotFrame > 0 ? frame == _options.screenshotFrame
+                                              : _options.frames > 0 && frame == _options.frames;
+  if (!wanted) return;
+  render.RequestScreenshot(_options.screenshot);
+  _screenshotTaken = true;
+}
+
+void Host::AfterRun(RenderSystem& render, int framesRun) {
+  if (_options.screenshot.empty() || _screenshotTaken) return;
+  if (_options.screenshotFrame > framesRun)
+    Log::Info("Screenshot: the run ended after {0} frames; writing the last one", framesRun);
+  render.CaptureScreenshot(_options.screenshot);
+}
+
+void Host::RunHeadless(Engine& engine, RenderSystem& render) {
+  for (int frame = 1; _options.frames < 0 || frame <= _options.frames; ++frame) {
+    BeforeFrame(render, frame);
+    engine.Frame(HEADLESS_FRAME);
+    if (engine.quitRequested) break;
+  }
+}
+
+void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics) {
+  using Clock = std::chrono::steady_clock;
+  InputSystem* input = engine.GetSystem<InputSystem>();
+  auto syncSizes = [&] {
+    graphics.RefreshOutputSize();
+    if (!input) return;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(_window, &w, &h);
+    input->SetWindowSize(w, h);
+    input->SetOutputSize(graphics.Width(), graphics.Height());
+  };
+  syncSizes();
+  bool vsync = true;
+  bool focused = true;
+  auto setFocus = [&](bool f) {
+    if (f == focused) return;
+    focused = f;
+    engine.NotifyFocus(f);
+  };
+  Clock::time_point last = Clock::now();
+  bool closed = false;
+  for (int frame = 1; !closed && (_options.frames < 0 || frame <= _options.frames); ++frame) {
+    Clock::time_point frameStart = Clock::now();
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+      if (input) input->HandleEvent(event);
+      switch (event.type) {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+          closed = true;
+          break;
+        case SDL_APP_WILLENTERBACKGROUND:
+          setFocus(false);
+          break;
+        case SDL_APP_DIDENTERFOREGROUND:
+          setFocus(true);
+          break;
+        case SDL_WINDOWEVENT:
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
+          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
+          if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSizes();
+          break;
+        default:
+          break;
+      }
+    }
+    if (closed) break;
+    bool wantVsync = Time::VSyncCount() > 0;
+    if (wantVsync != vsync) {
+      graphics.SetVSync(wantVsync);
+      vsync = wantVsync;
+    }
+    double dt = frame == 1 ? HEADLESS_FRAME : std::chrono::duration<double>(frameStart - last).count();
+    last = frameStart;
+    BeforeFrame(render, frame);
+    engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
+    if (engine.quitRequested) break;
+    if (int fps = Time::TargetFrameRate(); fps > 0) {
+      auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      std::this_thread::sleep_until(due);
+    }
+  }
+}
+
+}  // namespace ow::app

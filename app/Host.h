@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+
+struct SDL_Window;
+
+namespace ow {
+class Engine;
+class RenderSystem;
+class SdlGraphics;
+}  // namespace ow
+
+namespace ow::app {
+
+// Runs the game: opens a window (or, headless or without a display, an offscreen
+// surface), makes the engine with its systems and scenes, and drives frames until the
+// frame count is reached, the window closes or the game quits. Then it quits the way a
+// phone app does: Engine::Quit() tells every component, and the run ends with 0.
+class Host {
+ public:
+  explicit Host(Options options);
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  // The process exit code: 0, or 2 for a scene name nobody registered.
+  int Run();
+
+ private:
+  bool OpenWindow();
+  void RunHeadless(Engine& engine, RenderSystem& render);
+  void RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics);
+  // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
+  void BeforeFrame(RenderSystem& render, int frame);
+  void AfterRun(RenderSystem& render, int framesRun);
+
+  Options _options;
+  SDL_Window* _window = nullptr;
+  bool _videoStarted = false;
+  bool _screenshotTaken = false;
+};
+
+}  // namespace ow::app

@@ -1,0 +1,21 @@
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/Host.h"
+
+int main(int argc, char** argv) {
+  using ow::app::CommandLine;
+  using ow::app::ParseResult;
+  ParseResult parsed = CommandLine::Parse(argc, argv);
+  switch (parsed.action) {
+    case ParseResult::Action::Help:
+      std::fputs(CommandLine::Usage().c_str(), stdout);
+      return 0;
+    case ParseResult::Action::Error:
+      std::fprintf(stderr, "orewheel: %s\n%s", parsed.error.c_str(), CommandLine::Usage().c_str());
+      return 2;
+    case ParseResult::Action::Run:
+      break;
+  }
+  return ow::app::Host(parsed.options).Run();
+}

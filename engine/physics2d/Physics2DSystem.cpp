@@ -1,0 +1,817 @@
+#include "engine/physics2d/Physics2DSystem.h"
+
+#include <box2d/box2d.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace ow {
+
+struct Physics2DWorld {
+  Scene* scene = nullptr;
+  std::unique_ptr<b2World> world;
+  b2Body* staticBody = nullptr;  // holds every collider that has no body and does not move
+  std::vector<Collider2D*> colliders;
+  std::vector<Rigidbody2D*> bodies;
+};
+
+namespace {
+
+constexpr int VELOCITY_ITERATIONS = 8;
+constexpr int POSITION_ITERATIONS = 3;
+constexpr float MIN_HALF_EXTENT = 0.005f;
+constexpr float POSE_EPSILON = 1e-4f;
+constexpr float MAX_RAY_LENGTH = 1e5f;
+
+struct Pose {
+  Vector2 position;
+  float angle = 0;  // radians, counter-clockwise
+  Vector2 scale{1, 1};
+};
+
+b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
+Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+
+Vector2 Rotate(Vector2 v, float angle) {
+  float c = std::cos(angle), s = std::sin(angle);
+  return {c * v.x - s * v.y, s * v.x + c * v.y};
+}
+
+bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= POSE_EPSILON && std::fabs(a.y - b.y) <= POSE_EPSILON; }
+
+bool NearAngle(float a, float b) {
+  float d = std::remainder(a - b, 2.0f * Mathf::PI);
+  return std::fabs(d) <= POSE_EPSILON;
+}
+
+Pose WorldPose(const Transform& t) {
+  Vector3 p = t.Position();
+  Vector3 right = t.Right();
+  Vector3 s = t.LossyScale();
+  return {p.XY(), std::atan2(right.y, right.x), {s.x, s.y}};
+}
+
+Pose RelativePose(const Pose& world, const b2Body& body) {
+  Vector2 origin = FromB2(body.GetPosition());
+  float angle = body.GetAngle();
+  return {Rotate(world.position - origin, -angle), world.angle - angle, world.scale};
+}
+
+Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+
+std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
+  return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
+}
+
+b2BodyType ToB2(Rigidbody2D::BodyType type) {
+  switch (type) {
+    case Rigidbody2D::BodyType::Static:
+      return b2_staticBody;
+    case Rigidbody2D::BodyType::Kinematic:
+      return b2_kinematicBody;
+    case Rigidbody2D::BodyType::Dynamic:
+      break;
+  }
+  return b2_dynamicBody;
+}
+
+Vector2 ShapeSize(const Collider2D& c) {
+  if (c.GetKind() == Collider2D::Kind::Box) return static_cast<const BoxCollider2D&>(c).size;
+  return {static_cast<const CircleCollider2D&>(c).radius, 0};
+}
+
+bool IsLayer(int layer) { return layer >= 0 && layer < GameObject::LAYER_COUNT; }
+
+}  // namespace
+
+class Physics2DSystem::Filter : public b2ContactFilter {
+ public:
+  explicit Filter(const Physics2DSystem& system) : _system(system) {}
+  bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
+    const Collider2D* ca = ColliderOf(a);
+    const Collider2D* cb = ColliderOf(b);
+    if (!ca || !cb) return b2ContactFilter::ShouldCollide(a, b);
+    return _system.PairAllowed(*ca, *cb);
+  }
+
+ private:
+  const Physics2DSystem& _system;
+};
+
+Physics2DSystem::Physics2DSystem() : _filter(std::make_unique<Filter>(*this)) {
+  std::fill(std::begin(_layerMasks), std::end(_layerMasks), 0xFFFFFFFFu);
+}
+
+Physics2DSystem::~Physics2DSystem() {
+  while (!_worlds.empty()) DropWorld(*_worlds.back());
+}
+
+Physics2DSystem* Physics2DSystem::Find() {
+  return Engine::Exists() ? Engine::Current().GetSystem<Physics2DSystem>() : nullptr;
+}
+
+Physics2DSystem* Physics2DSystem::Require() {
+  Physics2DSystem* system = Find();
+  static bool warned = false;
+  if (!system && !warned) {
+    warned = true;
+    Log::Error("Physics2D: no Physics2DSystem has been added to the engine; 2D physics is off");
+  }
+  return system;
+}
+
+bool Physics2DSystem::PairAllowed(const Collider2D& a, const Collider2D& b) const {
+  // Shapes of one body never meet; this also keeps a kinematic body's trigger, which has
+  // a body of its own, from reporting the body it belongs to.
+  if (a._rigidbody && a._rigidbody == b._rigidbody) return false;
+  return ShouldCollide(a._layer, b._layer);
+}
+
+void Physics2DSystem::SetGravity(Vector2 gravity) {
+  _gravity = gravity;
+  for (auto& w : _worlds) w->world->SetGravity(ToB2(gravity));
+}
+
+void Physics2DSystem::IgnoreLayerCollision(int a, int b, bool ignore) {
+  for (int layer : {a, b}) {
+    if (!IsLayer(layer)) {
+      Log::Error("Physics2D.IgnoreLayerCollision: layer {0} is outside 0..31", layer);
+      return;
+    }
+  }
+  if (ignore) {
+    _layerMasks[a] &= ~(1u << b);
+    _layerMasks[b] &= ~(1u << a);
+  } else {
+    _layerMasks[a] |= 1u << b;
+    _layerMasks[b] |= 1u << a;
+  }
+  RefilterAll();
+}
+
+bool Physics2DSystem::GetIgnoreLayerCollision(int a, int b) const {
+  if (!IsLayer(a) || !IsLayer(b)) return false;
+  return !ShouldCollide(a, b);
+}
+
+void Physics2DSystem::RefilterAll() {
+  // Every contact has a body that is not static, so refiltering those bodies' shapes
+  // reaches every existing contact and every pair the broad phase can find.
+  for (auto& w : _worlds)
+    for (b2Body* body = w->world->GetBodyList(); body; body = body->GetNext())
+      if (body->GetType() != b2_staticBody)
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) f->Refilter();
+}
+
+Physics2DWorld* Physics2DSystem::FindWorld(const Scene& scene) const {
+  for (const auto& w : _worlds)
+    if (w->scene == &scene) return w.get();
+  return nullptr;
+}
+
+Physics2DWorld& Physics2DSystem::WorldFor(Scene& scene) {
+  if (Physics2DWorld* w = FindWorld(scene)) return *w;
+  auto w = std::make_unique<Physics2DWorld>();
+  w->scene = &scene;
+  w->world = std::make_unique<b2World>(ToB2(_gravity));
+  w->world->SetContactFilter(_filter.get());
+  b2BodyDef def;
+  w->staticBody = w->world->CreateBody(&def);
+  _worlds.push_back(std::move(w));
+  return *_worlds.back();
+}
+
+void Physics2DSystem::DropWorld(Physics2DWorld& world) {
+  for (Collider2D* c : world.colliders) {
+    c->_world = nullptr;
+    c->_index = -1;
+    c->_fixture = nullptr;
+    c->_ownBody = nullptr;
+    c->_rigidbody = nullptr;
+    c->_home = Collider2D::Home::None;
+  }
+  for (Rigidbody2D* rb : world.bodies) {
+    rb->_velocity = FromB2(rb->_body->GetLinearVelocity());
+    rb->_angularVelocity = rb->_body->GetAngularVelocity();
+    rb->_world = nullptr;
+    rb->_index = -1;
+    rb->_body = nullptr;
+  }
+  auto it = std::find_if(_worlds.begin(), _worlds.end(), [&](const auto& w) { return w.get() == &world; });
+  _worlds.erase(it);
+}
+
+void Physics2DSystem::OnSceneUnloading(Scene& scene) {
+  Physics2DWorld* world = FindWorld(scene);
+  if (!world) return;
+  // Objects moved to another scene (kept across loads) take their shapes with them;
+  // everything else goes with the world, without exit calls.
+  auto stays = [&](const Component& c) { return &c.GetGameObject().GetScene() == &scene; };
+  std::vector<Rigidbody2D*> movingBodies;
+  std::vector<Collider2D*> movingColliders;
+  for (Rigidbody2D* rb : world->bodies)
+    if (!stays(*rb)) movingBodies.push_back(rb);
+  for (Collider2D* c : world->colliders)
+    if (!stays(*c)) movingColliders.push_back(c);
+  std::erase_if(_pairs, [&](const auto& entry) {
+    Collider2D* a = entry.second.a.Get();
+    Collider2D* b = entry.second.b.Get();
+    if (!a || !b) return true;
+    bool inWorld = a->_world == world || b->_world == world;
+    return inWorld && (stays(*a) || stays(*b));
+  });
+  DropWorld(*world);
+  for (Rigidbody2D* rb : movingBodies) AddBody(*rb);
+  for (Collider2D* c : movingColliders) Attach(*c, WorldFor(c->GetGameObject().GetScene()), true);
+}
+
+void Physics2DSystem::AddCollider(Collider2D& collider) {
+  if (collider._world) return;
+  Attach(collider, WorldFor(collider.GetGameObject().GetScene()), false);
+}
+
+void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) {
+  c._world = &world;
+  c._index = static_cast<int>(world.colliders.size());
+  world.colliders.push_back(&c);
+  if (!keepId) {
+    c._id = _nextId++;
+    c._moving = false;
+  }
+  c._stepped = false;
+  c._version = c.GetTransform().Version();
+  c._layer = c.GetGameObject().Layer();
+  c._rigidbody = FindRigidbody(c);
+  Rebuild(c);
+}
+
+void Physics2DSystem::Detach(Collider2D& c) {
+  Unbuild(c);
+  auto& list = c._world->colliders;
+  size_t index = static_cast<size_t>(c._index);
+  list[index] = list.back();
+  list[index]->_index = static_cast<int>(index);
+  list.pop_back();
+  c._world = nullptr;
+  c._index = -1;
+  c._rigidbody = nullptr;
+}
+
+void Physics2DSystem::RemoveCollider(Collider2D& collider) {
+  if (!collider._world) return;
+  Detach(collider);
+  ForgetPairsOf(collider, true);
+}
+
+void Physics2DSystem::ForgetPairsOf(const Collider2D& c, bool tell) {
+  std::vector<TriggerEvent> exits;
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    std::uint64_t key = it->first;
+    if (static_cast<std::uint32_t>(key >> 32) == c._id || static_cast<std::uint32_t>(key) == c._id) {
+      exits.push_back({false, key, it->second});
+      it = _pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  if (!tell) return;
+  std::sort(exits.begin(), exits.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+  Deliver(exits);
+}
+
+Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
+  for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
+    Rigidbody2D* rb = t->GetGameObject().GetComponent<Rigidbody2D>();
+    if (rb && rb->_body && rb->_world == c._world) return rb;
+  }
+  return nullptr;
+}
+
+Collider2D::Home Physics2DSystem::DesiredHome(const Collider2D& c) {
+  if (const Rigidbody2D* rb = c._rigidbody) {
+    if (!rb->_body || !rb->_builtSimulated) return Collider2D::Home::None;
+    // No contact is ever made between a kinematic body and a static one, so a kinematic
+    // body's trigger rides on a dynamic body of its own to see the level's blocks.
+    if (c.isTrigger && rb->_builtType == Rigidbody2D::BodyType::Kinematic) return Collider2D::Home::Own;
+    return Collider2D::Home::Rigidbody;
+  }
+  return c._moving ? Collider2D::Home::Own : Collider2D::Home::Static;
+}
+
+void Physics2DSystem::Unbuild(Collider2D& c) {
+  Rigidbody2D* massOwner = c._home == Collider2D::Home::Rigidbody ? c._rigidbody : nullptr;
+  if (c._ownBody) {
+    c._ownBody->GetWorld()->DestroyBody(c._ownBody);
+  } else if (c._fixture) {
+    c._fixture->GetBody()->DestroyFixture(c._fixture);
+  }
+  c._fixture = nullptr;
+  c._ownBody = nullptr;
+  c._home = Collider2D::Home::None;
+  if (massOwner && massOwner->_body) UpdateMass(*massOwner);
+}
+
+void Physics2DSystem::Rebuild(Collider2D& c) {
+  Unbuild(c);
+  c._builtTrigger = c.isTrigger;
+  c._builtOffset = c.offset;
+  c._builtSize = ShapeSize(c);
+  c._layer = c.GetGameObject().Layer();
+  const Collider2D::Home home = DesiredHome(c);
+  const Pose world = WorldPose(c.GetTransform());
+  Pose place = world;
+  b2Body* body = nullptr;
+  Pose local = world;  // where the shape sits in its body's frame
+  switch (home) {
+    case Collider2D::Home::None:
+      c._placePosition = place.position;
+      c._placeAngle = place.angle;
+      c._placeScale = place.scale;
+      return;
+    case Collider2D::Home::Static:
+      body = c._world->staticBody;
+      break;
+    case Collider2D::Home::Rigidbody:
+      body = c._rigidbody->_body;
+      place = local = RelativePose(world, *body);
+      break;
+    case Collider2D::Home::Own: {
+      b2BodyDef def;
+      // A trigger needs a dynamic body to meet static shapes; it never sleeps, because
+      // a body moved by SetTransform would fall asleep and stop reporting.
+      def.type = c.isTrigger ? b2_dynamicBody : b2_kinematicBody;
+      def.position = ToB2(world.position);
+      def.angle = world.angle;
+      def.gravityScale = 0;
+      def.fixedRotation = true;
+      def.allowSleep = false;
+      body = c._world->world->CreateBody(&def);
+      local = {{0, 0}, 0, world.scale};
+      break;
+    }
+  }
+  c._placePosition = place.position;
+  c._placeAngle = place.angle;
+  c._placeScale = place.scale;
+
+  const Vector2 scale = local.scale;
+  const Vector2 center = local.position + Rotate({c.offset.x * scale.x, c.offset.y * scale.y}, local.angle);
+  b2PolygonShape box;
+  b2CircleShape circle;
+  b2Shape* shape = nullptr;
+  bool degenerate = false;
+  if (c.GetKind() == Collider2D::Kind::Box) {
+    Vector2 size = c._builtSize;
+    float hx = std::fabs(size.x * scale.x) * 0.5f;
+    float hy = std::fabs(size.y * scale.y) * 0.5f;
+    degenerate = !(hx >= MIN_HALF_EXTENT && hy >= MIN_HALF_EXTENT);
+    if (degenerate) {
+      hx = std::isfinite(hx) ? std::max(hx, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
+      hy = std::isfinite(hy) ? std::max(hy, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
+    }
+    box.SetAsBox(hx, hy, ToB2(center), local.angle);
+    shape = &box;
+  } else {
+    float r = std::fabs(c._builtSize.x) * std::max(std::fabs(scale.x), std::fabs(scale.y));
+    degenerate = !(r >= MIN_HALF_EXTENT && std::isfinite(r));
+    circle.m_radius = degenerate ? MIN_HALF_EXTENT : r;
+    circle.m_p = ToB2(center);
+    shape = &circle;
+  }
+  if (degenerate && !c._warned) {
+    c._warned = true;
+    Log::Error("Collider2D on '{0}' has no area; using a size of 0.01", c.GetGameObject().Name());
+  }
+  b2FixtureDef fd;
+  fd.shape = shape;
+  fd.isSensor = c.isTrigger;
+  fd.density = c.isTrigger ? 0.0f : 1.0f;  // triggers add no mass
+  fd.friction = 0.4f;
+  fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
+  c._fixture = body->CreateFixture(&fd);
+  c._ownBody = home == Collider2D::Home::Own ? body : nullptr;
+  c._home = home;
+  if (home == Collider2D::Home::Rigidbody) UpdateMass(*c._rigidbody);
+}
+
+void Physics2DSystem::AddBody(Rigidbody2D& body) {
+  if (body._world) return;
+  Physics2DWorld& world = WorldFor(body.GetGameObject().GetScene());
+  body._world = &world;
+  body._index = static_cast<int>(world.bodies.size());
+  world.bodies.push_back(&body);
+  CreateBody(body);
+  RehomeAttached(body);
+}
+
+void Physics2DSystem::CreateBody(Rigidbody2D& rb) {
+  const Transform& t = rb.GetTransform();
+  Pose pose = WorldPose(t);
+  b2BodyDef def;
+  def.type = ToB2(rb.bodyType);
+  def.position = ToB2(pose.position);
+  def.angle = pose.angle;
+  def.linearVelocity = ToB2(rb._velocity);
+  def.angularVelocity = rb._angularVelocity;
+  def.gravityScale = rb.gravityScale;
+  def.fixedRotation = rb.freezeRotation;
+  def.enabled = rb.simulated;
+  def.linearDamping = rb.drag;
+  def.angularDamping = rb.angularDrag;
+  rb._body = rb._world->world->CreateBody(&def);
+  rb._builtType = rb.bodyType;
+  rb._builtSimulated = rb.simulated;
+  rb._writtenVersion = t.Version();
+  rb._lastPosition = pose.position;
+  rb._lastAngle = pose.angle;
+  UpdateMass(rb);
+}
+
+void Physics2DSystem::UpdateMass(Rigidbody2D& rb) {
+  b2Body* body = rb._body;
+  rb._builtMass = rb.mass;
+  if (body->GetType() != b2_dynamicBody) return;
+  body->ResetMassData();
+  b2MassData data;
+  body->GetMassData(&data);
+  float mass = std::max(rb.mass, 1e-4f);
+  if (data.mass > 0) data.I *= mass / data.mass;
+  data.mass = mass;
+  body->SetMassData(&data);
+}
+
+void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
+  // The colliders that belong to it now, or did: those below it and those that named it.
+  std::vector<Collider2D*> below;
+  rb.GetGameObject().GetComponentsInChildren(below, true);
+  if (rb._world)
+    for (Collider2D* c : rb._world->colliders)
+      if (c->_rigidbody == &rb && std::find(below.begin(), below.end(), c) == below.end()) below.push_back(c);
+  for (Collider2D* c : below) {
+    if (!c->_world) continue;
+    Rigidbody2D* owner = FindRigidbody(*c);
+    if (owner != c->_rigidbody || DesiredHome(*c) != c->_home) {
+      c->_rigidbody = owner;
+      Rebuild(*c);
+    }
+  }
+}
+
+void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
+  if (!rb._world) return;
+  b2Body* body = rb._body;
+  rb._velocity = FromB2(body->GetLinearVelocity());
+  rb._angularVelocity = body->GetAngularVelocity();
+  // Hand its shapes to their next home while the body still exists.
+  rb._body = nullptr;
+  for (size_t i = 0; i < rb._world->colliders.size(); ++i) {
+    Collider2D* c = rb._world->colliders[i];
+    if (c->_rigidbody != &rb) continue;
+    c->_rigidbody = FindRigidbody(*c);
+    Rebuild(*c);
+  }
+  rb._world->world->DestroyBody(body);
+  auto& list = rb._world->bodies;
+  size_t index = static_cast<size_t>(rb._index);
+  list[index] = list.back();
+  list[index]->_index = static_cast<int>(index);
+  list.pop_back();
+  rb._world = nullptr;
+  rb._index = -1;
+  rb._movingLinear = rb._movingAngular = false;
+}
+
+void Physics2DSystem::FixedStep(float dt) {
+  if (dt <= 0) return;
+  ++_stamp;
+  for (auto& w : _worlds) {
+    SyncBodies(*w, dt);
+    SyncColliders(*w);
+  }
+  for (auto& w : _worlds) w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  for (auto& w : _worlds) WriteBack(*w);
+  for (auto& w : _worlds) CollectPairs(*w);
+  std::vector<TriggerEvent> exits;
+  for (auto it = _pairs.begin(); it != _pairs.end();) {
+    if (it->second.stamp != _stamp) {
+      exits.push_back({false, it->first, it->second});
+      it = _pairs.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  std::sort(exits.begin(), exits.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+  // Exits first: a trigger that moved from one block to the next leaves before it enters.
+  std::vector<TriggerEvent> events = std::move(exits);
+  events.insert(events.end(), _events.begin(), _events.end());
+  _events.clear();
+  Deliver(events);
+}
+
+void Physics2DSystem::SyncBodies(Physics2DWorld& world, float dt) {
+  for (size_t i = 0; i < world.bodies.size(); ++i) {
+    Rigidbody2D& rb = *world.bodies[i];
+    b2Body* body = rb._body;
+    bool rehome = false;
+    if (rb.bodyType != rb._builtType) {
+      body->SetType(ToB2(rb.bodyType));
+      rb._builtType = rb.bodyType;
+      UpdateMass(rb);
+      rehome = true;
+    }
+    if (rb.simulated != rb._builtSimulated) {
+      body->SetEnabled(rb.simulated);
+      rb._builtSimulated = rb.simulated;
+      rehome = true;
+    }
+    if (body->GetGravityScale() != rb.gravityScale) body->SetGravityScale(rb.gravityScale);
+    if (body->IsFixedRotation() != rb.freezeRotation) {
+      body->SetFixedRotation(rb.freezeRotation);
+      UpdateMass(rb);
+    }
+    if (body->GetLinearDamping() != rb.drag) body->SetLinearDamping(rb.drag);
+    if (body->GetAngularDamping() != rb.angularDrag) body->SetAngularDamping(rb.angularDrag);
+    if (rb.mass != rb._builtMass) UpdateMass(rb);
+    if (rehome) RehomeAttached(rb);
+
+    const Transform& t = rb.GetTransform();
+    if (t.Version() != rb._writtenVersion) {
+      rb._writtenVersion = t.Version();
+      Pose pose = WorldPose(t);
+      if (!Near(pose.position, rb._lastPosition) || !NearAngle(pose.angle, rb._lastAngle)) {
+        body->SetTransform(ToB2(pose.position), pose.angle);
+        body->SetAwake(true);
+        rb._lastPosition = pose.position;
+        rb._lastAngle = pose.angle;
+      }
+    }
+    if (rb._pendingForce != Vector2::Zero()) body->ApplyForceToCenter(ToB2(rb._pendingForce), true);
+    if (rb._pendingImpulse != Vector2::Zero()) body->ApplyLinearImpulseToCenter(ToB2(rb._pendingImpulse), true);
+    rb._pendingForce = rb._pendingImpulse = Vector2::Zero();
+
+    if (rb._hasMove || rb._hasRotate) {
+      if (body->GetType() == b2_staticBody) {
+        Vector2 p = rb._hasMove ? rb._moveTarget : FromB2(body->GetPosition());
+        float a = rb._hasRotate ? rb._rotateTarget : body->GetAngle();
+        body->SetTransform(ToB2(p), a);
+      } else {
+        rb._savedVelocity = FromB2(body->GetLinearVelocity());
+        rb._savedAngular = body->GetAngularVelocity();
+        if (rb._hasMove) {
+          body->SetLinearVelocity(ToB2((rb._moveTarget - FromB2(body->GetPosition())) / dt));
+          rb._movingLinear = true;
+        }
+        if (rb._hasRotate) {
+          body->SetAngularVelocity((rb._rotateTarget - body->GetAngle()) / dt);
+          rb._movingAngular = true;
+        }
+        body->SetAwake(true);
+      }
+      rb._hasMove = rb._hasRotate = false;
+    }
+  }
+}
+
+void Physics2DSystem::SyncColliders(Physics2DWorld& world) {
+  // The hot loop over every shape of the level: the common case reads the transform's
+  // version and layer and the collider's own fields, and moves on.
+  const size_t n = world.colliders.size();
+  for (size_t i = 0; i < n && i < world.colliders.size(); ++i) {
+    Collider2D& c = *world.colliders[i];
+    const GameObject& go = c.GetGameObject();
+    if (go.GetTransform().Version() == c._version && go.Layer() == c._layer && c.isTrigger == c._builtTrigger &&
+        c.offset == c._builtOffset && ShapeSize(c) == c._builtSize) {
+      c._stepped = true;
+      continue;
+    }
+    UpdateCollider(c);
+    c._stepped = true;
+  }
+}
+
+void Physics2DSystem::UpdateCollider(Collider2D& c) {
+  const Transform& t = c.GetTransform();
+  const bool layerChanged = c.GetGameObject().Layer() != c._layer;
+  c._layer = c.GetGameObject().Layer();
+  bool rebuild = c.isTrigger != c._builtTrigger || c.offset != c._builtOffset || ShapeSize(c) != c._builtSize;
+  if (t.Version() != c._version) {
+    c._version = t.Version();
+    Rigidbody2D* owner = FindRigidbody(c);
+    if (owner != c._rigidbody) {
+      c._rigidbody = owner;
+      rebuild = true;
+    }
+    if (!rebuild) {
+      Pose world = WorldPose(t);
+      Pose place = c._home == Collider2D::Home::Rigidbody ? RelativePose(world, *c._rigidbody->_body) : world;
+      bool moved = !Near(place.position, c._placePosition) || !NearAngle(place.angle, c._placeAngle);
+      if (!Near(place.scale, c._placeScale)) {
+        rebuild = true;
+      } else if (moved) {
+        switch (c._home) {
+          case Collider2D::Home::Static:
+            // Placing a fresh collider before its first step is not a move.
+            if (c._stepped && !c._rigidbody) c._moving = true;
+            rebuild = true;
+            break;
+          case Collider2D::Home::Own:
+            c._ownBody->SetTransform(ToB2(place.position), place.angle);
+            c._placePosition = place.position;
+            c._placeAngle = place.angle;
+            break;
+          case Collider2D::Home::Rigidbody:
+            rebuild = true;
+            break;
+          case Collider2D::Home::None:
+            c._placePosition = place.position;
+            c._placeAngle = place.angle;
+            break;
+        }
+      }
+    }
+  }
+  if (!rebuild && DesiredHome(c) != c._home) rebuild = true;
+  if (rebuild) {
+    Rebuild(c);
+  } else if (layerChanged && c._fixture) {
+    c._fixture->Refilter();
+  }
+}
+
+void Physics2DSystem::WriteBack(Physics2DWorld& world) {
+  for (size_t i = 0; i < world.bodies.size(); ++i) {
+    Rigidbody2D& rb = *world.bodies[i];
+    b2Body* body = rb._body;
+    if (rb._movingLinear) body->SetLinearVelocity(ToB2(rb._savedVelocity));
+    if (rb._movingAngular) body->SetAngularVelocity(rb._savedAngular);
+    rb._movingLinear = rb._movingAngular = false;
+    if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
+    Vector2 p = FromB2(body->GetPosition());
+    float a = body->GetAngle();
+    if (p == rb._lastPosition && a == rb._lastAngle) continue;
+    Transform& t = rb.GetTransform();
+    Vector3 current = t.Position();
+    t.SetPosition({p.x, p.y, current.z});
+    if (a != rb._lastAngle)
+      t.SetRotation(Quaternion::AngleAxis((a - rb._lastAngle) * Mathf::RAD2DEG, Vector3::Forward()) * t.Rotation());
+    rb._lastPosition = p;
+    rb._lastAngle = a;
+    rb._writtenVersion = t.Version();
+  }
+}
+
+void Physics2DSystem::CollectPairs(Physics2DWorld& world) {
+  for (b2Contact* k = world.world->GetContactList(); k; k = k->GetNext()) {
+    if (!k->IsTouching()) continue;
+    b2Fixture* fa = k->GetFixtureA();
+    b2Fixture* fb = k->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) continue;
+    Collider2D* a = ColliderOf(fa);
+    Collider2D* b = ColliderOf(fb);
+    if (!a || !b || a == b) continue;
+    if (a->_id > b->_id) std::swap(a, b);
+    auto [it, inserted] = _pairs.try_emplace(PairKey(a->_id, b->_id));
+    TriggerPair& pair = it->second;
+    if (inserted) {
+      pair.a = a;
+      pair.b = b;
+      pair.generation = _nextGeneration++;
+      _events.push_back({true, it->first, pair});
+    }
+    pair.stamp = _stamp;
+  }
+}
+
+void Physics2DSystem::Deliver(std::vector<TriggerEvent>& events) {
+  // Callbacks may disable, destroy or create colliders, which changes _pairs: every
+  // lookup is made afresh, and an enter whose pair has gone since is dropped.
+  for (TriggerEvent& e : events) {
+    if (!e.enter) {
+      if (e.pair.toldA && e.pair.a && e.pair.b) Tell(*e.pair.a, e.pair.b, false);
+      if (e.pair.toldB && e.pair.a && e.pair.b) Tell(*e.pair.b, e.pair.a, false);
+      continue;
+    }
+    for (int side = 0; side < 2; ++side) {
+      auto it = _pairs.find(e.key);
+      if (it == _pairs.end() || it->second.generation != e.pair.generation) break;
+      TriggerPair& pair = it->second;
+      Collider2D* a = pair.a.Get();
+      Collider2D* b = pair.b.Get();
+      if (!a || !b) break;
+      if (side == 0) {
+        pair.toldA = true;
+        Tell(*a, Ref<Collider2D>(b), true);
+      } else {
+        pair.toldB = true;
+        Tell(*b, Ref<Collider2D>(a), true);
+      }
+    }
+  }
+}
+
+void Physics2DSystem::Tell(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
+  std::vector<Ref<Component>> receivers;
+  GameObject& owner = self.GetGameObject();
+  for (const auto& c : owner.Components()) receivers.emplace_back(c.get());
+  if (self._rigidbody && &self._rigidbody->GetGameObject() != &owner)
+    for (const auto& c : self._rigidbody->GetGameObject().Components()) receivers.emplace_back(c.get());
+  for (const Ref<Component>& ref : receivers) {
+    Collider2D* o = other.Get();
+    if (!o) return;
+    Component* r = ref.Get();
+    if (!r || !r->IsActiveAndEnabled()) continue;
+    if (enter) {
+      r->OnTriggerEnter2D(*o);
+    } else {
+      r->OnTriggerExit2D(*o);
+    }
+  }
+}
+
+RaycastHit2D Physics2DSystem::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
+  struct Callback : b2RayCastCallback {
+    std::uint32_t mask = 0;
+    RaycastHit2D best;
+    float bestFraction = 2;
+    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+      Collider2D* c = ColliderOf(f);
+      if (!c || (mask >> c->GetGameObject().Layer() & 1u) == 0) return -1;
+      if (fraction < bestFraction) {
+        bestFraction = fraction;
+        best.collider = c;
+        best.point = FromB2(point);
+        best.normal = FromB2(normal);
+      }
+      return fraction;
+    }
+  };
+  RaycastHit2D result;
+  Vector2 dir = direction.Normalized();
+  float length = std::min(distance, MAX_RAY_LENGTH);
+  if (dir == Vector2::Zero() || !(length > 0)) return result;
+  Vector2 end = origin + dir * length;
+  float bestDistance = length + 1;
+  Engine& engine = Engine::Current();
+  for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+    Physics2DWorld* world = FindWorld(*scene);
+    if (!world) continue;
+    Callback cb;
+    cb.mask = layerMask;
+    world->world->RayCast(&cb, ToB2(origin), ToB2(end));
+    if (cb.best && cb.bestFraction * length < bestDistance) {
+      bestDistance = cb.bestFraction * length;
+      result = cb.best;
+      result.distance = bestDistance;
+    }
+  }
+  return result;
+}
+
+Collider2D* Physics2DSystem::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
+  struct Callback : b2QueryCallback {
+    b2Vec2 point;
+    std::uint32_t mask = 0;
+    Collider2D* found = nullptr;
+    bool ReportFixture(b2Fixture* f) override {
+      Collider2D* c = ColliderOf(f);
+      if (!c || (mask >> c->GetGameObject().Layer() & 1u) == 0 || !f->TestPoint(point)) return true;
+      found = c;
+      return false;
+    }
+  };
+  Engine& engine = Engine::Current();
+  for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
+    Physics2DWorld* world = FindWorld(*scene);
+    if (!world) continue;
+    Callback cb;
+    cb.point = ToB2(point);
+    cb.mask = layerMask;
+    b2AABB box;
+    box.lowerBound = cb.point - b2Vec2(1e-3f, 1e-3f);
+    box.upperBound = cb.point + b2Vec2(1e-3f, 1e-3f);
+    world->world->QueryAABB(&cb, box);
+    if (cb.found) return cb.found;
+  }
+  return nullptr;
+}
+
+Physics2DSystem::Stats Physics2DSystem::GetStats(const Scene& scene) const {
+  Stats stats;
+  const Physics2DWorld* world = FindWorld(scene);
+  if (!world) return stats;
+  stats.bodies = world->world->GetBodyCount();
+  for (const b2Fixture* f = world->staticBody->GetFixtureList(); f; f = f->GetNext()) ++stats.staticShapes;
+  for (const Collider2D* c : world->colliders)
+    if (c->_ownBody) ++stats.ownBodies;
+  return stats;
+}
+
+}  // namespace ow

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2D.h"
+
+namespace ow {
+
+class Component;
+class GameObject;
+class Rigidbody2D;
+class Scene;
+struct Physics2DWorld;
+
+// The 2D physics of the engine: one physics world per scene (the kept scene has its
+// own), stepped in the fixed step. A step:
+//  1. applies changed component fields, transforms moved by game code, MovePosition
+//     targets and forces to the bodies and shapes;
+//  2. steps every world;
+//  3. writes dynamic and kinematic bodies back to their transforms;
+//  4. compares the touching trigger pairs with the previous step's and calls
+//     OnTriggerEnter2D / OnTriggerExit2D.
+// The pairs are read from the world's contact list after the step rather than from the
+// library's begin/end callbacks: those miss a trigger flag switched during a contact and
+// fire from inside the step, where nothing may be changed.
+//
+// Each side of a pair is told: every enabled component of the object that holds the
+// collider and, when the collider belongs to a body on another object, of that object
+// too, each with the other side's collider. A pair enters once and exits once. Disabling
+// a collider (or its object, or destroying it) removes its shape and tells its pairs'
+// both sides at once that they exited. Unloading a scene drops its world without calls.
+class Physics2DSystem : public EngineSystem {
+ public:
+  Physics2DSystem();
+  ~Physics2DSystem() override;
+
+  // The engine's system, or null when the engine has none.
+  static Physics2DSystem* Find();
+
+  void FixedStep(float dt) override;
+  void OnSceneUnloading(Scene& scene) override;
+
+  Vector2 Gravity() const { return _gravity; }
+  void SetGravity(Vector2 gravity);
+  void IgnoreLayerCollision(int a, int b, bool ignore);
+  bool GetIgnoreLayerCollision(int a, int b) const;
+  bool ShouldCollide(int layerA, int layerB) const { return (_layerMasks[layerA] >> layerB & 1u) != 0; }
+
+  RaycastHit2D Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask);
+  Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask);
+
+  // What a scene's world holds, for tests and diagnostics.
+  struct Stats {
+    int bodies = 0;          // every body, the shared static one included
+    int staticShapes = 0;    // shapes on the scene's shared static body
+    int ownBodies = 0;       // bodies of moving colliders and body triggers
+  };
+  Stats GetStats(const Scene& scene) const;
+
+  // Called by the components.
+  void AddCollider(Collider2D& collider);
+  void RemoveCollider(Collider2D& collider);
+  void AddBody(Rigidbody2D& body);
+  void RemoveBody(Rigidbody2D& body);
+  // Find(), writing one error line the first time there is none.
+  static Physics2DSystem* Require();
+
+ private:
+  struct TriggerPair {
+    Ref<Collider2D> a, b;  // a has the lower id
+    std::uint32_t generation = 0;
+    std::uint64_t stamp = 0;
+    bool toldA = false, toldB = false;
+  };
+  struct TriggerEvent {
+    bool enter = true;
+    std::uint64_t key = 0;
+    TriggerPair pair;
+  };
+  class Filter;
+
+  Physics2DWorld& WorldFor(Scene& scene);
+  Physics2DWorld* FindWorld(const Scene& scene) const;
+  void DropWorld(Physics2DWorld& world);
+  void SyncBodies(Physics2DWorld& world, float dt);
+  void SyncColliders(Physics2DWorld& world);
+  void UpdateCollider(Collider2D& c);
+  void WriteBack(Physics2DWorld& world);
+  void CollectPairs(Physics2DWorld& world);
+  void Deliver(std::vector<TriggerEvent>& events);
+  void Tell(Collider2D& self, const Ref<Collider2D>& other, bool enter);
+  void Rebuild(Collider2D& c);
+  void Unbuild(Collider2D& c);
+  void RehomeAttached(Rigidbody2D& body);
+  void CreateBody(Rigidbody2D& body);
+  void DestroyBody(Rigidbody2D& body);
+  Rigidbody2D* FindRigidbody(const Collider2D& c) const;
+  void RefilterAll();
+  void ForgetPairsOf(const Collider2D& c, bool tell);
+  void UpdateMass(Rigidbody2D& body);
+  void Attach(Collider2D& c, Physics2DWorld& world, bool keepId);
+  void Detach(Collider2D& c);
+  bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
+  static Collider2D::Home DesiredHome(const Collider2D& c);
+
+  std::vector<std::unique_ptr<Physics2DWorld>> _worlds;
+  std::unique_ptr<Filter> _filter;
+  Vector2 _gravity{0, -9.81f};
+  std::uint32_t _layerMasks[32];
+  std::uint32_t _nextId = 1;
+  std::uint32_t _nextGeneration = 1;
+  std::uint64_t _stamp = 0;
+  std::unordered_map<std::uint64_t, TriggerPair> _pairs;
+  std::vector<TriggerEvent> _events;
+};
+
+}  // namespace ow

@@ -1,0 +1,137 @@
+#include "engine/render/Camera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+
+namespace ow {
+namespace {
+
+std::vector<Camera*>& Registry() {
+  static std::vector<Camera*> cameras;
+  return cameras;
+}
+std::uint64_t g_enableCounter = 0;
+
+// Keeps a point on the camera plane from dividing by zero.
+float SafeDepth(float z) {
+  constexpr float MIN_DEPTH = 1e-6f;
+  if (std::fabs(z) >= MIN_DEPTH) return z;
+  return z < 0 ? -MIN_DEPTH : MIN_DEPTH;
+}
+
+}  // namespace
+
+Camera* Camera::Main() {
+  for (Camera* c : Registry())
+    if (c->isMain) return c;
+  return nullptr;
+}
+
+std::vector<Camera*> Camera::AllCameras() {
+  std::vector<Camera*> all = Registry();
+  std::stable_sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  return all;
+}
+
+void Camera::OnEnable() {
+  if (_registered) return;
+  _registered = true;
+  _enableOrder = ++g_enableCounter;
+  Registry().push_back(this);
+}
+
+void Camera::OnDisable() { Unregister(); }
+
+Camera::~Camera() { Unregister(); }
+
+void Camera::Unregister() {
+  if (!_registered) return;
+  _registered = false;
+  auto& r = Registry();
+  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+void Camera::SetPixelSize(int width, int height) {
+  _pixelWidth = std::max(width, 0);
+  _pixelHeight = std::max(height, 0);
+}
+
+int Camera::PixelWidth() const { return _pixelWidth > 0 ? _pixelWidth : Graphics::Instance().Width(); }
+int Camera::PixelHeight() const { return _pixelHeight > 0 ? _pixelHeight : Graphics::Instance().Height(); }
+
+float Camera::Aspect() const {
+  int h = PixelHeight();
+  return h > 0 ? static_cast<float>(PixelWidth()) / static_cast<float>(h) : 1.0f;
+}
+
+Vector3 Camera::WorldToCameraPoint(Vector3 world) const {
+  const Transform& t = GetTransform();
+  return t.Rotation().Inverse() * (world - t.Position());
+}
+
+Vector3 Camera::CameraToWorldPoint(Vector3 view) const {
+  const Transform& t = GetTransform();
+  return t.Position() + t.Rotation() * view;
+}
+
+Vector3 Camera::CameraToViewportPoint(Vector3 view) const {
+  float halfHeight, halfWidth;
+  if (orthographic) {
+    halfHeight = orthographicSize;
+    halfWidth = orthographicSize * Aspect();
+    return {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
+  }
+  float z = SafeDepth(view.z);
+  float t = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
+  halfHeight = t * z;
+  halfWidth = halfHeight * Aspect();
+  return {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
+}
+
+Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return CameraToViewportPoint(WorldToCameraPoint(world)); }
+
+Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {
+  return {v.x * static_cast<float>(PixelWidth()), v.y * static_cast<float>(PixelHeight()), v.z};
+}
+
+Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
+  float w = static_cast<float>(std::max(PixelWidth(), 1)), h = static_cast<float>(std::max(PixelHeight(), 1));
+  return {s.x / w, s.y / h, s.z};
+}
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
+
+Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
+  float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f;
+  Vector3 view;
+  if (orthographic) {
+    view = {nx * orthographicSize * Aspect(), ny * orthographicSize, v.z};
+  } else {
+    float t = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
+    view = {nx * t * Aspect() * v.z, ny * t * v.z, v.z};
+  }
+  return CameraToWorldPoint(view);
+}
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return ViewportToWorldPoint(ScreenToViewportPoint(screen)); }
+
+Ray Camera::ViewportPointToRay(Vector3 viewport) const {
+  Vector3 nearPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane});
+  if (orthographic) return {nearPoint, GetTransform().Forward().Normalized()};
+  Vector3 farPoint = ViewportToWorldPoint({viewport.x, viewport.y, nearClipPlane + 1.0f});
+  return {nearPoint, (farPoint - nearPoint).Normalized()};
+}
+
+Ray Camera::ScreenPointToRay(Vector3 screen) const { return ViewportPointToRay(ScreenToViewportPoint(screen)); }
+
+float Camera::WorldUnitsPerPixel(float distance) const {
+  float h = static_cast<float>(std::max(PixelHeight(), 1));
+  if (orthographic) return 2.0f * orthographicSize / h;
+  float t = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
+  return 2.0f * t * std::max(distance, 1e-6f) / h;
+}
+
+}  // namespace ow

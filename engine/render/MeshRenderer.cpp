@@ -1,0 +1,136 @@
+#include "engine/render/MeshRenderer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/RenderSettings.h"
+
+namespace ow {
+namespace {
+
+struct ClipVertex {
+  Vector3 view;
+  Color color;
+  Vector2 uv;
+};
+
+ClipVertex Mix(const ClipVertex& a, const ClipVertex& b, float t) {
+  return {Vector3::LerpUnclamped(a.view, b.view, t), Color::LerpUnclamped(a.color, b.color, t),
+          a.uv + (b.uv - a.uv) * t};
+}
+
+// The part of a triangle in front of the near plane: 0, 3 or 4 vertices.
+int ClipNear(const ClipVertex in[3], float nearZ, ClipVertex out[4]) {
+  int n = 0;
+  for (int i = 0; i < 3; ++i) {
+    const ClipVertex& a = in[i];
+    const ClipVertex& b = in[(i + 1) % 3];
+    bool aIn = a.view.z >= nearZ, bIn = b.view.z >= nearZ;
+    if (aIn) out[n++] = a;
+    if (aIn != bIn) out[n++] = Mix(a, b, (nearZ - a.view.z) / (b.view.z - a.view.z));
+  }
+  return n;
+}
+
+struct Polygon {
+  float depth;
+  int count;
+  Vertex v[4];
+};
+
+std::vector<Vector3> g_world, g_view;
+std::vector<Polygon> g_polygons;
+
+}  // namespace
+
+void MeshRenderer::Collect(RenderView& view) {
+  if (!mesh || mesh->positions.empty()) return;
+  const Mesh& m = *mesh;
+  const Material& material = DrawMaterial();
+  const Matrix4x4& local = GetTransform().LocalToWorldMatrix();
+  const Matrix4x4 toView = view.worldToCamera * local;
+  const size_t count = m.positions.size();
+  g_world.resize(count);
+  g_view.resize(count);
+  for (size_t i = 0; i < count; ++i) {
+    g_world[i] = local.MultiplyPoint3x4(m.positions[i]);
+    g_view[i] = toView.MultiplyPoint3x4(m.positions[i]);
+  }
+  const bool smooth = m.normals.size() == count;
+  Vector3 scale = GetTransform().LossyScale();
+  auto safeInverseSquare = [](float s) { return s * s > 1e-12f ? 1.0f / (s * s) : 0.0f; };
+  Vector3 normalScale{safeInverseSquare(scale.x), safeInverseSquare(scale.y), safeInverseSquare(scale.z)};
+
+  const Color tint = material.MainColor();
+  const float nearZ = view.camera.nearClipPlane, farZ = view.camera.farClipPlane;
+  g_polygons.clear();
+  const size_t triangles = m.indices.size() / 3;
+  for (size_t t = 0; t < triangles; ++t) {
+    int idx[3];
+    bool valid = true;
+    for (int k = 0; k < 3; ++k) {
+      idx[k] = m.indices[t * 3 + static_cast<size_t>(k)];
+      if (idx[k] < 0 || static_cast<size_t>(idx[k]) >= count) valid = false;
+    }
+    if (!valid) continue;
+    const Vector3& za = g_view[static_cast<size_t>(idx[0])];
+    const Vector3& zb = g_view[static_cast<size_t>(idx[1])];
+    const Vector3& zc = g_view[static_cast<size_t>(idx[2])];
+    if (za.z < nearZ && zb.z < nearZ && zc.z < nearZ) continue;
+    if (za.z > farZ && zb.z > farZ && zc.z > farZ) continue;
+
+    Vector3 faceNormal;
+    if (material.lit && !smooth) {
+      const Vector3& wa = g_world[static_cast<size_t>(idx[0])];
+      faceNormal = Vector3::Cross(g_world[static_cast<size_t>(idx[1])] - wa, g_world[static_cast<size_t>(idx[2])] - wa)
+                       .Normalized();
+    }
+    ClipVertex corners[3];
+    for (int k = 0; k < 3; ++k) {
+      size_t i = static_cast<size_t>(idx[k]);
+      Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
+      if (material.lit) {
+        Vector3 n = faceNormal;
+        if (smooth) n = local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized();
+        Color light = RenderSettings::Lighting(n);
+        c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+      }
+      Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
+      corners[k] = {g_view[i], c, {uv.x, 1.0f - uv.y}};
+    }
+    ClipVertex clipped[4];
+    int n = ClipNear(corners, nearZ, clipped);
+    if (n < 3) continue;
+    Polygon poly;
+    poly.count = n;
+    float depth = 0;
+    for (int k = 0; k < n; ++k) {
+      poly.v[k] = {view.ToOutput(clipped[k].view), clipped[k].color, clipped[k].uv};
+      depth += clipped[k].view.z;
+    }
+    poly.depth = depth / static_cast<float>(n);
+    if (material.cullBack) {
+      Vector2 a = poly.v[0].position, b = poly.v[1].position, c = poly.v[2].position;
+      float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+      // Front faces wind clockwise on screen, which reads as positive in output pixels (y down).
+      if (area <= 0) continue;
+    }
+    g_polygons.push_back(poly);
+  }
+  if (g_polygons.empty()) return;
+  std::stable_sort(g_polygons.begin(), g_polygons.end(),
+                   [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
+
+  Vector3 centre = view.ToCamera(local.MultiplyPoint3x4(m.GetBounds().center));
+  std::shared_ptr<Texture> texture = material.MainTexture();
+  view.list.BeginItem(texture.get(), sortingOrder, centre.z, EnableOrder());
+  for (const Polygon& p : g_polygons) {
+    int first = view.list.AddVertex(p.v[0]);
+    for (int k = 1; k < p.count; ++k) view.list.AddVertex(p.v[k]);
+    for (int k = 1; k + 1 < p.count; ++k) view.list.AddTriangle(first, first + k, first + k + 1);
+  }
+  view.list.EndItem();
+}
+
+}  // namespace ow

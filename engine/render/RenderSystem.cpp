@@ -1,0 +1,106 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screenshot.h"
+
+namespace ow {
+
+RenderSystem::RenderSystem(std::unique_ptr<Graphics> graphics) : _graphics(std::move(graphics)) {
+  if (_graphics) Graphics::SetInstance(_graphics.get());
+}
+
+RenderSystem::~RenderSystem() {
+  if (_graphics && Graphics::HasInstance() && &Graphics::Instance() == _graphics.get()) Graphics::SetInstance(nullptr);
+}
+
+RenderSystem* RenderSystem::Current() { return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr; }
+
+Graphics& RenderSystem::GetGraphics() { return _graphics ? *_graphics : Graphics::Instance(); }
+
+int RenderSystem::AddOverlay(Overlay draw, int order) {
+  auto entry = std::make_shared<OverlayEntry>(OverlayEntry{_nextOverlayId++, order, std::move(draw)});
+  auto at = std::upper_bound(_overlays.begin(), _overlays.end(), order,
+                             [](int o, const std::shared_ptr<OverlayEntry>& e) { return o < e->order; });
+  _overlays.insert(at, entry);
+  return entry->id;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+  _overlays.erase(std::remove_if(_overlays.begin(), _overlays.end(), [id](const auto& e) { return e->id == id; }),
+                  _overlays.end());
+}
+
+void RenderSystem::DrawWorld(Graphics& g) {
+  std::vector<Camera*> cameras = Camera::AllCameras();
+  // Only the first camera clears: without a depth buffer, later cameras draw on top.
+  g.Clear(!cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor
+              ? cameras.front()->backgroundColor
+              : clearColor);
+  for (Camera* camera : cameras) {
+    _list.Reset();
+    RenderView view(*camera, _list, g.Width(), g.Height());
+    const auto& renderers = Renderer::All();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      Renderer* r = renderers[i];
+      if ((camera->cullingMask >> r->GetGameObject().Layer()) & 1u) r->Collect(view);
+    }
+    _list.Sort();
+    _list.Submit(g);
+  }
+}
+
+void RenderSystem::DrawOverlays(Graphics& g) {
+  // A copy, so an overlay may add or remove overlays while drawing.
+  std::vector<std::shared_ptr<OverlayEntry>> overlays = _overlays;
+  for (const auto& entry : overlays) {
+    if (entry->draw) entry->draw(g);
+    g.SetClipRect(std::nullopt);
+  }
+}
+
+void RenderSystem::RenderFrame() {
+  if (!_graphics) return;
+  DrawWorld(*_graphics);
+  DrawOverlays(*_graphics);
+}
+
+void RenderSystem::Draw() {
+  if (!_graphics) return;
+  RenderFrame();
+  ++_framesDrawn;
+  if (_pendingScreenshot) {
+    std::string path = std::move(*_pendingScreenshot);
+    _pendingScreenshot.reset();
+    std::vector<std::uint32_t> pixels;
+    if (_graphics->ReadPixels(pixels))
+      Screenshot::WritePng(path, _graphics->Width(), _graphics->Height(), pixels);
+    else
+      Log::Error("Screenshot: cannot read the frame for {0}", path);
+  }
+  _graphics->Present();
+}
+
+bool RenderSystem::ReadPixels(std::vector<std::uint32_t>& rgba) {
+  if (!_graphics) return false;
+  if (!_graphics->KeepsPixelsAfterPresent() || _framesDrawn == 0) RenderFrame();
+  return _graphics->ReadPixels(rgba);
+}
+
+bool RenderSystem::CaptureScreenshot(const std::string& path) {
+  std::vector<std::uint32_t> pixels;
+  if (!ReadPixels(pixels)) {
+    Log::Error("Screenshot: cannot read the frame for {0}", path);
+    return false;
+  }
+  return Screenshot::WritePng(path, GetGraphics().Width(), GetGraphics().Height(), pixels);
+}
+
+void RenderSystem::RequestScreenshot(const std::string& path) { _pendingScreenshot = path; }
+
+}  // namespace ow

@@ -1,0 +1,52 @@
+#include <utility>
+
+#include "engine/render/Graphics.h"
+
+namespace ow {
+
+namespace {
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+}  // namespace
+
+std::uint32_t PackColor(Color c) {
+  return (Channel(c.r) << 24) | (Channel(c.g) << 16) | (Channel(c.b) << 8) | Channel(c.a);
+}
+
+Color UnpackColor(std::uint32_t rgba) { return Color::FromHex(rgba); }
+
+Texture::Texture(int width, int height)
+    : _width(std::max(width, 0)),
+      _height(std::max(height, 0)),
+      _pixels(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u) {}
+
+Texture::Texture(int width, int height, std::vector<std::uint32_t> rgba)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _pixels(std::move(rgba)) {
+  // A pixel vector of the wrong length is padded or cut so indexing stays in bounds.
+  _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
+}
+
+Texture::~Texture() {
+  if (backendOwner) backendOwner->ReleaseTexture(*this);
+}
+
+std::uint32_t Texture::GetPixel(int x, int y) const {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  return _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
+}
+
+void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
+  if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = rgba;
+  backendStale = true;
+}
+
+Color Texture::GetPixelColor(int x, int y) const { return UnpackColor(GetPixel(x, y)); }
+
+void Texture::SetPixelColor(int x, int y, Color c) { SetPixel(x, y, PackColor(c)); }
+
+std::vector<std::uint32_t>& Texture::MutablePixels() {
+  backendStale = true;
+  return _pixels;
+}
+
+}  // namespace ow

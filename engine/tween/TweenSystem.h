@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+
+namespace ow {
+
+class TweenCore;
+
+// Runs every root tween and sequence once per frame, after components' Update. The
+// list is never changed while it is walked: tweens made during the walk (in callbacks)
+// join after it and first move on the next frame; killed ones leave after it. A tween
+// whose target object is gone is killed quietly, without callbacks.
+class TweenSystem : public EngineSystem {
+ public:
+  TweenSystem();
+  ~TweenSystem() override;
+
+  void AfterUpdate(float dt, float unscaledDt) override;
+
+  // The running engine's tween system. With `create`, one is added to the engine when
+  // it has none; without an engine it logs an error and returns null, and so it does
+  // while the engine is shutting down.
+  static TweenSystem* Current(bool create);
+
+  void Add(std::shared_ptr<TweenCore> tween);
+  int Complete(const void* target);
+  int Kill(const void* target, bool complete);
+  int KillAll(bool complete);
+  bool IsTweening(const void* target) const;
+  int ActiveCount() const;
+
+ private:
+  template <typename Match>
+  std::vector<std::shared_ptr<TweenCore>> Collect(Match match) const;
+  void Tidy();
+
+  std::vector<std::shared_ptr<TweenCore>> _active;
+  std::vector<std::shared_ptr<TweenCore>> _joining;
+};
+
+}  // namespace ow

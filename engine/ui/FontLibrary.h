@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/ui/GlyphRunSource.h"
+
+typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
+
+namespace ow {
+
+// Fonts through fontconfig and SDL2_ttf with HarfBuzz shaping: DejaVu Sans for Latin
+// (and Cyrillic, digits, symbols), Noto Sans Arabic shaped right to left with the "Arab"
+// script, Noto Sans Devanagari with "Deva". One TTF_Font per script and pixel size, since
+// direction and script are settings of the font. A script whose font is missing falls
+// back to the Latin font after one error line.
+//
+// Rendered runs are cached by script, size and text: a label that does not change is
+// never rendered twice, and colour is applied when drawing, so recolouring is free.
+class FontLibrary final : public GlyphRunSource {
+ public:
+  FontLibrary();
+  ~FontLibrary() override;
+
+  // The library every label uses.
+  static FontLibrary& Shared();
+
+  Metrics FontMetrics(TextScript script, int pixelSize) override;
+  int MeasureRun(TextScript script, int pixelSize, const std::string& utf8) override;
+  std::shared_ptr<Texture> RenderRun(TextScript script, int pixelSize, const std::string& utf8) override;
+
+  // The font file a script uses; empty when there is none at all.
+  const std::string& FontFile(TextScript script);
+  // How many runs were rendered into textures so far (cache misses).
+  std::int64_t RenderCount() const { return _renderCount; }
+  size_t CachedRunCount() const { return _runs.size(); }
+
+  static constexpr size_t MAX_CACHED_RUNS = 4096;
+  static constexpr int MIN_PIXEL_SIZE = 4;
+  static constexpr int MAX_PIXEL_SIZE = 512;
+
+ private:
+  struct RunEntry {
+    int width = -1;
+    std::shared_ptr<Texture> texture;
+    bool rendered = false;
+  };
+  bool EnsureInit();
+  TTF_Font* GetFont(TextScript script, int pixelSize);
+  RunEntry& Entry(TextScript script, int pixelSize, const std::string& utf8);
+  void Trim();
+
+  bool _initTried = false, _ready = false, _ownsTtf = false;
+  std::array<std::string, 3> _files;
+  std::array<bool, 3> _filesResolved{};
+  std::map<std::pair<int, int>, TTF_Font*> _fonts;
+  std::unordered_map<std::string, RunEntry> _runs;
+  std::int64_t _renderCount = 0;
+};
+
+}  // namespace ow

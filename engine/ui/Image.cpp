@@ -1,0 +1,31 @@
+#include "engine/ui/Image.h"
+
+#include "engine/ui/RectTransform.h"
+
+namespace ow {
+
+void Image::DrawUI(Graphics& graphics, float groupAlpha) {
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  float fill = Mathf::Clamp01(fillAmount);
+  if (fill <= 0) return;
+  Rect local = rect->LocalRect();
+  Rect uv = uvRect;
+  local.width *= fill;
+  uv.width *= fill;
+  Color corners[4];
+  for (int i = 0; i < 4; ++i) {
+    Color c = color;
+    if (cornerColors) c = c * (*cornerColors)[static_cast<size_t>(i)];
+    c.a *= groupAlpha;
+    corners[i] = c;
+  }
+  if (fill < 1 && cornerColors) {
+    // The right edge moves in, so its colours are the gradient's at the fill point.
+    corners[2] = Color::Lerp(corners[1], corners[2], fill);
+    corners[3] = Color::Lerp(corners[0], corners[3], fill);
+  }
+  DrawQuad(graphics, rect->GetTransform(), local, sprite.get(), uv, corners);
+}
+
+}  // namespace ow

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+
+#include "engine/ui/Graphic.h"
+
+namespace ow {
+
+// A rectangle of colour, optionally textured. `cornerColors` (lower-left, upper-left,
+// upper-right, lower-right) multiply `color` for gradients. `fillAmount` below 1 shows
+// only that fraction of the rect from its left edge (progress bars), texture cut to match.
+class Image final : public Graphic {
+ public:
+  std::shared_ptr<Texture> sprite;
+  std::optional<std::array<Color, 4>> cornerColors;
+  Rect uvRect{0, 0, 1, 1};
+  float fillAmount = 1;
+
+  void SetVerticalGradient(Color bottom, Color top) { cornerColors = std::array<Color, 4>{bottom, top, top, bottom}; }
+
+  void DrawUI(Graphics& graphics, float groupAlpha) override;
+};
+
+}  // namespace ow

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+
+#include "engine/ui/Bidi.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+namespace ow {
+
+class GlyphRunSource;
+class SpriteAtlas;
+
+// A text label in a UI rect. Text goes through the rich-text reader (sprite and colour
+// tags, when `richText`), FriBidi and a font per script, and wraps inside the rect when
+// `wrap` is set. `fontSize` is in canvas units; glyphs are rendered at the canvas's pixel
+// size so they stay sharp. The layout is kept until the text or a setting changes, and
+// rendered runs come from the font library's cache, so an unchanged label costs no
+// rendering per frame; colour and alpha changes only change vertex colours. Labels do
+// not catch the pointer unless `raycastTarget` is turned on.
+class Text final : public Graphic {
+ public:
+  float fontSize = 36;
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool richText = true;
+  float lineSpacing = 1;
+  TextDirection direction = TextDirection::Auto;
+  // Null: the shared font library and sprite atlas.
+  GlyphRunSource* glyphSource = nullptr;
+  const SpriteAtlas* spriteAtlas = nullptr;
+
+  Text() { raycastTarget = false; }
+
+  const std::string& GetText() const { return _text; }
+  void SetText(std::string text) { _text = std::move(text); }
+
+  // The current layout, in pixels from the rect's top-left corner.
+  const TextLayoutResult& Layout();
+  // The size the text needs without wrapping, in canvas units.
+  Vector2 PreferredSize();
+  // The canvas scale the label renders at (1 outside a canvas).
+  float PixelScale() const;
+  int LayoutBuildCount() const { return _layoutBuilds; }
+
+  void DrawUI(Graphics& graphics, float groupAlpha) override;
+
+ private:
+  struct Key {
+    std::string text;
+    int pixelSize = 0;
+    int boxWidth = 0, boxHeight = 0;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true, richText = true;
+    float lineSpacing = 1;
+    TextDirection direction = TextDirection::Auto;
+    const void* source = nullptr;
+    const void* atlas = nullptr;
+    bool operator==(const Key&) const = default;
+  };
+  GlyphRunSource& Source() const;
+  const SpriteAtlas& Atlas() const;
+
+  std::string _text;
+  Key _key;
+  bool _hasLayout = false;
+  TextLayoutResult _layout;
+  int _layoutBuilds = 0;
+};
+
+}  // namespace ow

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneManager.h"
+
+namespace ow::game {
+
+class PickaxesDB;
+class PlayerData;
+class SceneChanger;
+
+// The start-up of the launch scene: prepares the shared data, starts the services and
+// loads the main scene behind a loading bar.
+class ApplicationLoader : public Component {
+ public:
+  static constexpr const char* MAIN_SCENE = "Main";
+
+  PlayerData* playerData = nullptr;
+  PickaxesDB* pickaxesDB = nullptr;
+  SceneChanger* sceneChanger = nullptr;
+  std::string environment = "production";
+
+  static bool IsMobile() { return _isMobile; }
+
+  // Puts the load's progress (0..1) on the bar: the fill's width is that share of its
+  // full width, the label the percentage, rounded halves to even ("12%" for 0.125).
+  void ShowProgress(float progress);
+  static std::string ProgressText(float progress);
+  bool IsBusy() const { return _busy; }
+
+  // The loading bar, until it is drawn by the UI layer.
+  float fillWidth = 0;
+  std::string fillText;
+
+  void OnEnable() override;
+  void Start() override;
+  void Update(float dt) override;
+
+ private:
+  void InitializeServices();
+  bool LoadSceneStep();
+
+  float _maxWidth = 0;
+  bool _busy = false;
+  std::shared_ptr<AsyncOperation> _load;
+  static bool _isMobile;
+};
+
+}  // namespace ow::game

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "game/digging/BlockData.h"
+
+namespace ow::game {
+
+class DataFile;
+
+// The ore block catalogue, filled from assets/data/blocks.json.
+class DiggerBlocksDB {
+ public:
+  static constexpr std::string_view FILE_NAME = "blocks.json";
+
+  std::vector<BlockData> data;
+
+  void Load();
+  // `data` from the array "blocks" (fields id, hp, dmg, reward, name, color). A file
+  // that did not load leaves the catalogue empty; every block then takes the stand-in
+  // record below.
+  void FillFrom(const DataFile& file);
+
+  void RebuildDB();
+  // Ids of 0 or below give the empty record (all zeros). A positive id without a record
+  // gives a stand-in {id, hp 1, dmg 0, reward 0, magenta}, so a level still plays and
+  // the hole in the data shows; one error line per id and rebuild says so.
+  BlockData Get(int id) const;
+
+ private:
+  std::unordered_map<int, BlockData> _cache;
+  mutable std::unordered_set<int> _reported;  // ids already named in an error line
+};
+
+}  // namespace ow::game

@@ -1,0 +1,20 @@
+#include "game/digging/DiggingCatalogues.h"
+
+#include "game/core/DataAssets.h"
+#include "game/digging/DiggerBlocksDB.h"
+#include "game/digging/DiggerGameBalance.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkinsCollection.h"
+
+namespace ow::game {
+
+void DiggingCatalogues::LoadAll() {
+  DataAssets::Get<PickaxesDB>().Load();
+  DataAssets::Get<DiggerBlocksDB>().Load();
+  DataAssets::Get<PlayerSkillsData>().Load();
+  DataAssets::Get<DiggerGameBalance>().Load();
+  DataAssets::Get<SkinsCollection>().Load();
+}
+
+}  // namespace ow::game

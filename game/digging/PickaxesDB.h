@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "game/digging/PickaxeData.h"
+
+namespace ow::game {
+
+class DataFile;
+
+// The pickaxe catalogue, filled from assets/data/pickaxes.json. Ids run 1.._maxId.
+class PickaxesDB {
+ public:
+  static constexpr std::string_view FILE_NAME = "pickaxes.json";
+
+  std::vector<PickaxeData> data;
+
+  // Fills `data` from the file (see FillFrom) and indexes it.
+  void Load();
+  // `data` from the array "pickaxes" (fields id, hp, dmg, discoverReward, name, color).
+  // When the file did not load or holds no record, `data` is the single fallback tier
+  // {id 1, hp 10, dmg 1, discoverReward 0} so the board and the wheel still work.
+  void FillFrom(const DataFile& file);
+
+  void RebuildDB();
+  // Ids of 0 or below, or above the largest id, give the largest id's record. An id
+  // inside the range that has no record (a gap in the data) gives the nearest lower tier,
+  // or an empty record (all zeros) when there is none.
+  PickaxeData Get(int id) const;
+  int GetMaxId() const { return _maxId; }
+
+ private:
+  std::unordered_map<int, PickaxeData> _cache;
+  int _maxId = -1;
+};
+
+}  // namespace ow::game

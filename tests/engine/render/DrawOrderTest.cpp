@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkyGradient.h"
+#include "engine/render/SpriteRenderer.h"
+#include "tests/engine/render/RenderFixture.h"
+
+namespace ow {
+namespace {
+
+class DrawOrderTest : public test::RenderFixture {
+ protected:
+  SpriteRenderer* Square(Vector3 position, Color c) {
+    auto* s = Make<SpriteRenderer>("Square", position);
+    s->color = c;
+    return s;
+  }
+  // The colour of each quad (two triangles) in drawing order.
+  std::vector<Color> QuadColors() const {
+    std::vector<Color> out;
+    auto all = recorder->AllVertices();
+    for (size_t i = 0; i + 5 < all.size(); i += 6) out.push_back(all[i].color);
+    return out;
+  }
+};
+
+TEST_F(DrawOrderTest, FartherRenderersDrawFirst) {
+  Square({0, 0, -2}, Color::Red());   // nearest, enabled first
+  Square({0, 0, 5}, Color::Blue());   // farthest
+  Square({0, 0, 1}, Color::Green());
+  Step();
+  EXPECT_EQ(QuadColors(), (std::vector<Color>{Color::Blue(), Color::Green(), Color::Red()}));
+}
+
+TEST_F(DrawOrderTest, SortingOrderComesBeforeDepthAndSkyBeforeAll) {
+  auto* front = Square({0, 0, -2}, Color::Red());
+  front->sortingOrder = -1;
+  Square({0, 0, 5}, Color::Blue());
+  auto* sky = GameObject::Create("Sky")->AddComponent<SkyGradient>();
+  sky->SetGradient(Color::White(), Color::Black());
+  Step();
+  auto colors = QuadColors();
+  ASSERT_EQ(colors.size(), 3u);
+  EXPECT_EQ(colors[0], Color::White()) << "the sky is behind everything";
+  EXPECT_EQ(colors[1], Color::Red()) << "a lower sorting order draws earlier even when nearer";
+  EXPECT_EQ(colors[2], Color::Blue());
+  EXPECT_EQ(recorder->clears.back(), camera->backgroundColor);
+}
+
+TEST_F(DrawOrderTest, BackFacesAreCulled) {
+  auto* cube = Make<MeshRenderer>("Cube", {0, 0, 0});
+  cube->mesh = Mesh::Cube();
+  Step();
+  EXPECT_EQ(recorder->TriangleCount(), 2) << "square on: only the front face";
+  cube->GetTransform().SetEulerAngles({0, 45, 0});
+  Step();
+  EXPECT_EQ(recorder->TriangleCount(), 4) << "edge on: two faces";
+  cube->GetTransform().SetEulerAngles({35, 45, 0});
+  Step();
+  EXPECT_EQ(recorder->TriangleCount(), 6) << "corner on: three faces";
+
+  cube->mesh = Mesh::Quad();
+  cube->GetTransform().SetEulerAngles({0, 180, 0});
+  Step();
+  EXPECT_EQ(recorder->TriangleCount(), 0) << "a quad seen from behind";
+  cube->GetMaterial().cullBack = false;
+  Step();
+  EXPECT_EQ(recorder->TriangleCount(), 2);
+}
+
+TEST_F(DrawOrderTest, LitFacesTakeTheLightUnlitOnesTheirColour) {
+  auto* cube = Make<MeshRenderer>("Cube", {0, 0, 0});
+  cube->mesh = Mesh::Cube(2);
+  cube->GetTransform().SetEulerAngles({35, 45, 0});
+  Step();
+  auto v = recorder->AllVertices();
+  ASSERT_EQ(v.size(), 18u);
+  EXPECT_FALSE(v[0].color == v[6].color && v[6].color == v[12].color) << "each face has its own angle to the light";
+  cube->GetMaterial().lit = false;
+  cube->GetMaterial().SetMainColor(Color(0.2f, 0.4f, 0.6f, 1));
+  Step();
+  for (const Vertex& p : recorder->AllVertices()) EXPECT_EQ(p.color, Color(0.2f, 0.4f, 0.6f, 1));
+}
+
+TEST_F(DrawOrderTest, TrianglesOfOneMeshDrawFarthestFirst) {
+  // Two parallel squares in one mesh, the near one listed first.
+  auto mesh = std::make_shared<Mesh>();
+  for (float z : {0.0f, 3.0f}) {
+    int base = mesh->VertexCount();
+    for (Vector3 p : {Vector3(-1, -1, z), Vector3(-1, 1, z), Vector3(1, 1, z), Vector3(1, -1, z)}) {
+      mesh->positions.push_back(p);
+      mesh->colors.push_back(z == 0 ? Color::Red() : Color::Blue());
+    }
+    mesh->AddTriangle(base, base + 1, base + 2, Vector3::Back());
+    mesh->AddTriangle(base, base + 2, base + 3, Vector3::Back());
+  }
+  auto* r = Make<MeshRenderer>("Pair", {0, 0, 0});
+  r->mesh = mesh;
+  r->GetMaterial().lit = false;
+  Step();
+  auto v = recorder->AllVertices();
+  ASSERT_EQ(v.size(), 12u);
+  EXPECT_EQ(v[0].color, Color::Blue());
+  EXPECT_EQ(v[11].color, Color::Red());
+}
+
+TEST_F(DrawOrderTest, GeometryCrossingTheNearPlaneIsClippedNotLost) {
+  // A floor reaching from in front of the camera to far behind it.
+  auto* floor = Make<MeshRenderer>("Floor", {0, -1, -10});
+  floor->mesh = Mesh::Quad(4, 40);
+  floor->GetTransform().SetEulerAngles({90, 0, 0});
+  floor->GetMaterial().cullBack = false;
+  Step();
+  auto v = recorder->AllVertices();
+  ASSERT_FALSE(v.empty());
+  for (const Vertex& p : v) {
+    EXPECT_TRUE(std::isfinite(p.position.x) && std::isfinite(p.position.y));
+    EXPECT_GE(p.position.y, 100.0f - 1e-3f) << "a floor below the eye stays in the lower half";
+  }
+}
+
+TEST_F(DrawOrderTest, CullingMaskAndDisabledRenderersHideThings) {
+  auto* a = Square({0, 0, 0}, Color::Red());
+  auto* b = Square({0, 0, 1}, Color::Blue());
+  b->GetGameObject().SetLayer(5);
+  camera->cullingMask = ~(1u << 5);
+  Step();
+  EXPECT_EQ(QuadColors(), (std::vector<Color>{Color::Red()}));
+  a->SetEnabled(false);
+  Step();
+  EXPECT_TRUE(QuadColors().empty());
+}
+
+TEST_F(DrawOrderTest, OverlaysDrawAfterTheWorldInOrder) {
+  Square({0, 0, 0}, Color::Red());
+  std::vector<int> seen;
+  auto mark = [&](int id, Color c) {
+    return [&seen, id, c](Graphics& g) {
+      seen.push_back(id);
+      Vertex tri[3] = {{{0, 0}, c, {}}, {{1, 0}, c, {}}, {{0, 1}, c, {}}};
+      g.DrawTriangles(nullptr, tri, 3, nullptr, 0);
+    };
+  };
+  render->AddOverlay(mark(2, Color::Green()), 10);
+  int removed = render->AddOverlay(mark(3, Color::Black()), 0);
+  render->AddOverlay(mark(1, Color::Blue()), -5);
+  render->RemoveOverlay(removed);
+  Step();
+  EXPECT_EQ(seen, (std::vector<int>{1, 2}));
+  auto all = recorder->AllVertices();
+  ASSERT_EQ(all.size(), 12u);
+  EXPECT_EQ(all[0].color, Color::Red());
+  EXPECT_EQ(all[6].color, Color::Blue());
+  EXPECT_EQ(all[9].color, Color::Green());
+}
+
+}  // namespace
+}  // namespace ow

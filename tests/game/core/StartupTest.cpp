@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/core/ApplicationLoader.h"
+#include "game/core/DataAssets.h"
+#include "game/core/GameScenes.h"
+#include "game/core/PlayerData.h"
+#include "game/core/SceneChanger.h"
+#include "game/core/ServicesCore.h"
+#include "game/core/WindowFocusChecker.h"
+#include "game/services/AnalyticsManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::game {
+namespace {
+
+class StartupTest : public test::EngineTest {
+ protected:
+  void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
+  void SetUp() override {
+    DataAssets::Clear();
+    ServicesCore::Reset();
+    AnalyticsManager::Reset();
+    EngineTest::SetUp();
+    RegisterGameScenes();
+  }
+  void TearDown() override { ServicesCore::Reset(); }
+
+  // Runs the launch scene until "Main" is open; returns the bar's texts frame by frame.
+  std::vector<std::string> LaunchToMain() {
+    SceneManager::LoadScene("ApplicationLaunch");
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 60 && GetEngine().ActiveScene().Name() != "Main"; ++frame) {
+      Step();
+      if (auto* loader = GetEngine().ActiveScene().FindComponent<ApplicationLoader>())
+        if (shown.empty() || shown.back() != loader->fillText) shown.push_back(loader->fillText);
+    }
+    return shown;
+  }
+};
+
+TEST_F(StartupTest, LoadingBarShowsRoundedPercentagesAndWidth) {
+  OpenEmptyScene();
+  GameObject* object = GameObject::Create("Loader");
+  object->SetActive(false);
+  auto* loader = object->AddComponent<ApplicationLoader>();
+  loader->fillWidth = 400;
+  object->SetActive(true);
+  EXPECT_EQ(loader->fillWidth, 0);
+  EXPECT_EQ(loader->fillText, "0%");
+
+  struct Case {
+    float progress;
+    const char* text;
+    float width;
+  };
+  const Case cases[] = {
+      {0.125f, "12%", 50}, {0.375f, "38%", 150}, {0.9f, "90%", 360}, {0.005f, "0%", 2}, {1, "100%", 400},
+  };
+  for (const Case& c : cases) {
+    loader->ShowProgress(c.progress);
+    EXPECT_EQ(loader->fillText, c.text) << c.progress;
+    EXPECT_NEAR(loader->fillWidth, c.width, 1e-3f) << c.progress;
+  }
+}
+
+TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
+  const std::vector<std::string> shown = LaunchToMain();
+  ASSERT_EQ(GetEngine().ActiveScene().Name(), "Main");
+  // Four build steps of "Main": 22.5 % and 67.5 % round to the even neighbour.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "22%", "45%", "68%", "90%"}));
+  EXPECT_TRUE(ApplicationLoader::IsMobile());
+  EXPECT_TRUE(ServicesCore::IsInitialized());
+  EXPECT_EQ(ServicesCore::Environment(), "production");
+  EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);
+  EXPECT_TRUE(Logs().Contains("Local Data Load Start"));
+  EXPECT_TRUE(Logs().Errors().empty()) << Logs().Errors().front();
+  EXPECT_NE(GetEngine().ActiveScene().FindComponent<WindowFocusChecker>(), nullptr);
+  EXPECT_TRUE(DataAssets::Get<SceneChanger>().IsInLobby());
+
+  // Back to the lobby from the results screen: "Main" is built afresh.
+  GameObject* marker = GetEngine().ActiveScene().Find("Lobby");
+  ASSERT_NE(marker, nullptr);
+  const Ref<GameObject> old(marker);
+  DataAssets::Get<SceneChanger>().GoToLobby();
+  Step();
+  EXPECT_FALSE(old);
+  EXPECT_NE(GetEngine().ActiveScene().Find("Lobby"), nullptr);
+  EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);
+}
+
+TEST_F(StartupTest, ServicesFailureIsLoggedAndTheStartGoesOn) {
+  struct Case {
+    const char* name;
+    std::string startFailure, initFailure, environment;
+    std::string expectedError;
+  };
+  const Case cases[] = {
+      {"fails while starting", "services: cannot start", "", "production", "services: cannot start"},
+      {"fails while awaited", "", "services: no project for this environment", "production",
+       "services: no project for this environment"},
+      {"no environment", "", "", "", "ServicesCore: the environment name is empty"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    ServicesCore::Reset();
+    ServicesCore::StandIn().startFailure = c.startFailure;
+    ServicesCore::StandIn().initFailure = c.initFailure;
+    Logs().Clear();
+    RegisterGameScenes();
+    SceneManager::LoadScene("ApplicationLaunch");
+    GetEngine().ActiveScene().FindComponent<ApplicationLoader>()->environment = c.environment;
+    for (int frame = 0; frame < 60 && GetEngine().ActiveScene().Name() != "Main"; ++frame) Step();
+    EXPECT_EQ(GetEngine().ActiveScene().Name(), "Main");
+    EXPECT_EQ(Logs().Errors(), std::vector<std::string>{c.expectedError});
+    EXPECT_FALSE(ServicesCore::IsInitialized());
+    EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);
+  }
+}
+
+TEST_F(StartupTest, SlowServicesDoNotHoldUpTheSceneLoad) {
+  ServicesCore::StandIn().framesToComplete = 1000;
+  LaunchToMain();
+  EXPECT_EQ(GetEngine().ActiveScene().Name(), "Main");
+  EXPECT_FALSE(ServicesCore::IsInitialized());
+  Step(5);
+  EXPECT_TRUE(Logs().Errors().empty());
+}
+
+TEST_F(StartupTest, FirstStartCreatesTheProfileAndLeavingSavesIt) {
+  LaunchToMain();
+  ASSERT_EQ(GetEngine().ActiveScene().Name(), "Main");
+  GetEngine().NotifyFocus(false);
+  EXPECT_EQ(Logs().Count("Local Data Saved"), 1);
+  EXPECT_FALSE(PreferencesStore::Instance().HasPendingChanges());
+  PreferencesStore reader(DataDir());
+  EXPECT_EQ(reader.GetInt("current_win", -1), 1);
+  EXPECT_EQ(reader.GetInt("coins", -1), 200);
+  EXPECT_EQ(reader.GetString("owned_weapons"), "0_0_0_0_0_0_0_0_0_1_0_0_0_0_0_0_0");
+}
+
+}  // namespace
+}  // namespace ow::game
