@@ -1,16 +1,30 @@
 #include "app/EngineSystems.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MixerAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/physics3d/Physics3DSystem.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
 
 namespace ow::app {
 
+// The engine calls systems in the order they are added, phase by phase: input before
+// the UI reads it in BeginFrame, 2D physics before 3D in the fixed step, tweens before
+// sound after Update, and drawing last.
 void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::unique_ptr<Graphics> graphics) {
-  // Input first: its BeginFrame makes the frame's pointer and keys.
   auto& input = engine.AddSystem<InputSystem>();
   if (graphics) input.SetOutputSize(graphics->Width(), graphics->Height());
-  // Drawing last: its Draw ends the frame.
+  engine.AddSystem<UISystem>();
+  engine.AddSystem<PreferencesStore>(engine.Options().dataDir);
+  engine.AddSystem<Physics2DSystem>();
+  engine.AddSystem<Physics3DSystem>();
+  engine.AddSystem<TweenSystem>();
+  engine.AddSystem<AudioSystem>(engine.Options().headless ? nullptr : MixerAudioBackend::Open());
   engine.AddSystem<RenderSystem>(std::move(graphics));
 }
 

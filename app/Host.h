@@ -14,6 +14,8 @@ class SdlGraphics;
 
 namespace ow::app {
 
+class SystemAllocations;
+
 // Runs the game: opens a window (or, headless or without a display, an offscreen
 // surface), makes the engine with its systems and scenes, and drives frames until the
 // frame count is reached, the window closes or the game quits. Then it quits the way a
@@ -40,6 +42,7 @@ class Host {
   SDL_Window* _window = nullptr;
   bool _videoStarted = false;
   bool _screenshotTaken = false;
+  std::unique_ptr<SystemAllocations> _display;
 };
 
 }  // namespace ow::app

@@ -1,5 +1,6 @@
 #include "app/SmokeScene.h"
 
+#include "app/ClickCounter.h"
 #include "app/Spinner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -12,8 +13,63 @@
 #include "engine/render/SkyGradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
 
 namespace ow::app {
+
+namespace {
+
+RectTransform* Panel(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  return rect;
+}
+
+Text* Label(RectTransform* rect, std::string text, float size, Color color) {
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->fontSize = size;
+  label->alignment = TextAnchor::MiddleCenter;
+  label->wrap = false;
+  label->color = color;
+  return label;
+}
+
+void BuildInterface(Scene& scene) {
+  GameObject* canvasObject = scene.CreateGameObject("Canvas");
+  canvasObject->AddComponent<UICanvas>();
+  Transform* root = &canvasObject->GetTransform();
+
+  // A title card near the top: a line of text with an Arabic word and the coin sprite.
+  RectTransform* card = Panel("Title Card", root, {0.5f, 1}, {0, -150}, {640, 170});
+  auto* cardImage = card->GetGameObject().AddComponent<Image>();
+  cardImage->sprite = Textures::RoundedRect(640, 170, 48, Color::White());
+  cardImage->color = Color(0.08f, 0.12f, 0.25f, 0.55f);
+  cardImage->raycastTarget = false;
+  Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 30}, {600, 70}), "OREWHEEL", 64,
+        Color::FromHex(0xFFE08AFF));
+  Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}),
+        "Gold <sprite name=\"coin_o\">1,250 — ذهب", 40, Color::White());
+
+  // A button that counts its clicks.
+  RectTransform* button = Panel("Button", root, {0.5f, 0}, {0, 190}, {420, 120});
+  auto* buttonImage = button->GetGameObject().AddComponent<Image>();
+  buttonImage->sprite = Textures::RoundedRect(420, 120, 56, Color::White(), 6, Color::FromHex(0x8A4B08FF));
+  buttonImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFC857FF));
+  button->GetGameObject().AddComponent<Button>();
+  auto* counter = button->GetGameObject().AddComponent<ClickCounter>();
+  RectTransform* caption = Panel("Caption", &button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {400, 100});
+  counter->label = Label(caption, "Clicks: 0", 48, Color::FromHex(0x3A1E00FF));
+}
+
+}  // namespace
 
 void SmokeScene::Register() { SceneManager::Register(NAME, Build); }
 
@@ -37,11 +93,11 @@ void SmokeScene::Build(Scene& scene) {
   auto* groundRenderer = ground->AddComponent<MeshRenderer>();
   groundRenderer->mesh = Mesh::Disc(3.2f, 48);
   groundRenderer->GetMaterial().SetMainTexture(
-      Textures::ValueNoise(128, 128, 12, 7, Color::FromHex(0x6B4A2FFF), Color::FromHex(0xA77B4CFF)));
+      Textures::ValueNoise(256, 256, 22, 7, Color::FromHex(0x6B4A2FFF), Color::FromHex(0xA77B4CFF)));
 
   GameObject* cube = scene.CreateGameObject("Cube");
   cube->GetTransform().SetPosition({0, 0.3f, 0});
-  cube->GetTransform().SetEulerAngles({0, 30, 0});
+  cube->GetTransform().SetEulerAngles({0, 10, 0});
   auto* cubeRenderer = cube->AddComponent<MeshRenderer>();
   cubeRenderer->mesh = Mesh::BeveledBox({1.6f, 1.6f, 1.6f}, 0.16f);
   Material& ore = cubeRenderer->GetMaterial();
@@ -69,8 +125,10 @@ void SmokeScene::Build(Scene& scene) {
   GameObject* coin = scene.CreateGameObject("Coin");
   coin->GetTransform().SetPosition({1.3f, 1.9f, -0.6f});
   auto* coinRenderer = coin->AddComponent<SpriteRenderer>();
-  coinRenderer->sprite = Sprite::Create(Textures::Circle(64, Color::FromHex(0xFFD23FFF)), 100, "coin");
+  coinRenderer->sprite = Sprite::Create(SpriteAtlas::MakeCoin(96), 120, "coin");
   coin->AddComponent<Spinner>()->degreesPerSecond = {0, 120, 0};
+
+  BuildInterface(scene);
 }
 
 }  // namespace ow::app

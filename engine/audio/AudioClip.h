@@ -25,8 +25,8 @@ class AudioClip {
 
   static std::shared_ptr<AudioClip> FromFloat(std::string name, std::vector<float> samples, int channels,
                                               int sampleRate);
-  static std::shared_ptr<AudioClip> FromInt16(std::string name, const std::vector<std::int16_t>& samples,
-                                              int channels, int sampleRate);
+  static std::shared_ptr<AudioClip> FromInt16(std::string name, const std::vector<std::int16_t>& samples, int channels,
+                                              int sampleRate);
 
   void SetData(std::vector<float> samples, int channels, int sampleRate);
   // For streaming loaders (and tests): marks the clip as still loading, or failed.

@@ -50,16 +50,16 @@ float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) {
   return ads(releaseStart) * k * k;
 }
 
-Synth::Buffer Synth::Tone(const ToneSpec& spec, int sampleRate) {
-  size_t n = Samples(spec.duration, sampleRate);
+Synth::Buffer Synth::Tone(const ToneParams& params, int sampleRate) {
+  size_t n = Samples(params.duration, sampleRate);
   Buffer out(n, 0.0f);
   if (n < 2) return Buffer(n, 0.0f);
   // The last sample sits exactly at the end of the envelope, so it is silent.
   float duration = static_cast<float>(n - 1) / static_cast<float>(sampleRate);
-  double f0 = std::max(spec.frequency, 0.0f);
-  double f1 = spec.endFrequency > 0 ? spec.endFrequency : f0;
+  double f0 = std::max(params.frequency, 0.0f);
+  double f1 = params.endFrequency > 0 ? params.endFrequency : f0;
   double phase = 0;
-  Xorshift rng{spec.seed == 0 ? 0x9e3779b9U : spec.seed};
+  Xorshift rng{params.seed == 0 ? 0x9e3779b9U : params.seed};
   float held = rng.Next();
   for (size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(sampleRate);
@@ -67,18 +67,28 @@ Synth::Buffer Synth::Tone(const ToneSpec& spec, int sampleRate) {
     double f = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, progress) : f0;
     float p = static_cast<float>(phase);
     float v = 0;
-    switch (spec.waveform) {
-      case Waveform::Sine: v = static_cast<float>(std::sin(TWO_PI * phase)); break;
-      case Waveform::Square: v = p < std::clamp(spec.dutyCycle, 0.01f, 0.99f) ? 1.0f : -1.0f; break;
-      case Waveform::Triangle: v = 4.0f * std::fabs(p - 0.5f) - 1.0f; break;
-      case Waveform::Saw: v = 2.0f * p - 1.0f; break;
-      case Waveform::Noise: v = f > 0 ? held : rng.Next(); break;
+    switch (params.waveform) {
+      case Waveform::Sine:
+        v = static_cast<float>(std::sin(TWO_PI * phase));
+        break;
+      case Waveform::Square:
+        v = p < std::clamp(params.dutyCycle, 0.01f, 0.99f) ? 1.0f : -1.0f;
+        break;
+      case Waveform::Triangle:
+        v = 4.0f * std::fabs(p - 0.5f) - 1.0f;
+        break;
+      case Waveform::Saw:
+        v = 2.0f * p - 1.0f;
+        break;
+      case Waveform::Noise:
+        v = f > 0 ? held : rng.Next();
+        break;
     }
-    out[i] = v * spec.amplitude * EnvelopeLevel(spec.envelope, duration, t);
+    out[i] = v * params.amplitude * EnvelopeLevel(params.envelope, duration, t);
     phase += f / sampleRate;
     if (phase >= 1.0) {
       phase -= std::floor(phase);
-      if (spec.waveform == Waveform::Noise) held = rng.Next();
+      if (params.waveform == Waveform::Noise) held = rng.Next();
     }
   }
   return out;

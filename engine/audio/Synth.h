@@ -23,15 +23,15 @@ struct Envelope {
 // One synthesised note. The frequency glides exponentially from `frequency` to
 // `endFrequency` (0: no glide). Noise ignores the waveform shape: with a frequency it is
 // held for one period at a time (a grainy, pitched noise), with 0 it is white.
-struct ToneSpec {
+struct ToneParams {
   Waveform waveform = Waveform::Sine;
   float frequency = 440.0f;
   float endFrequency = 0.0f;
   float duration = 0.2f;
   float amplitude = 0.5f;
   Envelope envelope;
-  float dutyCycle = 0.5f;   // square only
-  std::uint32_t seed = 1;   // noise only; the same seed gives the same noise
+  float dutyCycle = 0.5f;  // square only
+  std::uint32_t seed = 1;  // noise only; the same seed gives the same noise
 };
 
 // Makes sounds in code as mono float buffers: oscillators shaped by an envelope, mixed,
@@ -42,7 +42,7 @@ class Synth {
   using Buffer = std::vector<float>;
   static constexpr int SAMPLE_RATE = 44100;
 
-  static Buffer Tone(const ToneSpec& spec, int sampleRate = SAMPLE_RATE);
+  static Buffer Tone(const ToneParams& params, int sampleRate = SAMPLE_RATE);
   static Buffer Silence(float seconds, int sampleRate = SAMPLE_RATE);
   // Adds `source` × gain into `target` starting `offsetSeconds` in, growing it as needed.
   static void MixInto(Buffer& target, const Buffer& source, float offsetSeconds, float gain = 1.0f,

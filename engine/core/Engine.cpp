@@ -74,7 +74,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   _clock.deltaTime = std::min(dt, Time::MAXIMUM_DELTA_TIME) * _clock.timeScale;
   _clock.time += _clock.deltaTime;
 
-  for (auto& s : _systems) s->BeginFrame();
+  ForEachSystem([&](EngineSystem& s) { s.BeginFrame(); });
   RunPendingStarts();
 
   _fixedAccumulator += _clock.deltaTime;
@@ -85,7 +85,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     _clock.inFixedStep = true;
     _clock.deltaTime = step;
     RunList(FIXED, step);
-    for (auto& s : _systems) s->FixedStep(step);
+    ForEachSystem([&](EngineSystem& s) { s.FixedStep(step); });
     _clock.inFixedStep = false;
     _clock.deltaTime = frameDelta;
     RunPendingStarts();
@@ -95,7 +95,7 @@ void Engine::Frame(float unscaledDeltaTime) {
   RunPendingStarts();
   RunList(UPDATE, frameDelta);
   RunRoutines();
-  for (auto& s : _systems) s->AfterUpdate(frameDelta, dt);
+  ForEachSystem([&](EngineSystem& s) { s.AfterUpdate(frameDelta, dt); });
   RunList(LATE, frameDelta);
 
   DestroyQueued();
@@ -104,8 +104,8 @@ void Engine::Frame(float unscaledDeltaTime) {
   _componentGraveyard.clear();
   _graveyard.clear();
   _retiredScenes.clear();
-  for (auto& s : _systems) s->EndFrame();
-  for (auto& s : _systems) s->Draw();
+  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+  ForEachSystem([&](EngineSystem& s) { s.Draw(); });
   _inFrame = false;
 }
 
@@ -281,7 +281,7 @@ void Engine::AdvanceSceneLoad() {
 }
 
 void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
-  for (auto& s : _systems) s->OnSceneUnloading(*_active);
+  ForEachSystem([&](EngineSystem& s) { s.OnSceneUnloading(*_active); });
   _active->DestroyAll();
   // The old scene's objects are buried, not freed: hooks of the frame may still hold them.
   std::unique_ptr<Scene> old = std::move(_active);
@@ -289,12 +289,20 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
   _retiredScenes.push_back(std::move(old));
   _clock.levelLoadTime = _clock.time;
   _active->EndBuild();
-  for (auto& s : _systems) s->OnSceneLoaded(*_active);
+  ForEachSystem([&](EngineSystem& s) { s.OnSceneLoaded(*_active); });
   if (!_inFrame) {
     _componentGraveyard.clear();
     _graveyard.clear();
     _retiredScenes.clear();
   }
+}
+
+template <typename F>
+void Engine::ForEachSystem(F&& f) {
+  // By index: a system may be added from inside a call (the first tween made adds the
+  // tween system); it takes part from the next walk on.
+  const size_t n = _systems.size();
+  for (size_t i = 0; i < n; ++i) f(*_systems[i]);
 }
 
 template <typename F>
@@ -311,7 +319,7 @@ void Engine::ForEachLiveComponent(F&& f) {
 void Engine::NotifyFocus(bool isFocused) {
   focused = isFocused;
   ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(isFocused); });
-  for (auto& s : _systems) s->OnFocus(isFocused);
+  ForEachSystem([&](EngineSystem& s) { s.OnFocus(isFocused); });
 }
 
 void Engine::Quit() {
@@ -319,7 +327,7 @@ void Engine::Quit() {
   _hasQuit = true;
   quitRequested = true;
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
-  for (auto& s : _systems) s->OnQuit();
+  ForEachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 
 }  // namespace ow

@@ -109,6 +109,8 @@ class Engine {
   void ActivateScene(std::unique_ptr<Scene> scene);
   template <typename F>
   void ForEachLiveComponent(F&& f);
+  template <typename F>
+  void ForEachSystem(F&& f);
 
   EngineOptions _options;
   Clock _clock;

@@ -64,11 +64,11 @@ void CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
 void CameraShaker::LateUpdate(float /*dt*/) {
   if (_shakes.empty() && !_applied) return;
   Transform& t = GetTransform();
-  if (!_applied) {
-    _restPosition = t.LocalPosition();
-    _restRotation = t.LocalRotation();
-  } else if (!(t.LocalPosition() == _writtenPosition) || !(t.LocalRotation() == _writtenRotation)) {
-    // Placed by someone else since our last write: where they put it is the new rest pose.
+  // The pose before the first shake is the rest pose; so is any pose someone else set
+  // since our last write.
+  bool movedByOthers =
+      _applied && (!(t.LocalPosition() == _writtenPosition) || !(t.LocalRotation() == _writtenRotation));
+  if (!_applied || movedByOthers) {
     _restPosition = t.LocalPosition();
     _restRotation = t.LocalRotation();
   }
@@ -82,8 +82,9 @@ void CameraShaker::LateUpdate(float /*dt*/) {
   std::erase_if(_shakes, [](const Shake& s) { return s.age >= std::max(s.fadeIn, 0.0f) + std::max(s.fadeOut, 0.0f); });
   for (const Shake& s : _shakes) {
     float amount = s.magnitude * Envelope(s.age, s.fadeIn, s.fadeOut);
-    noiseSum += Vector3{PerlinNoise(s.tick + s.seed.x), PerlinNoise(s.tick + s.seed.y), PerlinNoise(s.tick + s.seed.z)} *
-                amount;
+    noiseSum +=
+        Vector3{PerlinNoise(s.tick + s.seed.x), PerlinNoise(s.tick + s.seed.y), PerlinNoise(s.tick + s.seed.z)} *
+        amount;
   }
 
   if (_shakes.empty()) {

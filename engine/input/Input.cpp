@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <SDL.h>
+
 #include "engine/input/InputSystem.h"
 
 namespace ow {
@@ -26,7 +28,7 @@ Vector2 Input::MouseScrollDelta() {
 }
 bool Input::TouchSupported() {
   InputSystem* s = InputSystem::Current();
-  return s && s->TouchSeen();
+  return (s && s->TouchSeen()) || SDL_GetNumTouchDevices() > 0;
 }
 float Input::GetAxis(std::string_view name) {
   InputSystem* s = InputSystem::Current();

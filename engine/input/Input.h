@@ -38,6 +38,7 @@ class Input {
   static Vector2 MousePosition();
   // Wheel notches this frame (x sideways, y away from the player).
   static Vector2 MouseScrollDelta();
+  // True when SDL knows a touch device or a touch has been seen.
   static bool TouchSupported();
 
   static float GetAxis(std::string_view name);

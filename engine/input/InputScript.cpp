@@ -18,8 +18,12 @@ InputScript& InputScript::Add(Kind kind, Vector2 position, bool hasPosition, Key
   return *this;
 }
 
-InputScript& InputScript::PointerDown(Vector2 position) { return Add(Kind::PointerDown, position, true, KeyCode::None, 0); }
-InputScript& InputScript::PointerMove(Vector2 position) { return Add(Kind::PointerMove, position, true, KeyCode::None, 0); }
+InputScript& InputScript::PointerDown(Vector2 position) {
+  return Add(Kind::PointerDown, position, true, KeyCode::None, 0);
+}
+InputScript& InputScript::PointerMove(Vector2 position) {
+  return Add(Kind::PointerMove, position, true, KeyCode::None, 0);
+}
 InputScript& InputScript::PointerUp() { return Add(Kind::PointerUp, {}, false, KeyCode::None, 0); }
 InputScript& InputScript::PointerUp(Vector2 position) { return Add(Kind::PointerUp, position, true, KeyCode::None, 0); }
 InputScript& InputScript::KeyDown(KeyCode key) { return Add(Kind::KeyDown, {}, false, key, 0); }

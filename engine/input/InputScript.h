@@ -10,9 +10,9 @@ namespace ow {
 
 class InputSystem;
 
-// Input played back on given frames, for tests and headless runs. Choose a frame with
-// At(n) (n frames after the next one; 0, the default, is the next frame), then add what
-// happens on it. Positions are output pixels with the origin at the bottom left.
+// Input played back on given frames, for tests and headless runs. InputSystem::Script()
+// starts on the next frame; At(n) moves to n frames after the next one, and what is added
+// afterwards happens on that frame. Positions are output pixels with the origin at the bottom left.
 // Scripted actions on a frame apply after the host's events of that frame, in the order
 // they were added.
 class InputScript {

@@ -23,30 +23,46 @@ KeyCode FromScancode(SDL_Scancode code) {
     case SDL_SCANCODE_ESCAPE:
     case SDL_SCANCODE_AC_BACK:
       return KeyCode::Escape;
-    case SDL_SCANCODE_SPACE: return KeyCode::Space;
+    case SDL_SCANCODE_SPACE:
+      return KeyCode::Space;
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER:
       return KeyCode::Return;
-    case SDL_SCANCODE_BACKSPACE: return KeyCode::Backspace;
-    case SDL_SCANCODE_TAB: return KeyCode::Tab;
-    case SDL_SCANCODE_LEFT: return KeyCode::LeftArrow;
-    case SDL_SCANCODE_RIGHT: return KeyCode::RightArrow;
-    case SDL_SCANCODE_UP: return KeyCode::UpArrow;
-    case SDL_SCANCODE_DOWN: return KeyCode::DownArrow;
-    case SDL_SCANCODE_A: return KeyCode::A;
-    case SDL_SCANCODE_D: return KeyCode::D;
-    case SDL_SCANCODE_S: return KeyCode::S;
-    case SDL_SCANCODE_W: return KeyCode::W;
-    default: return KeyCode::None;
+    case SDL_SCANCODE_BACKSPACE:
+      return KeyCode::Backspace;
+    case SDL_SCANCODE_TAB:
+      return KeyCode::Tab;
+    case SDL_SCANCODE_LEFT:
+      return KeyCode::LeftArrow;
+    case SDL_SCANCODE_RIGHT:
+      return KeyCode::RightArrow;
+    case SDL_SCANCODE_UP:
+      return KeyCode::UpArrow;
+    case SDL_SCANCODE_DOWN:
+      return KeyCode::DownArrow;
+    case SDL_SCANCODE_A:
+      return KeyCode::A;
+    case SDL_SCANCODE_D:
+      return KeyCode::D;
+    case SDL_SCANCODE_S:
+      return KeyCode::S;
+    case SDL_SCANCODE_W:
+      return KeyCode::W;
+    default:
+      return KeyCode::None;
   }
 }
 
 int FromSdlButton(Uint8 button) {
   switch (button) {
-    case SDL_BUTTON_LEFT: return 0;
-    case SDL_BUTTON_RIGHT: return 1;
-    case SDL_BUTTON_MIDDLE: return 2;
-    default: return -1;
+    case SDL_BUTTON_LEFT:
+      return 0;
+    case SDL_BUTTON_RIGHT:
+      return 1;
+    case SDL_BUTTON_MIDDLE:
+      return 2;
+    default:
+      return -1;
   }
 }
 
@@ -144,7 +160,8 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
       if (scancode >= 0 && static_cast<size_t>(scancode) < SCANCODES)
         _queue.push_back({down ? Kind::ScancodeDown : Kind::ScancodeUp, scancode, {}, false});
       KeyCode key = FromScancode(event.key.keysym.scancode);
-      if (key != KeyCode::None) _queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(key), {}, false});
+      if (key != KeyCode::None)
+        _queue.push_back({down ? Kind::KeyDown : Kind::KeyUp, static_cast<int>(key), {}, false});
       return;
     }
     case SDL_WINDOWEVENT:
@@ -230,9 +247,15 @@ void InputSystem::ApplyScript() {
       continue;
     }
     switch (a.kind) {
-      case InputScript::Kind::PointerDown: Apply({Kind::ButtonDown, 0, a.position, true}); break;
-      case InputScript::Kind::PointerMove: Apply({Kind::Move, 0, a.position, true}); break;
-      case InputScript::Kind::PointerUp: Apply({Kind::ButtonUp, 0, a.position, a.hasPosition}); break;
+      case InputScript::Kind::PointerDown:
+        Apply({Kind::ButtonDown, 0, a.position, true});
+        break;
+      case InputScript::Kind::PointerMove:
+        Apply({Kind::Move, 0, a.position, true});
+        break;
+      case InputScript::Kind::PointerUp:
+        Apply({Kind::ButtonUp, 0, a.position, a.hasPosition});
+        break;
       case InputScript::Kind::KeyDown:
         if (a.key == KeyCode::None || a.key == KeyCode::Count) break;
         Apply({Kind::KeyDown, static_cast<int>(a.key), {}, false});
@@ -243,7 +266,9 @@ void InputSystem::ApplyScript() {
         Apply({Kind::KeyUp, static_cast<int>(a.key), {}, false});
         Apply({Kind::ScancodeUp, scriptedScancode(a.key), {}, false});
         break;
-      case InputScript::Kind::Scroll: Apply({Kind::Scroll, 0, {0, a.amount}, true}); break;
+      case InputScript::Kind::Scroll:
+        Apply({Kind::Scroll, 0, {0, a.amount}, true});
+        break;
     }
   }
   actions.resize(kept);
@@ -263,7 +288,9 @@ void InputSystem::BeginFrame() {
 
 void InputSystem::UpdateAxes(float dt) {
   // An arrow and its WASD twin together still count once.
-  auto either = [this](KeyCode a, KeyCode b) { return _keys[KeyIndex(a)].held || _keys[KeyIndex(b)].held ? 1.0f : 0.0f; };
+  auto either = [this](KeyCode a, KeyCode b) {
+    return _keys[KeyIndex(a)].held || _keys[KeyIndex(b)].held ? 1.0f : 0.0f;
+  };
   _horizontalRaw = either(KeyCode::RightArrow, KeyCode::D) - either(KeyCode::LeftArrow, KeyCode::A);
   _verticalRaw = either(KeyCode::UpArrow, KeyCode::W) - either(KeyCode::DownArrow, KeyCode::S);
   _horizontal = Smooth(_horizontal, _horizontalRaw, dt);

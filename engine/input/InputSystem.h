@@ -43,7 +43,11 @@ class InputSystem final : public EngineSystem {
   int OutputWidth() const { return _outputWidth; }
   int OutputHeight() const { return _outputHeight; }
 
-  InputScript& Script() { return _script; }
+  // Each call starts on the next frame; chain At(n) to move further on.
+  InputScript& Script() {
+    _script._cursor = -1;
+    return _script;
+  }
   // Frames begun so far; scripted frames count from here.
   std::int64_t FrameIndex() const { return _frame; }
 

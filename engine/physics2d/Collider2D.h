@@ -23,12 +23,19 @@ struct Physics2DWorld;
 //    follows the collider, because the physics library makes no contacts between two
 //    bodies that are not dynamic;
 //  - without a rigid body, on the one static body of the scene while it stays put;
-//  - without a rigid body, once its transform has changed between two physics steps
-//    (its Transform::Version moved and the pose really differs), on a body of its own
+//  - without a rigid body, once it is seen moving (its Transform::Version changed
+//    between two physics steps and the pose really differs), on a body of its own
 //    that the step moves to the transform: never-sleeping dynamic for a trigger,
-//    kinematic otherwise. It keeps that body until it is disabled. Moves before its
-//    first step (placing a fresh block) do not count.
-// The public fields are read at every physics step, so they can be changed at run time.
+//    kinematic otherwise. A trigger counts as moving at its first move, a solid shape
+//    at its second (the first only rebuilds it where it now is). It keeps that body
+//    until it is disabled. Moves before its first step (placing a fresh block) do not
+//    count.
+// The public fields are read at the physics step, so they can be changed at run time.
+// Triggers, shapes of bodies and moving colliders are checked at every step. Solid
+// shapes resting on the static body, the bulk of a level, are checked a slice at a
+// time: a move or field change of one of them is seen within
+// Physics2DSystem::REST_SLICES (16) steps, or at once after Physics2D::SyncTransforms.
+// Enabling and disabling always take effect at once.
 class Collider2D : public Component {
  public:
   enum class Kind : std::uint8_t { Box, Circle };
@@ -65,14 +72,16 @@ class Collider2D : public Component {
   b2Body* _ownBody = nullptr;
   Rigidbody2D* _rigidbody = nullptr;
   bool _moving = false;
-  bool _stepped = false;   // at least one physics step has seen it
-  bool _warned = false;    // the bad-size error line was written
+  bool _movedBefore = false;
+  bool _stepped = false;  // at least one physics step has seen it
+  bool _resting = false;  // in the world's list of resting shapes
+  bool _warned = false;   // the bad-size error line was written
   // What the fixture was built from; a difference at the step rebuilds it.
   unsigned _version = 0;
   int _layer = 0;
   bool _builtTrigger = false;
   Vector2 _builtOffset;
-  Vector2 _builtSize;   // box size, or (radius, 0)
+  Vector2 _builtSize;      // box size, or (radius, 0)
   Vector2 _placePosition;  // the object's pose the shape was built for, in world space
   float _placeAngle = 0;
   Vector2 _placeScale{1, 1};

@@ -27,6 +27,10 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
   return system ? system->Raycast(origin, direction, distance, layerMask) : RaycastHit2D{};
 }
 
+void Physics2D::SyncTransforms() {
+  if (Physics2DSystem* system = Physics2DSystem::Require()) system->SyncTransforms();
+}
+
 Collider2D* Physics2D::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
   Physics2DSystem* system = Physics2DSystem::Require();
   return system ? system->OverlapPoint(point, layerMask) : nullptr;

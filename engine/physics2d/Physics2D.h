@@ -36,6 +36,9 @@ class Physics2D {
                               std::uint32_t layerMask = ALL_LAYERS);
   // A shape containing the point, or null.
   static Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask = ALL_LAYERS);
+  // Applies moved transforms and changed collider fields at once instead of at the
+  // physics step; for resting level shapes, instead of within REST_SLICES steps.
+  static void SyncTransforms();
 };
 
 }  // namespace ow

@@ -19,8 +19,27 @@ struct Physics2DWorld {
   Scene* scene = nullptr;
   std::unique_ptr<b2World> world;
   b2Body* staticBody = nullptr;  // holds every collider that has no body and does not move
-  std::vector<Collider2D*> colliders;
+  // Checked at every step: triggers, shapes of bodies, moving and new colliders.
+  std::vector<Collider2D*> watched;
+  // Solid shapes resting on the static body, the bulk of a level: reading 10,000
+  // transforms would cost more than the whole physics step, so each step checks a
+  // slice and every one of them is seen at least every REST_SLICES steps.
+  // (Measured in bench/physics_bench.cpp.)
+  // The object is kept next to the collider so that both are fetched at once rather
+  // than one after the other.
+  struct Resting {
+    Collider2D* collider;
+    const GameObject* object;
+  };
+  std::vector<Resting> resting;
+  size_t cursor = 0;
   std::vector<Rigidbody2D*> bodies;
+
+  std::vector<Collider2D*> AllColliders() const {
+    std::vector<Collider2D*> all = watched;
+    for (const Resting& r : resting) all.push_back(r.collider);
+    return all;
+  }
 };
 
 namespace {
@@ -30,6 +49,9 @@ constexpr int POSITION_ITERATIONS = 3;
 constexpr float MIN_HALF_EXTENT = 0.005f;
 constexpr float POSE_EPSILON = 1e-4f;
 constexpr float MAX_RAY_LENGTH = 1e5f;
+constexpr size_t PREFETCH_AHEAD = 8;
+constexpr float MAX_MOVE = 0.9f * b2_maxTranslation;
+constexpr float MAX_TURN = 0.9f * b2_maxRotation;
 
 struct Pose {
   Vector2 position;
@@ -89,6 +111,12 @@ Vector2 ShapeSize(const Collider2D& c) {
 }
 
 bool IsLayer(int layer) { return layer >= 0 && layer < GameObject::LAYER_COUNT; }
+
+bool Unchanged(const Collider2D& c, const GameObject& go, unsigned version, int layer, bool trigger, Vector2 offset,
+               Vector2 built) {
+  return go.GetTransform().Version() == version && go.Layer() == layer && c.isTrigger == trigger &&
+         c.offset == offset && ShapeSize(c) == built;
+}
 
 }  // namespace
 
@@ -190,7 +218,7 @@ Physics2DWorld& Physics2DSystem::WorldFor(Scene& scene) {
 }
 
 void Physics2DSystem::DropWorld(Physics2DWorld& world) {
-  for (Collider2D* c : world.colliders) {
+  for (Collider2D* c : world.AllColliders()) {
     c->_world = nullptr;
     c->_index = -1;
     c->_fixture = nullptr;
@@ -219,7 +247,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
   std::vector<Collider2D*> movingColliders;
   for (Rigidbody2D* rb : world->bodies)
     if (!stays(*rb)) movingBodies.push_back(rb);
-  for (Collider2D* c : world->colliders)
+  for (Collider2D* c : world->AllColliders())
     if (!stays(*c)) movingColliders.push_back(c);
   std::erase_if(_pairs, [&](const auto& entry) {
     Collider2D* a = entry.second.a.Get();
@@ -233,6 +261,16 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
   for (Collider2D* c : movingColliders) Attach(*c, WorldFor(c->GetGameObject().GetScene()), true);
 }
 
+void Physics2DSystem::SyncTransforms() {
+  for (auto& w : _worlds) SyncColliders(*w, true);
+}
+
+void Physics2DSystem::OnQuit() {
+  while (!_worlds.empty()) DropWorld(*_worlds.back());
+  _pairs.clear();
+  _events.clear();
+}
+
 void Physics2DSystem::AddCollider(Collider2D& collider) {
   if (collider._world) return;
   Attach(collider, WorldFor(collider.GetGameObject().GetScene()), false);
@@ -240,11 +278,10 @@ void Physics2DSystem::AddCollider(Collider2D& collider) {
 
 void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) {
   c._world = &world;
-  c._index = static_cast<int>(world.colliders.size());
-  world.colliders.push_back(&c);
+  Enlist(c, false);
   if (!keepId) {
     c._id = _nextId++;
-    c._moving = false;
+    c._moving = c._movedBefore = false;
   }
   c._stepped = false;
   c._version = c.GetTransform().Version();
@@ -255,11 +292,7 @@ void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) 
 
 void Physics2DSystem::Detach(Collider2D& c) {
   Unbuild(c);
-  auto& list = c._world->colliders;
-  size_t index = static_cast<size_t>(c._index);
-  list[index] = list.back();
-  list[index]->_index = static_cast<int>(index);
-  list.pop_back();
+  Delist(c);
   c._world = nullptr;
   c._index = -1;
   c._rigidbody = nullptr;
@@ -453,7 +486,7 @@ void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
   std::vector<Collider2D*> below;
   rb.GetGameObject().GetComponentsInChildren(below, true);
   if (rb._world)
-    for (Collider2D* c : rb._world->colliders)
+    for (Collider2D* c : rb._world->watched)  // shapes of bodies never rest
       if (c->_rigidbody == &rb && std::find(below.begin(), below.end(), c) == below.end()) below.push_back(c);
   for (Collider2D* c : below) {
     if (!c->_world) continue;
@@ -472,8 +505,8 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
   rb._angularVelocity = body->GetAngularVelocity();
   // Hand its shapes to their next home while the body still exists.
   rb._body = nullptr;
-  for (size_t i = 0; i < rb._world->colliders.size(); ++i) {
-    Collider2D* c = rb._world->colliders[i];
+  for (size_t i = 0; i < rb._world->watched.size(); ++i) {
+    Collider2D* c = rb._world->watched[i];
     if (c->_rigidbody != &rb) continue;
     c->_rigidbody = FindRigidbody(*c);
     Rebuild(*c);
@@ -494,7 +527,7 @@ void Physics2DSystem::FixedStep(float dt) {
   ++_stamp;
   for (auto& w : _worlds) {
     SyncBodies(*w, dt);
-    SyncColliders(*w);
+    SyncColliders(*w, false);
   }
   for (auto& w : _worlds) w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
   for (auto& w : _worlds) WriteBack(*w);
@@ -508,7 +541,10 @@ void Physics2DSystem::FixedStep(float dt) {
       ++it;
     }
   }
-  std::sort(exits.begin(), exits.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
+  // In pair order, so that the order of calls does not depend on the library's lists.
+  auto byKey = [](const TriggerEvent& x, const TriggerEvent& y) { return x.key < y.key; };
+  std::sort(exits.begin(), exits.end(), byKey);
+  std::sort(_events.begin(), _events.end(), byKey);
   // Exits first: a trigger that moved from one block to the next leaves before it enters.
   std::vector<TriggerEvent> events = std::move(exits);
   events.insert(events.end(), _events.begin(), _events.end());
@@ -558,10 +594,14 @@ void Physics2DSystem::SyncBodies(Physics2DWorld& world, float dt) {
     rb._pendingForce = rb._pendingImpulse = Vector2::Zero();
 
     if (rb._hasMove || rb._hasRotate) {
-      if (body->GetType() == b2_staticBody) {
-        Vector2 p = rb._hasMove ? rb._moveTarget : FromB2(body->GetPosition());
-        float a = rb._hasRotate ? rb._rotateTarget : body->GetAngle();
+      Vector2 p = rb._hasMove ? rb._moveTarget : FromB2(body->GetPosition());
+      float a = rb._hasRotate ? rb._rotateTarget : body->GetAngle();
+      // The library caps a body's travel per step; a longer move is a teleport.
+      bool far = (p - FromB2(body->GetPosition())).SqrMagnitude() > MAX_MOVE * MAX_MOVE ||
+                 std::fabs(a - body->GetAngle()) > MAX_TURN;
+      if (body->GetType() == b2_staticBody || far) {
         body->SetTransform(ToB2(p), a);
+        body->SetAwake(true);
       } else {
         rb._savedVelocity = FromB2(body->GetLinearVelocity());
         rb._savedAngular = body->GetAngularVelocity();
@@ -580,21 +620,73 @@ void Physics2DSystem::SyncBodies(Physics2DWorld& world, float dt) {
   }
 }
 
-void Physics2DSystem::SyncColliders(Physics2DWorld& world) {
-  // The hot loop over every shape of the level: the common case reads the transform's
-  // version and layer and the collider's own fields, and moves on.
-  const size_t n = world.colliders.size();
-  for (size_t i = 0; i < n && i < world.colliders.size(); ++i) {
-    Collider2D& c = *world.colliders[i];
-    const GameObject& go = c.GetGameObject();
-    if (go.GetTransform().Version() == c._version && go.Layer() == c._layer && c.isTrigger == c._builtTrigger &&
-        c.offset == c._builtOffset && ShapeSize(c) == c._builtSize) {
-      c._stepped = true;
-      continue;
-    }
-    UpdateCollider(c);
+void Physics2DSystem::SyncColliders(Physics2DWorld& world, bool everything) {
+  // The common case reads the transform's version and layer and the collider's own
+  // fields, and moves on.
+  for (size_t i = 0; i < world.watched.size();) {
+    Collider2D& c = *world.watched[i];
+    if (!Unchanged(c, c.GetGameObject(), c._version, c._layer, c._builtTrigger, c._builtOffset, c._builtSize))
+      UpdateCollider(c);
     c._stepped = true;
+    if (ShouldRest(c)) {
+      Delist(c);  // the last one takes its place at i
+      Enlist(c, true);
+    } else {
+      ++i;
+    }
   }
+  const size_t slice = everything ? world.resting.size() : (world.resting.size() + REST_SLICES - 1) / REST_SLICES;
+  for (size_t k = 0; k < slice && !world.resting.empty(); ++k) {
+    if (world.cursor >= world.resting.size()) world.cursor = 0;
+    const Physics2DWorld::Resting& entry = world.resting[world.cursor];
+    if (world.cursor + PREFETCH_AHEAD < world.resting.size()) {
+      const Physics2DWorld::Resting& ahead = world.resting[world.cursor + PREFETCH_AHEAD];
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
+      __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 128);
+      __builtin_prefetch(&ahead.object->GetTransform());
+      __builtin_prefetch(reinterpret_cast<const char*>(&ahead.object->GetTransform()) + 128);
+    }
+    Collider2D& c = *entry.collider;
+    if (!Unchanged(c, *entry.object, c._version, c._layer, c._builtTrigger, c._builtOffset, c._builtSize))
+      UpdateCollider(c);
+    if (!ShouldRest(c)) {
+      Delist(c);
+      Enlist(c, false);
+    } else {
+      ++world.cursor;
+    }
+  }
+}
+
+bool Physics2DSystem::ShouldRest(const Collider2D& c) {
+  return c._home == Collider2D::Home::Static && !c.isTrigger && c._stepped;
+}
+
+void Physics2DSystem::Enlist(Collider2D& c, bool resting) {
+  Physics2DWorld& w = *c._world;
+  c._resting = resting;
+  if (resting) {
+    c._index = static_cast<int>(w.resting.size());
+    w.resting.push_back({&c, &c.GetGameObject()});
+  } else {
+    c._index = static_cast<int>(w.watched.size());
+    w.watched.push_back(&c);
+  }
+}
+
+void Physics2DSystem::Delist(Collider2D& c) {
+  Physics2DWorld& w = *c._world;
+  size_t index = static_cast<size_t>(c._index);
+  if (c._resting) {
+    w.resting[index] = w.resting.back();
+    w.resting[index].collider->_index = static_cast<int>(index);
+    w.resting.pop_back();
+  } else {
+    w.watched[index] = w.watched.back();
+    w.watched[index]->_index = static_cast<int>(index);
+    w.watched.pop_back();
+  }
+  c._index = -1;
 }
 
 void Physics2DSystem::UpdateCollider(Collider2D& c) {
@@ -618,8 +710,12 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
       } else if (moved) {
         switch (c._home) {
           case Collider2D::Home::Static:
-            // Placing a fresh collider before its first step is not a move.
-            if (c._stepped && !c._rigidbody) c._moving = true;
+            // Placing a fresh collider before its first step is not a move, and a solid
+            // one moved once (a level put in place) is only rebuilt where it now is.
+            if (c._stepped && !c._rigidbody) {
+              if (c.isTrigger || c._movedBefore) c._moving = true;
+              c._movedBefore = true;
+            }
             rebuild = true;
             break;
           case Collider2D::Home::Own:
@@ -809,8 +905,9 @@ Physics2DSystem::Stats Physics2DSystem::GetStats(const Scene& scene) const {
   if (!world) return stats;
   stats.bodies = world->world->GetBodyCount();
   for (const b2Fixture* f = world->staticBody->GetFixtureList(); f; f = f->GetNext()) ++stats.staticShapes;
-  for (const Collider2D* c : world->colliders)
+  for (const Collider2D* c : world->watched)
     if (c->_ownBody) ++stats.ownBodies;
+  stats.resting = static_cast<int>(world->resting.size());
   return stats;
 }
 

@@ -46,6 +46,15 @@ class Physics2DSystem : public EngineSystem {
 
   void FixedStep(float dt) override;
   void OnSceneUnloading(Scene& scene) override;
+  // Drops every world without calls: nothing is simulated after the application quits,
+  // and the level's shapes need not be taken out one by one.
+  void OnQuit() override;
+
+  // Solid shapes at rest on a scene's static body are checked for moves and changed
+  // fields a slice per step, each at least every REST_SLICES steps.
+  static constexpr int REST_SLICES = 16;
+  // Applies every collider's transform and fields now, the resting ones included.
+  void SyncTransforms();
 
   Vector2 Gravity() const { return _gravity; }
   void SetGravity(Vector2 gravity);
@@ -58,9 +67,10 @@ class Physics2DSystem : public EngineSystem {
 
   // What a scene's world holds, for tests and diagnostics.
   struct Stats {
-    int bodies = 0;          // every body, the shared static one included
-    int staticShapes = 0;    // shapes on the scene's shared static body
-    int ownBodies = 0;       // bodies of moving colliders and body triggers
+    int bodies = 0;        // every body, the shared static one included
+    int staticShapes = 0;  // shapes on the scene's shared static body
+    int ownBodies = 0;     // bodies of moving colliders and body triggers
+    int resting = 0;       // static solid shapes checked a slice per step
   };
   Stats GetStats(const Scene& scene) const;
 
@@ -90,7 +100,7 @@ class Physics2DSystem : public EngineSystem {
   Physics2DWorld* FindWorld(const Scene& scene) const;
   void DropWorld(Physics2DWorld& world);
   void SyncBodies(Physics2DWorld& world, float dt);
-  void SyncColliders(Physics2DWorld& world);
+  void SyncColliders(Physics2DWorld& world, bool everything);
   void UpdateCollider(Collider2D& c);
   void WriteBack(Physics2DWorld& world);
   void CollectPairs(Physics2DWorld& world);
@@ -109,6 +119,9 @@ class Physics2DSystem : public EngineSystem {
   void Detach(Collider2D& c);
   bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
   static Collider2D::Home DesiredHome(const Collider2D& c);
+  static bool ShouldRest(const Collider2D& c);
+  void Enlist(Collider2D& c, bool resting);
+  void Delist(Collider2D& c);
 
   std::vector<std::unique_ptr<Physics2DWorld>> _worlds;
   std::unique_ptr<Filter> _filter;

@@ -30,8 +30,8 @@ class Rigidbody2D : public Component {
   float gravityScale = 1;
   bool simulated = true;  // false: no contacts, no movement
   bool freezeRotation = false;
-  float mass = 1;         // dynamic bodies, whatever the size of their shapes
-  float drag = 0;         // linear damping
+  float mass = 1;  // dynamic bodies, whatever the size of their shapes
+  float drag = 0;  // linear damping
   float angularDrag = 0.05f;
 
   Vector2 Velocity() const;
@@ -58,16 +58,16 @@ class Rigidbody2D : public Component {
   Physics2DWorld* _world = nullptr;
   int _index = -1;
   b2Body* _body = nullptr;
-  Vector2 _velocity;          // kept while there is no body
+  Vector2 _velocity;           // kept while there is no body
   float _angularVelocity = 0;  // radians per second
   Vector2 _pendingForce;
   Vector2 _pendingImpulse;
   bool _hasMove = false;
   bool _hasRotate = false;
-  bool _movingLinear = false;   // a move's velocity is in the body for this step
+  bool _movingLinear = false;  // a move's velocity is in the body for this step
   bool _movingAngular = false;
   Vector2 _moveTarget;
-  float _rotateTarget = 0;    // radians
+  float _rotateTarget = 0;  // radians
   Vector2 _savedVelocity;
   float _savedAngular = 0;
   // What was applied to the body; a difference at the step applies the field again.

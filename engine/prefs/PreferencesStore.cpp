@@ -111,12 +111,10 @@ void PreferencesStore::SetBusyTimeout(int milliseconds) {
   if (_db) sqlite3_busy_timeout(_db, milliseconds);
 }
 
-bool PreferencesStore::Open() {
+bool PreferencesStore::Open(std::string& failure) {
   int code = SQLITE_OK;
-  std::string failure;
   if (OpenAndLoad(code, failure)) return true;
   Close();
-  Log::Error("PreferencesStore: cannot open {0}: {1}", _path, failure);
   return false;
 }
 
@@ -277,12 +275,8 @@ bool PreferencesStore::Commit(std::string& failure) {
 bool PreferencesStore::Flush() {
   if (!HasPendingChanges()) return true;
   if (!_path.empty()) {
-    if (!_db && !Open()) {
-      Log::Error("PreferencesStore: flush failed, {0} changes kept in memory", _pending.size());
-      return false;
-    }
     std::string failure;
-    if (!Commit(failure)) {
+    if ((!_db && !Open(failure)) || !Commit(failure)) {
       Log::Error("PreferencesStore: flush failed ({0}), {1} changes kept in memory", failure, _pending.size());
       return false;
     }

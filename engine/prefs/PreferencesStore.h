@@ -59,7 +59,7 @@ class PreferencesStore final : public EngineSystem {
   using Value = std::variant<int, float, std::string>;
   static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 1000;
 
-  bool Open();
+  bool Open(std::string& failure);
   bool OpenAndLoad(int& failureCode, std::string& failure);
   void MoveAside(const std::string& reason);
   void Close();

@@ -30,10 +30,11 @@ std::vector<Billboard> g_billboards;
 
 void ParticleSystem::OnEnable() {
   Renderer::OnEnable();
-  if (playOnAwake) Play();
+  _playOnEnable = true;
 }
 
 void ParticleSystem::Play() {
+  _playOnEnable = false;
   _playing = true;
   _elapsed = 0;
   _emitCarry = 0;
@@ -41,6 +42,7 @@ void ParticleSystem::Play() {
 }
 
 void ParticleSystem::Stop(bool clear) {
+  _playOnEnable = false;
   _playing = false;
   if (clear) Clear();
 }
@@ -84,6 +86,13 @@ void ParticleSystem::EmitOne() {
 void ParticleSystem::Update(float dt) { Simulate(useUnscaledTime ? Time::UnscaledDeltaTime() : dt); }
 
 void ParticleSystem::Simulate(float dt) {
+  if (_playOnEnable) {
+    _playOnEnable = false;
+    if (playOnAwake) {
+      Play();
+      return;  // the burst appears where the system is now, and moves from the next step
+    }
+  }
   if (dt <= 0) return;
   if (_playing) {
     _elapsed += dt;

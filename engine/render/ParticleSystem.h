@@ -23,7 +23,9 @@ class ParticleSystem : public Renderer {
 
   float duration = 1.0f;
   bool loop = false;
-  bool playOnAwake = true;  // plays whenever the object becomes active
+  // Plays whenever the object becomes active, from the next simulation step on, so
+  // fields set right after AddComponent or SetActive still apply.
+  bool playOnAwake = true;
   bool useUnscaledTime = false;
   Range startLifetime{0.6f, 1.0f};
   Range startSpeed{2.0f, 4.0f};
@@ -48,9 +50,9 @@ class ParticleSystem : public Renderer {
   void Stop(bool clear = false);
   void Clear();
   void Emit(int count);
-  // Playing, or particles still alive.
-  bool IsAlive() const { return _playing || !_particles.empty(); }
-  bool IsPlaying() const { return _playing; }
+  // Playing (or about to play on activation), or particles still alive.
+  bool IsAlive() const { return IsPlaying() || !_particles.empty(); }
+  bool IsPlaying() const { return _playing || (_playOnEnable && playOnAwake); }
   int ParticleCount() const { return static_cast<int>(_particles.size()); }
   // Advances emission and particles by `dt` seconds (Update does this each frame).
   void Simulate(float dt);
@@ -71,6 +73,7 @@ class ParticleSystem : public Renderer {
   void EmitOne();
   std::vector<Particle> _particles;
   bool _playing = false;
+  bool _playOnEnable = false;
   float _elapsed = 0;
   float _emitCarry = 0;
 };

@@ -120,8 +120,7 @@ float EaseFunctions::Evaluate(Ease ease, float t, float overshootOrAmplitude, fl
     case Ease::OutCirc:
       return std::sqrt(1.0f - u * u);
     case Ease::InOutCirc:
-      return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t))
-                      : 0.5f * (std::sqrt(1.0f - 4.0f * u * u) + 1.0f);
+      return t < 0.5f ? 0.5f * (1.0f - std::sqrt(1.0f - 4.0f * t * t)) : 0.5f * (std::sqrt(1.0f - 4.0f * u * u) + 1.0f);
     case Ease::InElastic:
       return InElastic(t, amplitude, p);
     case Ease::OutElastic:

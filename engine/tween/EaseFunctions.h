@@ -8,10 +8,10 @@ namespace ow {
 // curve; elastic and back leave 0..1 in between). Input outside 0..1 is clamped.
 class EaseFunctions {
  public:
-  static constexpr float DEFAULT_OVERSHOOT = 1.70158f;  // back curves
-  static constexpr float DEFAULT_AMPLITUDE = 1.0f;      // elastic curves
-  static constexpr float DEFAULT_PERIOD = 0.3f;         // elastic in and out
-  static constexpr float DEFAULT_IN_OUT_PERIOD = 0.45f; // elastic in-out
+  static constexpr float DEFAULT_OVERSHOOT = 1.70158f;   // back curves
+  static constexpr float DEFAULT_AMPLITUDE = 1.0f;       // elastic curves
+  static constexpr float DEFAULT_PERIOD = 0.3f;          // elastic in and out
+  static constexpr float DEFAULT_IN_OUT_PERIOD = 0.45f;  // elastic in-out
   static constexpr int EASE_COUNT = 36;
 
   // With the standard overshoot, amplitude and period; flash curves as linear.

@@ -40,11 +40,11 @@ Tween MakePunchOnTransform(Transform& transform, std::function<Vector3(Transform
                            std::function<void(Transform&, Vector3)> set, Vector3 punch, float duration, int vibrato,
                            float elasticity) {
   Ref<GameObject> object(&transform.GetGameObject());
-  auto getter = [object, get]() -> Vector3 {
+  auto getter = [object, get = std::move(get)]() -> Vector3 {
     GameObject* o = object.Get();
     return o ? get(o->GetTransform()) : Vector3::Zero();
   };
-  auto setter = [object, set](Vector3 value) {
+  auto setter = [object, set = std::move(set)](Vector3 value) {
     if (GameObject* o = object.Get()) set(o->GetTransform(), value);
   };
   auto core =
@@ -135,10 +135,9 @@ Tween Tween::To(std::function<Color()> getter, std::function<void(Color)> setter
   return MakeValue<Color>(std::move(getter), std::move(setter), end, duration);
 }
 
-Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                     float duration) {
+Tween Tween::ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration) {
   auto alphaGetter = [getter]() { return getter ? getter().a : 0.0f; };
-  auto alphaSetter = [getter, setter](float a) {
+  auto alphaSetter = [getter = std::move(getter), setter = std::move(setter)](float a) {
     if (getter && setter) setter(getter().WithAlpha(a));
   };
   return MakeValue<float>(std::move(alphaGetter), std::move(alphaSetter), alpha, duration);
@@ -150,14 +149,20 @@ Tween Tween::Move(Transform& transform, Vector3 end, float duration) {
       duration);
 }
 
-Tween Tween::MoveX(Transform& transform, float end, float duration) { return MoveAxis<0>(transform, end, duration, false); }
-Tween Tween::MoveY(Transform& transform, float end, float duration) { return MoveAxis<1>(transform, end, duration, false); }
-Tween Tween::MoveZ(Transform& transform, float end, float duration) { return MoveAxis<2>(transform, end, duration, false); }
+Tween Tween::MoveX(Transform& transform, float end, float duration) {
+  return MoveAxis<0>(transform, end, duration, false);
+}
+Tween Tween::MoveY(Transform& transform, float end, float duration) {
+  return MoveAxis<1>(transform, end, duration, false);
+}
+Tween Tween::MoveZ(Transform& transform, float end, float duration) {
+  return MoveAxis<2>(transform, end, duration, false);
+}
 
 Tween Tween::LocalMove(Transform& transform, Vector3 end, float duration) {
   return MakeOnTransform<Vector3>(
-      transform, [](Transform& t) { return t.LocalPosition(); },
-      [](Transform& t, Vector3 p) { t.SetLocalPosition(p); }, end, duration);
+      transform, [](Transform& t) { return t.LocalPosition(); }, [](Transform& t, Vector3 p) { t.SetLocalPosition(p); },
+      end, duration);
 }
 
 Tween Tween::LocalMoveX(Transform& transform, float end, float duration) {
@@ -172,8 +177,8 @@ Tween Tween::LocalMoveZ(Transform& transform, float end, float duration) {
 
 Tween Tween::Scale(Transform& transform, Vector3 end, float duration) {
   return MakeOnTransform<Vector3>(
-      transform, [](Transform& t) { return t.LocalScale(); }, [](Transform& t, Vector3 s) { t.SetLocalScale(s); },
-      end, duration);
+      transform, [](Transform& t) { return t.LocalScale(); }, [](Transform& t, Vector3 s) { t.SetLocalScale(s); }, end,
+      duration);
 }
 
 Tween Tween::Scale(Transform& transform, float end, float duration) {
@@ -194,8 +199,8 @@ Tween Tween::LocalRotate(Transform& transform, Vector3 endEuler, float duration,
 
 Tween Tween::PunchPosition(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
   return MakePunchOnTransform(
-      transform, [](Transform& t) { return t.LocalPosition(); },
-      [](Transform& t, Vector3 p) { t.SetLocalPosition(p); }, punch, duration, vibrato, elasticity);
+      transform, [](Transform& t) { return t.LocalPosition(); }, [](Transform& t, Vector3 p) { t.SetLocalPosition(p); },
+      punch, duration, vibrato, elasticity);
 }
 
 Tween Tween::PunchScale(Transform& transform, Vector3 punch, float duration, int vibrato, float elasticity) {
@@ -220,16 +225,16 @@ Tween Tween::PunchRotation(Transform& transform, Vector3 punch, float duration, 
       punch, duration, vibrato, elasticity);
 }
 
-Tween Tween::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch,
-                   float duration, int vibrato, float elasticity) {
+Tween Tween::Punch(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 punch, float duration,
+                   int vibrato, float elasticity) {
   return Launch(
       std::make_shared<PunchTweenCore>(std::move(getter), std::move(setter), punch, duration, vibrato, elasticity));
 }
 
 Tween Tween::Punch(std::function<float()> getter, std::function<void(float)> setter, float punch, float duration,
                    int vibrato, float elasticity) {
-  auto vectorGetter = [getter]() { return Vector3(getter ? getter() : 0.0f, 0.0f, 0.0f); };
-  auto vectorSetter = [setter](Vector3 v) {
+  auto vectorGetter = [getter = std::move(getter)]() { return Vector3(getter ? getter() : 0.0f, 0.0f, 0.0f); };
+  auto vectorSetter = [setter = std::move(setter)](Vector3 v) {
     if (setter) setter(v.x);
   };
   return Punch(std::move(vectorGetter), std::move(vectorSetter), Vector3(punch, 0.0f, 0.0f), duration, vibrato,

@@ -30,8 +30,7 @@ class Tween : public TweenHandle<Tween> {
   static Tween To(std::function<Vector3()> getter, std::function<void(Vector3)> setter, Vector3 end, float duration);
   static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
   // Only the alpha of a colour; the other channels are left as they are each frame.
-  static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha,
-                       float duration);
+  static Tween ToAlpha(std::function<Color()> getter, std::function<void(Color)> setter, float alpha, float duration);
 
   // World position, all axes or one; the other axes stay free for other tweens.
   static Tween Move(Transform& transform, Vector3 end, float duration);
@@ -50,8 +49,7 @@ class Tween : public TweenHandle<Tween> {
   static Tween ScaleZ(Transform& transform, float end, float duration);
   // Rotation to Euler angles in degrees, world or local.
   static Tween Rotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
-  static Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration,
-                           RotateMode mode = RotateMode::Fast);
+  static Tween LocalRotate(Transform& transform, Vector3 endEuler, float duration, RotateMode mode = RotateMode::Fast);
 
   // Punches of the local position, local scale and local rotation (Euler degrees).
   // `vibrato`: swings per second; `elasticity` 0..1: how far each swing back goes past

@@ -69,12 +69,15 @@ void TweenCore::DriveTo(float position) {
     position -= delay;
   }
   EnsureStarted();
-  if (_driven && position == _lastDrive) return;
-  _driven = true;
-  _lastDrive = position;
   const int count = std::max(loops, 1);
   const float full = duration * static_cast<float>(count);
   const bool end = position >= full;
+  // A child that has not moved is not shown again, so it cannot overwrite a later
+  // child (or another tween) working on the same value.
+  position = std::min(position, full);
+  if (_driven && position == _lastDrive) return;
+  _driven = true;
+  _lastDrive = position;
   int loop = count - 1;
   float time = duration;
   if (!end && duration > 0.0f) {

@@ -15,9 +15,12 @@ namespace {
 
 const char* FamilyOf(TextScript script) {
   switch (script) {
-    case TextScript::Arabic: return "Noto Sans Arabic";
-    case TextScript::Devanagari: return "Noto Sans Devanagari";
-    case TextScript::Latin: break;
+    case TextScript::Arabic:
+      return "Noto Sans Arabic";
+    case TextScript::Devanagari:
+      return "Noto Sans Devanagari";
+    case TextScript::Latin:
+      break;
   }
   return "DejaVu Sans";
 }
@@ -30,10 +33,9 @@ bool SameFamily(const char* a, const char* b) {
 }
 
 // The file of the best match for a family; `exact` tells whether the match is that family.
-std::string FindFont(const char* family, bool& exact) {
+std::string FindFont(FcConfig* config, const char* family, bool& exact) {
   exact = false;
   std::string path;
-  FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return path;
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family));
   if (pattern) {
@@ -52,7 +54,6 @@ std::string FindFont(const char* family, bool& exact) {
     }
     FcPatternDestroy(pattern);
   }
-  FcConfigDestroy(config);
   return path;
 }
 
@@ -66,7 +67,9 @@ std::string Key(TextScript script, int pixelSize, const std::string& utf8) {
   return key;
 }
 
-int ClampSize(int pixelSize) { return Mathf::Clamp(pixelSize, FontLibrary::MIN_PIXEL_SIZE, FontLibrary::MAX_PIXEL_SIZE); }
+int ClampSize(int pixelSize) {
+  return Mathf::Clamp(pixelSize, FontLibrary::MIN_PIXEL_SIZE, FontLibrary::MAX_PIXEL_SIZE);
+}
 
 }  // namespace
 
@@ -78,7 +81,10 @@ FontLibrary::~FontLibrary() {
     if (font) TTF_CloseFont(font);
   _fonts.clear();
   if (_ownsTtf) TTF_Quit();
-  if (_initTried) FcFini();
+  if (_fontConfig) {
+    FcConfigDestroy(_fontConfig);
+    FcFini();
+  }
 }
 
 FontLibrary& FontLibrary::Shared() {
@@ -106,10 +112,13 @@ const std::string& FontLibrary::FontFile(TextScript script) {
   _filesResolved[i] = true;
   EnsureInit();
   bool exact = false;
-  std::string path = FindFont(FamilyOf(script), exact);
+  if (!_fontConfig) _fontConfig = FcInitLoadConfigAndFonts();
+  std::string path = FindFont(_fontConfig, FamilyOf(script), exact);
   if (script == TextScript::Latin) {
-    if (path.empty()) Log::Error("Text: no font found for {0}; labels stay empty", FamilyOf(script));
-    else if (!exact) Log::Error("Text: font {0} not found, using {1}", FamilyOf(script), path);
+    if (path.empty())
+      Log::Error("Text: no font found for {0}; labels stay empty", FamilyOf(script));
+    else if (!exact)
+      Log::Error("Text: font {0} not found, using {1}", FamilyOf(script), path);
     _files[i] = path;
   } else if (exact && !path.empty()) {
     _files[i] = path;
@@ -156,8 +165,10 @@ FontLibrary::RunEntry& FontLibrary::Entry(TextScript script, int pixelSize, cons
 void FontLibrary::Trim() {
   // Drop the runs no label holds any more; those in use stay.
   for (auto it = _runs.begin(); it != _runs.end();) {
-    if (!it->second.texture || it->second.texture.use_count() == 1) it = _runs.erase(it);
-    else ++it;
+    if (!it->second.texture || it->second.texture.use_count() == 1)
+      it = _runs.erase(it);
+    else
+      ++it;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/GlyphRunSource.h"
 
 typedef struct _TTF_Font TTF_Font;  // NOLINT(bugprone-reserved-identifier)
+typedef struct _FcConfig FcConfig;  // NOLINT(bugprone-reserved-identifier)
 
 namespace ow {
 
@@ -39,7 +40,9 @@ class FontLibrary final : public GlyphRunSource {
   std::int64_t RenderCount() const { return _renderCount; }
   size_t CachedRunCount() const { return _runs.size(); }
 
-  static constexpr size_t MAX_CACHED_RUNS = 4096;
+  // Past this many runs, those no label holds any more are dropped (counters and timers
+  // make a new run for every value they show).
+  static constexpr size_t MAX_CACHED_RUNS = 1024;
   static constexpr int MIN_PIXEL_SIZE = 4;
   static constexpr int MAX_PIXEL_SIZE = 512;
 
@@ -55,6 +58,7 @@ class FontLibrary final : public GlyphRunSource {
   void Trim();
 
   bool _initTried = false, _ready = false, _ownsTtf = false;
+  FcConfig* _fontConfig = nullptr;
   std::array<std::string, 3> _files;
   std::array<bool, 3> _filesResolved{};
   std::map<std::pair<int, int>, TTF_Font*> _fonts;

@@ -20,7 +20,8 @@ void Graphic::DrawQuad(Graphics& graphics, const Transform& transform, Rect loca
                              {local.x + local.width, local.y + local.height},
                              {local.x + local.width, local.y}};
   // uv y runs down the texture while local y runs up.
-  const Vector2 uvs[4] = {{uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
+  const Vector2 uvs[4] = {
+      {uv.x, uv.y + uv.height}, {uv.x, uv.y}, {uv.x + uv.width, uv.y}, {uv.x + uv.width, uv.y + uv.height}};
   Vertex v[4];
   for (int i = 0; i < 4; ++i) {
     Vector3 world = m.MultiplyPoint3x4({points[i].x, points[i].y, 0});

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/render/Sprite.h"
 #include "engine/ui/Graphic.h"
 
 namespace ow {
@@ -18,6 +19,11 @@ class Image final : public Graphic {
   Rect uvRect{0, 0, 1, 1};
   float fillAmount = 1;
 
+  // Shows a sprite's part of its texture (null: plain colour).
+  void SetSprite(const std::shared_ptr<Sprite>& picture) {
+    sprite = picture ? picture->texture : nullptr;
+    uvRect = picture ? picture->UvRect() : Rect{0, 0, 1, 1};
+  }
   void SetVerticalGradient(Color bottom, Color top) { cornerColors = std::array<Color, 4>{bottom, top, top, bottom}; }
 
   void DrawUI(Graphics& graphics, float groupAlpha) override;

@@ -35,9 +35,12 @@ std::shared_ptr<Texture> SpriteAtlas::MakeCoin(int size) {
       float d = std::sqrt(dx * dx + dy * dy) / r;  // 0 centre .. 1 edge
       if (d > 1.0f) continue;
       Color c = face;
-      if (d > 0.82f) c = rim;
-      else if (d > 0.50f && d < 0.62f) c = ring;
-      else if (dx < 0 && dy < 0 && d > 0.25f && d < 0.45f) c = Color::Lerp(face, shine, 0.7f);
+      if (d > 0.82f)
+        c = rim;
+      else if (d > 0.50f && d < 0.62f)
+        c = ring;
+      else if (dx < 0 && dy < 0 && d > 0.25f && d < 0.45f)
+        c = Color::Lerp(face, shine, 0.7f);
       // A soft edge over the outermost pixel keeps the coin round at small sizes.
       c.a = Mathf::Clamp01((1.0f - d) * r);
       texture->SetPixelColor(x, y, c);

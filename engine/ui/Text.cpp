@@ -39,8 +39,10 @@ const TextLayoutResult& Text::Layout() {
   _hasLayout = true;
   ++_layoutBuilds;
   std::vector<RichSegment> segments;
-  if (richText) segments = RichTextParser::Parse(_text);
-  else if (!_text.empty()) segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
+  if (richText)
+    segments = RichTextParser::Parse(_text);
+  else if (!_text.empty())
+    segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
   TextLayoutSettings settings;
   settings.pixelSize = _key.pixelSize;
   settings.boxWidth = static_cast<float>(_key.boxWidth);
@@ -55,8 +57,10 @@ const TextLayoutResult& Text::Layout() {
 
 Vector2 Text::PreferredSize() {
   std::vector<RichSegment> segments;
-  if (richText) segments = RichTextParser::Parse(_text);
-  else segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
+  if (richText)
+    segments = RichTextParser::Parse(_text);
+  else
+    segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
   const float scale = PixelScale();
   TextLayoutSettings settings;
   settings.pixelSize = std::max(1, Mathf::RoundToInt(fontSize * scale));

@@ -30,8 +30,8 @@ void ReportMissingSprite(const std::string& name) {
 
 class ParagraphLayout {
  public:
-  ParagraphLayout(const std::vector<RichSegment>& segments, const TextLayoutSettings& settings,
-                  GlyphRunSource& source, const SpriteAtlas& atlas)
+  ParagraphLayout(const std::vector<RichSegment>& segments, const TextLayoutSettings& settings, GlyphRunSource& source,
+                  const SpriteAtlas& atlas)
       : _segments(segments), _settings(settings), _source(source), _atlas(atlas) {}
 
   void Lay(std::vector<Char> chars, TextLayoutResult& out, float& y) {
@@ -124,8 +124,10 @@ class ParagraphLayout {
   float Measure(size_t a, size_t b) const {
     float w = 0;
     ForEachSubRun(a, b, [&](size_t i, size_t j) {
-      if (_chars[i].sprite) w += SpriteWidth(SegmentText(i));
-      else w += static_cast<float>(_source.MeasureRun(_chars[i].script, _settings.pixelSize, Utf8Of(i, j)));
+      if (_chars[i].sprite)
+        w += SpriteWidth(SegmentText(i));
+      else
+        w += static_cast<float>(_source.MeasureRun(_chars[i].script, _settings.pixelSize, Utf8Of(i, j)));
     });
     return w;
   }
@@ -191,11 +193,16 @@ class ParagraphLayout {
     switch (_settings.alignment) {
       case TextAnchor::UpperCenter:
       case TextAnchor::MiddleCenter:
-      case TextAnchor::LowerCenter: offset = (_settings.boxWidth - x) * 0.5f; break;
+      case TextAnchor::LowerCenter:
+        offset = (_settings.boxWidth - x) * 0.5f;
+        break;
       case TextAnchor::UpperRight:
       case TextAnchor::MiddleRight:
-      case TextAnchor::LowerRight: offset = _settings.boxWidth - x; break;
-      default: break;
+      case TextAnchor::LowerRight:
+        offset = _settings.boxWidth - x;
+        break;
+      default:
+        break;
     }
     for (size_t k = first; k < out.items.size(); ++k) out.items[k].rect.x += offset;
     out.size.x = std::max(out.size.x, x);
@@ -243,11 +250,16 @@ TextLayoutResult TextLayout::Build(const std::vector<RichSegment>& segments, con
   switch (settings.alignment) {
     case TextAnchor::MiddleLeft:
     case TextAnchor::MiddleCenter:
-    case TextAnchor::MiddleRight: offset = (settings.boxHeight - y) * 0.5f; break;
+    case TextAnchor::MiddleRight:
+      offset = (settings.boxHeight - y) * 0.5f;
+      break;
     case TextAnchor::LowerLeft:
     case TextAnchor::LowerCenter:
-    case TextAnchor::LowerRight: offset = settings.boxHeight - y; break;
-    default: break;
+    case TextAnchor::LowerRight:
+      offset = settings.boxHeight - y;
+      break;
+    default:
+      break;
   }
   for (TextLayoutItem& item : out.items) item.rect.y += offset;
   return out;

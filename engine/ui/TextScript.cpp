@@ -18,9 +18,12 @@ std::optional<TextScript> TextScripts::Of(char32_t c) {
 
 const char* TextScripts::Tag(TextScript script) {
   switch (script) {
-    case TextScript::Arabic: return "Arab";
-    case TextScript::Devanagari: return "Deva";
-    case TextScript::Latin: break;
+    case TextScript::Arabic:
+      return "Arab";
+    case TextScript::Devanagari:
+      return "Deva";
+    case TextScript::Latin:
+      break;
   }
   return "Latn";
 }

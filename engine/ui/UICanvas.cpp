@@ -66,8 +66,10 @@ void UICanvas::Refresh() {
     t.SetLocalRotation(Quaternion::Identity());
     t.SetLocalScale({scale, scale, 1});
   };
-  if (!_initialized) apply();
-  else RectTransform::KeepAnchoredPositions(GetTransform(), false, apply);
+  if (!_initialized)
+    apply();
+  else
+    RectTransform::KeepAnchoredPositions(GetTransform(), false, apply);
 }
 
 void UICanvas::Awake() { Refresh(); }

@@ -12,7 +12,8 @@ namespace ow {
 // scaler does: scale = 2 ^ lerp(log2(screenW / refW), log2(screenH / refH), match), so
 // match 0 keeps the reference width, 1 the height, 0.5 (the default) balances both.
 // Its object is placed with the pivot at the screen centre and scaled by that factor,
-// so world positions under it are screen pixels (origin bottom left, y up).
+// so world positions under it are screen pixels (origin bottom left, y up). Keep canvas
+// objects at the root of the scene: the canvas sets its own local position and scale.
 // Canvases draw in `sortingOrder` (ties: the order they were enabled), higher on top.
 class UICanvas final : public Component {
  public:

@@ -11,8 +11,9 @@ int UIEvent::AddListener(Listener listener) {
 }
 
 void UIEvent::RemoveListener(int handle) {
-  _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.handle == handle; }),
-                   _listeners.end());
+  _listeners.erase(
+      std::remove_if(_listeners.begin(), _listeners.end(), [&](const Entry& e) { return e.handle == handle; }),
+      _listeners.end());
 }
 
 void UIEvent::RemoveAllListeners() { _listeners.clear(); }

@@ -30,23 +30,17 @@ std::u32string Utf8::Decode(std::string_view text) {
       ++i;
       continue;
     }
-    if (i + static_cast<size_t>(extra) >= text.size()) {
-      out.push_back(REPLACEMENT);
-      ++i;
-      continue;
-    }
-    bool ok = true;
-    for (int k = 1; k <= extra; ++k) {
+    // A broken sequence becomes one U+FFFD, covering the continuation bytes it has.
+    int valid = 0;
+    for (int k = 1; k <= extra && i + static_cast<size_t>(k) < text.size(); ++k) {
       auto b = static_cast<unsigned char>(text[i + static_cast<size_t>(k)]);
-      if ((b & 0xC0) != 0x80) {
-        ok = false;
-        break;
-      }
+      if ((b & 0xC0) != 0x80) break;
       c = (c << 6) | (b & 0x3F);
+      ++valid;
     }
-    if (!ok || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+    if (valid < extra || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
       out.push_back(REPLACEMENT);
-      ++i;
+      i += static_cast<size_t>(valid) + 1;
       continue;
     }
     out.push_back(c);

@@ -21,8 +21,7 @@ AnimationCurve AnimationCurve::EaseInOut(float t0, float v0, float t1, float v1)
 }
 
 void AnimationCurve::AddKey(float time, float value, Tangents tangents) {
-  auto it = std::lower_bound(_keys.begin(), _keys.end(), time,
-                             [](const Keyframe& k, float t) { return k.time < t; });
+  auto it = std::lower_bound(_keys.begin(), _keys.end(), time, [](const Keyframe& k, float t) { return k.time < t; });
   if (it != _keys.end() && it->time == time)
     it->value = value;
   else

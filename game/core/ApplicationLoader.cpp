@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "game/core/PlayerData.h"
 #include "game/core/ServicesCore.h"
+#include "game/digging/DiggingCatalogues.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/services/AnalyticsManager.h"
 
@@ -18,17 +19,31 @@ std::string ApplicationLoader::ProgressText(float progress) {
 }
 
 void ApplicationLoader::ShowProgress(float progress) {
-  fillWidth = progress * _maxWidth;
-  fillText = ProgressText(progress);
+  SetFillWidth(progress * _maxWidth);
+  SetFillText(ProgressText(progress));
 }
 
 void ApplicationLoader::OnEnable() {
-  _maxWidth = fillWidth;
-  fillWidth = 0;
-  fillText = "0%";
+  if (fillImage) _maxWidth = fillImage->Size().x;
+  SetFillWidth(0);
+  SetFillText("0%");
+}
+
+// The width itself, whatever the anchors add to the size delta; the height stays.
+void ApplicationLoader::SetFillWidth(float width) {
+  if (!fillImage) return;
+  Vector2 sizeDelta = fillImage->SizeDelta();
+  sizeDelta.x += width - fillImage->Size().x;
+  fillImage->SetSizeDelta(sizeDelta);
+}
+
+void ApplicationLoader::SetFillText(std::string text) {
+  if (fillValue) fillValue->SetText(std::move(text));
 }
 
 void ApplicationLoader::Start() {
+  // The catalogues are read from the data files once, here, before anything uses them.
+  DiggingCatalogues::LoadAll();
   if (pickaxesDB) pickaxesDB->RebuildDB();
   if (playerData) playerData->LoadLocalData();
   AnalyticsManager::Initialize();

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/SceneManager.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 
 namespace ow::game {
 
@@ -21,6 +24,9 @@ class ApplicationLoader : public Component {
   PlayerData* playerData = nullptr;
   PickaxesDB* pickaxesDB = nullptr;
   SceneChanger* sceneChanger = nullptr;
+  // The loading bar: the fill's width shows the progress, the label the percentage.
+  Ref<RectTransform> fillImage;
+  Ref<Text> fillValue;
   std::string environment = "production";
 
   static bool IsMobile() { return _isMobile; }
@@ -30,10 +36,7 @@ class ApplicationLoader : public Component {
   void ShowProgress(float progress);
   static std::string ProgressText(float progress);
   bool IsBusy() const { return _busy; }
-
-  // The loading bar, until it is drawn by the UI layer.
-  float fillWidth = 0;
-  std::string fillText;
+  float MaxWidth() const { return _maxWidth; }
 
   void OnEnable() override;
   void Start() override;
@@ -41,6 +44,8 @@ class ApplicationLoader : public Component {
 
  private:
   void InitializeServices();
+  void SetFillWidth(float width);
+  void SetFillText(std::string text);
   bool LoadSceneStep();
 
   float _maxWidth = 0;

@@ -7,12 +7,15 @@
 #include <sstream>
 
 #include "engine/core/Application.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace ow::game {
 
 std::optional<nlohmann::json> DataFile::Load(std::string_view fileName) {
-  return LoadPath(Application::AssetsPath() + "/data/" + std::string(fileName), fileName);
+  // Tools that run without an engine read the assets of the source tree.
+  std::string assets = Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS);
+  return LoadPath(assets + "/data/" + std::string(fileName), fileName);
 }
 
 std::optional<nlohmann::json> DataFile::LoadPath(const std::string& path, std::string_view fileName) {

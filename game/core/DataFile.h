@@ -27,8 +27,9 @@ namespace ow::game {
 // whole field takes the default).
 class DataFile {
  public:
-  // Reads <Application::AssetsPath()>/data/<fileName>. A missing, unreadable or
-  // malformed file gives std::nullopt after one error line naming the file.
+  // Reads <Application::AssetsPath()>/data/<fileName> (the source tree's assets when no
+  // engine runs). A missing, unreadable or malformed file gives std::nullopt after one
+  // error line naming the file.
   static std::optional<nlohmann::json> Load(std::string_view fileName);
   // The same for a file anywhere; `fileName` is the name used in the error line.
   static std::optional<nlohmann::json> LoadPath(const std::string& path, std::string_view fileName);

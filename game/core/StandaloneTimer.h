@@ -13,7 +13,8 @@ namespace ow::game {
 class StandaloneTimer : public Component {
  public:
   // A new object named `objectName` + "_Timer" carrying a running timer.
-  static StandaloneTimer* CreateTimer(const std::string& objectName, float time, std::function<void()> endTimerCallback);
+  static StandaloneTimer* CreateTimer(const std::string& objectName, float time,
+                                      std::function<void()> endTimerCallback);
   // Creates the timer when `timer` is empty (storing it there); otherwise restarts the
   // existing one with its own duration and callback, ignoring `time` and the callback.
   static void RestartTimer(Ref<StandaloneTimer>& timer, const std::string& objectName, float time,

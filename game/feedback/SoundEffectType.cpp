@@ -5,9 +5,9 @@
 namespace ow::game {
 namespace {
 constexpr std::array<std::string_view, SOUND_EFFECT_TYPE_COUNT> NAMES = {
-    "button_click",  "screen_show",  "dialog_show",       "dialog_reward",     "final_bubbles", "error",
-    "pickaxe_kill",  "single_bubble", "button_click_back", "pickaxe_merge",     "coin_found",    "skin_button_click",
-    "level_completed", "character_upgrade", "star_appear", "block_destroy",     "pickaxe_hit"};
+    "button_click",    "screen_show",       "dialog_show",       "dialog_reward", "final_bubbles", "error",
+    "pickaxe_kill",    "single_bubble",     "button_click_back", "pickaxe_merge", "coin_found",    "skin_button_click",
+    "level_completed", "character_upgrade", "star_appear",       "block_destroy", "pickaxe_hit"};
 }  // namespace
 
 std::string_view SoundEffectTypeName(SoundEffectType type) {

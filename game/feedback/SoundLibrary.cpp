@@ -14,15 +14,15 @@ using Buffer = Synth::Buffer;
 
 Buffer Note(Waveform wave, float frequency, float duration, float amplitude, Envelope envelope,
             float endFrequency = 0.0f, std::uint32_t seed = 1) {
-  ToneSpec spec;
-  spec.waveform = wave;
-  spec.frequency = frequency;
-  spec.endFrequency = endFrequency;
-  spec.duration = duration;
-  spec.amplitude = amplitude;
-  spec.envelope = envelope;
-  spec.seed = seed;
-  return Synth::Tone(spec);
+  ToneParams params;
+  params.waveform = wave;
+  params.frequency = frequency;
+  params.endFrequency = endFrequency;
+  params.duration = duration;
+  params.amplitude = amplitude;
+  params.envelope = envelope;
+  params.seed = seed;
+  return Synth::Tone(params);
 }
 
 // Filtering leaves a tail, so the clip gets a little room, the filter, a short fade to
@@ -61,8 +61,10 @@ Buffer Cash(float scale) {
     Envelope e{0.001f, 0.03f + 0.03f * static_cast<float>(i), 0.4f, lengths[i] * 0.6f};
     Synth::MixInto(b, Note(Waveform::Triangle, notes[i], lengths[i], 0.5f, e), starts[i]);
     Synth::MixInto(b, Note(Waveform::Sine, notes[i] * 2.76f, lengths[i], 0.15f, e), starts[i]);
-    Synth::MixInto(b, Note(Waveform::Noise, 0, 0.01f, 0.15f, {0.0005f, 0.003f, 0.2f, 0.005f}, 0, 7u + static_cast<std::uint32_t>(i)),
-                   starts[i]);
+    Synth::MixInto(
+        b,
+        Note(Waveform::Noise, 0, 0.01f, 0.15f, {0.0005f, 0.003f, 0.2f, 0.005f}, 0, 7u + static_cast<std::uint32_t>(i)),
+        starts[i]);
   }
   return Finish(b, 9000, 0.8f);
 }
@@ -86,7 +88,8 @@ Buffer Chord(const std::vector<float>& notes, float step, float length, Waveform
   Buffer b;
   for (size_t i = 0; i < notes.size(); ++i) {
     Synth::MixInto(b, Note(wave, notes[i], length, amplitude, BELL), step * static_cast<float>(i));
-    Synth::MixInto(b, Note(Waveform::Sine, notes[i] * 2, length, amplitude * 0.25f, BELL), step * static_cast<float>(i));
+    Synth::MixInto(b, Note(Waveform::Sine, notes[i] * 2, length, amplitude * 0.25f, BELL),
+                   step * static_cast<float>(i));
   }
   return b;
 }
@@ -95,7 +98,9 @@ const std::map<std::string, std::function<Buffer()>, std::less<>>& Recipes() {
   static const std::map<std::string, std::function<Buffer()>, std::less<>> recipes = {
       {"click", [] { return Click(2200, 1400); }},
       {"click_soft",
-       [] { return Finish(Note(Waveform::Triangle, 1500, 0.04f, 0.7f, {0.001f, 0.015f, 0.3f, 0.02f}, 1100), 5000, 0.7f); }},
+       [] {
+         return Finish(Note(Waveform::Triangle, 1500, 0.04f, 0.7f, {0.001f, 0.015f, 0.3f, 0.02f}, 1100), 5000, 0.7f);
+       }},
       {"click_back",
        [] {
          Buffer b = Note(Waveform::Sine, 1300, 0.05f, 0.6f, TICK, 800);
@@ -122,7 +127,9 @@ const std::map<std::string, std::function<Buffer()>, std::less<>>& Recipes() {
          return Finish(b, 7000, 0.8f);
        }},
       {"reward_chime",
-       [] { return Finish(Chord({1046.5f, 1318.51f, 1567.98f, 2093.0f}, 0.07f, 0.35f, Waveform::Sine, 0.5f), 0, 0.8f); }},
+       [] {
+         return Finish(Chord({1046.5f, 1318.51f, 1567.98f, 2093.0f}, 0.07f, 0.35f, Waveform::Sine, 0.5f), 0, 0.8f);
+       }},
       {"bubble", [] { return Finish(Note(Waveform::Sine, 480, 0.07f, 0.8f, POP, 1250), 0, 0.8f); }},
       {"bubbles",
        [] {

@@ -14,9 +14,8 @@ Template SoundManagerLoader::DefaultManagerTemplate() {
                     if (!settings.IsLoaded()) settings.Load();
                     auto* manager = root.AddComponent<SoundManager>();
                     manager->settings = &settings;
-                    manager->effectSourceTemplate = Template{"EffectSource", [](GameObject& source) {
-                                                               source.AddComponent<AudioSource>();
-                                                             }};
+                    manager->effectSourceTemplate =
+                        Template{"EffectSource", [](GameObject& source) { source.AddComponent<AudioSource>(); }};
                   }};
 }
 

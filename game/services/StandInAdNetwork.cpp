@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
 #include "game/services/AdsManager.h"
+#include "game/services/StandInAdOverlay.h"
 
 namespace ow::game {
 
@@ -14,22 +16,35 @@ namespace {
 std::int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : -1; }
 }  // namespace
 
-void StandInAdNetwork::ShowRewarded(AdPlacement placement) {
-  if (_showing == Showing::Rewarded) return;  // the video on screen answers this request too
-  _showing = Showing::Rewarded;
-  _placement = placement;
-  _willFail = failRewarded;
+StandInAdNetwork::~StandInAdNetwork() { RemoveOverlay(); }
+
+bool StandInAdNetwork::UseOverlay() const {
+  if (!Engine::Exists()) return false;
+  return showOverlay.value_or(!Application::IsHeadless());
+}
+
+void StandInAdNetwork::Begin(Showing what) {
+  _showing = what;
   _elapsed = 0;
   _shownFrame = CurrentFrame();
+  bool overlay = !_willFail && UseOverlay();
+  _waitForPlayer = overlay || !autoClose;
+  if (overlay) _overlay = StandInAdOverlay::Create(*this, what == Showing::Rewarded);
+}
+
+void StandInAdNetwork::ShowRewarded(AdPlacement placement) {
+  if (_showing == Showing::Rewarded) return;  // the video on screen answers this request too
+  _placement = placement;
+  _willFail = failRewarded;
   if (!_willFail) ++_rewardedShown;
+  Begin(Showing::Rewarded);
 }
 
 void StandInAdNetwork::ShowInterstitial() {
   if (_showing != Showing::None) return;
-  _showing = Showing::Interstitial;
-  _elapsed = 0;
-  _shownFrame = CurrentFrame();
+  _willFail = false;
   ++_interstitialsShown;
+  Begin(Showing::Interstitial);
   _manager.OnInterstitialShown();
 }
 
@@ -38,7 +53,7 @@ void StandInAdNetwork::Update(float unscaledDeltaTime) {
   std::int64_t frame = CurrentFrame();
   if (frame >= 0 && frame <= _shownFrame) return;
   _elapsed += std::max(unscaledDeltaTime, 0.0f);
-  if (_willFail || autoClose) Finish();
+  if (_willFail || !_waitForPlayer) Finish();
 }
 
 void StandInAdNetwork::Close() {
@@ -54,18 +69,24 @@ float StandInAdNetwork::RemainingCountdown() const {
 void StandInAdNetwork::Finish() {
   Showing was = _showing;
   _showing = Showing::None;
+  RemoveOverlay();
   if (was == Showing::Interstitial) {
     _manager.OnInterstitialClosed();
     return;
   }
   if (_willFail) {
     _manager.OnRewardedError();
-  } else if (autoClose || _elapsed >= countdownSeconds) {
+  } else if (!_waitForPlayer || _elapsed >= countdownSeconds) {
     _manager.OnRewardedReward();
   } else {
     _manager.OnSkipRewarded();
     _manager.OnRewardedClose();
   }
+}
+
+void StandInAdNetwork::RemoveOverlay() {
+  if (GameObject* overlay = _overlay.Get()) Destroy(overlay);
+  _overlay.Reset();
 }
 
 }  // namespace ow::game

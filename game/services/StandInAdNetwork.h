@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Object.h"
 #include "game/services/IAdNetwork.h"
 
 namespace ow::game {
@@ -9,18 +12,23 @@ namespace ow::game {
 class AdsManager;
 
 // Takes the place of an advertising network, which this game does not have. Every
-// rewarded request gets exactly one answer on a later frame: the reward, or an error when
-// failRewarded is set (so screens' failure paths can be tried). With autoClose off the
-// "advertisement" stays up until Close(): after countdownSeconds it pays the reward,
-// before that it counts as skipped and closed.
+// rewarded request gets exactly one answer on a later frame: an error when failRewarded
+// is set (so screens' failure paths can be tried), else the reward. In a window it shows
+// a full-screen stand-in advertisement with a countdown and waits for its close button
+// (Close()): after countdownSeconds that pays the reward, before then it counts as
+// skipped and closed. Headless it answers on the next frame.
 class StandInAdNetwork final : public IAdNetwork {
  public:
   explicit StandInAdNetwork(AdsManager& manager) : _manager(manager) {}
+  ~StandInAdNetwork() override;
 
   float countdownSeconds = 5;
   bool failRewarded = false;
-  // Answer on the next frame instead of waiting for Close(); headless runs keep it on.
+  // Headless: answer on the next frame instead of waiting for Close().
   bool autoClose = true;
+  // Whether the on-screen advertisement is shown (and the player closes it). Empty: in a
+  // window, not headless.
+  std::optional<bool> showOverlay;
 
   void ShowRewarded(AdPlacement placement) override;
   bool IsShowingRewarded() const override { return _showing == Showing::Rewarded; }
@@ -37,20 +45,27 @@ class StandInAdNetwork final : public IAdNetwork {
   float RemainingCountdown() const;
   int RewardedShownCount() const { return _rewardedShown; }
   int InterstitialShownCount() const { return _interstitialsShown; }
+  // The on-screen advertisement, while there is one.
+  GameObject* Overlay() const { return _overlay.Get(); }
 
  private:
   enum class Showing { None, Rewarded, Interstitial };
 
+  bool UseOverlay() const;
+  void Begin(Showing what);
   void Finish();
+  void RemoveOverlay();
 
   AdsManager& _manager;
   Showing _showing = Showing::None;
   AdPlacement _placement = AdPlacement::none;
   bool _willFail = false;
+  bool _waitForPlayer = false;
   float _elapsed = 0;
   std::int64_t _shownFrame = 0;
   int _rewardedShown = 0;
   int _interstitialsShown = 0;
+  Ref<GameObject> _overlay;
 };
 
 }  // namespace ow::game

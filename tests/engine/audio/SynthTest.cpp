@@ -22,13 +22,13 @@ TEST(Synth, EveryWaveformHasItsLengthStaysInRangeAndEndsSilent) {
   const Waveform waves[] = {Waveform::Sine, Waveform::Square, Waveform::Triangle, Waveform::Saw, Waveform::Noise};
   for (Waveform w : waves) {
     for (float f : {0.0f, 880.0f}) {
-      ToneSpec spec;
-      spec.waveform = w;
-      spec.frequency = f;
-      spec.duration = 0.25f;
-      spec.amplitude = 0.9f;
-      spec.envelope = {0.01f, 0.05f, 0.7f, 0.1f};
-      Synth::Buffer b = Synth::Tone(spec, 44100);
+      ToneParams params;
+      params.waveform = w;
+      params.frequency = f;
+      params.duration = 0.25f;
+      params.amplitude = 0.9f;
+      params.envelope = {0.01f, 0.05f, 0.7f, 0.1f};
+      Synth::Buffer b = Synth::Tone(params, 44100);
       SCOPED_TRACE(testing::Message() << static_cast<int>(w) << " at " << f);
       ASSERT_EQ(b.size(), 11025u);
       EXPECT_LE(Synth::Peak(b), 0.9f + 1e-6f);
@@ -46,8 +46,8 @@ TEST(Synth, EnvelopeRisesHoldsAndFallsToSilence) {
   struct Case {
     float t, level;
   };
-  const Case cases[] = {{0, 0}, {0.05f, 0.5f}, {0.1f, 1}, {0.15f, 0.75f}, {0.25f, 0.5f}, {0.8f, 0.5f},
-                        {0.9f, 0.125f}, {1.0f, 0}, {1.5f, 0}};
+  const Case cases[] = {{0, 0},       {0.05f, 0.5f},  {0.1f, 1}, {0.15f, 0.75f}, {0.25f, 0.5f},
+                        {0.8f, 0.5f}, {0.9f, 0.125f}, {1.0f, 0}, {1.5f, 0}};
   for (const Case& c : cases) EXPECT_NEAR(Synth::EnvelopeLevel(e, 1.0f, c.t), c.level, 1e-4f) << c.t;
   // Times that do not fit shrink together instead of overrunning the tone.
   EXPECT_NEAR(Synth::EnvelopeLevel(e, 0.2f, 0.05f), 1.0f, 1e-4f);
@@ -56,24 +56,24 @@ TEST(Synth, EnvelopeRisesHoldsAndFallsToSilence) {
 }
 
 TEST(Synth, PitchSweepRaisesTheFrequency) {
-  ToneSpec spec;
-  spec.frequency = 200;
-  spec.endFrequency = 800;
-  spec.duration = 1;
-  spec.envelope = {0, 0, 1, 0};
-  Synth::Buffer b = Synth::Tone(spec, 8000);
+  ToneParams params;
+  params.frequency = 200;
+  params.endFrequency = 800;
+  params.duration = 1;
+  params.envelope = {0, 0, 1, 0};
+  Synth::Buffer b = Synth::Tone(params, 8000);
   int first = ZeroCrossings(b, 0, 1000), last = ZeroCrossings(b, 7000, 8000);
   EXPECT_NEAR(first, 2 * 0.125 * 200 * std::pow(4.0, 0.0625), 6);  // ~ 2 crossings per cycle
   EXPECT_GT(last, 3 * first);
 }
 
 TEST(Synth, LowPassTamesHighFrequenciesButKeepsLowOnes) {
-  ToneSpec high;
+  ToneParams high;
   high.waveform = Waveform::Square;
   high.frequency = 5000;
   high.duration = 0.2f;
   high.envelope = {0, 0, 1, 0.01f};
-  ToneSpec low = high;
+  ToneParams low = high;
   low.frequency = 100;
   Synth::Buffer h = Synth::Tone(high), l = Synth::Tone(low);
   Synth::LowPass(h, 400);
@@ -102,14 +102,14 @@ TEST(Synth, MixingJoiningAndFadingBuffers) {
 }
 
 TEST(Synth, NoiseRepeatsForTheSameSeed) {
-  ToneSpec spec;
-  spec.waveform = Waveform::Noise;
-  spec.frequency = 0;
-  spec.seed = 42;
-  EXPECT_EQ(Synth::Tone(spec), Synth::Tone(spec));
-  ToneSpec other = spec;
+  ToneParams params;
+  params.waveform = Waveform::Noise;
+  params.frequency = 0;
+  params.seed = 42;
+  EXPECT_EQ(Synth::Tone(params), Synth::Tone(params));
+  ToneParams other = params;
   other.seed = 43;
-  EXPECT_NE(Synth::Tone(spec), Synth::Tone(other));
+  EXPECT_NE(Synth::Tone(params), Synth::Tone(other));
 }
 
 TEST(Synth, ClipsWriteAsPcmWav) {

@@ -24,7 +24,7 @@ class CameraShakerTest : public test::EngineTest {
   // Steps frame by frame, remembering the largest distance from the rest position.
   float StepAndMeasure(float seconds) {
     float largest = 0;
-    for (float t = 0; t < seconds; t += FRAME) {
+    for (int frame = 0; static_cast<float>(frame) * FRAME < seconds; ++frame) {
       Step();
       largest = std::max(largest, Vector3::Distance(camera->GetTransform().LocalPosition(), REST));
     }

@@ -53,11 +53,8 @@ TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
     Vector2 position;
   };
   const Expect frames[] = {
-      {true, true, false, {10, 20}},
-      {false, true, false, {10, 20}},
-      {false, true, false, {30, 40}},
-      {false, false, true, {30, 40}},
-      {false, false, false, {30, 40}},
+      {true, true, false, {10, 20}},  {false, true, false, {10, 20}},  {false, true, false, {30, 40}},
+      {false, false, true, {30, 40}}, {false, false, false, {30, 40}},
   };
   for (size_t i = 0; i < std::size(frames); ++i) {
     Step();
@@ -68,6 +65,19 @@ TEST_F(InputTest, ScriptedPointerIsPressedHeldAndReleasedOnItsFrames) {
     EXPECT_EQ(Input::MousePosition(), frames[i].position);
   }
   EXPECT_TRUE(input->Script().Empty());
+}
+
+TEST_F(InputTest, EachScriptCallStartsOnTheNextFrame) {
+  input->Script().At(3).KeyDown(KeyCode::A);
+  input->Script().KeyDown(KeyCode::W).Tap({5, 5});
+  Step();
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::W));
+  EXPECT_TRUE(Input::GetMouseButtonDown(0));
+  EXPECT_FALSE(Input::GetKey(KeyCode::A));
+  Step();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Step(2);
+  EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
 }
 
 TEST_F(InputTest, PressAndReleaseInsideOneFrameReportBothButNotHeld) {

@@ -26,7 +26,7 @@ constexpr int BLOCK_LAYER = 10;
 constexpr int PICK_LAYER = 8;
 
 class TriggerTest : public test::EngineTest {
- protected:
+ public:
   void InstallSystems(Engine& engine) override { physics = &engine.AddSystem<Physics2DSystem>(); }
   void SetUp() override {
     EngineTest::SetUp();
@@ -67,7 +67,7 @@ class TriggerTest : public test::EngineTest {
 // A mover that approaches the block at the origin, stays, and leaves again.
 struct Pairing {
   const char* name;
-  std::function<GameObject*(TriggerTest&)> build;   // returns the object that moves
+  std::function<GameObject*(TriggerTest&)> build;  // returns the object that moves
   std::function<void(GameObject& mover, bool onto)> move;
   std::function<void(TriggerTest&, GameObject& mover, GameObject& block)> whileInside;
   Journal entering, inside, leaving;
@@ -107,56 +107,109 @@ const Journal BOTH_EXIT = {"block exit pick", "pick exit block"};
 TEST_F(TriggerTest, BodyTypePairingsAgainstAStaticBlock) {
   static Rigidbody2D::BodyType kinematic = Rigidbody2D::BodyType::Kinematic;
   const std::vector<Pairing> table = {
-      {"body-less child trigger turned by its parent", [](TriggerTest& t) { return Wheel(t, nullptr); }, Spin,
-       nullptr, BOTH_ENTER, {}, BOTH_EXIT},
+      {"body-less child trigger turned by its parent",
+       [](TriggerTest& t) { return Wheel(t, nullptr); },
+       Spin,
+       nullptr,
+       BOTH_ENTER,
+       {},
+       BOTH_EXIT},
       {"trigger child of a kinematic body, turned with it",
-       [](TriggerTest& t) { return Wheel(t, &kinematic); }, Spin, nullptr,
-       {"block enter pick", "pick enter block", "wheel enter block"}, {},
+       [](TriggerTest& t) { return Wheel(t, &kinematic); },
+       Spin,
+       nullptr,
+       {"block enter pick", "pick enter block", "wheel enter block"},
+       {},
        {"block exit pick", "pick exit block", "wheel exit block"}},
       {"kinematic trigger moved by MovePosition",
-       [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Kinematic, true); }, Glide, nullptr,
-       BOTH_ENTER, {}, BOTH_EXIT},
-      {"dynamic trigger", [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Dynamic, true); }, Glide,
-       nullptr, BOTH_ENTER, {}, BOTH_EXIT},
+       [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Kinematic, true); },
+       Glide,
+       nullptr,
+       BOTH_ENTER,
+       {},
+       BOTH_EXIT},
+      {"dynamic trigger",
+       [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Dynamic, true); },
+       Glide,
+       nullptr,
+       BOTH_ENTER,
+       {},
+       BOTH_EXIT},
       {"non-trigger dynamic body",
-       [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Dynamic, false); }, Glide, nullptr, {}, {},
+       [](TriggerTest& t) { return BodyMover(t, Rigidbody2D::BodyType::Dynamic, false); },
+       Glide,
+       nullptr,
+       {},
+       {},
        {}},
       {"body-less trigger moved by its own transform",
-       [](TriggerTest& t) { return t.Pick("pick", nullptr, {-3, 0, 0}); }, Teleport, nullptr, BOTH_ENTER, {},
+       [](TriggerTest& t) {
+         return t.Pick("pick", nullptr, {-3, 0, 0});
+       },
+       Teleport,
+       nullptr,
+       BOTH_ENTER,
+       {},
        BOTH_EXIT},
-      {"trigger switched off mid-contact", [](TriggerTest& t) { return Wheel(t, nullptr); }, Spin,
+      {"trigger switched off mid-contact",
+       [](TriggerTest& t) { return Wheel(t, nullptr); },
+       Spin,
        [](TriggerTest&, GameObject& mover, GameObject&) {
          mover.GetTransform().GetChild(0)->GetGameObject().GetComponent<BoxCollider2D>()->isTrigger = false;
        },
-       BOTH_ENTER, BOTH_EXIT, {}},
-      {"block collider disabled mid-contact", [](TriggerTest& t) { return Wheel(t, nullptr); }, Spin,
+       BOTH_ENTER,
+       BOTH_EXIT,
+       {}},
+      {"block collider disabled mid-contact",
+       [](TriggerTest& t) { return Wheel(t, nullptr); },
+       Spin,
        [](TriggerTest&, GameObject&, GameObject& block) { block.GetComponent<BoxCollider2D>()->SetEnabled(false); },
-       BOTH_ENTER, BOTH_EXIT, {}},
-      {"trigger object deactivated mid-contact", [](TriggerTest& t) { return Wheel(t, nullptr); }, Spin,
+       BOTH_ENTER,
+       BOTH_EXIT,
+       {}},
+      {"trigger object deactivated mid-contact",
+       [](TriggerTest& t) { return Wheel(t, nullptr); },
+       Spin,
        [](TriggerTest&, GameObject& mover, GameObject&) {
          mover.GetTransform().GetChild(0)->GetGameObject().SetActive(false);
        },
-       BOTH_ENTER, {"block exit pick"}, {}},
+       BOTH_ENTER,
+       BOTH_EXIT,
+       {}},
       {"layer pair ignored",
        [](TriggerTest& t) {
          Physics2D::IgnoreLayerCollision(PICK_LAYER, BLOCK_LAYER);
          return Wheel(t, nullptr);
        },
-       Spin, nullptr, {}, {}, {}},
-      {"layer pair ignored mid-contact", [](TriggerTest& t) { return Wheel(t, nullptr); }, Spin,
+       Spin,
+       nullptr,
+       {},
+       {},
+       {}},
+      {"layer pair ignored mid-contact",
+       [](TriggerTest& t) { return Wheel(t, nullptr); },
+       Spin,
        [](TriggerTest&, GameObject&, GameObject&) { Physics2D::IgnoreLayerCollision(PICK_LAYER, BLOCK_LAYER); },
-       BOTH_ENTER, BOTH_EXIT, {}},
+       BOTH_ENTER,
+       BOTH_EXIT,
+       {}},
       {"static trigger zone and a dynamic body",
        [](TriggerTest& t) {
          GameObject* go = BodyMover(t, Rigidbody2D::BodyType::Dynamic, false);
-         t.GetEngine().ActiveScene().Find("block")->GetComponent<BoxCollider2D>()->isTrigger = true;
+         SceneManager::GetActiveScene().Find("block")->GetComponent<BoxCollider2D>()->isTrigger = true;
          return go;
        },
-       Glide, nullptr, BOTH_ENTER, {}, BOTH_EXIT},
+       Glide,
+       nullptr,
+       BOTH_ENTER,
+       {},
+       BOTH_EXIT},
   };
   for (const Pairing& row : table) {
     SCOPED_TRACE(row.name);
-    SetUp();  // a fresh engine per row
+    TearDown();  // a fresh engine per row
+    SetUp();
+    journal.clear();
     GameObject* block = Block("block", {0, 0});
     GameObject* mover = row.build(*this);
     Steps(2);
@@ -168,12 +221,15 @@ TEST_F(TriggerTest, BodyTypePairingsAgainstAStaticBlock) {
     Steps(3);
     EXPECT_EQ(Take(), row.inside);
     row.move(*mover, false);
-    Steps(3);
+    Steps(40);  // long enough for a body that may sleep to fall asleep
     EXPECT_EQ(Take(), row.leaving);
     row.move(*mover, true);
     Steps(3);
-    if (row.whileInside) EXPECT_THAT(Take(), IsEmpty()) << "nothing reports again after the change";
-    TearDown();
+    if (row.whileInside) {
+      EXPECT_THAT(Take(), IsEmpty()) << "nothing reports again after the change";
+    } else {
+      EXPECT_EQ(Take(), row.entering) << "a resting mover reports again when it comes back";
+    }
   }
 }
 
@@ -208,14 +264,19 @@ TEST_F(TriggerTest, DestroyingObjectsInsideTheCallbacksIsSafe) {
   };
   // "a" has the lower id and is told first.
   const std::vector<Row> table = {
-      {"block destroys the pick", "a", false, {"a enter pick", "a exit pick", "b enter pick"}},
-      {"pick destroys the block", "pick", false, {"a enter pick", "pick enter a", "b exit pick"}},
-      {"block destroys itself", "a", true, {"a enter pick", "pick enter b", "b enter pick"}},
-      {"pick destroys itself", "pick", true, {"a enter pick", "b enter pick", "b exit pick"}},
+      {"block destroys the pick", "a", false, {"a enter pick", "a exit pick"}},
+      {"pick destroys the block",
+       "pick",
+       false,
+       {"a enter pick", "pick enter a", "a exit pick", "pick exit a", "b enter pick", "pick enter b"}},
+      {"block destroys itself", "a", true, {"a enter pick", "a exit pick", "b enter pick", "pick enter b"}},
+      {"pick destroys itself", "pick", true, {"a enter pick", "pick enter a", "a exit pick", "pick exit a"}},
   };
   for (const Row& row : table) {
     SCOPED_TRACE(row.name);
+    TearDown();
     SetUp();
+    journal.clear();
     GameObject* a = Block("a", {0, 0});
     GameObject* b = Block("b", {1, 0});
     GameObject* pick = Pick("pick", nullptr, {-3, 0, 0});
@@ -234,7 +295,6 @@ TEST_F(TriggerTest, DestroyingObjectsInsideTheCallbacksIsSafe) {
     pick->GetTransform().SetPosition({0.5f, 0, 0});
     Steps(3);
     EXPECT_EQ(Take(), row.expected);
-    TearDown();
   }
 }
 
@@ -260,6 +320,27 @@ TEST_F(TriggerTest, StaticCollidersShareOneBodyAndMovingOnesGetTheirOwn) {
   // The placement check found where each block really is.
   EXPECT_NE(Physics2D::OverlapPoint({9, 9}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({12, 9}), nullptr);
+  EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 100);
+
+  // A resting block that moves, or turns into a trigger, is seen within the slices, or
+  // at once on request. A solid block moved once stays on the static body; moved again,
+  // it is a moving collider.
+  GameObject* moved = &level->GetTransform().GetChild(99)->GetGameObject();
+  moved->GetTransform().SetLocalPosition({12, 9, 0});
+  BoxCollider2D* zone = level->GetTransform().GetChild(0)->GetGameObject().GetComponent<BoxCollider2D>();
+  zone->isTrigger = true;
+  Steps(Physics2DSystem::REST_SLICES);
+  EXPECT_NE(Physics2D::OverlapPoint({12, 9}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({9, 9}), nullptr);
+  stats = physics->GetStats(GetEngine().ActiveScene());
+  EXPECT_EQ(stats.resting, 99) << "the new trigger is checked every step";
+  EXPECT_EQ(stats.ownBodies, 1);
+  moved->GetTransform().SetLocalPosition({20, 20, 0});
+  Physics2D::SyncTransforms();
+  EXPECT_NE(Physics2D::OverlapPoint({20, 20}), nullptr);
+  stats = physics->GetStats(GetEngine().ActiveScene());
+  EXPECT_EQ(stats.ownBodies, 2);
+  EXPECT_EQ(stats.resting, 98);
 }
 
 TEST_F(TriggerTest, SceneLoadsDropTheWorldQuietlyAndKeptObjectsGoOn) {
@@ -274,8 +355,8 @@ TEST_F(TriggerTest, SceneLoadsDropTheWorldQuietlyAndKeptObjectsGoOn) {
   GetEngine().ActiveScene().Find("pick")->GetTransform().SetPosition({0, 0, 0});
   kept->GetTransform().SetPosition({5, 0, 0});
   Steps(2);
-  EXPECT_THAT(Take(), ElementsAre("block enter pick", "pick enter block", "kept enter keptBlock",
-                                  "keptBlock enter kept"));
+  EXPECT_THAT(Take(),
+              ElementsAre("block enter pick", "pick enter block", "kept enter keptBlock", "keptBlock enter kept"));
   SceneManager::LoadScene("Next");
   Steps(2);
   EXPECT_THAT(Take(), IsEmpty()) << "the unloaded scene reports no exits, the kept pair stays";
@@ -309,7 +390,7 @@ TEST_F(TriggerTest, RaycastAndOverlapPointHonourLayersAndDistance) {
   EXPECT_EQ(hit.collider->GetGameObject().Name(), "near");
   EXPECT_NEAR(hit.distance, 2.5f, 1e-4f);
   EXPECT_NEAR(hit.normal.x, -1, 1e-4f);
-  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0})->GetGameObject().Name(), "hidden");
+  EXPECT_EQ(Physics2D::Raycast({0, 0}, {1, 0}).collider->GetGameObject().Name(), "hidden");
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {1, 0}, 2.4f, 1u << BLOCK_LAYER));
   EXPECT_FALSE(Physics2D::Raycast({0, 0}, {0, 0}));
   EXPECT_EQ(Physics2D::OverlapPoint({0.5f, 3.5f}), ball->GetComponent<CircleCollider2D>());

@@ -15,7 +15,9 @@ namespace {
 
 TEST(Network, ReachabilityFollowsTheInterfacesThatAreUp) {
   using N = NetworkReachability;
-  auto up = [](std::string name, bool loopback = false) { return Network::Interface{std::move(name), true, true, loopback, true}; };
+  auto up = [](std::string name, bool loopback = false) {
+    return Network::Interface{std::move(name), true, true, loopback, true};
+  };
   Network::Interface down{"eth0", false, false, false, true};
   Network::Interface notRunning{"eth0", true, false, false, true};
   Network::Interface noAddress{"wlan0", true, true, false, false};
@@ -49,9 +51,8 @@ TEST(Locale, LanguageCodesFromLocaleTexts) {
     const char* locale;
     const char* language;
   };
-  const Case cases[] = {{"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"AR", "ar"},  {"fr@euro", "fr"},
-                        {"", "en"},            {"C", "en"},     {"POSIX", "en"}, {"C.UTF-8", "en"},
-                        {"1x_y", "en"}};
+  const Case cases[] = {{"de_DE.UTF-8", "de"}, {"pt-BR", "pt"}, {"AR", "ar"},      {"fr@euro", "fr"}, {"", "en"},
+                        {"C", "en"},           {"POSIX", "en"}, {"C.UTF-8", "en"}, {"1x_y", "en"}};
   for (const Case& c : cases) EXPECT_EQ(Locale::LanguageOf(c.locale), c.language) << c.locale;
 }
 

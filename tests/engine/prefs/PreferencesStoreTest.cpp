@@ -17,8 +17,10 @@ namespace fs = std::filesystem;
 
 class PreferencesStoreTest : public ::testing::Test {
  protected:
-  std::unique_ptr<PreferencesStore> OpenStore() { return std::make_unique<PreferencesStore>(_dir.Path()); }
-  std::string StorePath() const { return _dir.File(PreferencesStore::FILE_NAME); }
+  // A folder that does not exist yet: the store makes it.
+  std::string Folder() const { return _dir.File("saves/profile"); }
+  std::unique_ptr<PreferencesStore> OpenStore() { return std::make_unique<PreferencesStore>(Folder()); }
+  std::string StorePath() const { return Folder() + "/" + PreferencesStore::FILE_NAME; }
 
   test::TempDir _dir;
   test::LogCapture _logs;
@@ -106,6 +108,7 @@ TEST_F(PreferencesStoreTest, AKeyOfAnotherTypeReadsAsTheDefault) {
 }
 
 TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
+  fs::create_directories(Folder());
   {
     std::ofstream garbage(StorePath(), std::ios::binary);
     for (int i = 0; i < 4096; ++i) garbage.put(static_cast<char>((i * 37 + 11) % 256));
@@ -115,7 +118,7 @@ TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_NE(_logs.Errors()[0].find("moved aside"), std::string::npos) << _logs.Errors()[0];
 
   int asideCount = 0;
-  for (const auto& entry : fs::directory_iterator(_dir.Path())) {
+  for (const auto& entry : fs::directory_iterator(Folder())) {
     if (entry.path().filename().string().rfind("prefs.sqlite.corrupt-", 0) == 0) ++asideCount;
   }
   EXPECT_EQ(asideCount, 1);

@@ -101,9 +101,7 @@ TEST_F(TweenTest, YoyoPlaysTheEaseBackwards) {
 
 TEST_F(TweenTest, EndlessLoopsRunOnAndCompleteEndsTheCurrentLoop) {
   int completed = 0;
-  Tween tween = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] {
-    ++completed;
-  });
+  Tween tween = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(-1, LoopType::Yoyo).OnComplete([&] { ++completed; });
   Step(42, QUARTER);  // 10.5 s: halfway through loop 10
   EXPECT_TRUE(tween.IsPlaying());
   EXPECT_EQ(tween.CompletedLoops(), 10);
@@ -118,11 +116,10 @@ TEST_F(TweenTest, EndlessLoopsRunOnAndCompleteEndsTheCurrentLoop) {
 TEST_F(TweenTest, KeptTweenRestartsFromItsStartWithItsDelay) {
   Transform& t = MakeObject();
   int completed = 0;
-  Tween tween = Tween::LocalMoveX(t, 4.0f, 1.0f)
-                    .SetEase(Ease::Linear)
-                    .SetDelay(0.5f)
-                    .SetAutoKill(false)
-                    .OnComplete([&] { ++completed; });
+  Tween tween =
+      Tween::LocalMoveX(t, 4.0f, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f).SetAutoKill(false).OnComplete([&] {
+        ++completed;
+      });
   Step(8, QUARTER);
   EXPECT_FLOAT_EQ(t.LocalPosition().x, 4.0f);
   EXPECT_TRUE(tween.IsActive());
@@ -184,9 +181,8 @@ TEST_F(TweenTest, CompleteAndKill) {
     SCOPED_TRACE(c.name);
     value = 0;
     int completed = 0, updates = 0;
-    Tween tween = FloatTo(8.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnUpdate([&] {
-      ++updates;
-    });
+    Tween tween =
+        FloatTo(8.0f, 1.0f).SetEase(Ease::Linear).OnComplete([&] { ++completed; }).OnUpdate([&] { ++updates; });
     Step(1, QUARTER);
     c.act(tween);
     const int updatesAfter = updates;
@@ -210,9 +206,7 @@ TEST_F(TweenTest, CompleteBeforeItStartsJumpsToTheEnd) {
 TEST_F(TweenTest, ScaledTimeStopsAtTimeScaleZeroUnscaledRunsOn) {
   float scaled = 0, unscaled = 0;
   Tween::To([&] { return scaled; }, [&](float v) { scaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear);
-  Tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f)
-      .SetEase(Ease::Linear)
-      .SetUpdate(true);
+  Tween::To([&] { return unscaled; }, [&](float v) { unscaled = v; }, 1.0f, 1.0f).SetEase(Ease::Linear).SetUpdate(true);
   Time::SetTimeScale(0.0f);
   Step(2, QUARTER);
   EXPECT_FLOAT_EQ(scaled, 0.0f);
@@ -274,16 +268,26 @@ TEST_F(TweenTest, RotationTakesTheShortWayOrTheWholeWay) {
   Tween::LocalRotate(shortWay, {0, 0, 10}, 1.0f).SetEase(Ease::Linear);
   Tween::LocalRotate(wholeWay, {0, 0, 720}, 1.0f, RotateMode::FastBeyond360).SetEase(Ease::Linear);
   const struct {
-    float at, shortZ, wholeZ;
-  } samples[] = {{0.25f, 355, 180}, {0.5f, 0, 360}, {0.625f, 2.5f, 450}, {1.0f, 10, 720}};
-  float now = 0;
+    int eighths;  // of a second since the start
+    float shortZ, wholeZ;
+  } samples[] = {{2, 355, 180}, {4, 0, 360}, {5, 2.5f, 450}, {8, 10, 720}};
+  int now = 0;
   for (const auto& s : samples) {
-    SCOPED_TRACE(s.at);
-    Step(1, s.at - now);
-    now = s.at;
+    SCOPED_TRACE(s.eighths);
+    Step(s.eighths - now, 0.125f);
+    now = s.eighths;
     EXPECT_LT(OffZ(shortWay.LocalRotation(), s.shortZ), 0.1f) << "through 0, not through 180";
     EXPECT_LT(OffZ(wholeWay.LocalRotation(), s.wholeZ), 0.1f);
   }
+}
+
+TEST_F(TweenTest, IncrementalRotationKeepsTurning) {
+  Transform& t = MakeObject();
+  Tween::LocalRotate(t, {0, 0, 90}, 0.5f).SetEase(Ease::Linear).SetLoops(3, LoopType::Incremental);
+  Step(3, QUARTER);
+  EXPECT_LT(OffZ(t.LocalRotation(), 135), 0.1f);
+  Step(3, QUARTER);
+  EXPECT_LT(OffZ(t.LocalRotation(), 270), 0.1f);
 }
 
 TEST_F(TweenTest, WorldRotationUnderARotatedParent) {

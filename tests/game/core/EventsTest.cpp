@@ -10,6 +10,7 @@
 #include "game/core/MonoEvent.h"
 #include "game/core/MonoEventsCaller.h"
 #include "game/core/ScriptableEvent.h"
+#include "game/core/ScriptableEvents.h"
 #include "game/core/ScriptableEventsListener.h"
 #include "tests/support/EngineTest.h"
 
@@ -65,6 +66,13 @@ TEST(ScriptableEventTest, ListenerTellsEventsApartAndDeadListenersAreSkipped) {
   EXPECT_EQ(log, (std::vector<std::string>{"a:tapped:0"}));
   ScriptableEvent empty;
   empty.Invoke();
+}
+
+TEST(ScriptableEventTest, NamedEventsAreSharedAssets) {
+  ScriptableEvent& grid = ScriptableEvents::Get("grid_changed");
+  EXPECT_EQ(&ScriptableEvents::Get("grid_changed"), &grid);
+  EXPECT_NE(&ScriptableEvents::Get("gift_box_tapped"), &grid);
+  EXPECT_EQ(grid.name, "grid_changed");
 }
 
 TEST(ScriptableEventTest, ChangesDuringInvokeTakeEffectSafely) {
@@ -173,8 +181,8 @@ TEST_F(EventComponentsTest, MonoEventsCallerFollowsTheLifecycle) {
   GetEngine().NotifyFocus(true);
   GetEngine().Quit();
   DestroyImmediate(object);
-  EXPECT_EQ(log, (std::vector<std::string>{"awake", "enable", "start", "update", "update", "unfocus", "quit",
-                                           "destroy"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"awake", "enable", "start", "update", "update", "unfocus", "quit", "destroy"}));
 }
 
 }  // namespace

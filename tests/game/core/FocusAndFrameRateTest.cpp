@@ -92,7 +92,9 @@ TEST_F(FocusAndFrameRateTest, LosingFocusOrQuittingSavesAndFlushes) {
       GetEngine().NotifyFocus(false);
     EXPECT_FALSE(checker->IsFocus());
     EXPECT_EQ(Logs().Count("Local Data Saved"), 1);
-    if (quit) EXPECT_EQ(Logs().Texts().front(), "Application Quit");
+    if (quit) {
+      EXPECT_EQ(Logs().Texts().front(), "Application Quit");
+    }
     PreferencesStore reader(DataDir());
     EXPECT_EQ(reader.GetInt("current_win", -1), 1);
   }

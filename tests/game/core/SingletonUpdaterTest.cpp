@@ -59,8 +59,7 @@ TEST_F(SingletonUpdaterTest, DispatchesEachKindWithItsTimeStep) {
   Time::SetTimeScale(0.5f);
   Step(2, 0.25f);
   // Half speed: one physics step in two frames, always a whole step long.
-  EXPECT_EQ(_log,
-            (std::vector<std::string>{"update 0.125", "late 0.125", "fixed 0.25", "update 0.125", "late 0.125"}));
+  EXPECT_EQ(_log, (std::vector<std::string>{"update 0.125", "late 0.125", "fixed 0.25", "update 0.125", "late 0.125"}));
 }
 
 TEST_F(SingletonUpdaterTest, RegistrationFollowsEnabledStateWithoutDuplicates) {

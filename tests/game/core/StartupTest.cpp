@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/core/ApplicationLoader.h"
 #include "game/core/DataAssets.h"
 #include "game/core/GameScenes.h"
@@ -13,6 +15,7 @@
 #include "game/core/SceneChanger.h"
 #include "game/core/ServicesCore.h"
 #include "game/core/WindowFocusChecker.h"
+#include "game/digging/PickaxesDB.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -37,44 +40,52 @@ class StartupTest : public test::EngineTest {
     std::vector<std::string> shown;
     for (int frame = 0; frame < 60 && GetEngine().ActiveScene().Name() != "Main"; ++frame) {
       Step();
-      if (auto* loader = GetEngine().ActiveScene().FindComponent<ApplicationLoader>())
-        if (shown.empty() || shown.back() != loader->fillText) shown.push_back(loader->fillText);
+      if (auto* loader = GetEngine().ActiveScene().FindComponent<ApplicationLoader>()) {
+        const std::string& text = loader->fillValue->GetText();
+        if (shown.empty() || shown.back() != text) shown.push_back(text);
+      }
     }
     return shown;
   }
 };
 
 TEST_F(StartupTest, LoadingBarShowsRoundedPercentagesAndWidth) {
-  OpenEmptyScene();
-  GameObject* object = GameObject::Create("Loader");
-  object->SetActive(false);
-  auto* loader = object->AddComponent<ApplicationLoader>();
-  loader->fillWidth = 400;
-  object->SetActive(true);
-  EXPECT_EQ(loader->fillWidth, 0);
-  EXPECT_EQ(loader->fillText, "0%");
+  SceneManager::LoadScene("ApplicationLaunch");  // built and enabled; starts on the first frame
+  auto* loader = GetEngine().ActiveScene().FindComponent<ApplicationLoader>();
+  ASSERT_NE(loader, nullptr);
+  ASSERT_TRUE(loader->fillImage && loader->fillValue);
+  RectTransform& fill = *loader->fillImage;
+  const float fullWidth = loader->MaxWidth();
+  const float height = fill.Size().y;
+  EXPECT_GT(fullWidth, 0);
+  EXPECT_EQ(fill.Size().x, 0);
+  EXPECT_EQ(loader->fillValue->GetText(), "0%");
 
   struct Case {
     float progress;
     const char* text;
-    float width;
+    float share;
   };
   const Case cases[] = {
-      {0.125f, "12%", 50}, {0.375f, "38%", 150}, {0.9f, "90%", 360}, {0.005f, "0%", 2}, {1, "100%", 400},
+      {0.125f, "12%", 0.125f}, {0.375f, "38%", 0.375f}, {0.9f, "90%", 0.9f}, {0.005f, "0%", 0.005f}, {1, "100%", 1},
   };
   for (const Case& c : cases) {
     loader->ShowProgress(c.progress);
-    EXPECT_EQ(loader->fillText, c.text) << c.progress;
-    EXPECT_NEAR(loader->fillWidth, c.width, 1e-3f) << c.progress;
+    EXPECT_EQ(loader->fillValue->GetText(), c.text) << c.progress;
+    EXPECT_NEAR(fill.Size().x, c.share * fullWidth, 1e-3f) << c.progress;
+    EXPECT_EQ(fill.Size().y, height);
   }
 }
 
 TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
   const std::vector<std::string> shown = LaunchToMain();
   ASSERT_EQ(GetEngine().ActiveScene().Name(), "Main");
-  // Four build steps of "Main": 22.5 % and 67.5 % round to the even neighbour.
-  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "22%", "45%", "68%", "90%"}));
+  // "Main" is built in four steps, a quarter of 90 % each; the frame that shows 90 %
+  // ends with "Main" replacing the launch scene.
+  EXPECT_EQ(shown, (std::vector<std::string>{"0%", "22%", "45%", "67%"}));
   EXPECT_TRUE(ApplicationLoader::IsMobile());
+  EXPECT_TRUE(DataAssets::Get<PlayerData>().IsLoaded());
+  EXPECT_GT(DataAssets::Get<PickaxesDB>().GetMaxId(), 1);  // the catalogue was read and indexed
   EXPECT_TRUE(ServicesCore::IsInitialized());
   EXPECT_EQ(ServicesCore::Environment(), "production");
   EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);

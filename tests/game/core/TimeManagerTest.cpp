@@ -23,9 +23,9 @@ TEST(AnimationCurveTest, EvaluatesKeysAndSegments) {
     float t, expected;
   };
   const Case cases[] = {
-      {&falling, -1, 1},    {&falling, 0, 1},   {&falling, 0.25f, 0.75f}, {&falling, 0.9f, 0.1f},
-      {&falling, 1, 0},     {&falling, 3, 0},   {&ease, 1, 5},            {&ease, 0.5f, 1.5625f},
-      {&ease, 1.5f, 8.4375f}, {&bump, 0.25f, 1}, {&bump, 0.5f, 2},        {&bump, 0.75f, 1},
+      {&falling, -1, 1}, {&falling, 0, 1},  {&falling, 0.25f, 0.75f}, {&falling, 0.9f, 0.1f}, {&falling, 1, 0},
+      {&falling, 3, 0},  {&ease, 1, 5},     {&ease, 0.5f, 1.5625f},   {&ease, 1.5f, 8.4375f}, {&bump, 0.25f, 1},
+      {&bump, 0.5f, 2},  {&bump, 0.75f, 1},
   };
   for (const Case& c : cases) EXPECT_NEAR(c.curve->Evaluate(c.t), c.expected, 1e-5f) << "t " << c.t;
   EXPECT_EQ(AnimationCurve().Evaluate(0.5f), 0);

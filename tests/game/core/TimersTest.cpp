@@ -191,12 +191,10 @@ TEST_F(TimersTest, EventByTimeActivation) {
     int expected;  // calls over 1.5 s, a disable and enable, then 1.5 s more
   };
   const Case cases[] = {
-      {true, false, false, 1},
-      {false, false, false, 0},
-      {false, true, false, 2},
-      {true, true, false, 2},  // the enable-time countdown is replaced by the one at start
-      {true, false, true, 3},  // disabling the component does not stop the loop
-      {false, true, true, 2},  // the enable restarts the countdown
+      {true, false, false, 1}, {false, false, false, 0},
+      {false, true, false, 2}, {true, true, false, 2},  // the enable-time countdown is replaced by the one at start
+      {true, false, true, 3},                           // disabling the component does not stop the loop
+      {false, true, true, 2},                           // the enable restarts the countdown
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "onStart " << c.onStart << " onEnable " << c.onEnable << " loop " << c.loop);

@@ -10,6 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/core/DataAssets.h"
 #include "game/feedback/SoundEffectPlayer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/SoundManagerLoader.h"
@@ -58,13 +59,12 @@ class SoundManagerTest : public test::EngineTest {
   SoundManager* OpenSceneWithLoader(const std::string& name = "Level") {
     SceneManager::Register(name, [this](Scene&) {
       auto* loader = GameObject::Create("Loader")->AddComponent<SoundManagerLoader>();
-      loader->soundManagerTemplate = Template{"SoundManager", [this](GameObject& root) {
-                                                auto* m = root.AddComponent<SoundManager>();
-                                                m->settings = &settings;
-                                                m->effectSourceTemplate = Template{"Source", [](GameObject& g) {
-                                                                                     g.AddComponent<AudioSource>();
-                                                                                   }};
-                                              }};
+      loader->soundManagerTemplate =
+          Template{"SoundManager", [this](GameObject& root) {
+                     auto* m = root.AddComponent<SoundManager>();
+                     m->settings = &settings;
+                     m->effectSourceTemplate = Template{"Source", [](GameObject& g) { g.AddComponent<AudioSource>(); }};
+                   }};
     });
     SceneManager::LoadScene(name);
     return SoundManager::Instance();
@@ -264,6 +264,25 @@ TEST_F(SoundManagerTest, EffectPlayerPlaysAfterItsDelayInGameTime) {
   player->soundType = SoundEffectType::pickaxe_hit;
   player->PlaySound();
   EXPECT_EQ(Plays().size(), 3u);
+}
+
+TEST_F(SoundManagerTest, DefaultLoaderPlaysTheShippedSoundSet) {
+  DataAssets::Clear();
+  SceneManager::Register("Game", [](Scene&) { GameObject::Create("Loader")->AddComponent<SoundManagerLoader>(); });
+  SceneManager::LoadScene("Game");
+  SoundManager* m = SoundManager::Instance();
+  ASSERT_NE(m, nullptr);
+  for (int i = 0; i < SOUND_EFFECT_TYPE_COUNT; ++i) {
+    const SoundsList& list = m->Sounds(static_cast<SoundEffectType>(i));
+    EXPECT_NE(list.settings, nullptr) << i;
+    EXPECT_FALSE(list.audioList.empty()) << i;
+  }
+  m->PlaySoundAtPosition({}, SoundEffectType::button_click, false);
+  ASSERT_EQ(Plays().size(), 1u);
+  EXPECT_EQ(Plays()[0].clip, "click_soft");
+  EXPECT_FLOAT_EQ(Plays()[0].volume, 0.6f);
+  EXPECT_TRUE(Logs().Errors().empty());
+  DataAssets::Clear();
 }
 
 class SoundWithoutManager : public test::EngineTest {};

@@ -97,7 +97,8 @@ TEST_F(SoundSettingsTest, BadFieldsLogOneLineEachAndTakeTheirDefaults) {
                           "\"soundEffects[1].effectType\"", "\"soundEffects[2].effectType\""};
   for (const char* field : fields) {
     bool found = false;
-    for (const auto& e : errors) found |= e.find(field) != std::string::npos && e.find("sound_settings.json") != std::string::npos;
+    for (const auto& e : errors)
+      found |= e.find(field) != std::string::npos && e.find("sound_settings.json") != std::string::npos;
     EXPECT_TRUE(found) << field;
   }
 }

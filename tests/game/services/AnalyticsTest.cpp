@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <regex>
 #include <string>
@@ -161,6 +163,21 @@ TEST_F(AnalyticsTest, BufferIsBoundedWhileTheFileCannotBeWritten) {
   for (int i = 0; i < 4; ++i) AnalyticsManager::OnLevelStart();
   EXPECT_EQ(AnalyticsService::Instance().QueuedCount(), 2u);
   EXPECT_EQ(Logs().Errors().size(), 2u);  // one for the file, one for the overflow
+}
+
+TEST_F(AnalyticsTest, ApplicationKeyComesFromTheEnvironmentAndIsNeverWritten) {
+  const std::string key = "ow-test-key-5f2c";
+  setenv(AnalyticsService::APPLICATION_KEY_VARIABLE, key.c_str(), 1);
+  AnalyticsManager::Initialize();
+  unsetenv(AnalyticsService::APPLICATION_KEY_VARIABLE);
+  AnalyticsManager::OnLevelStart();
+
+  EXPECT_TRUE(AnalyticsService::Instance().HasApplicationKey());
+  std::ifstream in(EventsFile());
+  std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_FALSE(written.empty());
+  EXPECT_EQ(written.find(key), std::string::npos);
+  for (const std::string& line : Logs().Texts()) EXPECT_EQ(line.find(key), std::string::npos) << line;
 }
 
 TEST_F(AnalyticsTest, EventsWithParametersBeforeInitializeAreDropped) {

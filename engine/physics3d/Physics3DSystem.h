@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/physics3d/Physics.h"
+
+namespace ow {
+
+class Collider;
+class Rigidbody;
+
+// The 3D physics: moves the rigid bodies each fixed step and answers ray casts against
+// the enabled colliders of every open scene.
+class Physics3DSystem : public EngineSystem {
+ public:
+  Physics3DSystem() = default;
+  ~Physics3DSystem() override;
+
+  static Physics3DSystem* Find();
+  // Find(), writing one error line the first time there is none.
+  static Physics3DSystem* Require();
+
+  void FixedStep(float dt) override;
+
+  Vector3 Gravity() const { return _gravity; }
+  void SetGravity(Vector3 gravity) { _gravity = gravity; }
+  int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, std::uint32_t layerMask);
+
+  // Called by the components.
+  void AddBody(Rigidbody& body);
+  void RemoveBody(Rigidbody& body);
+  void AddCollider(Collider& collider);
+  void RemoveCollider(Collider& collider);
+
+ private:
+  struct Found {
+    RaycastHit hit;
+    int order;  // registration order breaks ties
+  };
+  std::vector<Rigidbody*> _bodies;
+  std::vector<Collider*> _colliders;
+  std::vector<Found> _found;
+  Vector3 _gravity{0, -9.81f, 0};
+};
+
+}  // namespace ow

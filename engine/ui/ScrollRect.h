@@ -1,0 +1,60 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerHandlers.h"
+
+namespace ow {
+
+class RectTransform;
+
+// A scroll view: `content` (a child of `viewport`) moves inside the viewport, which
+// clips it (a RectMask2D is added to the viewport at Awake if it has none). Dragging
+// moves the content with the pointer; each wheel notch moves it a steady
+// `scrollSensitivity` canvas units. The content stays clamped so no gap opens at either
+// end; content smaller than the viewport stays at its pivot's side (top for pivot y 1).
+// Without a viewport the scroll view's own rect is the viewport.
+class ScrollRect : public Component,
+                   public IInitializePotentialDragHandler,
+                   public IBeginDragHandler,
+                   public IDragHandler,
+                   public IEndDragHandler,
+                   public IScrollHandler {
+ public:
+  Ref<RectTransform> content;
+  Ref<RectTransform> viewport;
+  bool vertical = true;
+  bool horizontal = false;
+  float scrollSensitivity = 40;  // canvas units per wheel notch
+
+  // 0 at the bottom end, 1 at the top end (1 when there is nothing to scroll).
+  float VerticalNormalizedPosition() const;
+  void SetVerticalNormalizedPosition(float value);
+  // Clamps the content into place now (after content was resized, for instance).
+  void ClampContent();
+
+  void Awake() override;
+  void OnInitializePotentialDrag(PointerEventData& data) override;
+  void OnBeginDrag(PointerEventData& data) override;
+  void OnDrag(PointerEventData& data) override;
+  void OnEndDrag(PointerEventData& data) override;
+  // Wheel handling; a derived scroll view may filter the events and call this.
+  void OnScroll(PointerEventData& data) override;
+
+ protected:
+  RectTransform* ViewRect() const;
+  // Moves the content to `position` (anchored), clamped.
+  void SetContentPosition(Vector2 position);
+
+ private:
+  // How far the content must move (in viewport units) to be back in bounds if placed at
+  // `position`.
+  Vector2 ClampOffset(Vector2 position) const;
+  bool ContentBounds(Vector2 position, Rect& bounds, Rect& view) const;
+
+  Vector2 _dragStartLocal;
+  Vector2 _contentStart;
+  bool _dragging = false;
+};
+
+}  // namespace ow

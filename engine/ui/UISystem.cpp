@@ -1,0 +1,170 @@
+#include "engine/ui/UISystem.h"
+
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/ui/CanvasWalk.h"
+#include "engine/ui/EventDispatch.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerHandlers.h"
+#include "engine/ui/UICanvas.h"
+#ifdef OW_UI_HAS_INPUT
+#include "engine/ui/InputPointerSource.h"
+#endif
+
+namespace ow {
+
+namespace {
+UISystem* g_current = nullptr;
+}
+
+UISystem::UISystem(std::unique_ptr<PointerSource> source)
+    : _source(std::move(source)), _self(std::make_shared<UISystem*>(this)) {
+#ifdef OW_UI_HAS_INPUT
+  if (!_source) _source = std::make_unique<InputPointerSource>();
+#endif
+  g_current = this;
+}
+
+UISystem::~UISystem() {
+  *_self = nullptr;
+  if (g_current == this) g_current = nullptr;
+}
+
+void UISystem::AttachOverlay() {
+  RenderSystem* render = RenderSystem::Current();
+  if (render == _overlayOwner) return;
+  if (render) {
+    render->AddOverlay(
+        [self = _self](Graphics& g) {
+          if (*self) (*self)->DrawCanvases(g);
+        },
+        OVERLAY_ORDER);
+  }
+  _overlayOwner = render;
+}
+
+UISystem* UISystem::Current() { return g_current; }
+
+void UISystem::RefreshCanvases() {
+  for (UICanvas* canvas : UICanvas::ActiveCanvases()) canvas->Refresh();
+}
+
+void UISystem::BeginFrame() {
+  AttachOverlay();
+  RefreshCanvases();
+  if (_source) Process(_source->Read());
+}
+
+void UISystem::Draw() {
+  if (drawInDrawPhase && !(_overlayOwner && RenderSystem::Current() == _overlayOwner))
+    DrawCanvases(Graphics::Instance());
+}
+
+void UISystem::DrawCanvases(Graphics& graphics) {
+  for (UICanvas* canvas : UICanvas::ActiveCanvases()) {
+    canvas->Refresh();
+    CanvasWalk::Draw(*canvas, graphics);
+  }
+}
+
+void UISystem::OnSceneUnloading(Scene&) { Reset(); }
+
+GameObject* UISystem::RaycastObject(Vector2 screen) {
+  Graphic* hit = CanvasWalk::Raycast(screen);
+  return hit ? &hit->GetGameObject() : nullptr;
+}
+
+void UISystem::Reset() {
+  _data = PointerEventData{};
+  _pressed = false;
+}
+
+void UISystem::Process(const PointerState& pointer) {
+  _data.scrollDelta = pointer.scrollDelta;
+  if (pointer.pressed) {
+    if (_pressed) Release(_lastPosition);  // a press whose release we never saw
+    Press(pointer.position);
+  } else if (_pressed && pointer.position != _lastPosition) {
+    Moved(pointer.position);
+  } else if (!_pressed) {
+    _data.position = pointer.position;
+    _data.pointerEnter = RaycastObject(pointer.position);
+  }
+  if (pointer.released && _pressed) Release(pointer.position);
+  if (pointer.scrollDelta != Vector2::Zero()) {
+    GameObject* over = RaycastObject(pointer.position);
+    EventDispatch::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(_data); });
+  }
+  _data.scrollDelta = {};
+}
+
+void UISystem::Press(Vector2 position) {
+  _pressed = true;
+  _lastPosition = position;
+  _data.position = position;
+  _data.pressPosition = position;
+  _data.delta = {};
+  _data.dragging = false;
+  _data.eligibleForClick = true;
+  _data.useDragThreshold = true;
+  _data.used = false;
+  GameObject* over = RaycastObject(position);
+  _data.pointerEnter = over;
+  GameObject* press = EventDispatch::ExecuteHierarchy<IPointerDownHandler>(
+      over, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
+  if (!press) press = EventDispatch::HandlerOf<IPointerClickHandler>(over);
+  _data.pointerPress = press;
+  GameObject* drag = EventDispatch::HandlerOf<IDragHandler>(over);
+  _data.pointerDrag = drag;
+  if (drag)
+    EventDispatch::Execute<IInitializePotentialDragHandler>(
+        drag, [&](IInitializePotentialDragHandler& h) { h.OnInitializePotentialDrag(_data); });
+}
+
+void UISystem::Moved(Vector2 position) {
+  _data.delta = position - _lastPosition;
+  _data.position = position;
+  _lastPosition = position;
+  _data.pointerEnter = RaycastObject(position);
+  GameObject* drag = _data.pointerDrag.Get();
+  if (!drag) return;
+  if (!_data.dragging) {
+    float moved = (position - _data.pressPosition).Magnitude();
+    if (_data.useDragThreshold && moved < dragThreshold) return;
+    _data.dragging = true;
+    EventDispatch::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(_data); });
+    GameObject* press = _data.pointerPress.Get();
+    if (press && press != drag) {
+      // The press became a scroll or drag of something else: it ends without a click.
+      EventDispatch::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+      _data.pointerPress.Reset();
+    }
+    _data.eligibleForClick = false;
+  }
+  if (GameObject* still = _data.pointerDrag.Get())
+    EventDispatch::Execute<IDragHandler>(still, [&](IDragHandler& h) { h.OnDrag(_data); });
+}
+
+void UISystem::Release(Vector2 position) {
+  if (position != _lastPosition) Moved(position);
+  _data.position = position;
+  GameObject* over = RaycastObject(position);
+  _data.pointerEnter = over;
+  if (GameObject* press = _data.pointerPress.Get()) {
+    EventDispatch::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
+    GameObject* clickHandler = EventDispatch::HandlerOf<IPointerClickHandler>(over);
+    if (_data.eligibleForClick && clickHandler == _data.pointerPress.Get())
+      EventDispatch::Execute<IPointerClickHandler>(clickHandler,
+                                                   [&](IPointerClickHandler& h) { h.OnPointerClick(_data); });
+  }
+  if (_data.dragging)
+    if (GameObject* drag = _data.pointerDrag.Get())
+      EventDispatch::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(_data); });
+  _pressed = false;
+  _data.dragging = false;
+  _data.eligibleForClick = false;
+  _data.pointerPress.Reset();
+  _data.pointerDrag.Reset();
+}
+
+}  // namespace ow

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <memory>
+#include <utility>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Object.h"
+#include "engine/ui/PointerEventData.h"
+#include "engine/ui/PointerSource.h"
+
+namespace ow {
+
+class Graphic;
+class Graphics;
+
+// The UI's event system and painter. At the start of each frame it refreshes every
+// canvas (screen size, scaling) and turns the primary pointer into UI events: down to
+// the topmost raycast target's handler, up to the object that took the down, click when
+// the release is over that same object, drags to the nearest drag handler once the
+// pointer moved `dragThreshold` pixels (a drag cancels the click), and wheel turns to the
+// scroll handler under the pointer. Add it after the InputSystem so it reads this
+// frame's input. With a RenderSystem running it draws every canvas as that system's
+// overlay, after the world; without one it draws in its own Draw step unless
+// `drawInDrawPhase` is cleared (a host that calls DrawCanvases itself).
+class UISystem final : public EngineSystem {
+ public:
+  // Null: the engine's input when it is built in, else no pointer at all.
+  explicit UISystem(std::unique_ptr<PointerSource> source = nullptr);
+  ~UISystem() override;
+
+  static UISystem* Current();
+
+  template <typename T, typename... Args>
+  T& UsePointerSource(Args&&... args) {
+    auto source = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *source;
+    _source = std::move(source);
+    return ref;
+  }
+
+  bool drawInDrawPhase = true;
+  float dragThreshold = 10;  // pixels
+  static constexpr int OVERLAY_ORDER = 100;
+
+  void BeginFrame() override;
+  void Draw() override;
+  void OnSceneUnloading(Scene& scene) override;
+
+  void RefreshCanvases();
+  void DrawCanvases(Graphics& graphics);
+  // Feeds one pointer reading through the event rules (what BeginFrame does).
+  void Process(const PointerState& pointer);
+
+  // The object of the topmost raycast target under a screen point, or null.
+  static GameObject* RaycastObject(Vector2 screen);
+  // True while the pointer is over a raycast target of the UI (game input under the UI
+  // ignores such touches).
+  bool IsPointerOverUI() const { return static_cast<bool>(_data.pointerEnter); }
+  const PointerEventData& Pointer() const { return _data; }
+
+ private:
+  void Press(Vector2 position);
+  void Release(Vector2 position);
+  void Moved(Vector2 position);
+  void Reset();
+
+  void AttachOverlay();
+
+  std::unique_ptr<PointerSource> _source;
+  void* _overlayOwner = nullptr;  // the render system drawing us, if any
+  // Read by the overlay: the render system may outlive this system or go first while the
+  // engine shuts down, so the overlay checks this instead of being removed.
+  std::shared_ptr<UISystem*> _self;
+  PointerEventData _data;
+  bool _pressed = false;
+  Vector2 _lastPosition;
+};
+
+}  // namespace ow

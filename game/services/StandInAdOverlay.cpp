@@ -1,0 +1,87 @@
+#include "game/services/StandInAdOverlay.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
+#include "game/services/StandInAdNetwork.h"
+
+namespace ow::game {
+
+namespace {
+// Above every screen of the game.
+constexpr int OVERLAY_SORTING_ORDER = 30000;
+
+Text* AddLabel(Transform& parent, const char* name, std::string text, float fontSize, Vector2 anchor, Vector2 position,
+               Vector2 size) {
+  RectTransform* rect = RectTransform::Create(name, &parent);
+  rect->SetAnchors(anchor, anchor);
+  rect->SetSizeDelta(size);
+  rect->SetAnchoredPosition(position);
+  Text* label = rect->GetGameObject().AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->fontSize = fontSize;
+  label->alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+}  // namespace
+
+GameObject* StandInAdOverlay::Create(StandInAdNetwork& network, bool rewarded) {
+  GameObject* root = GameObject::Create("StandInAdvertisement");
+  root->AddComponent<UICanvas>()->sortingOrder = OVERLAY_SORTING_ORDER;
+  DontDestroyOnLoad(root);
+  Transform& parent = root->GetTransform();
+
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &parent);
+  backdrop->Stretch();
+  // A raycast target over the whole screen, so the game below takes no touches.
+  backdrop->GetGameObject().AddComponent<Image>()->color = Color(0.06f, 0.07f, 0.12f, 0.97f);
+
+  AddLabel(parent, "Title", "ADVERTISEMENT", 60, {0.5f, 0.5f}, {0, 220}, {640, 90});
+  AddLabel(parent, "Body", rewarded ? "A video would play here." : "An interstitial would show here.", 34, {0.5f, 0.5f},
+           {0, 100}, {640, 60});
+  Text* countdown = AddLabel(parent, "Countdown", "", 40, {0.5f, 0.5f}, {0, -40}, {640, 70});
+
+  RectTransform* button = RectTransform::Create("Close", &parent);
+  button->SetAnchors({1, 1}, {1, 1});
+  button->SetPivot({1, 1});
+  button->SetSizeDelta({96, 96});
+  button->SetAnchoredPosition({-28, -28});
+  button->GetGameObject().AddComponent<Image>()->color = Color(0.85f, 0.85f, 0.9f, 1);
+  Text* cross = AddLabel(button->GetTransform(), "Label", "X", 52, {0.5f, 0.5f}, {0, 0}, {96, 96});
+  cross->color = Color(0.1f, 0.1f, 0.15f, 1);
+
+  auto* overlay = button->GetGameObject().AddComponent<StandInAdOverlay>();
+  overlay->_network = &network;
+  overlay->_countdown = countdown;
+  overlay->_rewarded = rewarded;
+  overlay->RefreshCountdown();
+  return root;
+}
+
+void StandInAdOverlay::Update(float /*dt*/) { RefreshCountdown(); }
+
+void StandInAdOverlay::OnPointerClick(PointerEventData& /*data*/) {
+  if (_network) _network->Close();
+}
+
+void StandInAdOverlay::RefreshCountdown() {
+  Text* label = _countdown.Get();
+  if (!label || !_network) return;
+  int seconds = _rewarded ? static_cast<int>(std::ceil(_network->RemainingCountdown())) : 0;
+  if (seconds == _shownSeconds) return;
+  _shownSeconds = seconds;
+  if (!_rewarded)
+    label->SetText("Close to continue");
+  else if (seconds > 0)
+    label->SetText(Format("Reward in {0}", seconds));
+  else
+    label->SetText("Reward earned: close to collect");
+}
+
+}  // namespace ow::game

@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace ow::app {
+namespace {
+
+using Action = ParseResult::Action;
+
+TEST(CommandLineTest, DefaultsWithoutArguments) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{});
+  EXPECT_EQ(r.action, Action::Run);
+  EXPECT_FALSE(r.options.headless);
+  EXPECT_EQ(r.options.frames, -1);
+  EXPECT_EQ(r.options.screenshotFrame, -1);
+  EXPECT_EQ(r.options.width, 720);
+  EXPECT_EQ(r.options.height, 1280);
+  EXPECT_FALSE(r.options.sizeGiven);
+  EXPECT_TRUE(r.options.dataDir.empty());
+  EXPECT_EQ(r.options.seed, 0u);
+}
+
+TEST(CommandLineTest, EveryOptionIsRead) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{
+      "--headless", "--frames", "60", "--data-dir", "/tmp/x", "--seed=18446744073709551615", "--scene", "smoke",
+      "--screenshot", "shot.png", "--screenshot-frame", "12", "--width", "360", "--height=640"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  const Options& o = r.options;
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 60);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_EQ(o.seed, 18446744073709551615ull);
+  EXPECT_EQ(o.scene, "smoke");
+  EXPECT_EQ(o.screenshot, "shot.png");
+  EXPECT_EQ(o.screenshotFrame, 12);
+  EXPECT_EQ(o.width, 360);
+  EXPECT_EQ(o.height, 640);
+  EXPECT_TRUE(o.sizeGiven);
+}
+
+TEST(CommandLineTest, HelpWinsOverWhatFollows) {
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
+  std::string usage = CommandLine::Usage();
+  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
+                             "--screenshot-frame", "--width", "--height", "--help"})
+    EXPECT_NE(usage.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLineTest, BadArgumentsAreErrors) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string error;
+  };
+  const Case cases[] = {
+      {{"--fly"}, "unknown option: --fly"},
+      {{"-x"}, "unknown option: -x"},
+      {{"level1"}, "unexpected argument: level1"},
+      {{"--frames"}, "missing value for --frames"},
+      {{"--frames", "ten"}, "invalid value for --frames: ten"},
+      {{"--frames", "-1"}, "invalid value for --frames: -1"},
+      {{"--frames", "5x"}, "invalid value for --frames: 5x"},
+      {{"--screenshot-frame", "0"}, "invalid value for --screenshot-frame: 0"},
+      {{"--seed", "-3"}, "invalid value for --seed: -3"},
+      {{"--width", "0"}, "invalid value for --width: 0"},
+      {{"--height", "99999"}, "invalid value for --height: 99999"},
+      {{"--data-dir="}, "invalid value for --data-dir: "},
+      {{"--headless=yes"}, "--headless takes no value"},
+      {{"--frames=", "3"}, "invalid value for --frames: "},
+  };
+  for (const Case& c : cases) {
+    ParseResult r = CommandLine::Parse(c.args);
+    EXPECT_EQ(r.action, Action::Error) << c.error;
+    EXPECT_EQ(r.error, c.error);
+  }
+}
+
+}  // namespace
+}  // namespace ow::app

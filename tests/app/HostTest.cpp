@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "app/Host.h"
+#include "tests/support/LogCapture.h"
+#include "tests/support/TempDir.h"
+
+namespace ow::app {
+namespace {
+
+TEST(HostTest, HeadlessRunWritesTheScreenshotOfTheChosenFrame) {
+  test::TempDir dir;
+  test::LogCapture logs;
+  Options o;
+  o.headless = true;
+  o.frames = 5;
+  o.width = 90;
+  o.height = 160;
+  o.dataDir = dir.Path() + "/saves";
+  o.screenshot = dir.Path() + "/shot.png";
+  o.screenshotFrame = 2;
+  EXPECT_EQ(Host(o).Run(), 0);
+  EXPECT_TRUE(std::filesystem::is_directory(o.dataDir)) << "the data folder is made";
+  int w = 0, h = 0, n = 0;
+  ASSERT_EQ(stbi_info(o.screenshot.c_str(), &w, &h, &n), 1);
+  EXPECT_EQ(w, 90);
+  EXPECT_EQ(h, 160);
+  EXPECT_TRUE(logs.Errors().empty());
+}
+
+TEST(HostTest, AScreenshotFrameAfterTheRunGivesTheLastFrame) {
+  test::TempDir dir;
+  test::LogCapture logs;
+  Options o;
+  o.headless = true;
+  o.frames = 3;
+  o.width = 40;
+  o.height = 40;
+  o.dataDir = dir.Path();
+  o.screenshot = dir.Path() + "/late.png";
+  o.screenshotFrame = 10;
+  EXPECT_EQ(Host(o).Run(), 0);
+  EXPECT_TRUE(std::filesystem::exists(o.screenshot));
+  EXPECT_TRUE(logs.Contains("Screenshot: the run ended after 3 frames; writing the last one"));
+}
+
+TEST(HostTest, AnUnknownSceneIsAnError) {
+  test::TempDir dir;
+  test::LogCapture logs;
+  Options o;
+  o.headless = true;
+  o.frames = 1;
+  o.dataDir = dir.Path();
+  o.scene = "nowhere";
+  EXPECT_EQ(Host(o).Run(), 2);
+  EXPECT_TRUE(logs.Contains("Unknown scene: nowhere"));
+}
+
+}  // namespace
+}  // namespace ow::app

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Textures.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow {
+namespace {
+
+constexpr std::uint32_t RED = 0xFF0000FFu, BLUE = 0x0000FFFFu, GREEN = 0x00FF00FFu, WHITE = 0xFFFFFFFFu;
+
+std::uint32_t At(const std::vector<std::uint32_t>& px, int width, int x, int y) {
+  return px[static_cast<size_t>(y * width + x)];
+}
+
+TEST(SoftwareRenderTest, DrawsATriangleIntoKnownPixels) {
+  auto g = SdlGraphics::CreateOffscreen(64, 64);
+  ASSERT_TRUE(g);
+  EXPECT_EQ(g->Width(), 64);
+  g->Clear(Color::Blue());
+  // The upper-left half of the output, in top-left pixel coordinates.
+  Vertex tri[3] = {{{0, 0}, Color::Red(), {}}, {{64, 0}, Color::Red(), {}}, {{0, 64}, Color::Red(), {}}};
+  g->DrawTriangles(nullptr, tri, 3, nullptr, 0);
+  std::vector<std::uint32_t> px;
+  ASSERT_TRUE(g->ReadPixels(px));
+  ASSERT_EQ(px.size(), 64u * 64u);
+  EXPECT_EQ(At(px, 64, 5, 5), RED);
+  EXPECT_EQ(At(px, 64, 20, 30), RED);
+  EXPECT_EQ(At(px, 64, 60, 60), BLUE);
+  EXPECT_EQ(At(px, 64, 40, 40), BLUE);
+}
+
+TEST(SoftwareRenderTest, TexturesUploadAgainWhenChangedAndClipRestricts) {
+  auto g = SdlGraphics::CreateOffscreen(32, 32);
+  ASSERT_TRUE(g);
+  auto tex = Textures::Checker(2, 2, 1, Color::Red(), Color::Green());
+  tex->linearFilter = false;
+  Vertex quad[4] = {{{0, 0}, Color::White(), {0, 0}},
+                    {{32, 0}, Color::White(), {1, 0}},
+                    {{32, 32}, Color::White(), {1, 1}},
+                    {{0, 32}, Color::White(), {0, 1}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  std::vector<std::uint32_t> px;
+
+  g->Clear(Color::Blue());
+  g->DrawTriangles(tex.get(), quad, 4, idx, 6);
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_EQ(At(px, 32, 4, 4), RED) << "texel (0, 0) is the top left";
+  EXPECT_EQ(At(px, 32, 28, 4), GREEN);
+  EXPECT_EQ(At(px, 32, 28, 28), RED);
+  EXPECT_EQ(g->UploadedTextureCount(), 1);
+
+  tex->MutablePixels()[0] = WHITE;
+  g->Clear(Color::Blue());
+  g->SetClipRect(Rect{0, 0, 16, 32});
+  g->DrawTriangles(tex.get(), quad, 4, idx, 6);
+  g->SetClipRect(std::nullopt);
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_EQ(At(px, 32, 4, 4), WHITE) << "the changed pixel was uploaded";
+  EXPECT_EQ(At(px, 32, 28, 4), BLUE) << "outside the clip rectangle";
+
+  tex.reset();
+  EXPECT_EQ(g->UploadedTextureCount(), 0) << "a texture that goes releases its upload";
+  auto survivor = Textures::Solid(2, 2, Color::Red());
+  g->DrawTriangles(survivor.get(), quad, 4, idx, 6);
+  g.reset();
+  EXPECT_EQ(survivor->backendHandle, nullptr) << "a backend that goes first forgets its uploads";
+}
+
+class HeadlessFrameTest : public test::EngineTest {
+ protected:
+  void InstallSystems(Engine& engine) override {
+    render = &engine.AddSystem<RenderSystem>(SdlGraphics::CreateOffscreen(60, 120));
+  }
+  void SetUp() override {
+    EngineTest::SetUp();
+    OpenEmptyScene();
+    GameObject* cam = GameObject::Create("Camera");
+    cam->GetTransform().SetPosition({0, 0, -10});
+    auto* c = cam->AddComponent<Camera>();
+    c->orthographic = true;
+    c->orthographicSize = 6;  // 12 units over 120 pixels: 10 pixels a unit
+    c->backgroundColor = Color::Blue();
+    GameObject* s = GameObject::Create("Square");
+    s->GetTransform().SetPosition({0, 3, 0});  // above the middle
+    square = s->AddComponent<SpriteRenderer>();
+    square->size = {2, 2};
+    square->color = Color::Red();
+  }
+  RenderSystem* render = nullptr;
+  SpriteRenderer* square = nullptr;
+};
+
+TEST_F(HeadlessFrameTest, WorldYUpLandsInTheUpperRowsOfTheOutput) {
+  Step();
+  std::vector<std::uint32_t> px;
+  ASSERT_TRUE(render->ReadPixels(px));
+  ASSERT_EQ(px.size(), 60u * 120u);
+  // World y = 3 is 30 pixels above the centre row 60: output row 30.
+  EXPECT_EQ(At(px, 60, 30, 30), RED);
+  EXPECT_EQ(At(px, 60, 30, 90), BLUE);
+  EXPECT_EQ(At(px, 60, 30, 45), BLUE) << "the square is 20 pixels tall";
+  EXPECT_EQ(At(px, 60, 2, 2), BLUE);
+}
+
+TEST_F(HeadlessFrameTest, ScreenshotsArePngsOfTheOutputSize) {
+  Step();
+  std::string now = DataDir() + "/now.png", next = DataDir() + "/next.png";
+  ASSERT_TRUE(render->CaptureScreenshot(now));
+  render->RequestScreenshot(next);
+  EXPECT_FALSE(std::filesystem::exists(next)) << "written when the next frame is drawn";
+  Step();
+  EXPECT_FALSE(render->HasPendingScreenshot());
+  for (const std::string& path : {now, next}) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* data = stbi_load(path.c_str(), &w, &h, &channels, 4);
+    ASSERT_NE(data, nullptr) << path;
+    EXPECT_EQ(w, 60);
+    EXPECT_EQ(h, 120);
+    const unsigned char* p = data + (30 * 60 + 30) * 4;
+    EXPECT_EQ(p[0], 255);
+    EXPECT_EQ(p[2], 0) << "the red square, row 0 on top";
+    stbi_image_free(data);
+  }
+}
+
+TEST_F(HeadlessFrameTest, AScreenshotThatCannotBeWrittenSaysSo) {
+  Step();
+  EXPECT_FALSE(render->CaptureScreenshot(DataDir() + "/missing/dir/shot.png"));
+  ASSERT_EQ(Logs().Errors().size(), 1u);
+  EXPECT_EQ(Logs().Errors()[0], "Screenshot: cannot write " + DataDir() + "/missing/dir/shot.png");
+}
+
+}  // namespace
+}  // namespace ow

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/Textures.h"
+
+namespace ow {
+namespace {
+
+void ExpectColor(Color actual, Color expected, float tolerance = 1.5f / 255.0f) {
+  EXPECT_NEAR(actual.r, expected.r, tolerance);
+  EXPECT_NEAR(actual.g, expected.g, tolerance);
+  EXPECT_NEAR(actual.b, expected.b, tolerance);
+  EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+TEST(TexturesTest, GradientsAtKnownPixels) {
+  auto v = Textures::LinearGradient(4, 11, Color::Red(), Color::Blue());
+  ExpectColor(v->GetPixelColor(0, 0), Color::Red());
+  ExpectColor(v->GetPixelColor(3, 10), Color::Blue());
+  ExpectColor(v->GetPixelColor(2, 5), Color(0.5f, 0, 0.5f));
+  auto h = Textures::LinearGradient(5, 2, Color::Black(), Color::White(), false);
+  ExpectColor(h->GetPixelColor(0, 1), Color::Black());
+  ExpectColor(h->GetPixelColor(4, 0), Color::White());
+  ExpectColor(h->GetPixelColor(1, 0), Color(0.25f, 0.25f, 0.25f));
+
+  auto r = Textures::RadialGradient(64, Color::White(), Color::Clear());
+  EXPECT_GT(r->GetPixelColor(31, 31).a, 0.95f);
+  ExpectColor(r->GetPixelColor(0, 0), Color::Clear());
+  ExpectColor(r->GetPixelColor(32, 0), Color::Clear(), 0.04f);
+}
+
+TEST(TexturesTest, ShapesCoverTheirInsideOnly) {
+  auto c = Textures::Circle(32, Color::Yellow());
+  ExpectColor(c->GetPixelColor(16, 16), Color::Yellow());
+  EXPECT_EQ(c->GetPixelColor(0, 0).a, 0.0f);
+  EXPECT_EQ(c->GetPixelColor(31, 31).a, 0.0f);
+  float edge = c->GetPixelColor(0, 16).a;
+  EXPECT_GT(edge, 0.0f);
+  EXPECT_LT(edge, 1.0f) << "the rim is smoothed";
+
+  auto rr = Textures::RoundedRect(40, 20, 8, Color::White(), 2, Color::Red());
+  EXPECT_EQ(rr->GetPixelColor(0, 0).a, 0.0f) << "corner cut away";
+  ExpectColor(rr->GetPixelColor(20, 10), Color::White());
+  ExpectColor(rr->GetPixelColor(20, 0), Color::Red(), 0.02f);
+  ExpectColor(rr->GetPixelColor(0, 10), Color::Red(), 0.02f);
+
+  auto ch = Textures::Checker(8, 8, 4, Color::Black(), Color::White());
+  ExpectColor(ch->GetPixelColor(0, 0), Color::Black());
+  ExpectColor(ch->GetPixelColor(4, 0), Color::White());
+  ExpectColor(ch->GetPixelColor(4, 4), Color::Black());
+  ExpectColor(ch->GetPixelColor(3, 7), Color::White());
+}
+
+TEST(TexturesTest, NoiseIsRepeatableAndInRange) {
+  Color lo(0.2f, 0.2f, 0.2f), hi(0.8f, 0.8f, 0.8f);
+  auto a = Textures::ValueNoise(32, 32, 8, 42, lo, hi);
+  auto b = Textures::ValueNoise(32, 32, 8, 42, lo, hi);
+  auto c = Textures::ValueNoise(32, 32, 8, 43, lo, hi);
+  EXPECT_EQ(a->Pixels(), b->Pixels());
+  EXPECT_NE(a->Pixels(), c->Pixels());
+  float min = 1, max = 0;
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float g = a->GetPixelColor(x, y).g;
+      min = std::min(min, g);
+      max = std::max(max, g);
+    }
+  EXPECT_GE(min, 0.2f - 1e-2f);
+  EXPECT_LE(max, 0.8f + 1e-2f);
+  EXPECT_GT(max - min, 0.1f) << "not flat";
+}
+
+TEST(TexturesTest, PixelAccessOutsideTheImageIsHarmless) {
+  Texture t(3, 2);
+  t.SetPixel(5, 5, 0xFFFFFFFFu);
+  t.SetPixel(-1, 0, 0xFFFFFFFFu);
+  EXPECT_EQ(t.GetPixel(3, 0), 0u);
+  t.SetPixelColor(2, 1, Color(1, 0.5f, 0, 1));
+  EXPECT_EQ(t.GetPixel(2, 1), 0xFF8000FFu);
+  Texture shortData(2, 2, {0x11223344u});
+  EXPECT_EQ(shortData.Pixels().size(), 4u);
+  EXPECT_EQ(shortData.GetPixel(1, 1), 0u);
+}
+
+}  // namespace
+}  // namespace ow

@@ -1,0 +1,137 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Screen.h"
+#include "tests/engine/ui/UiTest.h"
+
+namespace ow::test {
+namespace {
+
+class LayoutTest : public UiTest {};
+
+void ExpectRect(Rect expected, Rect actual, const char* what) {
+  EXPECT_NEAR(expected.x, actual.x, 0.01f) << what;
+  EXPECT_NEAR(expected.y, actual.y, 0.01f) << what;
+  EXPECT_NEAR(expected.width, actual.width, 0.01f) << what;
+  EXPECT_NEAR(expected.height, actual.height, 0.01f) << what;
+}
+
+TEST_F(LayoutTest, AnchorsPivotAndSizePlaceTheRectInItsParent) {
+  struct Case {
+    const char* name;
+    Vector2 anchorMin, anchorMax, pivot, sizeDelta, anchoredPosition;
+    Rect expected;  // canvas units from the canvas's lower-left corner
+  };
+  // The parent spans x 160..560 and y 540..740 of the 720 x 1280 canvas.
+  const Case cases[] = {
+      {"centred", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 50}, {0, 0}, {310, 615, 100, 50}},
+      {"lower-left corner", {0, 0}, {0, 0}, {0, 0}, {100, 50}, {10, 20}, {170, 560, 100, 50}},
+      {"upper-right corner", {1, 1}, {1, 1}, {1, 1}, {100, 50}, {-10, -10}, {450, 680, 100, 50}},
+      {"stretched with a margin", {0, 0}, {1, 1}, {0.5f, 0.5f}, {-20, -40}, {0, 0}, {170, 560, 380, 160}},
+      {"top bar", {0, 1}, {1, 1}, {0.5f, 1}, {0, 30}, {0, 0}, {160, 710, 400, 30}},
+      {"pivot at the upper-left corner", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 1}, {100, 50}, {0, 0}, {360, 590, 100, 50}},
+      {"stretched across, pivot off-centre",
+       {0, 0.5f},
+       {1, 0.5f},
+       {0.25f, 0},
+       {-100, 40},
+       {0, 10},
+       {185, 650, 300, 40}},
+  };
+  UICanvas* canvas = MakeCanvas();
+  RectTransform* parent = MakeRect("parent", canvas->GetTransform(), {0, 0}, {400, 200});
+  for (const Case& c : cases) {
+    RectTransform* r = RectTransform::Create(c.name, &parent->GetTransform());
+    r->SetAnchors(c.anchorMin, c.anchorMax);
+    r->SetPivot(c.pivot);
+    r->SetSizeDelta(c.sizeDelta);
+    r->SetAnchoredPosition(c.anchoredPosition);
+    ExpectRect(c.expected, r->CanvasRect(), c.name);
+    EXPECT_EQ(c.anchoredPosition, r->AnchoredPosition()) << c.name;
+  }
+}
+
+TEST_F(LayoutTest, OffsetsMoveOneEdgeAndKeepTheOther) {
+  UICanvas* canvas = MakeCanvas();
+  RectTransform* parent = MakeRect("parent", canvas->GetTransform(), {0, 0}, {400, 200});
+  RectTransform* r = RectTransform::Create("panel", &parent->GetTransform());
+  r->Stretch();
+  r->SetOffsetMin({10, 20});
+  r->SetOffsetMax({-30, -40});
+  ExpectRect({170, 560, 360, 140}, r->CanvasRect(), "offsets");
+  EXPECT_EQ(Vector2(10, 20), r->OffsetMin());
+  EXPECT_EQ(Vector2(-30, -40), r->OffsetMax());
+}
+
+TEST_F(LayoutTest, CanvasScalesFromTheReferenceResolution) {
+  struct Case {
+    int width, height;
+    float match;
+    float scale;
+    Vector2 size;
+  };
+  const Case cases[] = {
+      {720, 1280, 0.5f, 1, {720, 1280}}, {1440, 2560, 0.5f, 2, {720, 1280}}, {1080, 1280, 0, 1.5f, {720, 853.333f}},
+      {1080, 1280, 1, 1, {1080, 1280}},  {1280, 720, 0.5f, 1, {1280, 720}},  // landscape window: the geometric mean
+  };
+  UICanvas* canvas = MakeCanvas();
+  for (const Case& c : cases) {
+    screen.Resize(c.width, c.height);
+    canvas->matchWidthOrHeight = c.match;
+    canvas->Refresh();
+    EXPECT_NEAR(c.scale, canvas->ScaleFactor(), 1e-4f) << c.width << "x" << c.height << " match " << c.match;
+    EXPECT_NEAR(c.size.x, canvas->Size().x, 0.01f);
+    EXPECT_NEAR(c.size.y, canvas->Size().y, 0.01f);
+  }
+}
+
+TEST_F(LayoutTest, ScreenRectIsInPixelsFromTheBottomLeft) {
+  screen.Resize(1440, 2560);
+  UICanvas* canvas = MakeCanvas();
+  RectTransform* r = RectTransform::Create("badge", &canvas->GetTransform());
+  r->SetAnchors({0, 1}, {0, 1});
+  r->SetPivot({0, 1});
+  r->SetSizeDelta({100, 100});
+  r->SetAnchoredPosition({20, -20});
+  ExpectRect({40, 2320, 200, 200}, r->ScreenRect(), "screen");
+  ExpectRect({20, 1160, 100, 100}, r->CanvasRect(), "canvas");
+  EXPECT_TRUE(r->ContainsScreenPoint({45, 2515}));
+  EXPECT_FALSE(r->ContainsScreenPoint({45, 2525}));
+}
+
+TEST_F(LayoutTest, ResizingKeepsAnchoredPositions) {
+  UICanvas* canvas = MakeCanvas();
+  RectTransform* corner = RectTransform::Create("corner", &canvas->GetTransform());
+  corner->SetAnchors({1, 1}, {1, 1});
+  corner->SetPivot({1, 1});
+  corner->SetSizeDelta({100, 50});
+  corner->SetAnchoredPosition({-10, -10});
+  RectTransform* inner = RectTransform::Create("inner", &corner->GetTransform());
+  inner->SetAnchors({0, 0}, {0, 0});
+  inner->SetPivot({0, 0});
+  inner->SetSizeDelta({10, 10});
+  inner->SetAnchoredPosition({5, 5});
+
+  screen.Resize(1080, 1280);  // wider: scale 1.22, the canvas 883 units wide
+  Step();
+  Vector2 size = canvas->Size();
+  EXPECT_EQ(Vector2(-10, -10), corner->AnchoredPosition());
+  ExpectRect({size.x - 110, size.y - 60, 100, 50}, corner->CanvasRect(), "corner after resize");
+  ExpectRect({size.x - 105, size.y - 55, 10, 10}, inner->CanvasRect(), "inner after resize");
+
+  // A parent changing size keeps its children where they are anchored.
+  corner->SetSizeDelta({200, 100});
+  ExpectRect({size.x - 205, size.y - 105, 10, 10}, inner->CanvasRect(), "inner after parent resize");
+}
+
+TEST_F(LayoutTest, SafeAreaIsTheWholeScreenUnlessSet) {
+  EXPECT_EQ((Rect{0, 0, 720, 1280}), Screen::SafeArea());
+  Screen::SetSafeArea(Rect{0, 40, 720, 1200});
+  EXPECT_EQ((Rect{0, 40, 720, 1200}), Screen::SafeArea());
+  Screen::SetSafeArea(std::nullopt);
+  EXPECT_EQ(720, Screen::Width());
+  EXPECT_EQ(1280, Screen::Height());
+}
+
+}  // namespace
+}  // namespace ow::test

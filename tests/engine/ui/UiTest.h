@@ -1,0 +1,92 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ManualPointerSource.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UISystem.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::test {
+
+// Records what the UI draws: one entry per DrawTriangles call, with the clip in force.
+class FakeGraphics final : public Graphics {
+ public:
+  struct Call {
+    const Texture* texture;
+    std::vector<Vertex> vertices;
+    std::optional<Rect> clip;
+  };
+  FakeGraphics(int width, int height) : _width(width), _height(height) {}
+  int Width() const override { return _width; }
+  int Height() const override { return _height; }
+  void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int*, int) override {
+    calls.push_back({texture, std::vector<Vertex>(vertices, vertices + vertexCount), _clip});
+  }
+  void SetClipRect(std::optional<Rect> rect) override {
+    _clip = rect;
+    clipChanges.push_back(rect);
+  }
+  void Clear(Color) override {}
+  void Resize(int width, int height) {
+    _width = width;
+    _height = height;
+  }
+
+  std::vector<Call> calls;
+  std::vector<std::optional<Rect>> clipChanges;
+
+ private:
+  int _width, _height;
+  std::optional<Rect> _clip;
+};
+
+// An engine with a UI system fed by a hand-driven pointer, over a fake screen.
+class UiTest : public EngineTest {
+ protected:
+  UiTest() : screen(720, 1280) {}
+  void SetUp() override {
+    Graphics::SetInstance(&screen);
+    EngineTest::SetUp();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    Graphics::SetInstance(nullptr);
+  }
+  void InstallSystems(Engine& engine) override {
+    ui = &engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
+    pointer = &ui->UsePointerSource<ManualPointerSource>();
+  }
+
+  UICanvas* MakeCanvas(const char* name = "Canvas") { return GameObject::Create(name)->AddComponent<UICanvas>(); }
+  // A rect of `size` with its centre at `centre` (canvas units from the parent's centre).
+  RectTransform* MakeRect(const char* name, Transform& parent, Vector2 centre, Vector2 size) {
+    RectTransform* r = RectTransform::Create(name, &parent);
+    r->SetSizeDelta(size);
+    r->SetAnchoredPosition(centre);
+    return r;
+  }
+  Image* MakeImage(const char* name, Transform& parent, Vector2 centre, Vector2 size) {
+    return MakeRect(name, parent, centre, size)->GetGameObject().AddComponent<Image>();
+  }
+  void Tap(Vector2 at) {
+    pointer->Press(at);
+    Step();
+    pointer->Release(at);
+    Step();
+  }
+
+  FakeGraphics screen;
+  UISystem* ui = nullptr;
+  ManualPointerSource* pointer = nullptr;
+};
+
+}  // namespace ow::test
