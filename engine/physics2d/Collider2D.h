@@ -30,6 +30,10 @@ struct Physics2DWorld;
 //    at its second (the first only rebuilds it where it now is). It keeps that body
 //    until it is disabled. Moves before its first step (placing a fresh block) do not
 //    count.
+// Triggers report every shape they overlap except shapes of their own body and shapes
+// on ignored layer pairs, with one gap left by the physics library: a trigger that stays
+// put without a body, or one on a static body, notices dynamic bodies and moving
+// triggers only, not kinematic bodies' solid shapes or other resting shapes.
 // The public fields are read at the physics step, so they can be changed at run time.
 // Triggers, shapes of bodies and moving colliders are checked at every step. Solid
 // shapes resting on the static body, the bulk of a level, are checked a slice at a

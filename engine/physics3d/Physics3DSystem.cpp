@@ -52,10 +52,10 @@ void Physics3DSystem::AddCollider(Collider& collider) {
 
 void Physics3DSystem::RemoveCollider(Collider& collider) {
   if (collider._index < 0) return;
-  // Kept in registration order (ties between equal distances go to the older collider).
-  _colliders.erase(_colliders.begin() + collider._index);
-  for (size_t i = static_cast<size_t>(collider._index); i < _colliders.size(); ++i)
-    _colliders[i]->_index = static_cast<int>(i);
+  size_t i = static_cast<size_t>(collider._index);
+  _colliders[i] = _colliders.back();
+  _colliders[i]->_index = static_cast<int>(i);
+  _colliders.pop_back();
   collider._index = -1;
 }
 

@@ -39,7 +39,7 @@ class Physics3DSystem : public EngineSystem {
  private:
   struct Found {
     RaycastHit hit;
-    int order;  // registration order breaks ties
+    int order;  // place in the list breaks ties, so equal distances sort the same way each time
   };
   std::vector<Rigidbody*> _bodies;
   std::vector<Collider*> _colliders;

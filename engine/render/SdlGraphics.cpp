@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -125,7 +126,138 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
     out.color = {Byte(v.color.r), Byte(v.color.g), Byte(v.color.b), Byte(v.color.a)};
     out.tex_coord = {v.uv.x, v.uv.y};
   }
-  if (SDL_RenderGeometry(_renderer, sdl, _scratch.data(), vertexCount, indices, indices ? indexCount : 0) != 0)
+  if (!_surface) {
+    DrawGeometry(sdl, indices, indices ? indexCount : 0);
+    return;
+  }
+  // The software rasteriser fills triangles pixel by pixel; a pair that forms an upright
+  // rectangle of one colour (sprites, UI images, glyph runs) is a scaled blit instead,
+  // many times faster. Other triangles keep their place in the drawing order.
+  _indexScratch.clear();
+  if (indices) {
+    _indexScratch.assign(indices, indices + indexCount - indexCount % 3);
+  } else {
+    for (int i = 0; i < vertexCount; ++i) _indexScratch.push_back(i);
+    _indexScratch.resize(_indexScratch.size() - _indexScratch.size() % 3);
+  }
+  for (int i : _indexScratch)
+    if (i < 0 || i >= vertexCount) {
+      ReportFailure("drawing (index out of range)");
+      return;
+    }
+  const int count = static_cast<int>(_indexScratch.size());
+  int pending = 0;  // first index not drawn yet
+  int t = 0;
+  while (t + 6 <= count) {
+    const int* six = _indexScratch.data() + t;
+    if (IsUprightRect(six)) {
+      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsRect(sdl, texture, six)) DrawGeometry(sdl, six, 6);
+      t += 6;
+      pending = t;
+    } else {
+      t += 3;
+    }
+  }
+  if (count > pending) DrawGeometry(sdl, _indexScratch.data() + pending, count - pending);
+}
+
+bool SdlGraphics::IsUprightRect(const int* six) const {
+  auto at = [&](int k) -> const SDL_Vertex& { return _scratch[static_cast<size_t>(six[k])]; };
+  const SDL_Color c = at(0).color;
+  float xs[2], ys[2];
+  int nx = 0, ny = 0;
+  auto note = [](float v, float* list, int& n) {
+    for (int i = 0; i < n; ++i)
+      if (std::fabs(list[i] - v) < 1e-3f) return true;
+    if (n == 2) return false;
+    list[n++] = v;
+    return true;
+  };
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = at(k);
+    if (v.color.r != c.r || v.color.g != c.g || v.color.b != c.b || v.color.a != c.a) return false;
+    if (!note(v.position.x, xs, nx) || !note(v.position.y, ys, ny)) return false;
+  }
+  if (nx != 2 || ny != 2) return false;
+  // Corner ids 0..3 (bit 0: right, bit 1: bottom); the two triangles must be the two
+  // halves of the rectangle, split along a diagonal they share.
+  auto corner = [&](int k) {
+    const SDL_Vertex& v = at(k);
+    return (std::fabs(v.position.x - xs[0]) < 1e-3f ? 0 : 1) | (std::fabs(v.position.y - ys[0]) < 1e-3f ? 0 : 2);
+  };
+  int first = 0, second = 0;
+  for (int k = 0; k < 3; ++k) first |= 1 << corner(k);
+  for (int k = 3; k < 6; ++k) second |= 1 << corner(k);
+  auto bits = [](int m) { return (m & 1) + ((m >> 1) & 1) + ((m >> 2) & 1) + ((m >> 3) & 1); };
+  if (bits(first) != 3 || bits(second) != 3 || (first | second) != 0xF) return false;
+  int shared = first & second;
+  if (shared != 0b1001 && shared != 0b0110) return false;
+  // Texture coordinates must follow the axes: u by x alone, v by y alone.
+  float u[2] = {-1, -1}, w[2] = {-1, -1};
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = at(k);
+    int id = corner(k);
+    float& cu = u[id & 1];
+    float& cv = w[id >> 1];
+    if (cu < -0.5f) cu = v.tex_coord.x;
+    if (cv < -0.5f) cv = v.tex_coord.y;
+    if (std::fabs(cu - v.tex_coord.x) > 1e-5f || std::fabs(cv - v.tex_coord.y) > 1e-5f) return false;
+  }
+  return true;
+}
+
+bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* six) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
+    (v.position.x - x0 < 1e-3f ? uLeft : uRight) = v.tex_coord.x;
+    (v.position.y - y0 < 1e-3f ? vTop : vBottom) = v.tex_coord.y;
+  }
+  const SDL_Color c = _scratch[static_cast<size_t>(six[0])].color;
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  SDL_Texture* sdl = AsSdl(texture);
+  if (!sdl) {
+    if (source) return false;  // a texture that could not be uploaded: let geometry report it
+    SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
+    return SDL_RenderFillRectF(_renderer, &dst) == 0;
+  }
+  const float tw = static_cast<float>(source->Width()), th = static_cast<float>(source->Height());
+  int flip = SDL_FLIP_NONE;
+  if (uLeft > uRight) {
+    std::swap(uLeft, uRight);
+    flip |= SDL_FLIP_HORIZONTAL;
+  }
+  if (vTop > vBottom) {
+    std::swap(vTop, vBottom);
+    flip |= SDL_FLIP_VERTICAL;
+  }
+  if (uLeft < 0 || vTop < 0 || uRight > 1 || vBottom > 1) return false;  // repeats: not a blit
+  SDL_Rect src;
+  src.x = static_cast<int>(std::lround(uLeft * tw));
+  src.y = static_cast<int>(std::lround(vTop * th));
+  src.w = static_cast<int>(std::lround(uRight * tw)) - src.x;
+  src.h = static_cast<int>(std::lround(vBottom * th)) - src.y;
+  if (src.w <= 0 || src.h <= 0) return false;
+  SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(sdl, c.a);
+  int result = SDL_RenderCopyExF(_renderer, sdl, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(sdl, 255, 255, 255);
+  SDL_SetTextureAlphaMod(sdl, 255);
+  return result == 0;
+}
+
+void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {
+  if (SDL_RenderGeometry(_renderer, AsSdl(texture), _scratch.data(), static_cast<int>(_scratch.size()), indices,
+                         indexCount) != 0)
     ReportFailure("drawing");
 }
 

@@ -46,11 +46,16 @@ class SdlGraphics final : public Graphics {
   SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface);
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
+  void DrawGeometry(void* texture, const int* indices, int indexCount);
+  bool IsUprightRect(const int* sixIndices) const;
+  // Draws two triangles as one blit when they make an upright rectangle of one colour.
+  bool DrawAsRect(void* texture, const Texture* source, const int* sixIndices);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;  // offscreen only
   int _width = 0, _height = 0;
   std::vector<SDL_Vertex> _scratch;
+  std::vector<int> _indexScratch;
   std::unordered_set<const Texture*> _uploaded;
   bool _reportedFailure = false;
 };

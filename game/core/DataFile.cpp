@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <sstream>
@@ -26,13 +27,17 @@ std::optional<nlohmann::json> DataFile::LoadPath(const std::string& path, std::s
   }
   std::ostringstream text;
   text << in.rdbuf();
-  nlohmann::json root =
-      nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false, /*ignore_comments=*/true);
-  if (root.is_discarded()) {
-    Log::Error("DataFile: {0} is not valid JSON; using the defaults", fileName);
+  const std::string content = text.str();
+  try {
+    return nlohmann::json::parse(content, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
+  } catch (const nlohmann::json::parse_error& e) {
+    // The parser counts bytes; people count lines.
+    size_t end = std::min(static_cast<size_t>(e.byte), content.size());
+    int line = 1 + static_cast<int>(std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    if (end > 0 && end <= content.size() && content[end - 1] == '\n') --line;
+    Log::Error("DataFile: {0} is not valid JSON (line {1}); using the defaults", fileName, line);
     return std::nullopt;
   }
-  return root;
 }
 
 DataFile DataFile::Open(std::string_view fileName) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/tween/TweenSystem.h"
 
 namespace ow::test {
 
@@ -27,6 +28,7 @@ void EngineTest::MakeEngine() {
   options.assetsDir = assets ? assets : OREWHEEL_SOURCE_ASSETS;
   options.realtimeClock = [this] { return _clock; };
   _engine = std::make_unique<Engine>(std::move(options));
+  _engine->AddSystem<TweenSystem>();  // as the host does: tweens run after Update
   InstallSystems(*_engine);
 }
 

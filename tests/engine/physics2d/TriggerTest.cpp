@@ -88,6 +88,8 @@ GameObject* Wheel(TriggerTest& t, Rigidbody2D::BodyType* type, bool trigger = tr
   if (type) {
     auto* rb = wheel->AddComponent<Rigidbody2D>();
     rb->bodyType = *type;
+    // The body's own shape covers its pick: shapes of one body never report each other.
+    wheel->AddComponent<CircleCollider2D>()->radius = 1.6f;
   }
   t.Pick("pick", &wheel->GetTransform(), {0, 1.5f, 0}, trigger);
   return wheel;

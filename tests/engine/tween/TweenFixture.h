@@ -7,13 +7,12 @@
 
 namespace ow::test {
 
-// An engine with the tween system installed and an empty scene open. Steps of a
+// An engine (the harness installs the tween system) with an empty scene open. Steps of a
 // quarter second keep the expected values exact in binary.
 class TweenFixture : public EngineTest {
  protected:
   static constexpr float QUARTER = 0.25f;
 
-  void InstallSystems(Engine& engine) override { engine.AddSystem<TweenSystem>(); }
   void SetUp() override {
     EngineTest::SetUp();
     OpenEmptyScene();

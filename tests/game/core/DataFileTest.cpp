@@ -81,12 +81,12 @@ TEST_F(DataFileTest, AMissingOrMistypedFieldGivesTheDefaultAndOneLineNamingIt) {
 
 TEST_F(DataFileTest, AMissingOrMalformedFileIsOneLineAndSilentDefaults) {
   test::TempDir dir;
-  { std::ofstream(dir.File("broken.json")) << "{ \"a\": 1, "; }
+  { std::ofstream(dir.File("broken.json")) << "{\n  \"a\": 1,\n  \"b\": ]\n}"; }
   { std::ofstream(dir.File("good.json")) << "// tuned by hand\n{ \"a\": 1 }"; }
 
   EXPECT_FALSE(DataFile::LoadPath(dir.File("broken.json"), "broken.json").has_value());
   ASSERT_EQ(_logs.Errors().size(), 1u);
-  EXPECT_EQ(_logs.Errors()[0], "DataFile: broken.json is not valid JSON; using the defaults");
+  EXPECT_EQ(_logs.Errors()[0], "DataFile: broken.json is not valid JSON (line 3); using the defaults");
 
   _logs.Clear();
   EXPECT_FALSE(DataFile::LoadPath(dir.File("absent.json"), "absent.json").has_value());

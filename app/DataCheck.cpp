@@ -1,0 +1,92 @@
+#include "app/DataCheck.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "game/core/DataAssets.h"
+#include "game/core/DataFile.h"
+#include "game/digging/DiggerBlocksDB.h"
+#include "game/digging/DiggerGameBalance.h"
+#include "game/digging/DiggingCatalogues.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkinsCollection.h"
+#include "game/feedback/SoundManagerSettings.h"
+#include "game/services/AdsManager.h"
+
+namespace ow::app {
+namespace {
+
+using namespace ow::game;
+
+constexpr int BLOCK_KINDS = 26;  // level grids name blocks "a" to "z"
+
+void CheckCrossReferences(const std::string& assetsDir) {
+  const auto& pickaxes = DataAssets::Get<PickaxesDB>();
+  const auto& blocks = DataAssets::Get<DiggerBlocksDB>();
+  const auto& balance = DataAssets::Get<DiggerGameBalance>();
+  const auto& skins = DataAssets::Get<SkinsCollection>();
+  const auto& skills = DataAssets::Get<PlayerSkillsData>();
+  const std::string balanceFile(DiggerGameBalance::FILE_NAME);
+
+  auto checkPickaxe = [&](int id, const std::string& field) {
+    if (id != 0 && (id < 1 || id > pickaxes.GetMaxId()))
+      Log::Error("DataFile: {0}: field \"{1}\" names pickaxe {2}, which pickaxes.json does not hold", balanceFile,
+                 field, id);
+  };
+  checkPickaxe(balance.maxWeaponId, "maxWeaponId");
+  checkPickaxe(balance.rvWeaponId, "rvWeaponId");
+  for (size_t i = 0; i < balance.levels.size(); ++i) {
+    const LevelData& level = balance.levels[i];
+    std::string at = "levels[" + std::to_string(i) + "]";
+    checkPickaxe(level.weaponId, at + ".weaponId");
+    checkPickaxe(level.rvWeaponId, at + ".rvWeaponId");
+    if (!level.source.empty() && !std::filesystem::exists(assetsDir + "/levels/" + level.source))
+      Log::Error("DataFile: {0}: field \"{1}.source\" names levels/{2}, which does not exist", balanceFile, at,
+                 level.source);
+  }
+  if (balance.cycledLevelIndex < 0 ||
+      (!balance.levels.empty() && balance.cycledLevelIndex >= static_cast<int>(balance.levels.size())))
+    Log::Error("DataFile: {0}: field \"cycledLevelIndex\" is outside the level list", balanceFile);
+
+  // Reading every block id reports the holes (one error line per missing id).
+  for (int id = 1; id <= BLOCK_KINDS; ++id) blocks.Get(id);
+
+  if (!skins.GetSkinById(skins.GetDefaultSkinId()))
+    Log::Error("DataFile: skins.json: field \"defaultSkinId\" names skin {0}, which the skin list does not hold",
+               skins.GetDefaultSkinId());
+  if (skills.GetPrices().empty()) Log::Error("DataFile: skills.json: field \"prices\" is empty");
+}
+
+}  // namespace
+
+int RunDataCheck(const std::string& assetsDir) {
+  EngineOptions options;
+  options.headless = true;
+  options.assetsDir = assetsDir;
+  Engine engine(options);
+
+  std::vector<std::string> problems;
+  Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
+    if (level == LogLevel::Error) problems.emplace_back(line);
+  });
+  DataAssets::Clear();
+  DiggingCatalogues::LoadAll();
+  DataAssets::Get<SoundManagerSettings>().Load();
+  DataAssets::Get<AdsManager>().LoadSettings();
+  DataFile::Open("analytics_settings.json");
+  CheckCrossReferences(assetsDir);
+  DataAssets::Clear();
+  Log::SetSink(std::move(previous));
+
+  for (const std::string& line : problems) std::printf("%s\n", line.c_str());
+  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+              assetsDir.c_str());
+  return problems.empty() ? 0 : 1;
+}
+
+}  // namespace ow::app
