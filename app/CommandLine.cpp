@@ -53,9 +53,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::Help;
       return result;
     }
-    if (name == "--headless") {
-      if (!flag()) return fail("--headless takes no value");
-      o.headless = true;
+    if (name == "--headless" || name == "--validate-data") {
+      if (!flag()) return fail(name + " takes no value");
+      (name == "--headless" ? o.headless : o.validateData) = true;
       continue;
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
@@ -106,6 +106,8 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE      write a PNG of a frame to FILE\n"
          "  --screenshot-frame N   which frame to write, counting from 1 (default: the last)\n"
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
+         "  --validate-data        check every data file and what they name of each other, print one\n"
+         "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --help                 show this text\n"
          "Headless runs advance 1/60 s per frame.\n";
 }

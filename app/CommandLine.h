@@ -9,10 +9,11 @@ namespace ow::app {
 // What the `orewheel` command line asks for.
 struct Options {
   bool headless = false;
-  int frames = -1;  // -1: until the game or the window quits
-  std::string dataDir;  // empty: the SDL preference folder
-  std::uint64_t seed = 0;  // 0: from the clock
-  std::string scene;    // empty: the start scene
+  bool validateData = false;  // check the data files and exit
+  int frames = -1;            // -1: until the game or the window quits
+  std::string dataDir;        // empty: the SDL preference folder
+  std::uint64_t seed = 0;     // 0: from the clock
+  std::string scene;          // empty: the start scene
   std::string screenshot;
   int screenshotFrame = -1;  // -1: the last frame
   int width = 720, height = 1280;

@@ -2,10 +2,14 @@
 
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
+#include "game/core/GameScenes.h"
 
 namespace ow::app {
 
-void RegisterGameScenes() { SmokeScene::Register(); }
+void RegisterGameScenes() {
+  SmokeScene::Register();
+  game::RegisterGameScenes();
+}
 
 std::string StartSceneName() {
   return SceneManager::IsRegistered("ApplicationLaunch") ? "ApplicationLaunch" : SmokeScene::NAME;

@@ -58,7 +58,9 @@ std::string DefaultDataDir() {
   return path;
 }
 
-std::string AssetsDir() {
+}  // namespace
+
+std::string Host::AssetsDir() {
   if (const char* env = std::getenv("OREWHEEL_ASSETS"); env && *env) return env;
   if (char* base = SDL_GetBasePath()) {
     std::filesystem::path beside = std::filesystem::path(base) / "assets";
@@ -68,8 +70,6 @@ std::string AssetsDir() {
   }
   return OREWHEEL_SOURCE_ASSETS;
 }
-
-}  // namespace
 
 Host::Host(Options options) : _options(std::move(options)) {}
 
@@ -164,7 +164,7 @@ int Host::Run() {
 void Host::BeforeFrame(RenderSystem& render, int frame) {
   if (_options.screenshot.empty() || _screenshotTaken) return;
   bool wanted = _options.screenshotFrame > 0 ? frame == _options.screenshotFrame
-                                              : _options.frames > 0 && frame == _options.frames;
+                                             : _options.frames > 0 && frame == _options.frames;
   if (!wanted) return;
   render.RequestScreenshot(_options.screenshot);
   _screenshotTaken = true;
@@ -183,6 +183,12 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
     engine.Frame(HEADLESS_FRAME);
     if (engine.quitRequested) break;
   }
+}
+
+int Host::DisplayRefreshRate() const {
+  SDL_DisplayMode mode;
+  if (!_window || SDL_GetWindowDisplayMode(_window, &mode) != 0) return 0;
+  return mode.refresh_rate;
 }
 
 void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics) {
@@ -243,8 +249,15 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
     if (engine.quitRequested) break;
     if (int fps = Time::TargetFrameRate(); fps > 0) {
-      auto due = frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
-      std::this_thread::sleep_until(due);
+      // With vertical sync on, presenting already waits for the display; sleeping on top
+      // only helps a target below the refresh rate, and then ends a little early so the
+      // wait for the display does not slip a whole refresh.
+      int refresh = DisplayRefreshRate();
+      if (!vsync || refresh <= 0 || fps < refresh * 9 / 10) {
+        double period = 1.0 / fps - (vsync ? 0.002 : 0.0);
+        std::this_thread::sleep_until(
+            frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
+      }
     }
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "app/CommandLine.h"
 
@@ -30,6 +31,10 @@ class Host {
   // The process exit code: 0, or 2 for a scene name nobody registered.
   int Run();
 
+  // Where the game's data files are read from: $OREWHEEL_ASSETS, else an "assets"
+  // folder beside the executable, else the source tree's.
+  static std::string AssetsDir();
+
  private:
   bool OpenWindow();
   void RunHeadless(Engine& engine, RenderSystem& render);
@@ -37,6 +42,7 @@ class Host {
   // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
   void BeforeFrame(RenderSystem& render, int frame);
   void AfterRun(RenderSystem& render, int framesRun);
+  int DisplayRefreshRate() const;  // 0 when unknown
 
   Options _options;
   SDL_Window* _window = nullptr;

@@ -13,6 +13,7 @@
 #include "engine/render/SkyGradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -121,6 +122,22 @@ void SmokeScene::Build(Scene& scene) {
   particles->colorOverLifetimeStart = Color::FromHex(0xFFF4C2FF);
   particles->colorOverLifetimeEnd = Color::FromHex(0xFFB34700);
   particles->sortingOrder = 1;
+
+  // A spark circling the cube, drawing a ribbon behind it.
+  GameObject* orbit = scene.CreateGameObject("Orbit");
+  orbit->GetTransform().SetPosition({0, 0.3f, 0});
+  orbit->GetTransform().SetEulerAngles({-18, 0, 0});
+  orbit->AddComponent<Spinner>()->degreesPerSecond = {0, -150, 0};
+  GameObject* spark = scene.CreateGameObject("Spark", &orbit->GetTransform());
+  spark->GetTransform().SetLocalPosition({1.75f, 0, 0});
+  auto* sparkSprite = spark->AddComponent<SpriteRenderer>();
+  sparkSprite->sprite = Sprite::Create(Textures::RadialGradient(64, Color::White(), Color::White().WithAlpha(0)), 90);
+  sparkSprite->color = Color::FromHex(0xFFE28AFF);
+  auto* trail = spark->AddComponent<TrailRenderer>();
+  trail->time = 0.45f;
+  trail->startWidth = 0.3f;
+  trail->startColor = Color::FromHex(0xFFD36BFF);
+  trail->endColor = Color::FromHex(0xFF6A1A00);
 
   GameObject* coin = scene.CreateGameObject("Coin");
   coin->GetTransform().SetPosition({1.3f, 1.9f, -0.6f});

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/DataCheck.h"
 #include "app/Host.h"
 
 int main(int argc, char** argv) {
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
     case ParseResult::Action::Run:
       break;
   }
+  if (parsed.options.validateData) return ow::app::RunDataCheck(ow::app::Host::AssetsDir());
   return ow::app::Host(parsed.options).Run();
 }

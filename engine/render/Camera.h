@@ -24,9 +24,9 @@ class Camera : public Component {
   float orthographicSize = 5.0f;  // half the view height in world units
   Color backgroundColor = Color(0.19f, 0.30f, 0.47f, 1.0f);
   ClearFlags clearFlags = ClearFlags::SolidColor;
-  float depth = 0;                        // cameras draw in ascending depth
+  float depth = 0;                          // cameras draw in ascending depth
   std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws, bit per layer
-  bool isMain = true;                     // a candidate for Camera::Main()
+  bool isMain = true;                       // a candidate for Camera::Main()
 
   // The first enabled camera marked isMain, in the order they were enabled; else null.
   static Camera* Main();

@@ -8,7 +8,6 @@
 
 namespace ow {
 
-
 // The triangles of one camera's view, gathered from the renderers as items and drawn
 // back to front: background items first, then by sorting order, then farthest first;
 // ties keep the order renderers were enabled in. Consecutive items with the same

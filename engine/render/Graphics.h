@@ -15,7 +15,7 @@ class Graphics;
 // tests and procedural art can read and write them; the backend uploads on demand.
 class Texture {
  public:
-  Texture(int width, int height);  // transparent black
+  Texture(int width, int height);                                   // transparent black
   Texture(int width, int height, std::vector<std::uint32_t> rgba);  // 0xRRGGBBAA per pixel, row 0 on top
   ~Texture();
   Texture(const Texture&) = delete;
@@ -67,11 +67,11 @@ class Graphics {
   static bool HasInstance();
   static void SetInstance(Graphics* graphics);  // null: none
 
-  virtual int Width() const = 0;   // output size in pixels
+  virtual int Width() const = 0;  // output size in pixels
   virtual int Height() const = 0;
   // Triangles with vertex colours; `texture` may be null for flat colour. Alpha blends.
-  virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount,
-                             const int* indices, int indexCount) = 0;
+  virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                             int indexCount) = 0;
   // Restricts drawing to a rectangle of output pixels until cleared (scroll views).
   virtual void SetClipRect(std::optional<Rect> rect) = 0;
   virtual void Clear(Color color) = 0;

@@ -116,9 +116,9 @@ void ParticleSystem::Simulate(float dt) {
     p.position += p.velocity * dt;
     p.rotation += p.angularVelocity * dt;
   }
-  _particles.erase(std::remove_if(_particles.begin(), _particles.end(),
-                                  [](const Particle& p) { return p.age >= p.lifetime; }),
-                   _particles.end());
+  _particles.erase(
+      std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+      _particles.end());
 }
 
 void ParticleSystem::Collect(RenderView& view) {

@@ -30,7 +30,7 @@ class ParticleSystem : public Renderer {
   Range startLifetime{0.6f, 1.0f};
   Range startSpeed{2.0f, 4.0f};
   Range startSize{0.1f, 0.2f};
-  Range startRotation{0.0f, 0.0f};   // degrees
+  Range startRotation{0.0f, 0.0f};    // degrees
   Range angularVelocity{0.0f, 0.0f};  // degrees per second
   Color startColor = Color::White();
   float gravityModifier = 0.0f;  // multiples of 9.81 world units per second², downwards

@@ -19,7 +19,9 @@ RenderSystem::~RenderSystem() {
   if (_graphics && Graphics::HasInstance() && &Graphics::Instance() == _graphics.get()) Graphics::SetInstance(nullptr);
 }
 
-RenderSystem* RenderSystem::Current() { return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr; }
+RenderSystem* RenderSystem::Current() {
+  return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+}
 
 Graphics& RenderSystem::GetGraphics() { return _graphics ? *_graphics : Graphics::Instance(); }
 

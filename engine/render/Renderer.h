@@ -32,6 +32,7 @@ class Renderer : public Component {
   static const std::vector<Renderer*>& All();
   std::uint64_t EnableOrder() const { return _enableOrder; }
 
+  // Subclasses that override these call them: they put the renderer in the list drawn.
   void OnEnable() override;
   void OnDisable() override;
   ~Renderer() override;

@@ -81,7 +81,8 @@ void SdlGraphics::ReportFailure(const char* what) {
 
 void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
-  if (texture.backendOwner && texture.backendOwner != this) texture.backendOwner->ReleaseTexture(const_cast<Texture&>(texture));
+  if (texture.backendOwner && texture.backendOwner != this)
+    texture.backendOwner->ReleaseTexture(const_cast<Texture&>(texture));
   SDL_Texture* sdl = AsSdl(texture.backendHandle);
   if (!sdl) {
     sdl = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, texture.Width(),
@@ -280,9 +281,7 @@ void SdlGraphics::Clear(Color color) {
   SDL_RenderClear(_renderer);
 }
 
-void SdlGraphics::Present() {
-  SDL_RenderPresent(_renderer);
-}
+void SdlGraphics::Present() { SDL_RenderPresent(_renderer); }
 
 bool SdlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {
   rgba.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);

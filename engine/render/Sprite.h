@@ -20,9 +20,9 @@ struct Sprite {
 
   static std::shared_ptr<Sprite> Create(std::shared_ptr<Texture> texture, float pixelsPerUnit = 100.0f,
                                         std::string name = {});
-  Rect PixelRect() const;          // rect, or the whole texture
-  Vector2 WorldSize() const;       // in world units
-  Rect UvRect() const;             // 0..1 over the texture, top left origin
+  Rect PixelRect() const;     // rect, or the whole texture
+  Vector2 WorldSize() const;  // in world units
+  Rect UvRect() const;        // 0..1 over the texture, top left origin
 };
 
 }  // namespace ow

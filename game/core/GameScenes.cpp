@@ -18,6 +18,7 @@
 #include "game/core/TargetFrameRate.h"
 #include "game/core/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/feedback/SoundManagerLoader.h"
 #include "game/services/AdsManagerMono.h"
 
 namespace ow::game {
@@ -30,11 +31,13 @@ constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
 constexpr float BAR_WIDTH = 560;
 constexpr float BAR_HEIGHT = 36;
 
-// Every scene watches focus and quit, so the profile is saved whichever one is open.
+// Every scene watches focus and quit, so the profile is saved whichever one is open,
+// and makes sure the sound manager exists (the first one made is kept across loads).
 void AddAlwaysPresent(Scene& scene) {
   GameObject* app = scene.CreateGameObject("Application");
   app->AddComponent<WindowFocusChecker>()->playerData = &DataAssets::Get<PlayerData>();
   app->AddComponent<TargetFrameRate>();
+  app->AddComponent<SoundManagerLoader>();
 }
 
 Transform& AddCanvas(Scene& scene) {

@@ -27,8 +27,8 @@ class DrawOrderTest : public test::RenderFixture {
 };
 
 TEST_F(DrawOrderTest, FartherRenderersDrawFirst) {
-  Square({0, 0, -2}, Color::Red());   // nearest, enabled first
-  Square({0, 0, 5}, Color::Blue());   // farthest
+  Square({0, 0, -2}, Color::Red());  // nearest, enabled first
+  Square({0, 0, 5}, Color::Blue());  // farthest
   Square({0, 0, 1}, Color::Green());
   Step();
   EXPECT_EQ(QuadColors(), (std::vector<Color>{Color::Blue(), Color::Green(), Color::Red()}));
@@ -131,6 +131,39 @@ TEST_F(DrawOrderTest, CullingMaskAndDisabledRenderersHideThings) {
   a->SetEnabled(false);
   Step();
   EXPECT_TRUE(QuadColors().empty());
+}
+
+TEST_F(DrawOrderTest, SpritesShowTheirRectFromThePivotAndFlip) {
+  auto sprite = std::make_shared<Sprite>();
+  sprite->texture = std::make_shared<Texture>(100, 50);
+  sprite->rect = {50, 0, 50, 50};  // the right half
+  sprite->pivot = {0, 0};
+  sprite->pixelsPerUnit = 50;
+  camera->orthographic = true;
+  camera->orthographicSize = 2;  // 200 pixels over 4 units: 50 a unit
+  auto* s = Make<SpriteRenderer>("Sprite", {0, 0, 0});
+  s->sprite = sprite;
+  Step();
+  auto v = recorder->AllVertices();
+  ASSERT_EQ(v.size(), 6u);
+  // The quad's corner nearest the output's bottom left sits at the pivot, the centre.
+  auto corner = [&](float x, float y) {
+    for (const Vertex& p : v)
+      if (std::fabs(p.position.x - x) < 1e-3f && std::fabs(p.position.y - y) < 1e-3f) return p.uv;
+    ADD_FAILURE() << "no corner at " << x << "," << y;
+    return Vector2{};
+  };
+  EXPECT_EQ(corner(50, 100), Vector2(0.5f, 1)) << "bottom left of the rect";
+  EXPECT_EQ(corner(100, 50), Vector2(1, 0)) << "top right";
+  s->flipX = true;
+  Step();
+  v = recorder->AllVertices();
+  EXPECT_EQ(corner(50, 100), Vector2(1, 1));
+  s->flipY = true;
+  Step();
+  v = recorder->AllVertices();
+  EXPECT_EQ(corner(50, 100), Vector2(1, 0));
+  EXPECT_EQ(recorder->calls.at(0).texture, sprite->texture.get());
 }
 
 TEST_F(DrawOrderTest, OverlaysDrawAfterTheWorldInOrder) {

@@ -72,44 +72,32 @@ TEST(SoftwareRenderTest, TexturesUploadAgainWhenChangedAndClipRestricts) {
   EXPECT_EQ(survivor->backendHandle, nullptr) << "a backend that goes first forgets its uploads";
 }
 
-TEST(SoftwareRenderTest, UprightQuadsBlitLikeTheTriangleRasteriser) {
-  // The same flipped, tinted, half-transparent quad through the rectangle blit and, with
-  // one vertex colour a step off, through the triangle rasteriser.
+TEST(SoftwareRenderTest, UprightQuadsKeepTheirFlipTintAndBlend) {
+  // Upright quads are drawn as blits; the picture must be what the vertices describe:
+  // the texture flipped both ways by its coordinates, tinted, blended half over blue.
   std::vector<std::uint32_t> rgba;
   for (int i = 0; i < 16; ++i) rgba.push_back(PackColor(Color(i / 15.0f, 1 - i / 15.0f, (i % 4) / 3.0f, 1)));
   Texture tex(4, 4, rgba);
   tex.linearFilter = false;
-  auto draw = [&](float lastRed) {
-    auto g = SdlGraphics::CreateOffscreen(40, 40);
-    g->Clear(Color::Blue());
-    Color tint(1, 0.8f, 0.6f, 0.5f);
-    Vertex quad[4] = {{{4, 4}, tint, {1, 1}}, {{36, 4}, tint, {0, 1}}, {{36, 36}, tint, {0, 0}},
-                      {{4, 36}, Color(lastRed, tint.g, tint.b, tint.a), {1, 0}}};
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    g->DrawTriangles(&tex, quad, 4, idx, 6);
-    std::vector<std::uint32_t> px;
-    EXPECT_TRUE(g->ReadPixels(px));
-    return px;
-  };
-  std::vector<std::uint32_t> blit = draw(1.0f), raster = draw(1.0f - 1.0f / 255.0f);
-  int compared = 0;
-  for (int y = 0; y < 40; ++y)
-    for (int x = 0; x < 40; ++x) {
-      // Edge pixels may round either way; compare the inside of each texel.
-      if ((x - 4) % 8 == 0 || (x - 4) % 8 == 7 || (y - 4) % 8 == 0 || (y - 4) % 8 == 7) continue;
-      Color a = UnpackColor(At(blit, 40, x, y)), b = UnpackColor(At(raster, 40, x, y));
-      ASSERT_NEAR(a.r, b.r, 3 / 255.0f) << x << "," << y;
-      ASSERT_NEAR(a.g, b.g, 3 / 255.0f) << x << "," << y;
-      ASSERT_NEAR(a.b, b.b, 3 / 255.0f) << x << "," << y;
-      ++compared;
+  auto g = SdlGraphics::CreateOffscreen(40, 40);
+  g->Clear(Color::Blue());
+  const Color tint(1, 0.8f, 0.6f, 0.5f);
+  Vertex quad[4] = {{{4, 4}, tint, {1, 1}}, {{36, 4}, tint, {0, 1}}, {{36, 36}, tint, {0, 0}}, {{4, 36}, tint, {1, 0}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  g->DrawTriangles(&tex, quad, 4, idx, 6);
+  std::vector<std::uint32_t> px;
+  ASSERT_TRUE(g->ReadPixels(px));
+  for (int ty = 0; ty < 4; ++ty)
+    for (int tx = 0; tx < 4; ++tx) {
+      // The output texel block (tx, ty) shows texture texel (3 − tx, 3 − ty).
+      Color source = UnpackColor(rgba[static_cast<size_t>((3 - ty) * 4 + (3 - tx))]) * Color(1, 0.8f, 0.6f, 1);
+      Color expected = Color::Lerp(Color::Blue(), source, 0.5f);
+      Color got = UnpackColor(At(px, 40, 4 + tx * 8 + 4, 4 + ty * 8 + 4));
+      EXPECT_NEAR(got.r, expected.r, 3 / 255.0f) << tx << "," << ty;
+      EXPECT_NEAR(got.g, expected.g, 3 / 255.0f) << tx << "," << ty;
+      EXPECT_NEAR(got.b, expected.b, 3 / 255.0f) << tx << "," << ty;
     }
-  EXPECT_GT(compared, 500);
-  // Flipped both ways: the top-left texel shows the texture's bottom-right one, tinted
-  // and blended half over blue.
-  Color expected = Color::Lerp(Color::Blue(), UnpackColor(rgba[15]) * Color(1, 0.8f, 0.6f, 1), 0.5f);
-  Color got = UnpackColor(At(blit, 40, 7, 7));
-  EXPECT_NEAR(got.r, expected.r, 3 / 255.0f);
-  EXPECT_NEAR(got.b, expected.b, 3 / 255.0f);
+  EXPECT_EQ(At(px, 40, 2, 2), BLUE) << "nothing outside the quad";
 }
 
 class HeadlessFrameTest : public test::EngineTest {

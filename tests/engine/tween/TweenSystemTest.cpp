@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
+#include "engine/core/SceneManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/TweenFixture.h"
@@ -178,17 +179,20 @@ TEST_F(TweenSystemTest, HandlesOutliveTheEngineAndCyclesAreBroken) {
   kept.reset();
 }
 
-class LazyTweenSystemTest : public EngineTest {};
-
-TEST_F(LazyTweenSystemTest, TheFirstTweenAddsTheSystem) {
-  OpenEmptyScene();
-  EXPECT_EQ(GetEngine().GetSystem<TweenSystem>(), nullptr);
-  EXPECT_EQ(Tweens::Kill(static_cast<const void*>(this)), 0) << "asking makes no system";
-  EXPECT_EQ(GetEngine().GetSystem<TweenSystem>(), nullptr);
+// A bare engine, without the tween system the harness installs.
+TEST(LazyTweenSystemTest, TheFirstTweenAddsTheSystem) {
+  LogCapture logs;
+  Engine engine{EngineOptions{}};
+  SceneManager::Register("Empty", [](Scene&) {});
+  SceneManager::LoadScene("Empty");
+  EXPECT_EQ(engine.GetSystem<TweenSystem>(), nullptr);
+  int marker = 0;
+  EXPECT_EQ(Tweens::Kill(static_cast<const void*>(&marker)), 0) << "asking makes no system";
+  EXPECT_EQ(engine.GetSystem<TweenSystem>(), nullptr);
   float v = 0;
   Tween::To([&] { return v; }, [&](float n) { v = n; }, 1.0f, 1.0f).SetEase(Ease::Linear);
-  EXPECT_NE(GetEngine().GetSystem<TweenSystem>(), nullptr);
-  Step(1, 0.25f);
+  EXPECT_NE(engine.GetSystem<TweenSystem>(), nullptr);
+  engine.Frame(0.25f);
   EXPECT_FLOAT_EQ(v, 0.25f);
 }
 
