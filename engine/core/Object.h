@@ -12,24 +12,48 @@ struct ObjectLife {
   bool alive = true;
 };
 
-// Base of everything a Ref can point at: game objects and components.
-class Object {
+// Carries the life flag that Refs read; the destructor clears it. Engine objects get it
+// through Object; plain interfaces that others keep handles to (listeners) derive from
+// it directly.
+class Trackable {
  public:
-  Object() : _life(std::make_shared<ObjectLife>()) {}
-  Object(const Object&) = delete;
-  Object& operator=(const Object&) = delete;
-  virtual ~Object() { _life->alive = false; }
-
-  // False from the moment the object is destroyed (DestroyImmediate, or the end of the
-  // frame after Destroy), even while its memory is still held.
-  bool IsAlive() const { return _life->alive; }
   const std::shared_ptr<ObjectLife>& Life() const { return _life; }
-  // Engine use: the object is destroyed, refs read empty from now on.
-  void MarkDead() { _life->alive = false; }
+
+ protected:
+  Trackable() : _life(std::make_shared<ObjectLife>()) {}
+  Trackable(const Trackable&) : Trackable() {}  // a copy is a new object with a life of its own
+  Trackable& operator=(const Trackable&) { return *this; }
+  ~Trackable() { _life->alive = false; }
 
  private:
   std::shared_ptr<ObjectLife> _life;
 };
+
+// Base of game objects and components.
+class Object : public Trackable {
+ public:
+  Object() = default;
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object() = default;
+
+  // False from the moment the object is destroyed (DestroyImmediate, or the end of the
+  // frame after Destroy), even while its memory is still held.
+  bool IsAlive() const { return Life()->alive; }
+  // Engine use: the object is destroyed, refs read empty from now on.
+  void MarkDead() { Life()->alive = false; }
+};
+
+// The life flag a Ref to T follows: the engine object's when T is one (a component that
+// is also a listener has two), else T's own.
+template <typename T>
+const std::shared_ptr<ObjectLife>& LifeOf(const T* object) {
+  if constexpr (std::is_base_of_v<Object, T>) {
+    return static_cast<const Object*>(object)->Life();
+  } else {
+    return object->Life();
+  }
+}
 
 // A checked reference: reads as empty once the object it names has been destroyed.
 // Keep one wherever a pointer to another object would outlive the current call.
@@ -39,7 +63,7 @@ class Ref {
   Ref() = default;
   Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
   Ref(T* object) : _ptr(object) {  // NOLINT(google-explicit-constructor)
-    if (object) _life = object->Life();
+    if (object) _life = LifeOf(object);
   }
   template <typename U, std::enable_if_t<std::is_convertible_v<U*, T*>, int> = 0>
   Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.Get())) {}  // NOLINT(google-explicit-constructor)

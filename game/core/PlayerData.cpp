@@ -304,30 +304,23 @@ void PlayerData::OnSkinsShopOpen() {
 }
 
 bool PlayerData::IsListening(const IPlayerDataListener* listener) const {
-  return std::any_of(_listeners.begin(), _listeners.end(),
-                     [&](const ListenerEntry& e) { return e.listener == listener && e.life->alive; });
+  return std::any_of(_listeners.begin(), _listeners.end(), [&](const auto& ref) { return ref.Get() == listener; });
 }
 
 void PlayerData::AddListener(IPlayerDataListener& listener) {
-  // Entries of listeners destroyed without removing themselves are dropped here, so a new
-  // object at a reused address is not mistaken for one already present.
-  _listeners.erase(
-      std::remove_if(_listeners.begin(), _listeners.end(), [](const ListenerEntry& e) { return !e.life->alive; }),
-      _listeners.end());
-  if (!IsListening(&listener)) _listeners.push_back({&listener, listener._life});
+  // Entries of listeners destroyed without removing themselves are dropped here.
+  std::erase_if(_listeners, [](const auto& ref) { return !ref; });
+  if (!IsListening(&listener)) _listeners.emplace_back(&listener);
 }
 
 void PlayerData::RemoveListener(IPlayerDataListener& listener) {
-  _listeners.erase(std::remove_if(_listeners.begin(), _listeners.end(),
-                                  [&](const ListenerEntry& e) { return e.listener == &listener || !e.life->alive; }),
-                   _listeners.end());
+  std::erase_if(_listeners, [&](const auto& ref) { return !ref || ref.Get() == &listener; });
 }
 
 void PlayerData::NotifyListeners(DataType dataType, int value) {
-  std::vector<ListenerEntry> walk = _listeners;
-  for (const ListenerEntry& e : walk) {
-    if (e.life->alive && IsListening(e.listener)) e.listener->OnPlayerDataChanged(*this, dataType, value);
-  }
+  const std::vector<Ref<IPlayerDataListener>> walk = _listeners;
+  for (const auto& ref : walk)
+    if (IPlayerDataListener* l = ref.Get(); l && IsListening(l)) l->OnPlayerDataChanged(*this, dataType, value);
 }
 
 }  // namespace ow::game

@@ -22,19 +22,12 @@ class PlayerData {
   // Told of coin and experience changes. A listener removes itself when it is disabled;
   // one destroyed without doing so is skipped, since the profile only keeps a checked
   // handle to it.
-  class IPlayerDataListener {
+  class IPlayerDataListener : public Trackable {
    public:
     virtual void OnPlayerDataChanged(PlayerData& playerData, DataType dataType, int amount) = 0;
 
    protected:
-    IPlayerDataListener() : _life(std::make_shared<ObjectLife>()) {}
-    IPlayerDataListener(const IPlayerDataListener&) : IPlayerDataListener() {}
-    IPlayerDataListener& operator=(const IPlayerDataListener&) { return *this; }
-    virtual ~IPlayerDataListener() { _life->alive = false; }
-
-   private:
-    friend class PlayerData;
-    std::shared_ptr<ObjectLife> _life;
+    virtual ~IPlayerDataListener() = default;
   };
 
   static constexpr int MAX_EQUIPPED_WEAPONS = 8;  // wheel slots
@@ -146,11 +139,6 @@ class PlayerData {
   void OnAwake() { _listeners.clear(); }
 
  private:
-  struct ListenerEntry {
-    IPlayerDataListener* listener;
-    std::shared_ptr<ObjectLife> life;
-  };
-
   DiggerGameBalance& Balance() const;
   SkinsCollection& Skins() const;
   std::vector<int> ReadList(std::string_view key, std::string_view defaultList) const;
@@ -159,7 +147,7 @@ class PlayerData {
 
   bool _isLoadedLocal = false;
   int _dayReg = 0;
-  std::vector<ListenerEntry> _listeners;
+  std::vector<Ref<IPlayerDataListener>> _listeners;
 };
 
 }  // namespace ow::game

@@ -4,35 +4,29 @@
 
 namespace ow::game {
 
-void ScriptableEvent::Prune() {
-  std::erase_if(_listeners, [](const Entry& e) { return !e.Live(); });
-}
-
 void ScriptableEvent::Subscribe(IListener* listener) {
   if (!listener) return;
-  Prune();
-  if (IsSubscribed(listener)) return;
-  _listeners.push_back({listener, listener->_life});
+  // Entries of listeners destroyed without unsubscribing are dropped here.
+  std::erase_if(_listeners, [](const Ref<IListener>& ref) { return !ref; });
+  if (!IsSubscribed(listener)) _listeners.emplace_back(listener);
 }
 
 void ScriptableEvent::Unsubscribe(IListener* listener) {
-  std::erase_if(_listeners, [listener](const Entry& e) { return !e.Live() || e.listener == listener; });
+  std::erase_if(_listeners, [listener](const Ref<IListener>& ref) { return !ref || ref.Get() == listener; });
 }
 
 bool ScriptableEvent::IsSubscribed(const IListener* listener) const {
   return std::any_of(_listeners.begin(), _listeners.end(),
-                     [listener](const Entry& e) { return e.Live() && e.listener == listener; });
+                     [listener](const Ref<IListener>& ref) { return ref.Get() == listener; });
 }
 
 void ScriptableEvent::Invoke() {
   if (_listeners.empty()) return;
-  const std::vector<Entry> snapshot = _listeners;
-  for (const Entry& entry : snapshot) {
-    // The life check comes first: a listener destroyed during the walk must not be
-    // compared against, let alone called.
-    if (!entry.Live()) continue;
-    if (!IsSubscribed(entry.listener)) continue;
-    entry.listener->OnEvent(*this);
+  const std::vector<Ref<IListener>> snapshot = _listeners;
+  for (const Ref<IListener>& ref : snapshot) {
+    // A listener destroyed during the walk reads empty; one unsubscribed is skipped.
+    IListener* listener = ref.Get();
+    if (listener && IsSubscribed(listener)) listener->OnEvent(*this);
   }
 }
 

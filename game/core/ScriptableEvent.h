@@ -15,19 +15,12 @@ class ScriptableEvent {
  public:
   // A listener unsubscribes itself when it is disabled; one that is destroyed without
   // doing so is skipped, because the event only keeps a checked handle to it.
-  class IListener {
+  class IListener : public Trackable {
    public:
     virtual void OnEvent(ScriptableEvent& e) = 0;
 
    protected:
-    IListener() : _life(std::make_shared<ObjectLife>()) {}
-    IListener(const IListener&) : IListener() {}
-    IListener& operator=(const IListener&) { return *this; }
-    virtual ~IListener() { _life->alive = false; }
-
-   private:
-    friend class ScriptableEvent;
-    std::shared_ptr<ObjectLife> _life;
+    virtual ~IListener() = default;
   };
 
   ScriptableEvent() = default;
@@ -50,14 +43,7 @@ class ScriptableEvent {
   void Invoke();
 
  private:
-  struct Entry {
-    IListener* listener;
-    std::shared_ptr<ObjectLife> life;
-    bool Live() const { return life && life->alive; }
-  };
-  void Prune();
-
-  std::vector<Entry> _listeners;
+  std::vector<Ref<IListener>> _listeners;
 };
 
 }  // namespace ow::game
