@@ -261,6 +261,13 @@ struct Rect {
   constexpr bool operator==(const Rect&) const = default;
 };
 
+// A half line: where it starts and the unit direction it goes.
+struct Ray {
+  Vector3 origin;
+  Vector3 direction = Vector3::Forward();
+  Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};
+
 struct Bounds {
   Vector3 center;
   Vector3 extents;

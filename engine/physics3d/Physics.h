@@ -5,7 +5,6 @@
 #include <span>
 
 #include "engine/core/Math.h"
-#include "engine/render/Ray.h"
 
 namespace ow {
 

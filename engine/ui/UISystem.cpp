@@ -7,9 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UICanvas.h"
-#ifdef OW_UI_HAS_INPUT
 #include "engine/ui/InputPointerSource.h"
-#endif
 
 namespace ow {
 
@@ -19,9 +17,7 @@ UISystem* g_current = nullptr;
 
 UISystem::UISystem(std::unique_ptr<PointerSource> source)
     : _source(std::move(source)), _self(std::make_shared<UISystem*>(this)) {
-#ifdef OW_UI_HAS_INPUT
   if (!_source) _source = std::make_unique<InputPointerSource>();
-#endif
   g_current = this;
 }
 

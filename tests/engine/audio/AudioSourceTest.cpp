@@ -27,6 +27,7 @@ class AudioSourceTest : public test::EngineTest {
     source = GameObject::Create("Source")->AddComponent<AudioSource>();
   }
   void TearDown() override {
+    test::EngineTest::TearDown();
     AudioListener::SetPause(false);
     AudioListener::SetVolume(1);
     EngineTest::TearDown();

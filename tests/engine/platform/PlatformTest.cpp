@@ -93,6 +93,7 @@ TEST(Locale, PreferredLanguageFromTheSystemWithFallback) {
 class HapticsTest : public test::EngineTest {
  protected:
   void TearDown() override {
+    test::EngineTest::TearDown();
     Haptics::SetObserver({});
     Haptics::Shutdown();
     EngineTest::TearDown();

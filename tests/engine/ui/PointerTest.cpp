@@ -5,9 +5,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "tests/engine/ui/UiTest.h"
-#ifdef OW_UI_HAS_INPUT
 #include "engine/input/InputSystem.h"
-#endif
 
 namespace ow::test {
 namespace {
@@ -257,7 +255,6 @@ TEST_F(PointerTest, ADestroyedPressTargetIsForgotten) {
   EXPECT_FALSE(ui->IsPointerOverUI());
 }
 
-#ifdef OW_UI_HAS_INPUT
 class InputPointerTest : public EngineTest {
  protected:
   InputPointerTest() : screen(720, 1280) {}
@@ -289,7 +286,6 @@ TEST_F(InputPointerTest, ScriptedTapsReachButtonsThroughTheEngineInput) {
   Step(8);
   EXPECT_EQ(1, clicks);
 }
-#endif
 
 }  // namespace
 }  // namespace ow::test

@@ -34,6 +34,7 @@ class ProfileTest : public test::EngineTest {
     SetNow(DateTimeUtils::MakeUTC(2026, 12, 23, 10, 30, 0));
   }
   void TearDown() override {
+    test::EngineTest::TearDown();
     DateTimeUtils::SetClock({});
     PlayerData::SetAnalyticsRegistration({});
     DataAssets::Clear();

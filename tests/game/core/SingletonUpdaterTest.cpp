@@ -36,7 +36,10 @@ class SingletonUpdaterTest : public test::EngineTest {
     OpenEmptyScene();
     GameObject::Create("Updater")->AddComponent<SingletonUpdater>();
   }
-  void TearDown() override { g_log = nullptr; }
+  void TearDown() override {
+    test::EngineTest::TearDown();
+    g_log = nullptr;
+  }
   Ticker* AddTicker(const std::string& tag) {
     auto* t = GameObject::Create(tag)->AddComponent<Ticker>();
     t->tag = tag;

@@ -32,7 +32,10 @@ class StartupTest : public test::EngineTest {
     EngineTest::SetUp();
     RegisterGameScenes();
   }
-  void TearDown() override { ServicesCore::Reset(); }
+  void TearDown() override {
+    EngineTest::TearDown();
+    ServicesCore::Reset();
+  }
 
   // Runs the launch scene until "Main" is open; returns the bar's texts frame by frame.
   std::vector<std::string> LaunchToMain() {

@@ -27,7 +27,10 @@ class ShippedCataloguesTest : public test::EngineTest {
     DataAssets::Clear();
     DiggingCatalogues::LoadAll();
   }
-  void TearDown() override { DataAssets::Clear(); }
+  void TearDown() override {
+    test::EngineTest::TearDown();
+    DataAssets::Clear();
+  }
 };
 
 TEST_F(ShippedCataloguesTest, LoadWithoutErrorsAndCoverEveryId) {

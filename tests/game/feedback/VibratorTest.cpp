@@ -20,6 +20,7 @@ class VibratorTest : public test::EngineTest {
     Haptics::SetObserver([this](int ms) { pulses.push_back(ms); });
   }
   void TearDown() override {
+    test::EngineTest::TearDown();
     Haptics::SetObserver({});
     Vibrator::Reset();
     EngineTest::TearDown();

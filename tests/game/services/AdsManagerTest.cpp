@@ -51,7 +51,10 @@ class AdsManagerTest : public test::EngineTest {
     GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
     Step();
   }
-  void TearDown() override { DataAssets::Clear(); }
+  void TearDown() override {
+    test::EngineTest::TearDown();
+    DataAssets::Clear();
+  }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }
   void AtSecond(int seconds) { nowMs = START_MS + seconds * 1000LL; }

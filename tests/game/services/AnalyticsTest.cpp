@@ -34,6 +34,7 @@ class AnalyticsTest : public test::EngineTest {
     OpenEmptyScene();
   }
   void TearDown() override {
+    test::EngineTest::TearDown();
     AnalyticsManager::Reset();
     DataAssets::Clear();
   }

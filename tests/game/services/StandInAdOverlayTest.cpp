@@ -33,7 +33,10 @@ class StandInAdOverlayTest : public test::EngineTest {
     Step();
     StandIn().showOverlay = true;
   }
-  void TearDown() override { DataAssets::Clear(); }
+  void TearDown() override {
+    test::EngineTest::TearDown();
+    DataAssets::Clear();
+  }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }
   void Tap(Vector2 at) {
