@@ -35,19 +35,19 @@ std::string GroupThousands(const std::string& fixed) {
 
 double AsDouble(const FormatArg& a) { return a.kind == FormatArg::Kind::Float ? a.f : static_cast<double>(a.i); }
 
-std::string Apply(const FormatArg& a, std::string_view spec) {
+std::string Apply(const FormatArg& a, std::string_view fmt) {
   if (a.kind == FormatArg::Kind::Text) return a.s;
   if (a.kind == FormatArg::Kind::Bool) return a.i ? "True" : "False";
-  if (spec.empty()) {
+  if (fmt.empty()) {
     if (a.kind == FormatArg::Kind::Int) return std::to_string(a.i);
     return a.single ? ToInvariant(static_cast<float>(a.f)) : ToInvariant(a.f);
   }
-  char kind = spec[0];
+  char kind = fmt[0];
   int digits = -1;
-  if (spec.size() > 1) {
+  if (fmt.size() > 1) {
     int d = 0;
-    auto r = std::from_chars(spec.data() + 1, spec.data() + spec.size(), d);
-    if (r.ec == std::errc() && r.ptr == spec.data() + spec.size()) digits = d;
+    auto r = std::from_chars(fmt.data() + 1, fmt.data() + fmt.size(), d);
+    if (r.ec == std::errc() && r.ptr == fmt.data() + fmt.size()) digits = d;
   }
   switch (kind) {
     case 'd':
@@ -67,11 +67,11 @@ std::string Apply(const FormatArg& a, std::string_view spec) {
       break;
   }
   // A custom pattern of zeros and one dot, such as "0.0" or "00".
-  if (spec.find_first_not_of("0#.") == std::string::npos) {
-    size_t dot = spec.find('.');
-    int decimals = dot == std::string::npos ? 0 : static_cast<int>(spec.size() - dot - 1);
+  if (fmt.find_first_not_of("0#.") == std::string::npos) {
+    size_t dot = fmt.find('.');
+    int decimals = dot == std::string::npos ? 0 : static_cast<int>(fmt.size() - dot - 1);
     size_t intZeros = 0;
-    for (size_t i = 0; i < (dot == std::string::npos ? spec.size() : dot); ++i) intZeros += spec[i] == '0';
+    for (size_t i = 0; i < (dot == std::string::npos ? fmt.size() : dot); ++i) intZeros += fmt[i] == '0';
     std::string s = FixedText(AsDouble(a), decimals);
     size_t neg = s[0] == '-' ? 1 : 0;
     size_t intLen = (s.find('.') == std::string::npos ? s.size() : s.find('.')) - neg;
@@ -123,13 +123,13 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
     }
     std::string_view inner = pattern.substr(i + 1, close - i - 1);
     std::string_view indexText = inner.substr(0, inner.find(':'));
-    std::string_view spec = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
+    std::string_view fmt = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
     size_t index = 0;
     auto r = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
     if (r.ec != std::errc() || r.ptr != indexText.data() + indexText.size() || index >= args.size()) {
       out += pattern.substr(i, close - i + 1);
     } else {
-      out += Apply(args[index], spec);
+      out += Apply(args[index], fmt);
     }
     i = close;
   }

@@ -255,23 +255,13 @@ TEST_F(PointerTest, ADestroyedPressTargetIsForgotten) {
   EXPECT_FALSE(ui->IsPointerOverUI());
 }
 
-class InputPointerTest : public EngineTest {
+class InputPointerTest : public FakeScreenTest {
  protected:
-  InputPointerTest() : screen(720, 1280) {}
-  void SetUp() override {
-    Graphics::SetInstance(&screen);
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Graphics::SetInstance(nullptr);
-  }
   void InstallSystems(Engine& engine) override {
     input = &engine.AddSystem<InputSystem>();
     input->SetOutputSize(720, 1280);
     engine.AddSystem<UISystem>();
   }
-  FakeGraphics screen;
   InputSystem* input = nullptr;
 };
 

@@ -49,10 +49,10 @@ class FakeGraphics final : public Graphics {
   std::optional<Rect> _clip;
 };
 
-// An engine with a UI system fed by a hand-driven pointer, over a fake screen.
-class UiTest : public EngineTest {
+// An engine drawing on a fake screen of the reference size.
+class FakeScreenTest : public EngineTest {
  protected:
-  UiTest() : screen(720, 1280) {}
+  FakeScreenTest() : screen(720, 1280) {}
   void SetUp() override {
     Graphics::SetInstance(&screen);
     EngineTest::SetUp();
@@ -61,6 +61,12 @@ class UiTest : public EngineTest {
     EngineTest::TearDown();
     Graphics::SetInstance(nullptr);
   }
+  FakeGraphics screen;
+};
+
+// An engine with a UI system fed by a hand-driven pointer, over a fake screen.
+class UiTest : public FakeScreenTest {
+ protected:
   void InstallSystems(Engine& engine) override {
     ui = &engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
     pointer = &ui->UsePointerSource<ManualPointerSource>();
@@ -84,7 +90,6 @@ class UiTest : public EngineTest {
     Step();
   }
 
-  FakeGraphics screen;
   UISystem* ui = nullptr;
   ManualPointerSource* pointer = nullptr;
 };
