@@ -44,8 +44,9 @@ bool ScrollRect::ContentBounds(Vector2 position, Rect& bounds, Rect& view) const
 
 Vector2 ScrollRect::ClampOffset(Vector2 position) const {
   Rect b, view;
-  if (!ContentBounds(position, b, view)) return {};
-  Vector2 pivot = content->Pivot();
+  const RectTransform* c = content.Get();
+  if (!c || !ContentBounds(position, b, view)) return {};
+  Vector2 pivot = c->Pivot();
   Vector2 offset;
   auto axis = [&](float cMin, float cSize, float vMin, float vSize, float p, bool enabled) -> float {
     if (!enabled) return 0;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -97,6 +98,36 @@ void BuildLaunch(Scene& scene) {
   loader->fillValue = percent;
 }
 
+// Until the lobby exists, "Main" shows what the profile holds, so a restart visibly
+// picks up where the last run left off.
+class ProfileSummary final : public Component {
+ public:
+  Text* level = nullptr;
+  Text* coins = nullptr;
+  void Start() override {
+    const PlayerData& profile = DataAssets::Get<PlayerData>();
+    if (level) level->SetText(Format("Level {0}", profile.CurrentWin));
+    if (coins) coins->SetText(Format("<sprite name=\"coin_o\">{0}", profile.Coins));
+  }
+};
+
+void BuildMainPlaceholder(Scene& scene) {
+  Transform& canvas = AddCanvas(scene);
+  Text* title = AddLabel(canvas, "Title", "Orewheel", 64);
+  title->GetRectTransform()->SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f});
+  title->GetRectTransform()->SetSizeDelta({600, 100});
+  Text* level = AddLabel(canvas, "Level", "", 44);
+  level->GetRectTransform()->SetAnchors({0.5f, 0.55f}, {0.5f, 0.55f});
+  level->GetRectTransform()->SetSizeDelta({600, 70});
+  Text* coins = AddLabel(canvas, "Coins", "", 44);
+  coins->color = BAR_FILL;
+  coins->GetRectTransform()->SetAnchors({0.5f, 0.47f}, {0.5f, 0.47f});
+  coins->GetRectTransform()->SetSizeDelta({600, 70});
+  auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();
+  summary->level = level;
+  summary->coins = coins;
+}
+
 }  // namespace
 
 void RegisterGameScenes() {
@@ -113,7 +144,7 @@ void RegisterGameScenes() {
             camera->AddComponent<Camera>();
             camera->GetTransform().SetPosition({0, 0, -10});
           },
-          [](Scene& scene) { AddLabel(AddCanvas(scene), "Lobby", "Lobby", 48)->GetRectTransform()->Stretch(); },
+          BuildMainPlaceholder,
           [](Scene& scene) {
             scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
             // Runs the rewarded-video lock down and lets the ad network answer.
