@@ -98,7 +98,7 @@ TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
   EXPECT_TRUE(DataAssets::Get<SceneChanger>().IsInLobby());
 
   // Back to the lobby from the results screen: "Main" is built afresh.
-  GameObject* marker = GetEngine().ActiveScene().Find("Lobby");
+  GameObject* marker = GetEngine().ActiveScene().Find("ProfileSummary");
   ASSERT_NE(marker, nullptr);
   const Ref<GameObject> old(marker);
   DataAssets::Get<SceneChanger>().GoToLobby();
