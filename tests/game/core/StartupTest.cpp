@@ -104,7 +104,7 @@ TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
   DataAssets::Get<SceneChanger>().GoToLobby();
   Step();
   EXPECT_FALSE(old);
-  EXPECT_NE(GetEngine().ActiveScene().Find("Lobby"), nullptr);
+  EXPECT_NE(GetEngine().ActiveScene().Find("ProfileSummary"), nullptr);
   EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);
 }
 
