@@ -74,9 +74,10 @@ PreferencesStore::PreferencesStore(std::string folder) {
   if (OpenAndLoad(code, failure)) return;
   Close();
   if (!IsUnusableFile(code)) {
-    // Busy, locked or failing disk: leave the file alone. Flush tries to open it again.
-    Log::Error("PreferencesStore: cannot open {0}: {1}", _path, failure);
+    // Busy, locked or failing disk: leave the file alone, and never write over it.
+    Log::Error("PreferencesStore: cannot open {0}: {1}; this run keeps its changes in memory", _path, failure);
     _values.clear();
+    _unread = true;
     return;
   }
   MoveAside(failure);
@@ -274,6 +275,7 @@ bool PreferencesStore::Commit(std::string& failure) {
 
 bool PreferencesStore::Flush() {
   if (!HasPendingChanges()) return true;
+  if (_unread) return false;  // said once, when the store could not be read
   if (!_path.empty()) {
     std::string failure;
     if ((!_db && !Open(failure)) || !Commit(failure)) {

@@ -70,6 +70,9 @@ class PreferencesStore final : public EngineSystem {
   std::map<std::string, std::optional<Value>, std::less<>> _pending;
   std::map<std::string, Value, std::less<>> _values;  // what is committed
   bool _deleteAll = false;
+  // The file existed but could not be read at start (another process held it). What this
+  // run saves was built on defaults, so it must never be written over the real save.
+  bool _unread = false;
   std::string _path;
   sqlite3* _db = nullptr;
   int _busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS;

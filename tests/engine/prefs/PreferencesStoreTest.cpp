@@ -151,6 +151,36 @@ TEST_F(PreferencesStoreTest, AFailedFlushKeepsThePendingChangesAndSaysSo) {
   EXPECT_EQ(OpenStore()->GetInt("coins"), 2);
 }
 
+// Another process holds the file when the game starts: this run read nothing, so what it
+// saves (built on defaults) must not replace the real save.
+TEST_F(PreferencesStoreTest, AStoreThatCouldNotBeReadNeverWritesOverIt) {
+  {
+    auto first = OpenStore();
+    first->SetInt("coins", 900);
+    ASSERT_TRUE(first->Flush());
+  }
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+
+  auto blocked = OpenStore();
+  EXPECT_EQ(blocked->GetInt("coins", 200), 200);
+  EXPECT_EQ(_logs.Errors().size(), 1u);
+  blocked->SetInt("coins", 200);
+  EXPECT_FALSE(blocked->Flush());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  EXPECT_FALSE(blocked->Flush()) << "still not, once the other process is gone";
+  blocked.reset();
+
+  EXPECT_EQ(OpenStore()->GetInt("coins"), 900);
+  EXPECT_EQ(_logs.Errors().size(), 1u);
+  for (const auto& entry : fs::directory_iterator(Folder()))
+    EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << "a busy file is no corrupt file";
+}
+
 class PreferencesStoreEngineTest : public test::EngineTest {
  protected:
   static std::unique_ptr<PreferencesStore> OpenStoreAt(const std::string& folder) {
