@@ -124,6 +124,12 @@ int Host::Run() {
       SDL_DestroyWindow(_window);
       _window = nullptr;
     }
+    if (!headless && _options.frames < 0) {
+      // A window was wanted: without one nothing could ever close the game, so play a
+      // few seconds and quit as the app would.
+      _options.frames = FALLBACK_FRAMES;
+      Log::Info("Running {0} frames headless", FALLBACK_FRAMES);
+    }
     headless = true;
     graphics = SdlGraphics::CreateOffscreen(_options.width, _options.height);
   }

@@ -44,6 +44,7 @@ class Host {
   void AfterRun(RenderSystem& render, int framesRun);
   int DisplayRefreshRate() const;  // 0 when unknown
 
+  static constexpr int FALLBACK_FRAMES = 600;  // ten seconds of a headless fallback run
   Options _options;
   SDL_Window* _window = nullptr;
   bool _videoStarted = false;
