@@ -22,7 +22,7 @@ class Trackable {
  protected:
   Trackable() : _life(std::make_shared<ObjectLife>()) {}
   Trackable(const Trackable&) : Trackable() {}  // a copy is a new object with a life of its own
-  Trackable& operator=(const Trackable&) { return *this; }
+  Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): each keeps its own life
   ~Trackable() { _life->alive = false; }
 
  private:

@@ -71,7 +71,7 @@ void DrawList::Submit(Graphics& graphics) {
       _batchVertices.insert(_batchVertices.end(), _vertices.begin() + item.firstVertex,
                             _vertices.begin() + item.firstVertex + item.vertexCount);
       for (int k = 0; k < item.indexCount; ++k)
-        _batchIndices.push_back(base + _indices[static_cast<size_t>(item.firstIndex + k)]);
+        _batchIndices.push_back(base + _indices[static_cast<size_t>(item.firstIndex) + static_cast<size_t>(k)]);
     }
     graphics.DrawTriangles(texture, _batchVertices.data(), static_cast<int>(_batchVertices.size()),
                            _batchIndices.data(), static_cast<int>(_batchIndices.size()));
