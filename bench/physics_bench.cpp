@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/physics3d/BoxCollider.h"
@@ -65,6 +66,32 @@ void BM_AdapterStep(benchmark::State& state) {
   engine.Quit();
 }
 BENCHMARK(BM_AdapterStep)->Unit(benchmark::kMicrosecond);
+
+// Leaving a level: the main scene is replaced while its 10,000 block colliders are
+// registered with the physics, as every finished level does. Must not hitch.
+void BM_UnloadLevel10k(benchmark::State& state) {
+  ow::Engine engine{ow::EngineOptions{}};
+  engine.AddSystem<ow::Physics2DSystem>();
+  ow::SceneManager::Register("Empty", [](ow::Scene&) {});
+  ow::SceneManager::Register("Level", [](ow::Scene&) {
+    ow::GameObject* level = ow::GameObject::Create("level");
+    for (int y = 0; y < GRID; ++y)
+      for (int x = 0; x < GRID; ++x) {
+        ow::GameObject* block = ow::GameObject::Create("block", &level->GetTransform());
+        block->GetTransform().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
+        block->AddComponent<ow::BoxCollider2D>();
+      }
+  });
+  for (auto _ : state) {
+    state.PauseTiming();
+    ow::SceneManager::LoadScene("Level");
+    engine.Frame(STEP);  // the blocks join the world in the first step
+    state.ResumeTiming();
+    ow::SceneManager::LoadScene("Empty");
+  }
+  engine.Quit();
+}
+BENCHMARK(BM_UnloadLevel10k)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_BareBox2DStep(benchmark::State& state) {
   b2World world({0, -9.81f});
