@@ -31,18 +31,23 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   if (_activeInHierarchy && !_dying) ActivateComponent(c);
 }
 
+// Hooks may add or remove components while a walk is under way; the raw pointers stay
+// valid because removed components are buried until the end of the frame.
+std::vector<Component*> GameObject::ComponentSnapshot() const {
+  std::vector<Component*> out;
+  out.reserve(_components.size());
+  for (const auto& c : _components) out.push_back(c.get());
+  return out;
+}
+
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = _transform.Parent();
   bool should = _activeSelf && !_dying && (!parent || parent->GetGameObject()._activeInHierarchy);
   if (should == _activeInHierarchy) return;
   _activeInHierarchy = should;
 
-  // Hooks may change this object again; the raw pointers stay valid because removed
-  // components are buried until the end of the frame.
-  std::vector<Component*> components;
-  components.reserve(_components.size());
-  for (auto& c : _components) components.push_back(c.get());
-  for (Component* c : components) {
+  // Hooks may change this object again, so each step checks it is still wanted.
+  for (Component* c : ComponentSnapshot()) {
     if (_activeInHierarchy != should) break;
     if (!c->IsAlive()) continue;
     if (should) {
@@ -150,15 +155,11 @@ void DestroyImmediate(GameObject* object) {
   for (GameObject* o : subtree) {
     if (!o->_activeInHierarchy) continue;
     o->_activeInHierarchy = false;
-    std::vector<Component*> components;
-    for (auto& c : o->_components) components.push_back(c.get());
-    for (Component* c : components) GameObject::DeactivateComponent(*c);
+    for (Component* c : o->ComponentSnapshot()) GameObject::DeactivateComponent(*c);
     engine.StopRoutinesOf(*o);
   }
   for (GameObject* o : subtree) {
-    std::vector<Component*> components;
-    for (auto& c : o->_components) components.push_back(c.get());
-    for (Component* c : components) {
+    for (Component* c : o->ComponentSnapshot()) {
       c->_dying = true;
       if (c->_awoken && c->IsAlive()) c->OnDestroy();
     }

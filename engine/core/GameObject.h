@@ -70,8 +70,7 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !_activeInHierarchy) return;
     GetComponents(out);
-    for (Transform* child : _transform.Children())
-      child->GetGameObject().GetComponentsInChildren(out, includeInactive);
+    for (Transform* child : _transform.Children()) child->GetGameObject().GetComponentsInChildren(out, includeInactive);
   }
   template <typename T>
   T* GetComponentInParent() const {
@@ -101,6 +100,7 @@ class GameObject final : public Object {
   int RootIndex() const;
   void SetRootIndex(int index);
   void CollectSubtree(std::vector<GameObject*>& out);
+  std::vector<Component*> ComponentSnapshot() const;
   friend void DestroyImmediate(GameObject*);
   friend void DestroyImmediate(Component*);
   friend void Destroy(GameObject*);
