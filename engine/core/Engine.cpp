@@ -53,6 +53,11 @@ Engine& Engine::Current() {
 
 bool Engine::Exists() { return g_current != nullptr; }
 
+EngineSystem* FindSystem(std::type_index type) {
+  if (!g_current) return nullptr;
+  return g_current->GetSystem(type);
+}
+
 double Engine::Realtime() const { return _realtime(); }
 
 // One frame. The order matters:

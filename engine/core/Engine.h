@@ -11,6 +11,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
 
 namespace ow {
 
@@ -55,8 +56,11 @@ class Engine {
   }
   template <typename T>
   T* GetSystem() const {
-    auto it = _systemsByType.find(std::type_index(typeid(T)));
-    return it == _systemsByType.end() ? nullptr : static_cast<T*>(it->second);
+    return static_cast<T*>(GetSystem(std::type_index(typeid(T))));
+  }
+  EngineSystem* GetSystem(std::type_index type) const {
+    auto it = _systemsByType.find(type);
+    return it == _systemsByType.end() ? nullptr : it->second;
   }
 
   Scene& ActiveScene() { return *_active; }
