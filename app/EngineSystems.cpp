@@ -1,7 +1,8 @@
 #include "app/EngineSystems.h"
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerAudioBackend.h"
+#include "engine/audio/NullAudioBackend.h"
+#include "engine/audio/SdlAudioBackend.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics2d/Physics2DSystem.h"
@@ -24,7 +25,9 @@ void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::uniqu
   engine.AddSystem<Physics2DSystem>();
   engine.AddSystem<Physics3DSystem>();
   engine.AddSystem<TweenSystem>();
-  engine.AddSystem<AudioSystem>(engine.Options().headless ? nullptr : MixerAudioBackend::Open());
+  // Headless runs open no sound device and keep no record of plays.
+  engine.AddSystem<AudioSystem>(engine.Options().headless ? std::make_unique<NullAudioBackend>(false)
+                                                          : SdlAudioBackend::Open());
   engine.AddSystem<RenderSystem>(std::move(graphics));
 }
 

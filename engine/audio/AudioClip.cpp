@@ -1,12 +1,12 @@
 #include "engine/audio/AudioClip.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <fstream>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 
 namespace ow {
 namespace {
@@ -21,11 +21,20 @@ AudioClip::AudioClip(std::string name) : _name(std::move(name)), _id(g_nextId++)
 
 AudioClip::AudioClip(std::string name, std::vector<float> samples, int channels, int sampleRate)
     : AudioClip(std::move(name)) {
-  SetData(std::move(samples), channels, sampleRate);
+  Store(std::move(samples), channels, sampleRate);
 }
 
-AudioClip::~AudioClip() {
-  if (AudioSystem* system = AudioSystem::Current()) system->Backend().ForgetClip(_id);
+AudioClip::AudioClip(std::string name, Recipe recipe, int channels, int sampleRate) : AudioClip(std::move(name)) {
+  _channels = channels;
+  _sampleRate = sampleRate;
+  _recipe = std::move(recipe);
+  _pending.store(static_cast<bool>(_recipe), std::memory_order_release);
+}
+
+AudioClip::~AudioClip() { ForgetEverywhere(_id); }
+
+void AudioClip::ForgetEverywhere(std::uint64_t clipId) {
+  if (auto* system = FindSystem<AudioSystem>()) system->Backend().ForgetClip(clipId);
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFloat(std::string name, std::vector<float> samples, int channels,
@@ -41,7 +50,11 @@ std::shared_ptr<AudioClip> AudioClip::FromInt16(std::string name, const std::vec
   return FromFloat(std::move(name), std::move(f), channels, sampleRate);
 }
 
-void AudioClip::SetData(std::vector<float> samples, int channels, int sampleRate) {
+std::shared_ptr<AudioClip> AudioClip::FromRecipe(std::string name, Recipe recipe, int channels, int sampleRate) {
+  return std::make_shared<AudioClip>(std::move(name), std::move(recipe), channels, sampleRate);
+}
+
+void AudioClip::Store(std::vector<float> samples, int channels, int sampleRate) const {
   if (channels <= 0 || sampleRate <= 0) {
     Log::Error("AudioClip {0}: bad format ({1} channels, {2} Hz)", _name, channels, sampleRate);
     _samples.clear();
@@ -54,14 +67,48 @@ void AudioClip::SetData(std::vector<float> samples, int channels, int sampleRate
   _channels = channels;
   _sampleRate = sampleRate;
   _state = AudioDataLoadState::Loaded;
-  if (AudioSystem* system = AudioSystem::Current()) system->Backend().ForgetClip(_id);
 }
 
-int AudioClip::SampleFrames() const { return static_cast<int>(_samples.size() / static_cast<size_t>(_channels)); }
+void AudioClip::Prepare() const {
+  if (!_pending.load(std::memory_order_acquire)) return;
+  std::lock_guard lock(_prepareMutex);
+  if (!_pending.load(std::memory_order_relaxed)) return;
+  Store(_recipe(), _channels, _sampleRate);
+  _pending.store(false, std::memory_order_release);
+}
+
+void AudioClip::SetData(std::vector<float> samples, int channels, int sampleRate) {
+  // A device may be playing the old samples: it lets go of them before they change.
+  ForgetEverywhere(_id);
+  std::lock_guard lock(_prepareMutex);
+  _pending.store(false, std::memory_order_release);
+  Store(std::move(samples), channels, sampleRate);
+}
+
+void AudioClip::SetLoadState(AudioDataLoadState state) {
+  Prepare();
+  _state = state;
+}
+
+AudioDataLoadState AudioClip::LoadState() const {
+  Prepare();
+  return _state;
+}
+
+const std::vector<float>& AudioClip::Data() const {
+  Prepare();
+  return _samples;
+}
+
+int AudioClip::SampleFrames() const {
+  Prepare();
+  return static_cast<int>(_samples.size() / static_cast<size_t>(_channels));
+}
 
 float AudioClip::Length() const { return static_cast<float>(SampleFrames()) / static_cast<float>(_sampleRate); }
 
 bool AudioClip::WriteWav(const std::string& path) const {
+  Prepare();
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
   auto dataBytes = static_cast<std::uint32_t>(_samples.size() * 2);

@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Systems.h"
 
 namespace ow {
 
 void AudioSource::Play() { PlayOneShot(clip, 1.0f); }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float volumeScale) {
-  AudioSystem* system = AudioSystem::Current();
+  AudioSystem* system = FindSystem<AudioSystem>();
   if (!system || !oneShot || oneShot->LoadState() != AudioDataLoadState::Loaded) return;
   float v = mute ? 0.0f : std::max(volume * volumeScale, 0.0f);
   if (system->Play(*oneShot, v))
@@ -17,7 +18,7 @@ void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& oneShot, float v
 }
 
 bool AudioSource::IsPlaying() const {
-  AudioSystem* system = AudioSystem::Current();
+  AudioSystem* system = FindSystem<AudioSystem>();
   return system && system->Clock() < _playingUntil;
 }
 

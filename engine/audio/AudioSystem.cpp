@@ -7,22 +7,13 @@
 #include "engine/audio/NullAudioBackend.h"
 
 namespace ow {
-namespace {
-AudioSystem* g_current = nullptr;
-}
 
 AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::move(backend)) {
   if (!_backend) _backend = std::make_unique<NullAudioBackend>();
-  g_current = this;
   SyncPause();
 }
 
-AudioSystem::~AudioSystem() {
-  // Clips outliving the system must not reach back into it.
-  if (g_current == this) g_current = nullptr;
-}
-
-AudioSystem* AudioSystem::Current() { return g_current; }
+AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SyncPause() {
   bool paused = AudioListener::IsPaused();
@@ -35,6 +26,10 @@ bool AudioSystem::Play(const AudioClip& clip, float volume) {
   SyncPause();
   float v = std::clamp(volume * AudioListener::Volume(), 0.0f, 1.0f);
   return _backend->Play(clip, v, _clock);
+}
+
+void AudioSystem::Preload(const std::vector<std::shared_ptr<AudioClip>>& clips) {
+  if (_backend->Audible()) _preloader.Add(clips);
 }
 
 void AudioSystem::BeginFrame() { SyncPause(); }

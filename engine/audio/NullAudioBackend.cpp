@@ -5,6 +5,7 @@
 namespace ow {
 
 bool NullAudioBackend::Play(const AudioClip& clip, float volume, double startTime) {
+  if (!_record) return true;
   _plays.push_back({clip.Name(), clip.Id(), volume, startTime, static_cast<double>(clip.Length())});
   return true;
 }

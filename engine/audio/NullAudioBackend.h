@@ -7,10 +7,13 @@
 
 namespace ow {
 
-// Plays nothing and remembers every play: which clip, how loud, when and for how long.
-// Headless runs and tests use it.
+// Plays nothing. Recording (the default, for tests) it remembers every play: which
+// clip, how loud, when and for how long. Headless runs and a machine without a sound
+// device use it without recording, so a long run keeps no list that grows per play.
 class NullAudioBackend final : public AudioBackend {
  public:
+  explicit NullAudioBackend(bool record = true) : _record(record) {}
+
   struct PlayRecord {
     std::string clip;
     std::uint64_t clipId;
@@ -37,6 +40,7 @@ class NullAudioBackend final : public AudioBackend {
   std::vector<PlayRecord> _plays;
   size_t _stopped = 0;
   bool _paused = false;
+  bool _record;
 };
 
 }  // namespace ow

@@ -237,7 +237,7 @@ std::shared_ptr<AudioClip> SoundLibrary::Clip(std::string_view name) {
   if (auto it = cache.find(name); it != cache.end()) return it->second;
   auto recipe = Recipes().find(name);
   if (recipe == Recipes().end()) return nullptr;
-  auto clip = Synth::ToClip(std::string(name), recipe->second());
+  auto clip = AudioClip::FromRecipe(std::string(name), recipe->second, 1, Synth::SAMPLE_RATE);
   cache.emplace(std::string(name), clip);
   return clip;
 }

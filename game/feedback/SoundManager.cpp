@@ -1,7 +1,9 @@
 #include "game/feedback/SoundManager.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/TextKeys.h"
 
@@ -14,7 +16,17 @@ SoundManager* SoundManager::Instance() { return g_instance.Get(); }
 bool SoundManager::IsExists() { return g_instance.Get() != nullptr; }
 void SoundManager::SetInstance(SoundManager* value) { g_instance = value; }
 
-void SoundManager::Awake() { BuildPools(); }
+void SoundManager::Awake() {
+  BuildPools();
+  // Ready before their first play when a device listens; made on first play otherwise.
+  if (auto* audio = FindSystem<AudioSystem>()) {
+    std::vector<std::shared_ptr<AudioClip>> clips;
+    for (const SoundsList& list : _soundsDictionary)
+      if (list.settings && !list.audioList.empty())
+        clips.insert(clips.end(), list.settings->audioClips.begin(), list.settings->audioClips.end());
+    audio->Preload(clips);
+  }
+}
 
 void SoundManager::BuildPools() {
   _soundsDictionary = {};

@@ -4,10 +4,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/audio/MixerAudioBackend.h"
 #include "engine/audio/NullAudioBackend.h"
-#include "engine/audio/Synth.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Systems.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow {
@@ -129,29 +128,11 @@ TEST(AudioClipData, Int16SamplesBecomeFloatsAndPartialFramesAreDropped) {
 class AudioWithoutSystem : public test::EngineTest {};
 
 TEST_F(AudioWithoutSystem, SourcesStaySilentAndIdle) {
-  ASSERT_EQ(AudioSystem::Current(), nullptr);
+  ASSERT_EQ(FindSystem<AudioSystem>(), nullptr);
   OpenEmptyScene();
   auto* source = GameObject::Create("Source")->AddComponent<AudioSource>();
   source->PlayOneShot(ClipOf("pop", 0.1f));
   EXPECT_FALSE(source->IsPlaying());
-}
-
-// The real mixer: on a machine without a sound device it must fall back to the dummy
-// driver with a single information line and still accept plays.
-TEST(MixerAudioBackend, OpensADeviceOrTheDummyDriverAndPlays) {
-  test::LogCapture logs;
-  auto backend = MixerAudioBackend::Open();
-  ASSERT_NE(backend, nullptr);
-  EXPECT_LE(logs.Lines().size(), 1u);
-  EXPECT_TRUE(logs.Errors().empty());
-  {
-    AudioSystem system(std::move(backend));
-    auto clip = Synth::ToClip("beep", Synth::Tone({}));
-    EXPECT_TRUE(system.Play(*clip, 0.2f));
-    clip.reset();  // drops the mixer's converted copy while it may still sound
-    system.OnQuit();
-  }
-  EXPECT_EQ(AudioSystem::Current(), nullptr);
 }
 
 }  // namespace
