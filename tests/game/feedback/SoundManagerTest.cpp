@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <mutex>
+#include <thread>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
@@ -34,11 +36,21 @@ SoundEffect Effect(SoundEffectType type, std::vector<std::shared_ptr<AudioClip>>
   return e;
 }
 
+// Stands for a sound device: plays reach it, so clips are worth making ahead.
+class ListeningBackend final : public AudioBackend {
+ public:
+  const char* Name() const override { return "listening"; }
+  bool Audible() const override { return true; }
+  bool Play(const AudioClip&, float, double) override { return true; }
+  void SetPaused(bool) override {}
+  void StopAll() override {}
+};
+
 class SoundManagerTest : public test::EngineTest {
  protected:
   void InstallSystems(Engine& engine) override {
     engine.AddSystem<PreferencesStore>(DataDir());
-    audio = &engine.AddSystem<AudioSystem>();
+    audio = &engine.AddSystem<AudioSystem>(listening ? std::make_unique<ListeningBackend>() : nullptr);
   }
   void SetUp() override {
     EngineTest::SetUp();
@@ -81,7 +93,56 @@ class SoundManagerTest : public test::EngineTest {
 
   SoundManagerSettings settings;
   AudioSystem* audio = nullptr;
+  bool listening = false;
 };
+
+// Clips from recipes that note which threads made them.
+struct RecipeClips {
+  std::mutex mutex;
+  std::vector<std::thread::id> makers;
+  std::shared_ptr<AudioClip> Make(const std::string& name) {
+    return AudioClip::FromRecipe(
+        name,
+        [this] {
+          std::lock_guard lock(mutex);
+          makers.push_back(std::this_thread::get_id());
+          return std::vector<float>(10, 0.1f);
+        },
+        1, 1000);
+  }
+  std::vector<std::thread::id> Makers() {
+    std::lock_guard lock(mutex);
+    return makers;
+  }
+};
+
+TEST_F(SoundManagerTest, WithoutADeviceAClipIsMadeOnlyWhenItFirstPlays) {
+  RecipeClips recipes;
+  settings.soundEffects = {Effect(SoundEffectType::button_click, {recipes.Make("a"), recipes.Make("b")}, 2),
+                           Effect(SoundEffectType::error, {recipes.Make("c")}, 1)};
+  SoundManager* m = OpenSceneWithLoader();
+  Step(3);
+  EXPECT_TRUE(recipes.Makers().empty());
+  m->PlaySoundAtPosition({}, SoundEffectType::button_click, false);
+  ASSERT_EQ(PlayedClips(), std::vector<std::string>{"b"});
+  EXPECT_NEAR(Plays()[0].length, 0.01, 1e-6);
+  EXPECT_EQ(recipes.Makers(), std::vector<std::thread::id>{std::this_thread::get_id()});
+}
+
+TEST_F(SoundManagerTest, WithADeviceEveryPooledClipIsMadeOffTheGameThreadBeforeItPlays) {
+  listening = true;
+  Restart();
+  RecipeClips recipes;
+  settings.soundEffects = {Effect(SoundEffectType::button_click, {recipes.Make("a"), recipes.Make("b")}, 2),
+                           Effect(SoundEffectType::error, {recipes.Make("c")}, 1),
+                           Effect(SoundEffectType::star_appear, {recipes.Make("unpooled")}, 0)};
+  OpenSceneWithLoader();
+  audio->Preloader().WaitIdle();
+  std::vector<std::thread::id> makers = recipes.Makers();
+  EXPECT_EQ(makers.size(), 3u);  // a type that can never play is left alone
+  for (std::thread::id id : makers) EXPECT_NE(id, std::this_thread::get_id());
+  EXPECT_FALSE(settings.soundEffects[2].audioClips[0]->IsPrepared());
+}
 
 TEST_F(SoundManagerTest, LoaderBuildsOnePoolPerTypeAndLaterLoadersLeaveItAlone) {
   SoundManager* manager = OpenSceneWithLoader();
