@@ -3,7 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/TextKeys.h"
+#include "game/core/profile/TextKeys.h"
 
 namespace ow::game {
 namespace {
