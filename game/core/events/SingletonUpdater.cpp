@@ -9,21 +9,34 @@ namespace ow::game {
 template <typename T>
 void SingletonUpdater::List<T>::Register(T* value) {
   if (!value || Contains(value)) return;
-  if (_walking == 0) std::erase_if(_entries, [](const Ref<T>& e) { return !e; });
-  _entries.emplace_back(value);
+  // Unregistered during this walk and back again: it keeps its place, so it is called
+  // at most once in the pass.
+  for (Entry& entry : _entries)
+    if (entry.target.Get() == value) {
+      entry.registered = true;
+      return;
+    }
+  Compact();
+  _entries.push_back({Ref<T>(value), true});
 }
 
 template <typename T>
 void SingletonUpdater::List<T>::Unregister(T* value) {
   if (!value) return;
-  for (auto& entry : _entries)
-    if (entry.Get() == value) entry.Reset();
-  if (_walking == 0) std::erase_if(_entries, [](const Ref<T>& e) { return !e; });
+  for (Entry& entry : _entries)
+    if (entry.target.Get() == value) entry.registered = false;
+  Compact();
 }
 
 template <typename T>
 bool SingletonUpdater::List<T>::Contains(const T* value) const {
-  return std::any_of(_entries.begin(), _entries.end(), [value](const Ref<T>& e) { return e.Get() == value; });
+  return std::any_of(_entries.begin(), _entries.end(),
+                     [value](const Entry& e) { return e.registered && e.target.Get() == value; });
+}
+
+template <typename T>
+void SingletonUpdater::List<T>::Compact() {
+  if (_walking == 0) std::erase_if(_entries, [](const Entry& e) { return !e.registered || !e.target; });
 }
 
 template <typename T>
@@ -31,8 +44,9 @@ template <typename F>
 void SingletonUpdater::List<T>::Walk(F&& call) {
   ++_walking;
   for (size_t i = 0; i < _entries.size(); ++i)
-    if (T* target = _entries[i].Get()) call(*target);
-  if (--_walking == 0) std::erase_if(_entries, [](const Ref<T>& e) { return !e; });
+    if (T* target = _entries[i].target.Get(); target && _entries[i].registered) call(*target);
+  --_walking;
+  Compact();
 }
 
 SingletonUpdater::List<ManagedUpdateMono>& SingletonUpdater::UpdateList() {

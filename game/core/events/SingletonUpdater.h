@@ -19,7 +19,8 @@ namespace ow::game {
 // While a list is walked, its length is read again before every call, so an object
 // registered during the walk is called in the same pass; one unregistered during the
 // walk leaves a hole that is skipped and removed after the pass, so no other object is
-// skipped or called twice.
+// skipped or called twice. An object that comes back during the same walk (disabled and
+// enabled again) takes its old place back, so it too is called at most once per pass.
 class SingletonUpdater : public Component {
  public:
   static void Register(ManagedUpdateMono* value);
@@ -48,7 +49,14 @@ class SingletonUpdater : public Component {
     void Walk(F&& call);
 
    private:
-    std::vector<Ref<T>> _entries;
+    struct Entry {
+      Ref<T> target;
+      bool registered = false;
+    };
+    // Drops holes, except during a walk, which must not see its list move.
+    void Compact();
+
+    std::vector<Entry> _entries;
     int _walking = 0;
   };
   static List<ManagedUpdateMono>& UpdateList();

@@ -117,5 +117,31 @@ TEST_F(SingletonUpdaterTest, ChangesDuringTheWalkSkipNobody) {
   EXPECT_EQ(_log, (std::vector<std::string>{"e 0.25"}));
 }
 
+TEST_F(SingletonUpdaterTest, LeavingAndComingBackDuringTheWalkIsOneCall) {
+  Ticker* a = AddTicker("a");
+  Ticker* b = AddTicker("b");
+  Ticker* c = AddTicker("c");
+  // a toggles itself, and toggles c before c's turn; b toggles a, already called.
+  const auto toggle = [](Ticker* t) {
+    t->SetEnabled(false);
+    t->SetEnabled(true);
+  };
+  int passes = 0;
+  a->onUpdate = [&] {
+    if (passes++ > 0) return;
+    toggle(a);
+    toggle(c);
+  };
+  b->onUpdate = [&] {
+    if (passes == 1) toggle(a);
+  };
+  Step(1, 0.25f);
+  EXPECT_EQ(_log, (std::vector<std::string>{"a 0.25", "b 0.25", "c 0.25"}));
+
+  _log.clear();
+  Step(1, 0.25f);
+  EXPECT_EQ(_log, (std::vector<std::string>{"a 0.25", "b 0.25", "c 0.25"})) << "each kept its place";
+}
+
 }  // namespace
 }  // namespace ow::game
