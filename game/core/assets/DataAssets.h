@@ -14,13 +14,23 @@ class DataAssets {
  public:
   template <typename T>
   static T& Get() {
-    auto& slot = Map()[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
-    return *static_cast<T*>(slot.get());
+    return *static_cast<T*>(Slot<T>().get());
+  }
+  // A handle to the same instance for code that outlives a set (static state): it reads
+  // empty once Clear() has dropped the set.
+  template <typename T>
+  static std::weak_ptr<T> Watch() {
+    return std::static_pointer_cast<T>(Slot<T>());
   }
   static void Clear() { Map().clear(); }
 
  private:
+  template <typename T>
+  static std::shared_ptr<void>& Slot() {
+    auto& slot = Map()[std::type_index(typeid(T))];
+    if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+    return slot;
+  }
   static std::unordered_map<std::type_index, std::shared_ptr<void>>& Map() {
     static std::unordered_map<std::type_index, std::shared_ptr<void>> map;
     return map;

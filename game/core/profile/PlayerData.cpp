@@ -1,6 +1,8 @@
 #include "game/core/profile/PlayerData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
 #include "engine/core/Log.h"
@@ -22,12 +24,21 @@ std::function<void(PlayerData&)>& AnalyticsRegistration() {
   return registration;
 }
 
+std::function<void()>& WipeNotification() {
+  static std::function<void()> notification;
+  return notification;
+}
+
 PreferencesStore& Store() { return PreferencesStore::Instance(); }
 
 }  // namespace
 
 void PlayerData::SetAnalyticsRegistration(std::function<void(PlayerData&)> registration) {
   AnalyticsRegistration() = std::move(registration);
+}
+
+void PlayerData::SetWipeNotification(std::function<void()> notification) {
+  WipeNotification() = std::move(notification);
 }
 
 DiggerGameBalance& PlayerData::Balance() const {
@@ -38,7 +49,13 @@ SkinsCollection& PlayerData::Skins() const {
   return skinsCollection ? *skinsCollection : DataAssets::Get<SkinsCollection>();
 }
 
-int PlayerData::DaysReg() const { return DateTimeUtils::GetNowDayFrom0001YearUTC() - _dayReg; }
+// The stored day is not checked, so a damaged value may lie anywhere in the int range:
+// the difference is taken wide and held at the nearest int.
+int PlayerData::DaysReg() const {
+  const std::int64_t days = std::int64_t{DateTimeUtils::GetNowDayFrom0001YearUTC()} - _dayReg;
+  return static_cast<int>(
+      std::clamp<std::int64_t>(days, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 std::vector<int> PlayerData::ReadList(std::string_view key, std::string_view defaultList) const {
   std::string text = Store().GetString(key, defaultList);
@@ -192,6 +209,7 @@ void PlayerData::WipePlayer() {
   _isLoadedLocal = false;
   LoadLocalData();
   Store().Flush();
+  if (const auto& notification = WipeNotification()) notification();
 }
 
 void PlayerData::AddCoins(int value, bool saveProgress) {
@@ -233,7 +251,8 @@ void PlayerData::SpendStars(int value, bool saveProgress) {
 }
 
 void PlayerData::OnWin() {
-  ++CurrentWin;
+  // The last int level is replayed rather than wrapping to a negative level number.
+  if (CurrentWin < std::numeric_limits<int>::max()) ++CurrentWin;
   if (OwnedWeapons.size() < static_cast<size_t>(OWNED_WEAPONS_LENGTH)) OwnedWeapons.resize(OWNED_WEAPONS_LENGTH);
   std::fill(OwnedWeapons.begin(), OwnedWeapons.end(), 0);
 

@@ -79,6 +79,9 @@ class PlayerData {
   // Set by the analytics facade so the load can register the profile with it (the
   // profile does not depend on the services library). Unset, registration is skipped.
   static void SetAnalyticsRegistration(std::function<void(PlayerData&)> registration);
+  // Told after WipePlayer has emptied the store, for features that keep stored switches
+  // of their own in memory (the profile does not depend on them). Unset, nobody is told.
+  static void SetWipeNotification(std::function<void()> notification);
 
   // Loads once per process; later calls do nothing.
   void LoadLocalData();

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/startup/ProfileConnections.h"
 #include "game/core/startup/ServicesCore.h"
 #include "game/digging/DiggingCatalogues.h"
 #include "game/digging/PickaxesDB.h"
@@ -45,6 +46,8 @@ void ApplicationLoader::Start() {
   // The catalogues are read from the data files once, here, before anything uses them.
   DiggingCatalogues::LoadAll();
   if (pickaxesDB) pickaxesDB->RebuildDB();
+  // Before the load, which is when the profile hands itself to analytics.
+  ProfileConnections::Connect();
   if (playerData) playerData->LoadLocalData();
   AnalyticsManager::Initialize();
   _isMobile = true;

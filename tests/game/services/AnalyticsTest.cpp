@@ -31,6 +31,7 @@ class AnalyticsTest : public test::EngineTest {
     EngineTest::SetUp();
     DataAssets::Clear();
     AnalyticsManager::Reset();
+    AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
   }
   void TearDown() override {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <utility>
@@ -345,6 +346,30 @@ TEST_F(ProfileTest, WinningClearsTheBoardForTheNextLevel) {
   p.CurrentWin = 6;
   p.OnWin();
   EXPECT_EQ(p.OwnedWeapons[9], balance.maxWeaponId) << "levels past the list get the default pickaxe";
+}
+
+// Damaged or extreme stored numbers: the results hold at the int limits instead of wrapping.
+TEST_F(ProfileTest, ExtremeStoredNumbersSaturate) {
+  const int today = DateTimeUtils::GetNowDayFrom0001YearUTC();
+  const struct {
+    int storedDay;
+    int expected;
+  } days[] = {{std::numeric_limits<int>::min(), std::numeric_limits<int>::max()},
+              {std::numeric_limits<int>::max(), today - std::numeric_limits<int>::max()},
+              {today - 2, 2}};
+  for (const auto& c : days) {
+    SCOPED_TRACE(c.storedDay);
+    StoreAndRestart([&](PreferencesStore& store) { store.SetInt(PlayerData::PREFS_DAYS_REG, c.storedDay); });
+    Profile().LoadLocalData();
+    EXPECT_EQ(Profile().DaysReg(), c.expected);
+  }
+
+  PlayerData& p = Profile();
+  p.CurrentWin = std::numeric_limits<int>::max();
+  p.OnWin();
+  EXPECT_EQ(p.CurrentWin, std::numeric_limits<int>::max()) << "the last level is played again";
+  EXPECT_EQ(p.OwnedWeapons[9], DataAssets::Get<DiggerGameBalance>().GetWeaponId(p.CurrentWin));
+  EXPECT_EQ(OnDisk()->GetInt(TextKeys::PREFS_CURRENT_WIN), std::numeric_limits<int>::max());
 }
 
 TEST_F(ProfileTest, WipeDeletesEveryKeyAndStartsOver) {

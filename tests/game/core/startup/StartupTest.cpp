@@ -10,12 +10,15 @@
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/profile/SecretButton.h"
 #include "game/core/startup/ApplicationLoader.h"
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/SceneChanger.h"
 #include "game/core/startup/ServicesCore.h"
 #include "game/core/startup/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/feedback/SoundManager.h"
+#include "game/feedback/Vibrator.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/EngineTest.h"
 
@@ -29,12 +32,17 @@ class StartupTest : public test::EngineTest {
     DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
+    // Start-up itself must make these connections.
+    PlayerData::SetAnalyticsRegistration({});
+    PlayerData::SetWipeNotification({});
+    Vibrator::Reset();
     EngineTest::SetUp();
     RegisterGameScenes();
   }
   void TearDown() override {
     EngineTest::TearDown();
     ServicesCore::Reset();
+    Vibrator::Reset();
   }
 
   // Runs the launch scene until "Main" is open; returns the bar's texts frame by frame.
@@ -88,6 +96,7 @@ TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
   EXPECT_EQ(shown, (std::vector<std::string>{"0%", "22%", "45%", "67%"}));
   EXPECT_TRUE(ApplicationLoader::IsMobile());
   EXPECT_TRUE(DataAssets::Get<PlayerData>().IsLoaded());
+  EXPECT_EQ(AnalyticsManager::GetPlayerData(), &DataAssets::Get<PlayerData>());
   EXPECT_GT(DataAssets::Get<PickaxesDB>().GetMaxId(), 1);  // the catalogue was read and indexed
   EXPECT_TRUE(ServicesCore::IsInitialized());
   EXPECT_EQ(ServicesCore::Environment(), "production");
@@ -157,6 +166,24 @@ TEST_F(StartupTest, FirstStartCreatesTheProfileAndLeavingSavesIt) {
   EXPECT_EQ(reader.GetInt("current_win", -1), 1);
   EXPECT_EQ(reader.GetInt("coins", -1), 200);
   EXPECT_EQ(reader.GetString("owned_weapons"), "0_0_0_0_0_0_0_0_0_1_0_0_0_0_0_0_0");
+}
+
+TEST_F(StartupTest, HiddenResetTurnsTheSwitchesBackOnAtOnce) {
+  LaunchToMain();
+  SoundManager* sound = SoundManager::Instance();
+  ASSERT_NE(sound, nullptr);
+  sound->TurnSoundOn(false);
+  Vibrator::Enable(false);
+  ASSERT_FALSE(sound->IsSoundOn());
+  ASSERT_FALSE(Vibrator::IsEnabled());
+
+  auto* button = GameObject::Create("Secret")->AddComponent<SecretButton>();
+  for (int click = 0; click < 100; ++click) button->OnClick();
+  ASSERT_TRUE(Logs().Contains("PLAYER RESET!"));
+  EXPECT_TRUE(sound->IsSoundOn());
+  EXPECT_TRUE(Vibrator::IsEnabled());
+  EXPECT_EQ(AnalyticsManager::GetPlayerData(), &DataAssets::Get<PlayerData>())
+      << "the reloaded profile is still the one reported";
 }
 
 }  // namespace
