@@ -7,8 +7,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/DataAssets.h"
 #include "game/core/DataFile.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggingCatalogues.h"

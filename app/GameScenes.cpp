@@ -2,7 +2,7 @@
 
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/GameScenes.h"
+#include "game/core/startup/GameScenes.h"
 
 namespace ow::app {
 

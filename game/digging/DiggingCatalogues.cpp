@@ -1,6 +1,6 @@
 #include "game/digging/DiggingCatalogues.h"
 
-#include "game/core/DataAssets.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/PickaxesDB.h"

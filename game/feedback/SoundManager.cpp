@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Systems.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/TextKeys.h"
+#include "game/core/profile/TextKeys.h"
 
 namespace ow::game {
 namespace {

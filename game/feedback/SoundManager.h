@@ -39,6 +39,8 @@ class SoundManager : public Component {
   // Stores the switch under "sound" (1 or 0) without flushing; the next query re-reads it.
   void TurnSoundOn(bool turnOn);
   void TurnSoundOnTemp(bool turnOn) { _isSoundTempOn = turnOn; }
+  // The store changed behind the switch (the player was reset): the next query re-reads it.
+  void ReloadStoredSwitch() { _isDirty = true; }
   float GetMasterVolume() { return IsSoundOn() ? 1.0f : 0.0f; }
   const std::vector<SoundEffect>& SoundEffects() const;
 

@@ -2,7 +2,7 @@
 
 #include "engine/platform/Haptics.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/TextKeys.h"
+#include "game/core/profile/TextKeys.h"
 
 namespace ow::game {
 

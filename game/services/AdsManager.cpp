@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "game/core/DataFile.h"
-#include "game/core/DateTimeUtils.h"
+#include "game/core/profile/DateTimeUtils.h"
 #include "game/services/StandInAdNetwork.h"
 
 namespace ow::game {

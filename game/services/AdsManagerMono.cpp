@@ -1,7 +1,7 @@
 #include "game/services/AdsManagerMono.h"
 
 #include "engine/core/Time.h"
-#include "game/core/DataAssets.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/services/AdsManager.h"
 
 namespace ow::game {

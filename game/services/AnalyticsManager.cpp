@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/DataAssets.h"
-#include "game/core/PlayerData.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/AppMetricaHelper.h"
@@ -14,21 +14,12 @@
 namespace ow::game {
 
 float AnalyticsManager::_timeInSeconds = 0;
-PlayerData* AnalyticsManager::_playerData = nullptr;
-bool AnalyticsManager::_playerDataIsShared = false;
+std::weak_ptr<PlayerData> AnalyticsManager::_playerData;
 float AnalyticsManager::_levelProgress = 0;
 int AnalyticsManager::_levelReward = 0;
 
 namespace {
 float RealtimeSinceStartup() { return Engine::Exists() ? static_cast<float>(Time::RealtimeSinceStartup()) : 0.0f; }
-
-// The profile registers itself when it loads, which comes before Initialize() at
-// start-up, so the hook is set as the program starts. The profile library cannot call
-// the services itself: it does not depend on them.
-[[maybe_unused]] const bool PROFILE_HOOK_SET = [] {
-  AnalyticsManager::ConnectToProfile();
-  return true;
-}();
 
 int CurrentWin(const PlayerData* p) { return p ? p->CurrentWin : 0; }
 int DaysReg(const PlayerData* p) { return p ? p->DaysReg() : 0; }
@@ -39,15 +30,8 @@ void AnalyticsManager::ConnectToProfile() {
   PlayerData::SetAnalyticsRegistration([](PlayerData& playerData) { SetPlayerData(&playerData); });
 }
 
-PlayerData* AnalyticsManager::GetPlayerData() {
-  // A profile taken from the shared assets is only trusted while it is still the shared
-  // one: tests start fresh sets of assets, and the old profile goes with its set.
-  if (_playerData && _playerDataIsShared && _playerData != &DataAssets::Get<PlayerData>()) {
-    _playerData = nullptr;
-    _playerDataIsShared = false;
-  }
-  return _playerData;
-}
+// Tests start fresh sets of assets, and the old profile goes with its set.
+PlayerData* AnalyticsManager::GetPlayerData() { return _playerData.lock().get(); }
 
 void AnalyticsManager::Initialize() {
   AppMetricaHelper::Initialize();
@@ -56,8 +40,8 @@ void AnalyticsManager::Initialize() {
 }
 
 void AnalyticsManager::SetPlayerData(PlayerData* playerData) {
-  _playerData = playerData;
-  _playerDataIsShared = playerData && playerData == &DataAssets::Get<PlayerData>();
+  _playerData.reset();
+  if (playerData && playerData == &DataAssets::Get<PlayerData>()) _playerData = DataAssets::Watch<PlayerData>();
 }
 
 void AnalyticsManager::OnGameStart() {
@@ -158,8 +142,7 @@ void AnalyticsManager::CheckLevelClosed(int /*level*/) {}
 
 void AnalyticsManager::Reset() {
   _timeInSeconds = 0;
-  _playerData = nullptr;
-  _playerDataIsShared = false;
+  _playerData.reset();
   _levelProgress = 0;
   _levelReward = 0;
   AppMetricaHelper::Reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,10 +17,14 @@ class AnalyticsManager {
  public:
   static void Initialize();
   // The profile the level events read (CurrentWin, DaysReg, the coin counters). It
-  // registers itself through ConnectToProfile()'s hook when it loads.
+  // registers itself through ConnectToProfile()'s hook when it loads. Only the shared
+  // profile of the data assets is taken, and only while that set of assets lasts; any
+  // other (or null) leaves analytics without a profile.
   static void SetPlayerData(PlayerData* playerData);
   static PlayerData* GetPlayerData();
-  // Sets the profile's load hook to SetPlayerData; done once as the program starts.
+  // Sets the profile's load hook to SetPlayerData. The profile library cannot call the
+  // services itself (it does not depend on them), so start-up calls this before the
+  // profile first loads.
   static void ConnectToProfile();
 
   static void OnGameStart();
@@ -59,8 +64,7 @@ class AnalyticsManager {
 
  private:
   static float _timeInSeconds;
-  static PlayerData* _playerData;
-  static bool _playerDataIsShared;
+  static std::weak_ptr<PlayerData> _playerData;
   static float _levelProgress;
   static int _levelReward;
 };

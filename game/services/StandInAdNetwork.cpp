@@ -34,6 +34,12 @@ void StandInAdNetwork::Begin(Showing what) {
 
 void StandInAdNetwork::ShowRewarded(AdPlacement placement) {
   if (_showing == Showing::Rewarded) return;  // the video on screen answers this request too
+  // The video takes the interstitial's place: its panel goes, and its closed notification
+  // follows on the next update, outside the caller's request.
+  if (_showing == Showing::Interstitial) {
+    RemoveOverlay();
+    _interstitialClosePending = true;
+  }
   _placement = placement;
   _willFail = failRewarded;
   if (!_willFail) ++_rewardedShown;
@@ -49,6 +55,10 @@ void StandInAdNetwork::ShowInterstitial() {
 }
 
 void StandInAdNetwork::Update(float unscaledDeltaTime) {
+  if (_interstitialClosePending) {
+    _interstitialClosePending = false;
+    _manager.OnInterstitialClosed();
+  }
   if (_showing == Showing::None) return;
   std::int64_t frame = CurrentFrame();
   if (frame >= 0 && frame <= _shownFrame) return;

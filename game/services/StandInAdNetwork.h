@@ -61,6 +61,7 @@ class StandInAdNetwork final : public IAdNetwork {
   AdPlacement _placement = AdPlacement::none;
   bool _willFail = false;
   bool _waitForPlayer = false;
+  bool _interstitialClosePending = false;
   float _elapsed = 0;
   std::int64_t _shownFrame = 0;
   int _rewardedShown = 0;

@@ -3,10 +3,10 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/DataAssets.h"
-#include "game/core/GameScenes.h"
-#include "game/core/PlayerData.h"
-#include "game/core/ServicesCore.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/core/startup/GameScenes.h"
+#include "game/core/startup/ServicesCore.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/EngineTest.h"
 

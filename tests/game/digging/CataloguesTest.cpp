@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/core/DataAssets.h"
 #include "game/core/DataFile.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggingCatalogues.h"

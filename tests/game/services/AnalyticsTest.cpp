@@ -11,9 +11,9 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/DataAssets.h"
-#include "game/core/DateTimeUtils.h"
-#include "game/core/PlayerData.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/DateTimeUtils.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsService.h"
@@ -31,6 +31,7 @@ class AnalyticsTest : public test::EngineTest {
     EngineTest::SetUp();
     DataAssets::Clear();
     AnalyticsManager::Reset();
+    AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
   }
   void TearDown() override {

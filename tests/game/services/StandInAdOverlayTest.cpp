@@ -6,7 +6,7 @@
 #include "engine/ui/ManualPointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/DataAssets.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/services/StandInAdNetwork.h"
@@ -80,6 +80,32 @@ TEST_F(StandInAdOverlayTest, CloseButtonAnswersByTheCountdown) {
     StepSeconds(6);
     EXPECT_EQ(heard.size(), 1u);
   }
+}
+
+TEST_F(StandInAdOverlayTest, RewardedRequestReplacesAShownInterstitial) {
+  int interstitialsClosed = 0;
+  ads->OnInterstitialClose = [&] { ++interstitialsClosed; };
+  StandIn().ShowInterstitial();
+  ASSERT_TRUE(StandIn().IsShowingInterstitial());
+  const Ref<GameObject> interstitial(StandIn().Overlay());
+  ASSERT_TRUE(interstitial);
+
+  std::vector<bool> heard;
+  ads->RewardedAdsDidFinish = [&](bool earned) { heard.push_back(earned); };
+  ads->ShowRewarded();
+  EXPECT_EQ(interstitialsClosed, 0) << "not from inside the request";
+  Step();
+  EXPECT_FALSE(interstitial) << "the interstitial's panel is gone";
+  EXPECT_EQ(interstitialsClosed, 1);
+  ASSERT_TRUE(StandIn().IsShowingRewarded());
+
+  StepSeconds(5.2f);
+  Tap(CloseButton());
+  EXPECT_EQ(heard, std::vector<bool>{true});
+  Step();
+  EXPECT_EQ(StandIn().Overlay(), nullptr);
+  EXPECT_TRUE(GetEngine().PersistentScene().RootObjects().empty()) << "no panel is left over the game";
+  EXPECT_EQ(interstitialsClosed, 1);
 }
 
 TEST_F(StandInAdOverlayTest, FailingNetworkShowsNothingAndAnswersAnError) {

@@ -1,0 +1,14 @@
+#include "game/core/startup/BatteryUI.h"
+
+namespace ow::game {
+
+void BatteryUI::OnEnable() { ShowState(); }
+
+void BatteryUI::OnSwitchClick() {
+  if (targetFrameRate) targetFrameRate->ChangeMode();
+  ShowState();
+}
+
+void BatteryUI::ShowState() { _switchOn = targetFrameRate && targetFrameRate->IsBatterySavingMode(); }
+
+}  // namespace ow::game

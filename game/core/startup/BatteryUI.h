@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "game/core/startup/TargetFrameRate.h"
+
+namespace ow::game {
+
+// The battery-saving switch of the settings screen: on while the game runs at the low
+// frame rate. The switch control binds its click to OnSwitchClick() and shows
+// IsSwitchOn().
+class BatteryUI : public Component {
+ public:
+  Ref<TargetFrameRate> targetFrameRate;
+
+  void OnEnable() override;
+  void OnSwitchClick();
+  bool IsSwitchOn() const { return _switchOn; }
+
+ private:
+  void ShowState();
+
+  bool _switchOn = false;
+};
+
+}  // namespace ow::game

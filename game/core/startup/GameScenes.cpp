@@ -1,0 +1,156 @@
+#include "game/core/startup/GameScenes.h"
+
+#include <vector>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/SingletonUpdater.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/core/startup/ApplicationLoader.h"
+#include "game/core/startup/SceneChanger.h"
+#include "game/core/startup/TargetFrameRate.h"
+#include "game/core/startup/WindowFocusChecker.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/feedback/SoundManagerLoader.h"
+#include "game/services/AdsManagerMono.h"
+
+namespace ow::game {
+namespace {
+
+constexpr Color BACKGROUND = Color::FromHex(0x2B1D14FF);
+constexpr Color BAR_FRAME = Color::FromHex(0x160E09FF);
+constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
+constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
+constexpr float BAR_WIDTH = 560;
+constexpr float BAR_HEIGHT = 36;
+
+// Every scene watches focus and quit, so the profile is saved whichever one is open,
+// and makes sure the sound manager exists (the first one made is kept across loads).
+void AddAlwaysPresent(Scene& scene) {
+  GameObject* app = scene.CreateGameObject("Application");
+  app->AddComponent<WindowFocusChecker>()->playerData = &DataAssets::Get<PlayerData>();
+  app->AddComponent<TargetFrameRate>();
+  app->AddComponent<SoundManagerLoader>();
+}
+
+Transform& AddCanvas(Scene& scene) {
+  GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<UICanvas>();
+  RectTransform* background = RectTransform::Create("Background", &canvas->GetTransform());
+  background->Stretch();
+  background->GetGameObject().AddComponent<Image>()->color = BACKGROUND;
+  return canvas->GetTransform();
+}
+
+Text* AddLabel(Transform& parent, const char* name, std::string text, float fontSize) {
+  RectTransform* rect = RectTransform::Create(name, &parent);
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->fontSize = fontSize;
+  label->color = LABEL;
+  label->alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+
+// The loading bar fills from its left edge: the fill is pinned there and only its width
+// changes.
+void BuildLaunch(Scene& scene) {
+  AddAlwaysPresent(scene);
+  Transform& canvas = AddCanvas(scene);
+
+  Text* title = AddLabel(canvas, "Title", "Orewheel", 72);
+  title->GetRectTransform()->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
+  title->GetRectTransform()->SetSizeDelta({600, 120});
+
+  RectTransform* bar = RectTransform::Create("LoadingBar", &canvas);
+  bar->SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
+  bar->SetSizeDelta({BAR_WIDTH, BAR_HEIGHT});
+  bar->GetGameObject().AddComponent<Image>()->color = BAR_FRAME;
+
+  RectTransform* fill = RectTransform::Create("Fill", &bar->GetTransform());
+  fill->SetAnchors({0, 0}, {0, 1});
+  fill->SetPivot({0, 0.5f});
+  fill->SetAnchoredPosition({0, 0});
+  fill->SetSizeDelta({BAR_WIDTH, 0});
+  fill->GetGameObject().AddComponent<Image>()->color = BAR_FILL;
+
+  Text* percent = AddLabel(bar->GetTransform(), "Percent", "0%", 32);
+  RectTransform* percentRect = percent->GetRectTransform();
+  percentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  percentRect->SetPivot({0.5f, 0});
+  percentRect->SetAnchoredPosition({0, 12});
+  percentRect->SetSizeDelta({200, 48});
+
+  GameObject* loaderObject = scene.CreateGameObject("ApplicationLoader");
+  auto* loader = loaderObject->AddComponent<ApplicationLoader>();
+  loader->playerData = &DataAssets::Get<PlayerData>();
+  loader->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  loader->sceneChanger = &DataAssets::Get<SceneChanger>();
+  loader->fillImage = fill;
+  loader->fillValue = percent;
+}
+
+// Until the lobby exists, "Main" shows what the profile holds, so a restart visibly
+// picks up where the last run left off.
+class ProfileSummary final : public Component {
+ public:
+  Text* level = nullptr;
+  Text* coins = nullptr;
+  void Start() override {
+    const PlayerData& profile = DataAssets::Get<PlayerData>();
+    if (level) level->SetText(Format("Level {0}", profile.CurrentWin));
+    if (coins) coins->SetText(Format("<sprite name=\"coin_o\">{0}", profile.Coins));
+  }
+};
+
+void BuildMainPlaceholder(Scene& scene) {
+  Transform& canvas = AddCanvas(scene);
+  Text* title = AddLabel(canvas, "Title", "Orewheel", 64);
+  title->GetRectTransform()->SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f});
+  title->GetRectTransform()->SetSizeDelta({600, 100});
+  Text* level = AddLabel(canvas, "Level", "", 44);
+  level->GetRectTransform()->SetAnchors({0.5f, 0.55f}, {0.5f, 0.55f});
+  level->GetRectTransform()->SetSizeDelta({600, 70});
+  Text* coins = AddLabel(canvas, "Coins", "", 44);
+  coins->color = BAR_FILL;
+  coins->GetRectTransform()->SetAnchors({0.5f, 0.47f}, {0.5f, 0.47f});
+  coins->GetRectTransform()->SetSizeDelta({600, 70});
+  auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();
+  summary->level = level;
+  summary->coins = coins;
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  const SceneChanger& names = DataAssets::Get<SceneChanger>();
+  SceneManager::Register(names.sceneAppLaunch, BuildLaunch);
+  // Built over several frames behind the loading bar. The lobby and the level take the
+  // place of the placeholder label.
+  SceneManager::Register(
+      names.sceneLobby,
+      std::vector<SceneManager::BuildStep>{
+          AddAlwaysPresent,
+          [](Scene& scene) {
+            GameObject* camera = scene.CreateGameObject("Main Camera");
+            camera->AddComponent<Camera>();
+            camera->GetTransform().SetPosition({0, 0, -10});
+          },
+          BuildMainPlaceholder,
+          [](Scene& scene) {
+            scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
+            // Runs the rewarded-video lock down and lets the ad network answer.
+            scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
+          },
+      });
+}
+
+}  // namespace ow::game
