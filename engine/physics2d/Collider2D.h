@@ -66,6 +66,7 @@ class Collider2D : public Component {
  private:
   friend class Physics2DSystem;
   friend struct Physics2DWorld;
+  friend class Physics2DShapes;
   friend class RestingColliders;
   friend class TriggerDispatcher;
   enum class Home : std::uint8_t { None, Static, Rigidbody, Own };

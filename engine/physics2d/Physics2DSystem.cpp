@@ -9,43 +9,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2DBodies.h"
 #include "engine/physics2d/Physics2DPose.h"
 #include "engine/physics2d/Physics2DQueries.h"
+#include "engine/physics2d/Physics2DShapes.h"
 #include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace ow {
-
 namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
-constexpr float MIN_HALF_EXTENT = 0.005f;
-constexpr float MAX_MOVE = 0.9f * b2_maxTranslation;
-constexpr float MAX_TURN = 0.9f * b2_maxRotation;
 
 using Pose = Pose2D;
 b2Vec2 ToB2(Vector2 v) { return Pose2D::ToB2(v); }
 Vector2 FromB2(b2Vec2 v) { return Pose2D::FromB2(v); }
-
-b2BodyType ToB2(Rigidbody2D::BodyType type) {
-  switch (type) {
-    case Rigidbody2D::BodyType::Static:
-      return b2_staticBody;
-    case Rigidbody2D::BodyType::Kinematic:
-      return b2_kinematicBody;
-    case Rigidbody2D::BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
-
-Vector2 ShapeSize(const Collider2D& c) {
-  if (c.GetKind() == Collider2D::Kind::Box) return static_cast<const BoxCollider2D&>(c).size;
-  return {static_cast<const CircleCollider2D&>(c).radius, 0};
-}
 
 bool IsLayer(int layer) { return layer >= 0 && layer < GameObject::LAYER_COUNT; }
 
@@ -54,10 +33,8 @@ bool IsLayer(int layer) { return layer >= 0 && layer < GameObject::LAYER_COUNT; 
 bool Physics2DSystem::Unchanged(const Collider2D& c) {
   const GameObject& go = c.GetGameObject();
   return go.GetTransform().Version() == c._version && go.Layer() == c._layer && c.isTrigger == c._builtTrigger &&
-         c.offset == c._builtOffset && ShapeSize(c) == c._builtSize;
+         c.offset == c._builtOffset && Physics2DShapes::Size(c) == c._builtSize;
 }
-
-namespace {}  // namespace
 
 class Physics2DSystem::Filter : public b2ContactFilter {
  public:
@@ -217,11 +194,11 @@ void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) 
   c._version = c.GetTransform().Version();
   c._layer = c.GetGameObject().Layer();
   c._rigidbody = FindRigidbody(c);
-  Rebuild(c);
+  Physics2DShapes::Build(c);
 }
 
 void Physics2DSystem::Detach(Collider2D& c) {
-  Unbuild(c);
+  Physics2DShapes::Unbuild(c);
   c._world->Delist(c);
   c._world = nullptr;
   c._index = -1;
@@ -242,157 +219,14 @@ Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
   return nullptr;
 }
 
-Collider2D::Home Physics2DSystem::DesiredHome(const Collider2D& c) {
-  if (const Rigidbody2D* rb = c._rigidbody) {
-    if (!rb->_body || !rb->_builtSimulated) return Collider2D::Home::None;
-    // No contact is ever made between a kinematic body and a static one, so a kinematic
-    // body's trigger rides on a dynamic body of its own to see the level's blocks.
-    if (c.isTrigger && rb->_builtType == Rigidbody2D::BodyType::Kinematic) return Collider2D::Home::Own;
-    return Collider2D::Home::Rigidbody;
-  }
-  return c._moving ? Collider2D::Home::Own : Collider2D::Home::Static;
-}
-
-void Physics2DSystem::Unbuild(Collider2D& c) {
-  Rigidbody2D* massOwner = c._home == Collider2D::Home::Rigidbody ? c._rigidbody : nullptr;
-  if (c._ownBody) {
-    c._ownBody->GetWorld()->DestroyBody(c._ownBody);
-  } else if (c._fixture) {
-    c._fixture->GetBody()->DestroyFixture(c._fixture);
-  }
-  c._fixture = nullptr;
-  c._ownBody = nullptr;
-  c._home = Collider2D::Home::None;
-  if (massOwner && massOwner->_body) UpdateMass(*massOwner);
-}
-
-void Physics2DSystem::Rebuild(Collider2D& c) {
-  Unbuild(c);
-  c._builtTrigger = c.isTrigger;
-  c._builtOffset = c.offset;
-  c._builtSize = ShapeSize(c);
-  c._layer = c.GetGameObject().Layer();
-  const Collider2D::Home home = DesiredHome(c);
-  const Pose world = Pose::World(c.GetTransform());
-  Pose place = world;
-  b2Body* body = nullptr;
-  Pose local = world;  // where the shape sits in its body's frame
-  switch (home) {
-    case Collider2D::Home::None:
-      c._placePosition = place.position;
-      c._placeAngle = place.angle;
-      c._placeScale = place.scale;
-      return;
-    case Collider2D::Home::Static:
-      body = c._world->staticBody;
-      break;
-    case Collider2D::Home::Rigidbody:
-      body = c._rigidbody->_body;
-      place = local = world.RelativeTo(*body);
-      break;
-    case Collider2D::Home::Own: {
-      b2BodyDef def;
-      // A trigger needs a dynamic body to meet static shapes; it never sleeps, because
-      // a body moved by SetTransform would fall asleep and stop reporting.
-      def.type = c.isTrigger ? b2_dynamicBody : b2_kinematicBody;
-      def.position = ToB2(world.position);
-      def.angle = world.angle;
-      def.gravityScale = 0;
-      def.fixedRotation = true;
-      def.allowSleep = false;
-      body = c._world->world->CreateBody(&def);
-      local = {{0, 0}, 0, world.scale};
-      break;
-    }
-  }
-  c._placePosition = place.position;
-  c._placeAngle = place.angle;
-  c._placeScale = place.scale;
-
-  const Vector2 scale = local.scale;
-  const Vector2 center = local.position + Pose2D::Rotate({c.offset.x * scale.x, c.offset.y * scale.y}, local.angle);
-  b2PolygonShape box;
-  b2CircleShape circle;
-  b2Shape* shape = nullptr;
-  bool degenerate = false;
-  if (c.GetKind() == Collider2D::Kind::Box) {
-    Vector2 size = c._builtSize;
-    float hx = std::fabs(size.x * scale.x) * 0.5f;
-    float hy = std::fabs(size.y * scale.y) * 0.5f;
-    degenerate = !(hx >= MIN_HALF_EXTENT && hy >= MIN_HALF_EXTENT);
-    if (degenerate) {
-      hx = std::isfinite(hx) ? std::max(hx, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
-      hy = std::isfinite(hy) ? std::max(hy, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
-    }
-    box.SetAsBox(hx, hy, ToB2(center), local.angle);
-    shape = &box;
-  } else {
-    float r = std::fabs(c._builtSize.x) * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    degenerate = !(r >= MIN_HALF_EXTENT && std::isfinite(r));
-    circle.m_radius = degenerate ? MIN_HALF_EXTENT : r;
-    circle.m_p = ToB2(center);
-    shape = &circle;
-  }
-  if (degenerate && !c._warned) {
-    c._warned = true;
-    Log::Error("Collider2D on '{0}' has no area; using a size of 0.01", c.GetGameObject().Name());
-  }
-  b2FixtureDef fd;
-  fd.shape = shape;
-  fd.isSensor = c.isTrigger;
-  fd.density = c.isTrigger ? 0.0f : 1.0f;  // triggers add no mass
-  fd.friction = 0.4f;
-  fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-  c._fixture = body->CreateFixture(&fd);
-  c._ownBody = home == Collider2D::Home::Own ? body : nullptr;
-  c._home = home;
-  if (home == Collider2D::Home::Rigidbody) UpdateMass(*c._rigidbody);
-}
-
 void Physics2DSystem::AddBody(Rigidbody2D& body) {
   if (body._world) return;
   Physics2DWorld& world = WorldFor(body.GetGameObject().GetScene());
   body._world = &world;
   body._index = static_cast<int>(world.bodies.size());
   world.bodies.push_back(&body);
-  CreateBody(body);
+  Physics2DBodies::Create(body);
   RehomeAttached(body);
-}
-
-void Physics2DSystem::CreateBody(Rigidbody2D& rb) {
-  const Transform& t = rb.GetTransform();
-  Pose pose = Pose::World(t);
-  b2BodyDef def;
-  def.type = ToB2(rb.bodyType);
-  def.position = ToB2(pose.position);
-  def.angle = pose.angle;
-  def.linearVelocity = ToB2(rb._velocity);
-  def.angularVelocity = rb._angularVelocity;
-  def.gravityScale = rb.gravityScale;
-  def.fixedRotation = rb.freezeRotation;
-  def.enabled = rb.simulated;
-  def.linearDamping = rb.drag;
-  def.angularDamping = rb.angularDrag;
-  rb._body = rb._world->world->CreateBody(&def);
-  rb._builtType = rb.bodyType;
-  rb._builtSimulated = rb.simulated;
-  rb._writtenVersion = t.Version();
-  rb._lastPosition = pose.position;
-  rb._lastAngle = pose.angle;
-  UpdateMass(rb);
-}
-
-void Physics2DSystem::UpdateMass(Rigidbody2D& rb) {
-  b2Body* body = rb._body;
-  rb._builtMass = rb.mass;
-  if (body->GetType() != b2_dynamicBody) return;
-  body->ResetMassData();
-  b2MassData data;
-  body->GetMassData(&data);
-  float mass = std::max(rb.mass, 1e-4f);
-  if (data.mass > 0) data.I *= mass / data.mass;
-  data.mass = mass;
-  body->SetMassData(&data);
 }
 
 void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
@@ -405,9 +239,9 @@ void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
   for (Collider2D* c : below) {
     if (!c->_world) continue;
     Rigidbody2D* owner = FindRigidbody(*c);
-    if (owner != c->_rigidbody || DesiredHome(*c) != c->_home) {
+    if (owner != c->_rigidbody || Physics2DShapes::Home(*c) != c->_home) {
       c->_rigidbody = owner;
-      Rebuild(*c);
+      Physics2DShapes::Build(*c);
     }
   }
 }
@@ -423,7 +257,7 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
     Collider2D* c = rb._world->watched[i];
     if (c->_rigidbody != &rb) continue;
     c->_rigidbody = FindRigidbody(*c);
-    Rebuild(*c);
+    Physics2DShapes::Build(*c);
   }
   rb._world->world->DestroyBody(body);
   auto& list = rb._world->bodies;
@@ -443,7 +277,7 @@ void Physics2DSystem::FixedStep(float dt) {
     SyncColliders(*w, false);
   }
   for (auto& w : _worlds) w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  for (auto& w : _worlds) WriteBack(*w);
+  for (auto& w : _worlds) Physics2DBodies::WriteBack(*w);
   for (auto& w : _worlds) _triggers.Collect(*w->world);
   _triggers.EndStep();
 }
@@ -451,68 +285,8 @@ void Physics2DSystem::FixedStep(float dt) {
 void Physics2DSystem::SyncBodies(Physics2DWorld& world, float dt) {
   for (size_t i = 0; i < world.bodies.size(); ++i) {
     Rigidbody2D& rb = *world.bodies[i];
-    b2Body* body = rb._body;
-    bool rehome = false;
-    if (rb.bodyType != rb._builtType) {
-      body->SetType(ToB2(rb.bodyType));
-      rb._builtType = rb.bodyType;
-      UpdateMass(rb);
-      rehome = true;
-    }
-    if (rb.simulated != rb._builtSimulated) {
-      body->SetEnabled(rb.simulated);
-      rb._builtSimulated = rb.simulated;
-      rehome = true;
-    }
-    if (body->GetGravityScale() != rb.gravityScale) body->SetGravityScale(rb.gravityScale);
-    if (body->IsFixedRotation() != rb.freezeRotation) {
-      body->SetFixedRotation(rb.freezeRotation);
-      UpdateMass(rb);
-    }
-    if (body->GetLinearDamping() != rb.drag) body->SetLinearDamping(rb.drag);
-    if (body->GetAngularDamping() != rb.angularDrag) body->SetAngularDamping(rb.angularDrag);
-    if (rb.mass != rb._builtMass) UpdateMass(rb);
-    if (rehome) RehomeAttached(rb);
-
-    const Transform& t = rb.GetTransform();
-    if (t.Version() != rb._writtenVersion) {
-      rb._writtenVersion = t.Version();
-      Pose pose = Pose::World(t);
-      if (!Pose2D::Near(pose.position, rb._lastPosition) || !Pose2D::NearAngle(pose.angle, rb._lastAngle)) {
-        body->SetTransform(ToB2(pose.position), pose.angle);
-        body->SetAwake(true);
-        rb._lastPosition = pose.position;
-        rb._lastAngle = pose.angle;
-      }
-    }
-    if (rb._pendingForce != Vector2::Zero()) body->ApplyForceToCenter(ToB2(rb._pendingForce), true);
-    if (rb._pendingImpulse != Vector2::Zero()) body->ApplyLinearImpulseToCenter(ToB2(rb._pendingImpulse), true);
-    rb._pendingForce = rb._pendingImpulse = Vector2::Zero();
-
-    if (rb._hasMove || rb._hasRotate) {
-      Vector2 p = rb._hasMove ? rb._moveTarget : FromB2(body->GetPosition());
-      float a = rb._hasRotate ? rb._rotateTarget : body->GetAngle();
-      // The library caps a body's travel per step; a longer move is a teleport.
-      bool far = (p - FromB2(body->GetPosition())).SqrMagnitude() > MAX_MOVE * MAX_MOVE ||
-                 std::fabs(a - body->GetAngle()) > MAX_TURN;
-      if (body->GetType() == b2_staticBody || far) {
-        body->SetTransform(ToB2(p), a);
-        body->SetAwake(true);
-      } else {
-        rb._savedVelocity = FromB2(body->GetLinearVelocity());
-        rb._savedAngular = body->GetAngularVelocity();
-        if (rb._hasMove) {
-          body->SetLinearVelocity(ToB2((rb._moveTarget - FromB2(body->GetPosition())) / dt));
-          rb._movingLinear = true;
-        }
-        if (rb._hasRotate) {
-          body->SetAngularVelocity((rb._rotateTarget - body->GetAngle()) / dt);
-          rb._movingAngular = true;
-        }
-        body->SetAwake(true);
-      }
-      rb._hasMove = rb._hasRotate = false;
-    }
+    if (Physics2DBodies::ApplyFields(rb)) RehomeAttached(rb);
+    Physics2DBodies::ApplyMoves(rb, dt);
   }
 }
 
@@ -551,7 +325,8 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
   const Transform& t = c.GetTransform();
   const bool layerChanged = c.GetGameObject().Layer() != c._layer;
   c._layer = c.GetGameObject().Layer();
-  bool rebuild = c.isTrigger != c._builtTrigger || c.offset != c._builtOffset || ShapeSize(c) != c._builtSize;
+  bool rebuild =
+      c.isTrigger != c._builtTrigger || c.offset != c._builtOffset || Physics2DShapes::Size(c) != c._builtSize;
   if (t.Version() != c._version) {
     c._version = t.Version();
     Rigidbody2D* owner = FindRigidbody(c);
@@ -592,33 +367,11 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
       }
     }
   }
-  if (!rebuild && DesiredHome(c) != c._home) rebuild = true;
+  if (!rebuild && Physics2DShapes::Home(c) != c._home) rebuild = true;
   if (rebuild) {
-    Rebuild(c);
+    Physics2DShapes::Build(c);
   } else if (layerChanged && c._fixture) {
     c._fixture->Refilter();
-  }
-}
-
-void Physics2DSystem::WriteBack(Physics2DWorld& world) {
-  for (size_t i = 0; i < world.bodies.size(); ++i) {
-    Rigidbody2D& rb = *world.bodies[i];
-    b2Body* body = rb._body;
-    if (rb._movingLinear) body->SetLinearVelocity(ToB2(rb._savedVelocity));
-    if (rb._movingAngular) body->SetAngularVelocity(rb._savedAngular);
-    rb._movingLinear = rb._movingAngular = false;
-    if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-    Vector2 p = FromB2(body->GetPosition());
-    float a = body->GetAngle();
-    if (p == rb._lastPosition && a == rb._lastAngle) continue;
-    Transform& t = rb.GetTransform();
-    Vector3 current = t.Position();
-    t.SetPosition({p.x, p.y, current.z});
-    if (a != rb._lastAngle)
-      t.SetRotation(Quaternion::AngleAxis((a - rb._lastAngle) * Mathf::RAD2DEG, Vector3::Forward()) * t.Rotation());
-    rb._lastPosition = p;
-    rb._lastAngle = a;
-    rb._writtenVersion = t.Version();
   }
 }
 

@@ -83,19 +83,12 @@ class Physics2DSystem : public EngineSystem {
   void SyncBodies(Physics2DWorld& world, float dt);
   void SyncColliders(Physics2DWorld& world, bool everything);
   void UpdateCollider(Collider2D& c);
-  void WriteBack(Physics2DWorld& world);
-  void Rebuild(Collider2D& c);
-  void Unbuild(Collider2D& c);
   void RehomeAttached(Rigidbody2D& body);
-  void CreateBody(Rigidbody2D& body);
-  void DestroyBody(Rigidbody2D& body);
   Rigidbody2D* FindRigidbody(const Collider2D& c) const;
   void RefilterAll();
-  void UpdateMass(Rigidbody2D& body);
   void Attach(Collider2D& c, Physics2DWorld& world, bool keepId);
   void Detach(Collider2D& c);
   bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
-  static Collider2D::Home DesiredHome(const Collider2D& c);
   static bool ShouldRest(const Collider2D& c);
   static bool Unchanged(const Collider2D& c);
 
