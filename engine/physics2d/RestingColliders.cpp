@@ -2,21 +2,16 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Physics2DWorld.h"
 
 namespace ow {
-
-bool RestingColliders::Contains(const Collider2D& c) const {
-  return c._resting && c._index >= 0 && static_cast<size_t>(c._index) < _list.size() &&
-         _list[static_cast<size_t>(c._index)] == &c;
-}
 
 void RestingColliders::Add(Collider2D& c) {
   c._resting = true;
   c._index = static_cast<int>(_list.size());
   _list.push_back(&c);
-  Transform& t = c.GetTransform();
-  // Another resting shape on the same object may have hooked it already.
-  t.SetListener(this);
+  // Whichever batch holds the hook queues every resting shape of the object.
+  c.GetTransform().SetListener(this);
 }
 
 void RestingColliders::Remove(Collider2D& c) {
@@ -29,32 +24,42 @@ void RestingColliders::Remove(Collider2D& c) {
   c._resting = false;
   Transform& t = c.GetTransform();
   if (t.GetListener() != this) return;
-  for (const auto& component : c.GetGameObject().Components()) {
-    auto* other = dynamic_cast<Collider2D*>(component.get());
-    if (other && other != &c && Contains(*other)) return;
-  }
-  t.SetListener(nullptr);
+  // Another resting shape of the object keeps the transform hooked, to its own batch.
+  Collider2D* other = RestingOn(c.GetGameObject());
+  t.SetListener(other ? &other->_world->resting : nullptr);
 }
 
 void RestingColliders::Clear() {
   for (Collider2D* c : _list) {
-    Transform& t = c->GetTransform();
-    if (t.GetListener() == this) t.SetListener(nullptr);
     c->_queuedAt = -1;
     c->_resting = false;
     c->_index = -1;
+  }
+  for (Collider2D* c : _list) {
+    Transform& t = c->GetTransform();
+    if (t.GetListener() != this) continue;
+    Collider2D* other = RestingOn(c->GetGameObject());
+    t.SetListener(other ? &other->_world->resting : nullptr);
   }
   _list.clear();
   _queue.clear();
 }
 
 void RestingColliders::OnTransformChanged(Transform& transform) {
-  const GameObject& go = transform.GetGameObject();
-  const auto& components = go.Components();
-  for (const auto& component : components) {
+  // Every resting shape of the object is told, each in its own world's batch: an object
+  // moved to another scene may have shapes in two.
+  for (const auto& component : transform.GetGameObject().Components()) {
     auto* c = dynamic_cast<Collider2D*>(component.get());
-    if (c && c->_queuedAt < 0 && Contains(*c)) Queue(*c);
+    if (c && c->_queuedAt < 0 && c->_resting && c->_world) c->_world->resting.Queue(*c);
   }
+}
+
+Collider2D* RestingColliders::RestingOn(const GameObject& go) {
+  for (const auto& component : go.Components()) {
+    auto* c = dynamic_cast<Collider2D*>(component.get());
+    if (c && c->_resting && c->_world) return c;
+  }
+  return nullptr;
 }
 
 void RestingColliders::Queue(Collider2D& c) {

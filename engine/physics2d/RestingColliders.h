@@ -8,6 +8,7 @@
 namespace ow {
 
 class Collider2D;
+class GameObject;
 
 // The solid shapes resting on a world's static body: the bulk of a level, thousands of
 // blocks that hardly ever move. Reading all their transforms at each step would cost
@@ -24,7 +25,6 @@ class RestingColliders final : public Transform::Listener {
 
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
-  bool Contains(const Collider2D& c) const;
   // Forgets every shape and stops listening to their transforms.
   void Clear();
   const std::vector<Collider2D*>& All() const { return _list; }
@@ -46,6 +46,8 @@ class RestingColliders final : public Transform::Listener {
   void OnTransformChanged(Transform& transform) override;
 
  private:
+  // A shape of the object resting in any world, or null.
+  static Collider2D* RestingOn(const GameObject& go);
   void Queue(Collider2D& c);
   void Unqueue(Collider2D& c);
 
