@@ -55,7 +55,9 @@ void RestingColliders::OnTransformChanged(Transform& transform) {
 }
 
 Collider2D* RestingColliders::RestingOn(const GameObject& go) {
-  for (const auto& component : go.Components()) {
+  const auto& components = go.Components();
+  if (components.size() < 2) return nullptr;  // a block: its one collider is the one leaving
+  for (const auto& component : components) {
     auto* c = dynamic_cast<Collider2D*>(component.get());
     if (c && c->_resting && c->_world) return c;
   }
