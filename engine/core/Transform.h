@@ -17,10 +17,8 @@ class Transform {
   // A transform has one listener: the 2D physics uses it for the shapes resting in a level.
   class Listener {
    public:
+    virtual ~Listener() = default;
     virtual void OnTransformChanged(Transform& transform) = 0;
-
-   protected:
-    ~Listener() = default;
   };
 
   explicit Transform(GameObject& owner) : _owner(&owner) {}

@@ -42,7 +42,10 @@ struct Pose2D {
     return {Rotate(position - origin, -bodyAngle), angle - bodyAngle, scale};
   }
 
-  static Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
+  // Box2D keeps the collider a fixture was made for as an integer.
+  static Collider2D* ColliderOf(b2Fixture* f) {
+    return reinterpret_cast<Collider2D*>(f->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+  }
 };
 
 }  // namespace ow

@@ -21,7 +21,7 @@ class RestingColliders final : public Transform::Listener {
   RestingColliders() = default;
   RestingColliders(const RestingColliders&) = delete;
   RestingColliders& operator=(const RestingColliders&) = delete;
-  ~RestingColliders() { Clear(); }
+  ~RestingColliders() override { Clear(); }
 
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
