@@ -242,6 +242,12 @@ void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
     if (owner != c->_rigidbody || Physics2DShapes::Home(*c) != c->_home) {
       c->_rigidbody = owner;
       Physics2DShapes::Build(*c);
+      // Taken into a body, it leaves the resting batch now rather than at its next move:
+      // the body finds its shapes among the watched ones when it goes.
+      if (c->_resting && !ShouldRest(*c)) {
+        c->_world->Delist(*c);
+        c->_world->Enlist(*c, false);
+      }
     }
   }
 }
