@@ -1,9 +1,16 @@
 // The 2D physics step of a digging level: 8 spinning pickaxe triggers over 10,000
 // static blocks, through the engine's adapter and on bare Box2D with the same shapes.
+// After the runs, the adapter's cost over the bare step is printed as a ratio.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <atomic>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <new>
+#include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
@@ -16,6 +23,21 @@
 #include "engine/physics3d/Physics.h"
 #include "engine/physics3d/Physics3DSystem.h"
 #include "engine/physics3d/Rigidbody.h"
+
+namespace {
+
+// Heap allocations made by the process, to show what a physics step allocates.
+std::atomic<long> g_allocations{0};
+
+}  // namespace
+
+[[gnu::noinline]] void* operator new(std::size_t size) {
+  g_allocations.fetch_add(1, std::memory_order_relaxed);
+  if (void* p = std::malloc(size ? size : 1)) return p;
+  throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
+[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -56,10 +78,19 @@ void BM_AdapterStep(benchmark::State& state) {
     wheel->GetTransform().SetLocalEulerAngles({0, 0, angle += SPIN});
     physics.FixedStep(STEP);
   }
+  // Long enough for every pick to pass over many blocks, so that the pair buffers have
+  // grown to their steady size.
+  for (int i = 0; i < 500; ++i) {
+    wheel->GetTransform().SetLocalEulerAngles({0, 0, angle += SPIN});
+    physics.FixedStep(STEP);
+  }
+  const long allocationsBefore = g_allocations.load();
   for (auto _ : state) {
     wheel->GetTransform().SetLocalEulerAngles({0, 0, angle += SPIN});
     physics.FixedStep(STEP);
   }
+  state.counters["allocsPerStep"] =
+      static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(state.iterations());
   auto stats = physics.GetStats(engine.ActiveScene());
   state.counters["bodies"] = stats.bodies;
   state.counters["staticShapes"] = stats.staticShapes;
@@ -177,6 +208,42 @@ void BM_Raycast3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast3D)->Unit(benchmark::kMicrosecond);
 
+// Keeps the time per iteration of each benchmark (the mean, with repetitions) so that
+// the two steps can be compared when all have run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
+      if (run.run_type == Run::RT_Aggregate && !mean) continue;
+      std::string name = run.run_name.function_name;
+      if (mean || !_hasMean[name]) _times[name] = run.GetAdjustedRealTime();
+      _hasMean[name] = _hasMean[name] || mean;
+    }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  void PrintRatio() const {
+    auto adapter = _times.find("BM_AdapterStep");
+    auto bare = _times.find("BM_BareBox2DStep");
+    if (adapter == _times.end() || bare == _times.end() || bare->second <= 0) return;
+    std::printf("adapter step / bare Box2D step: %.3f (%.2f us / %.2f us)\n", adapter->second / bare->second,
+                adapter->second, bare->second);
+  }
+
+ private:
+  std::map<std::string, double> _times;
+  std::map<std::string, bool> _hasMean;
+};
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatio();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,6 +9,7 @@ namespace ow {
 void Transform::MarkDirty() {
   ++_version;
   _worldDirty = true;
+  if (_listener) _listener->OnTransformChanged(*this);
   for (Transform* c : _children) c->MarkDirty();
 }
 

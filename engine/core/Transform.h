@@ -13,6 +13,14 @@ class GameObject;
 // in the hierarchy. World values are derived and cached until something above changes.
 class Transform {
  public:
+  // Told of every change of the transform's pose, its own or one above it, as it happens.
+  // A transform has one listener: the 2D physics uses it for the shapes resting in a level.
+  class Listener {
+   public:
+    virtual ~Listener() = default;
+    virtual void OnTransformChanged(Transform& transform) = 0;
+  };
+
   explicit Transform(GameObject& owner) : _owner(&owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
@@ -68,6 +76,8 @@ class Transform {
   // Bumped on every change of this transform or one above it; renderers and physics
   // compare it to skip unchanged objects.
   unsigned Version() const { return _version; }
+  Listener* GetListener() const { return _listener; }
+  void SetListener(Listener* listener) { _listener = listener; }
 
  private:
   friend class GameObject;
@@ -84,6 +94,7 @@ class Transform {
   mutable Matrix4x4 _world;
   mutable bool _worldDirty = true;
   unsigned _version = 0;
+  Listener* _listener = nullptr;
 };
 
 }  // namespace ow

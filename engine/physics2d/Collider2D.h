@@ -36,10 +36,10 @@ struct Physics2DWorld;
 // triggers only, not kinematic bodies' solid shapes or other resting shapes.
 // The public fields are read at the physics step, so they can be changed at run time.
 // Triggers, shapes of bodies and moving colliders are checked at every step. Solid
-// shapes resting on the static body, the bulk of a level, are checked a slice at a
-// time: a move or field change of one of them is seen within
-// Physics2DSystem::REST_SLICES (16) steps, or at once after Physics2D::SyncTransforms.
-// Enabling and disabling always take effect at once.
+// shapes resting on the static body, the bulk of a level, are looked at only when their
+// transform changes: a move is seen at the next step, but a field changed without a move
+// (size, offset, isTrigger, the object's layer) waits for the next move or for
+// Physics2D::SyncTransforms. Enabling and disabling always take effect at once.
 class Collider2D : public Component {
  public:
   enum class Kind : std::uint8_t { Box, Circle };
@@ -65,6 +65,10 @@ class Collider2D : public Component {
 
  private:
   friend class Physics2DSystem;
+  friend struct Physics2DWorld;
+  friend class Physics2DShapes;
+  friend class RestingColliders;
+  friend class TriggerDispatcher;
   enum class Home : std::uint8_t { None, Static, Rigidbody, Own };
 
   const Kind _kind;
@@ -78,7 +82,8 @@ class Collider2D : public Component {
   bool _moving = false;
   bool _movedBefore = false;
   bool _stepped = false;  // at least one physics step has seen it
-  bool _resting = false;  // in the world's list of resting shapes
+  bool _resting = false;  // in the world's resting batch
+  int _queuedAt = -1;     // place in the resting batch's queue of moved shapes
   bool _warned = false;   // the bad-size error line was written
   // What the fixture was built from; a difference at the step rebuilds it.
   unsigned _version = 0;

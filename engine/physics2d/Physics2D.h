@@ -37,7 +37,7 @@ class Physics2D {
   // A shape containing the point, or null.
   static Collider2D* OverlapPoint(Vector2 point, std::uint32_t layerMask = ALL_LAYERS);
   // Applies moved transforms and changed collider fields at once instead of at the
-  // physics step; for resting level shapes, instead of within REST_SLICES steps.
+  // physics step, including fields changed on resting level shapes that did not move.
   static void SyncTransforms();
 };
 

@@ -9,123 +9,39 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/physics2d/BoxCollider2D.h"
-#include "engine/physics2d/CircleCollider2D.h"
+#include "engine/physics2d/Physics2DBodies.h"
+#include "engine/physics2d/Physics2DPose.h"
+#include "engine/physics2d/Physics2DQueries.h"
+#include "engine/physics2d/Physics2DShapes.h"
+#include "engine/physics2d/Physics2DWorld.h"
 #include "engine/physics2d/Rigidbody2D.h"
 
 namespace ow {
-
-struct Physics2DWorld {
-  Scene* scene = nullptr;
-  std::unique_ptr<b2World> world;
-  b2Body* staticBody = nullptr;  // holds every collider that has no body and does not move
-  // Checked at every step: triggers, shapes of bodies, moving and new colliders.
-  std::vector<Collider2D*> watched;
-  // Solid shapes resting on the static body, the bulk of a level: reading 10,000
-  // transforms would cost more than the whole physics step, so each step checks a
-  // slice and every one of them is seen at least every REST_SLICES steps.
-  // (Measured in bench/physics_bench.cpp.)
-  // The object is kept next to the collider so that both are fetched at once rather
-  // than one after the other.
-  struct Resting {
-    Collider2D* collider;
-    const GameObject* object;
-  };
-  std::vector<Resting> resting;
-  size_t cursor = 0;
-  std::vector<Rigidbody2D*> bodies;
-
-  std::vector<Collider2D*> AllColliders() const {
-    std::vector<Collider2D*> all = watched;
-    for (const Resting& r : resting) all.push_back(r.collider);
-    return all;
-  }
-};
-
 namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
-constexpr float MIN_HALF_EXTENT = 0.005f;
-constexpr float POSE_EPSILON = 1e-4f;
-constexpr float MAX_RAY_LENGTH = 1e5f;
-constexpr size_t PREFETCH_AHEAD = 8;
-constexpr float MAX_MOVE = 0.9f * b2_maxTranslation;
-constexpr float MAX_TURN = 0.9f * b2_maxRotation;
 
-struct Pose {
-  Vector2 position;
-  float angle = 0;  // radians, counter-clockwise
-  Vector2 scale{1, 1};
-};
-
-b2Vec2 ToB2(Vector2 v) { return {v.x, v.y}; }
-Vector2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
-
-Vector2 Rotate(Vector2 v, float angle) {
-  float c = std::cos(angle), s = std::sin(angle);
-  return {c * v.x - s * v.y, s * v.x + c * v.y};
-}
-
-bool Near(Vector2 a, Vector2 b) { return std::fabs(a.x - b.x) <= POSE_EPSILON && std::fabs(a.y - b.y) <= POSE_EPSILON; }
-
-bool NearAngle(float a, float b) {
-  float d = std::remainder(a - b, 2.0f * Mathf::PI);
-  return std::fabs(d) <= POSE_EPSILON;
-}
-
-Pose WorldPose(const Transform& t) {
-  Vector3 p = t.Position();
-  Vector3 right = t.Right();
-  Vector3 s = t.LossyScale();
-  return {p.XY(), std::atan2(right.y, right.x), {s.x, s.y}};
-}
-
-Pose RelativePose(const Pose& world, const b2Body& body) {
-  Vector2 origin = FromB2(body.GetPosition());
-  float angle = body.GetAngle();
-  return {Rotate(world.position - origin, -angle), world.angle - angle, world.scale};
-}
-
-Collider2D* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider2D*>(f->GetUserData().pointer); }
-
-std::uint64_t PairKey(std::uint32_t a, std::uint32_t b) {
-  return (static_cast<std::uint64_t>(std::min(a, b)) << 32) | std::max(a, b);
-}
-
-b2BodyType ToB2(Rigidbody2D::BodyType type) {
-  switch (type) {
-    case Rigidbody2D::BodyType::Static:
-      return b2_staticBody;
-    case Rigidbody2D::BodyType::Kinematic:
-      return b2_kinematicBody;
-    case Rigidbody2D::BodyType::Dynamic:
-      break;
-  }
-  return b2_dynamicBody;
-}
-
-Vector2 ShapeSize(const Collider2D& c) {
-  if (c.GetKind() == Collider2D::Kind::Box) return static_cast<const BoxCollider2D&>(c).size;
-  return {static_cast<const CircleCollider2D&>(c).radius, 0};
-}
+using Pose = Pose2D;
+b2Vec2 ToB2(Vector2 v) { return Pose2D::ToB2(v); }
+Vector2 FromB2(b2Vec2 v) { return Pose2D::FromB2(v); }
 
 bool IsLayer(int layer) { return layer >= 0 && layer < GameObject::LAYER_COUNT; }
 
-bool Unchanged(const Collider2D& c, const GameObject& go, unsigned version, int layer, bool trigger, Vector2 offset,
-               Vector2 built) {
-  return go.GetTransform().Version() == version && go.Layer() == layer && c.isTrigger == trigger &&
-         c.offset == offset && ShapeSize(c) == built;
-}
-
 }  // namespace
+
+bool Physics2DSystem::Unchanged(const Collider2D& c) {
+  const GameObject& go = c.GetGameObject();
+  return go.GetTransform().Version() == c._version && go.Layer() == c._layer && c.isTrigger == c._builtTrigger &&
+         c.offset == c._builtOffset && Physics2DShapes::Size(c) == c._builtSize;
+}
 
 class Physics2DSystem::Filter : public b2ContactFilter {
  public:
   explicit Filter(const Physics2DSystem& system) : _system(system) {}
   bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
-    const Collider2D* ca = ColliderOf(a);
-    const Collider2D* cb = ColliderOf(b);
+    const Collider2D* ca = Pose2D::ColliderOf(a);
+    const Collider2D* cb = Pose2D::ColliderOf(b);
     if (!ca || !cb) return b2ContactFilter::ShouldCollide(a, b);
     return _system.PairAllowed(*ca, *cb);
   }
@@ -207,13 +123,7 @@ Physics2DWorld* Physics2DSystem::FindWorld(const Scene& scene) const {
 
 Physics2DWorld& Physics2DSystem::WorldFor(Scene& scene) {
   if (Physics2DWorld* w = FindWorld(scene)) return *w;
-  auto w = std::make_unique<Physics2DWorld>();
-  w->scene = &scene;
-  w->world = std::make_unique<b2World>(ToB2(_gravity));
-  w->world->SetContactFilter(_filter.get());
-  b2BodyDef def;
-  w->staticBody = w->world->CreateBody(&def);
-  _worlds.push_back(std::move(w));
+  _worlds.push_back(std::make_unique<Physics2DWorld>(scene, _gravity, *_filter));
   return *_worlds.back();
 }
 
@@ -249,9 +159,7 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
     if (!stays(*rb)) movingBodies.push_back(rb);
   for (Collider2D* c : world->AllColliders())
     if (!stays(*c)) movingColliders.push_back(c);
-  std::erase_if(_pairs, [&](const auto& entry) {
-    Collider2D* a = entry.second.a.Get();
-    Collider2D* b = entry.second.b.Get();
+  _triggers.DropIf([&](Collider2D* a, Collider2D* b) {
     if (!a || !b) return true;
     bool inWorld = a->_world == world || b->_world == world;
     return inWorld && (stays(*a) || stays(*b));
@@ -267,8 +175,7 @@ void Physics2DSystem::SyncTransforms() {
 
 void Physics2DSystem::OnQuit() {
   while (!_worlds.empty()) DropWorld(*_worlds.back());
-  _pairs.clear();
-  _events.clear();
+  _triggers.Clear();
 }
 
 void Physics2DSystem::AddCollider(Collider2D& collider) {
@@ -278,7 +185,7 @@ void Physics2DSystem::AddCollider(Collider2D& collider) {
 
 void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) {
   c._world = &world;
-  Enlist(c, false);
+  world.Enlist(c, false);
   if (!keepId) {
     c._id = _nextId++;
     c._moving = c._movedBefore = false;
@@ -287,12 +194,12 @@ void Physics2DSystem::Attach(Collider2D& c, Physics2DWorld& world, bool keepId) 
   c._version = c.GetTransform().Version();
   c._layer = c.GetGameObject().Layer();
   c._rigidbody = FindRigidbody(c);
-  Rebuild(c);
+  Physics2DShapes::Build(c);
 }
 
 void Physics2DSystem::Detach(Collider2D& c) {
-  Unbuild(c);
-  Delist(c);
+  Physics2DShapes::Unbuild(c);
+  c._world->Delist(c);
   c._world = nullptr;
   c._index = -1;
   c._rigidbody = nullptr;
@@ -301,23 +208,7 @@ void Physics2DSystem::Detach(Collider2D& c) {
 void Physics2DSystem::RemoveCollider(Collider2D& collider) {
   if (!collider._world) return;
   Detach(collider);
-  ForgetPairsOf(collider, true);
-}
-
-void Physics2DSystem::ForgetPairsOf(const Collider2D& c, bool tell) {
-  std::vector<TriggerEvent> exits;
-  for (auto it = _pairs.begin(); it != _pairs.end();) {
-    std::uint64_t key = it->first;
-    if (static_cast<std::uint32_t>(key >> 32) == c._id || static_cast<std::uint32_t>(key) == c._id) {
-      exits.push_back({false, key, it->second});
-      it = _pairs.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  if (!tell) return;
-  std::sort(exits.begin(), exits.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
-  Deliver(exits);
+  _triggers.Forget(collider, true);
 }
 
 Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
@@ -328,157 +219,14 @@ Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
   return nullptr;
 }
 
-Collider2D::Home Physics2DSystem::DesiredHome(const Collider2D& c) {
-  if (const Rigidbody2D* rb = c._rigidbody) {
-    if (!rb->_body || !rb->_builtSimulated) return Collider2D::Home::None;
-    // No contact is ever made between a kinematic body and a static one, so a kinematic
-    // body's trigger rides on a dynamic body of its own to see the level's blocks.
-    if (c.isTrigger && rb->_builtType == Rigidbody2D::BodyType::Kinematic) return Collider2D::Home::Own;
-    return Collider2D::Home::Rigidbody;
-  }
-  return c._moving ? Collider2D::Home::Own : Collider2D::Home::Static;
-}
-
-void Physics2DSystem::Unbuild(Collider2D& c) {
-  Rigidbody2D* massOwner = c._home == Collider2D::Home::Rigidbody ? c._rigidbody : nullptr;
-  if (c._ownBody) {
-    c._ownBody->GetWorld()->DestroyBody(c._ownBody);
-  } else if (c._fixture) {
-    c._fixture->GetBody()->DestroyFixture(c._fixture);
-  }
-  c._fixture = nullptr;
-  c._ownBody = nullptr;
-  c._home = Collider2D::Home::None;
-  if (massOwner && massOwner->_body) UpdateMass(*massOwner);
-}
-
-void Physics2DSystem::Rebuild(Collider2D& c) {
-  Unbuild(c);
-  c._builtTrigger = c.isTrigger;
-  c._builtOffset = c.offset;
-  c._builtSize = ShapeSize(c);
-  c._layer = c.GetGameObject().Layer();
-  const Collider2D::Home home = DesiredHome(c);
-  const Pose world = WorldPose(c.GetTransform());
-  Pose place = world;
-  b2Body* body = nullptr;
-  Pose local = world;  // where the shape sits in its body's frame
-  switch (home) {
-    case Collider2D::Home::None:
-      c._placePosition = place.position;
-      c._placeAngle = place.angle;
-      c._placeScale = place.scale;
-      return;
-    case Collider2D::Home::Static:
-      body = c._world->staticBody;
-      break;
-    case Collider2D::Home::Rigidbody:
-      body = c._rigidbody->_body;
-      place = local = RelativePose(world, *body);
-      break;
-    case Collider2D::Home::Own: {
-      b2BodyDef def;
-      // A trigger needs a dynamic body to meet static shapes; it never sleeps, because
-      // a body moved by SetTransform would fall asleep and stop reporting.
-      def.type = c.isTrigger ? b2_dynamicBody : b2_kinematicBody;
-      def.position = ToB2(world.position);
-      def.angle = world.angle;
-      def.gravityScale = 0;
-      def.fixedRotation = true;
-      def.allowSleep = false;
-      body = c._world->world->CreateBody(&def);
-      local = {{0, 0}, 0, world.scale};
-      break;
-    }
-  }
-  c._placePosition = place.position;
-  c._placeAngle = place.angle;
-  c._placeScale = place.scale;
-
-  const Vector2 scale = local.scale;
-  const Vector2 center = local.position + Rotate({c.offset.x * scale.x, c.offset.y * scale.y}, local.angle);
-  b2PolygonShape box;
-  b2CircleShape circle;
-  b2Shape* shape = nullptr;
-  bool degenerate = false;
-  if (c.GetKind() == Collider2D::Kind::Box) {
-    Vector2 size = c._builtSize;
-    float hx = std::fabs(size.x * scale.x) * 0.5f;
-    float hy = std::fabs(size.y * scale.y) * 0.5f;
-    degenerate = !(hx >= MIN_HALF_EXTENT && hy >= MIN_HALF_EXTENT);
-    if (degenerate) {
-      hx = std::isfinite(hx) ? std::max(hx, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
-      hy = std::isfinite(hy) ? std::max(hy, MIN_HALF_EXTENT) : MIN_HALF_EXTENT;
-    }
-    box.SetAsBox(hx, hy, ToB2(center), local.angle);
-    shape = &box;
-  } else {
-    float r = std::fabs(c._builtSize.x) * std::max(std::fabs(scale.x), std::fabs(scale.y));
-    degenerate = !(r >= MIN_HALF_EXTENT && std::isfinite(r));
-    circle.m_radius = degenerate ? MIN_HALF_EXTENT : r;
-    circle.m_p = ToB2(center);
-    shape = &circle;
-  }
-  if (degenerate && !c._warned) {
-    c._warned = true;
-    Log::Error("Collider2D on '{0}' has no area; using a size of 0.01", c.GetGameObject().Name());
-  }
-  b2FixtureDef fd;
-  fd.shape = shape;
-  fd.isSensor = c.isTrigger;
-  fd.density = c.isTrigger ? 0.0f : 1.0f;  // triggers add no mass
-  fd.friction = 0.4f;
-  fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
-  c._fixture = body->CreateFixture(&fd);
-  c._ownBody = home == Collider2D::Home::Own ? body : nullptr;
-  c._home = home;
-  if (home == Collider2D::Home::Rigidbody) UpdateMass(*c._rigidbody);
-}
-
 void Physics2DSystem::AddBody(Rigidbody2D& body) {
   if (body._world) return;
   Physics2DWorld& world = WorldFor(body.GetGameObject().GetScene());
   body._world = &world;
   body._index = static_cast<int>(world.bodies.size());
   world.bodies.push_back(&body);
-  CreateBody(body);
+  Physics2DBodies::Create(body);
   RehomeAttached(body);
-}
-
-void Physics2DSystem::CreateBody(Rigidbody2D& rb) {
-  const Transform& t = rb.GetTransform();
-  Pose pose = WorldPose(t);
-  b2BodyDef def;
-  def.type = ToB2(rb.bodyType);
-  def.position = ToB2(pose.position);
-  def.angle = pose.angle;
-  def.linearVelocity = ToB2(rb._velocity);
-  def.angularVelocity = rb._angularVelocity;
-  def.gravityScale = rb.gravityScale;
-  def.fixedRotation = rb.freezeRotation;
-  def.enabled = rb.simulated;
-  def.linearDamping = rb.drag;
-  def.angularDamping = rb.angularDrag;
-  rb._body = rb._world->world->CreateBody(&def);
-  rb._builtType = rb.bodyType;
-  rb._builtSimulated = rb.simulated;
-  rb._writtenVersion = t.Version();
-  rb._lastPosition = pose.position;
-  rb._lastAngle = pose.angle;
-  UpdateMass(rb);
-}
-
-void Physics2DSystem::UpdateMass(Rigidbody2D& rb) {
-  b2Body* body = rb._body;
-  rb._builtMass = rb.mass;
-  if (body->GetType() != b2_dynamicBody) return;
-  body->ResetMassData();
-  b2MassData data;
-  body->GetMassData(&data);
-  float mass = std::max(rb.mass, 1e-4f);
-  if (data.mass > 0) data.I *= mass / data.mass;
-  data.mass = mass;
-  body->SetMassData(&data);
 }
 
 void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
@@ -491,9 +239,15 @@ void Physics2DSystem::RehomeAttached(Rigidbody2D& rb) {
   for (Collider2D* c : below) {
     if (!c->_world) continue;
     Rigidbody2D* owner = FindRigidbody(*c);
-    if (owner != c->_rigidbody || DesiredHome(*c) != c->_home) {
+    if (owner != c->_rigidbody || Physics2DShapes::Home(*c) != c->_home) {
       c->_rigidbody = owner;
-      Rebuild(*c);
+      Physics2DShapes::Build(*c);
+      // Taken into a body, it leaves the resting batch now rather than at its next move:
+      // the body finds its shapes among the watched ones when it goes.
+      if (c->_resting && !ShouldRest(*c)) {
+        c->_world->Delist(*c);
+        c->_world->Enlist(*c, false);
+      }
     }
   }
 }
@@ -509,7 +263,7 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
     Collider2D* c = rb._world->watched[i];
     if (c->_rigidbody != &rb) continue;
     c->_rigidbody = FindRigidbody(*c);
-    Rebuild(*c);
+    Physics2DShapes::Build(*c);
   }
   rb._world->world->DestroyBody(body);
   auto& list = rb._world->bodies;
@@ -524,99 +278,21 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
 
 void Physics2DSystem::FixedStep(float dt) {
   if (dt <= 0) return;
-  ++_stamp;
   for (auto& w : _worlds) {
     SyncBodies(*w, dt);
     SyncColliders(*w, false);
   }
   for (auto& w : _worlds) w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
-  for (auto& w : _worlds) WriteBack(*w);
-  for (auto& w : _worlds) CollectPairs(*w);
-  std::vector<TriggerEvent> exits;
-  for (auto it = _pairs.begin(); it != _pairs.end();) {
-    if (it->second.stamp != _stamp) {
-      exits.push_back({false, it->first, it->second});
-      it = _pairs.erase(it);
-    } else {
-      ++it;
-    }
-  }
-  // In pair order, so that the order of calls does not depend on the library's lists.
-  auto byKey = [](const TriggerEvent& x, const TriggerEvent& y) { return x.key < y.key; };
-  std::sort(exits.begin(), exits.end(), byKey);
-  std::sort(_events.begin(), _events.end(), byKey);
-  // Exits first: a trigger that moved from one block to the next leaves before it enters.
-  std::vector<TriggerEvent> events = std::move(exits);
-  events.insert(events.end(), _events.begin(), _events.end());
-  _events.clear();
-  Deliver(events);
+  for (auto& w : _worlds) Physics2DBodies::WriteBack(*w);
+  for (auto& w : _worlds) _triggers.Collect(*w->world);
+  _triggers.EndStep();
 }
 
 void Physics2DSystem::SyncBodies(Physics2DWorld& world, float dt) {
   for (size_t i = 0; i < world.bodies.size(); ++i) {
     Rigidbody2D& rb = *world.bodies[i];
-    b2Body* body = rb._body;
-    bool rehome = false;
-    if (rb.bodyType != rb._builtType) {
-      body->SetType(ToB2(rb.bodyType));
-      rb._builtType = rb.bodyType;
-      UpdateMass(rb);
-      rehome = true;
-    }
-    if (rb.simulated != rb._builtSimulated) {
-      body->SetEnabled(rb.simulated);
-      rb._builtSimulated = rb.simulated;
-      rehome = true;
-    }
-    if (body->GetGravityScale() != rb.gravityScale) body->SetGravityScale(rb.gravityScale);
-    if (body->IsFixedRotation() != rb.freezeRotation) {
-      body->SetFixedRotation(rb.freezeRotation);
-      UpdateMass(rb);
-    }
-    if (body->GetLinearDamping() != rb.drag) body->SetLinearDamping(rb.drag);
-    if (body->GetAngularDamping() != rb.angularDrag) body->SetAngularDamping(rb.angularDrag);
-    if (rb.mass != rb._builtMass) UpdateMass(rb);
-    if (rehome) RehomeAttached(rb);
-
-    const Transform& t = rb.GetTransform();
-    if (t.Version() != rb._writtenVersion) {
-      rb._writtenVersion = t.Version();
-      Pose pose = WorldPose(t);
-      if (!Near(pose.position, rb._lastPosition) || !NearAngle(pose.angle, rb._lastAngle)) {
-        body->SetTransform(ToB2(pose.position), pose.angle);
-        body->SetAwake(true);
-        rb._lastPosition = pose.position;
-        rb._lastAngle = pose.angle;
-      }
-    }
-    if (rb._pendingForce != Vector2::Zero()) body->ApplyForceToCenter(ToB2(rb._pendingForce), true);
-    if (rb._pendingImpulse != Vector2::Zero()) body->ApplyLinearImpulseToCenter(ToB2(rb._pendingImpulse), true);
-    rb._pendingForce = rb._pendingImpulse = Vector2::Zero();
-
-    if (rb._hasMove || rb._hasRotate) {
-      Vector2 p = rb._hasMove ? rb._moveTarget : FromB2(body->GetPosition());
-      float a = rb._hasRotate ? rb._rotateTarget : body->GetAngle();
-      // The library caps a body's travel per step; a longer move is a teleport.
-      bool far = (p - FromB2(body->GetPosition())).SqrMagnitude() > MAX_MOVE * MAX_MOVE ||
-                 std::fabs(a - body->GetAngle()) > MAX_TURN;
-      if (body->GetType() == b2_staticBody || far) {
-        body->SetTransform(ToB2(p), a);
-        body->SetAwake(true);
-      } else {
-        rb._savedVelocity = FromB2(body->GetLinearVelocity());
-        rb._savedAngular = body->GetAngularVelocity();
-        if (rb._hasMove) {
-          body->SetLinearVelocity(ToB2((rb._moveTarget - FromB2(body->GetPosition())) / dt));
-          rb._movingLinear = true;
-        }
-        if (rb._hasRotate) {
-          body->SetAngularVelocity((rb._rotateTarget - body->GetAngle()) / dt);
-          rb._movingAngular = true;
-        }
-        body->SetAwake(true);
-      }
-      rb._hasMove = rb._hasRotate = false;
-    }
+    if (Physics2DBodies::ApplyFields(rb)) RehomeAttached(rb);
+    Physics2DBodies::ApplyMoves(rb, dt);
   }
 }
 
@@ -625,75 +301,38 @@ void Physics2DSystem::SyncColliders(Physics2DWorld& world, bool everything) {
   // fields, and moves on.
   for (size_t i = 0; i < world.watched.size();) {
     Collider2D& c = *world.watched[i];
-    if (!Unchanged(c, c.GetGameObject(), c._version, c._layer, c._builtTrigger, c._builtOffset, c._builtSize))
-      UpdateCollider(c);
+    if (!Unchanged(c)) UpdateCollider(c);
     c._stepped = true;
     if (ShouldRest(c)) {
-      Delist(c);  // the last one takes its place at i
-      Enlist(c, true);
+      world.Delist(c);  // the last one takes its place at i
+      world.Enlist(c, true);
     } else {
       ++i;
     }
   }
-  const size_t slice = everything ? world.resting.size() : (world.resting.size() + REST_SLICES - 1) / REST_SLICES;
-  for (size_t k = 0; k < slice && !world.resting.empty(); ++k) {
-    if (world.cursor >= world.resting.size()) world.cursor = 0;
-    const Physics2DWorld::Resting& entry = world.resting[world.cursor];
-    if (world.cursor + PREFETCH_AHEAD < world.resting.size()) {
-      const Physics2DWorld::Resting& ahead = world.resting[world.cursor + PREFETCH_AHEAD];
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 64);
-      __builtin_prefetch(reinterpret_cast<const char*>(ahead.collider) + 128);
-      __builtin_prefetch(&ahead.object->GetTransform());
-      __builtin_prefetch(reinterpret_cast<const char*>(&ahead.object->GetTransform()) + 128);
-    }
-    Collider2D& c = *entry.collider;
-    if (!Unchanged(c, *entry.object, c._version, c._layer, c._builtTrigger, c._builtOffset, c._builtSize))
-      UpdateCollider(c);
+  auto check = [&](Collider2D& c) {
+    if (!Unchanged(c)) UpdateCollider(c);
     if (!ShouldRest(c)) {
-      Delist(c);
-      Enlist(c, false);
-    } else {
-      ++world.cursor;
+      world.Delist(c);
+      world.Enlist(c, false);
     }
-  }
+  };
+  world.resting.TakeQueued(check);
+  if (!everything) return;
+  // Backwards, so that a collider leaving the batch moves one already seen into its place.
+  for (size_t i = world.resting.Size(); i-- > 0;) check(*world.resting.All()[i]);
 }
 
 bool Physics2DSystem::ShouldRest(const Collider2D& c) {
   return c._home == Collider2D::Home::Static && !c.isTrigger && c._stepped;
 }
 
-void Physics2DSystem::Enlist(Collider2D& c, bool resting) {
-  Physics2DWorld& w = *c._world;
-  c._resting = resting;
-  if (resting) {
-    c._index = static_cast<int>(w.resting.size());
-    w.resting.push_back({&c, &c.GetGameObject()});
-  } else {
-    c._index = static_cast<int>(w.watched.size());
-    w.watched.push_back(&c);
-  }
-}
-
-void Physics2DSystem::Delist(Collider2D& c) {
-  Physics2DWorld& w = *c._world;
-  size_t index = static_cast<size_t>(c._index);
-  if (c._resting) {
-    w.resting[index] = w.resting.back();
-    w.resting[index].collider->_index = static_cast<int>(index);
-    w.resting.pop_back();
-  } else {
-    w.watched[index] = w.watched.back();
-    w.watched[index]->_index = static_cast<int>(index);
-    w.watched.pop_back();
-  }
-  c._index = -1;
-}
-
 void Physics2DSystem::UpdateCollider(Collider2D& c) {
   const Transform& t = c.GetTransform();
   const bool layerChanged = c.GetGameObject().Layer() != c._layer;
   c._layer = c.GetGameObject().Layer();
-  bool rebuild = c.isTrigger != c._builtTrigger || c.offset != c._builtOffset || ShapeSize(c) != c._builtSize;
+  bool rebuild =
+      c.isTrigger != c._builtTrigger || c.offset != c._builtOffset || Physics2DShapes::Size(c) != c._builtSize;
   if (t.Version() != c._version) {
     c._version = t.Version();
     Rigidbody2D* owner = FindRigidbody(c);
@@ -702,10 +341,10 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
       rebuild = true;
     }
     if (!rebuild) {
-      Pose world = WorldPose(t);
-      Pose place = c._home == Collider2D::Home::Rigidbody ? RelativePose(world, *c._rigidbody->_body) : world;
-      bool moved = !Near(place.position, c._placePosition) || !NearAngle(place.angle, c._placeAngle);
-      if (!Near(place.scale, c._placeScale)) {
+      Pose world = Pose::World(t);
+      Pose place = c._home == Collider2D::Home::Rigidbody ? world.RelativeTo(*c._rigidbody->_body) : world;
+      bool moved = !Pose2D::Near(place.position, c._placePosition) || !Pose2D::NearAngle(place.angle, c._placeAngle);
+      if (!Pose2D::Near(place.scale, c._placeScale)) {
         rebuild = true;
       } else if (moved) {
         switch (c._home) {
@@ -734,169 +373,24 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
       }
     }
   }
-  if (!rebuild && DesiredHome(c) != c._home) rebuild = true;
+  if (!rebuild && Physics2DShapes::Home(c) != c._home) rebuild = true;
   if (rebuild) {
-    Rebuild(c);
+    Physics2DShapes::Build(c);
   } else if (layerChanged && c._fixture) {
     c._fixture->Refilter();
   }
 }
 
-void Physics2DSystem::WriteBack(Physics2DWorld& world) {
-  for (size_t i = 0; i < world.bodies.size(); ++i) {
-    Rigidbody2D& rb = *world.bodies[i];
-    b2Body* body = rb._body;
-    if (rb._movingLinear) body->SetLinearVelocity(ToB2(rb._savedVelocity));
-    if (rb._movingAngular) body->SetAngularVelocity(rb._savedAngular);
-    rb._movingLinear = rb._movingAngular = false;
-    if (!body->IsEnabled() || body->GetType() == b2_staticBody) continue;
-    Vector2 p = FromB2(body->GetPosition());
-    float a = body->GetAngle();
-    if (p == rb._lastPosition && a == rb._lastAngle) continue;
-    Transform& t = rb.GetTransform();
-    Vector3 current = t.Position();
-    t.SetPosition({p.x, p.y, current.z});
-    if (a != rb._lastAngle)
-      t.SetRotation(Quaternion::AngleAxis((a - rb._lastAngle) * Mathf::RAD2DEG, Vector3::Forward()) * t.Rotation());
-    rb._lastPosition = p;
-    rb._lastAngle = a;
-    rb._writtenVersion = t.Version();
-  }
-}
-
-void Physics2DSystem::CollectPairs(Physics2DWorld& world) {
-  for (b2Contact* k = world.world->GetContactList(); k; k = k->GetNext()) {
-    if (!k->IsTouching()) continue;
-    b2Fixture* fa = k->GetFixtureA();
-    b2Fixture* fb = k->GetFixtureB();
-    if (!fa->IsSensor() && !fb->IsSensor()) continue;
-    Collider2D* a = ColliderOf(fa);
-    Collider2D* b = ColliderOf(fb);
-    if (!a || !b || a == b) continue;
-    if (a->_id > b->_id) std::swap(a, b);
-    auto [it, inserted] = _pairs.try_emplace(PairKey(a->_id, b->_id));
-    TriggerPair& pair = it->second;
-    if (inserted) {
-      pair.a = a;
-      pair.b = b;
-      pair.generation = _nextGeneration++;
-      _events.push_back({true, it->first, pair});
-    }
-    pair.stamp = _stamp;
-  }
-}
-
-void Physics2DSystem::Deliver(std::vector<TriggerEvent>& events) {
-  // Callbacks may disable, destroy or create colliders, which changes _pairs: every
-  // lookup is made afresh, and an enter whose pair has gone since is dropped.
-  for (TriggerEvent& e : events) {
-    if (!e.enter) {
-      if (e.pair.toldA && e.pair.a && e.pair.b) Tell(*e.pair.a, e.pair.b, false);
-      if (e.pair.toldB && e.pair.a && e.pair.b) Tell(*e.pair.b, e.pair.a, false);
-      continue;
-    }
-    for (int side = 0; side < 2; ++side) {
-      auto it = _pairs.find(e.key);
-      if (it == _pairs.end() || it->second.generation != e.pair.generation) break;
-      TriggerPair& pair = it->second;
-      Collider2D* a = pair.a.Get();
-      Collider2D* b = pair.b.Get();
-      if (!a || !b) break;
-      if (side == 0) {
-        pair.toldA = true;
-        Tell(*a, Ref<Collider2D>(b), true);
-      } else {
-        pair.toldB = true;
-        Tell(*b, Ref<Collider2D>(a), true);
-      }
-    }
-  }
-}
-
-void Physics2DSystem::Tell(Collider2D& self, const Ref<Collider2D>& other, bool enter) {
-  std::vector<Ref<Component>> receivers;
-  GameObject& owner = self.GetGameObject();
-  for (const auto& c : owner.Components()) receivers.emplace_back(c.get());
-  if (self._rigidbody && &self._rigidbody->GetGameObject() != &owner)
-    for (const auto& c : self._rigidbody->GetGameObject().Components()) receivers.emplace_back(c.get());
-  for (const Ref<Component>& ref : receivers) {
-    Collider2D* o = other.Get();
-    if (!o) return;
-    Component* r = ref.Get();
-    if (!r || !r->IsActiveAndEnabled()) continue;
-    if (enter) {
-      r->OnTriggerEnter2D(*o);
-    } else {
-      r->OnTriggerExit2D(*o);
-    }
-  }
-}
-
 RaycastHit2D Physics2DSystem::Raycast(Vector2 origin, Vector2 direction, float distance, std::uint32_t layerMask) {
-  struct Callback : b2RayCastCallback {
-    std::uint32_t mask = 0;
-    RaycastHit2D best;
-    float bestFraction = 2;
-    float ReportFixture(b2Fixture* f, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-      Collider2D* c = ColliderOf(f);
-      if (!c || (mask >> c->GetGameObject().Layer() & 1u) == 0) return -1;
-      if (fraction < bestFraction) {
-        bestFraction = fraction;
-        best.collider = c;
-        best.point = FromB2(point);
-        best.normal = FromB2(normal);
-      }
-      return fraction;
-    }
-  };
-  RaycastHit2D result;
-  Vector2 dir = direction.Normalized();
-  float length = std::min(distance, MAX_RAY_LENGTH);
-  if (dir == Vector2::Zero() || !(length > 0)) return result;
-  Vector2 end = origin + dir * length;
-  float bestDistance = length + 1;
   Engine& engine = Engine::Current();
-  for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-    Physics2DWorld* world = FindWorld(*scene);
-    if (!world) continue;
-    Callback cb;
-    cb.mask = layerMask;
-    world->world->RayCast(&cb, ToB2(origin), ToB2(end));
-    if (cb.best && cb.bestFraction * length < bestDistance) {
-      bestDistance = cb.bestFraction * length;
-      result = cb.best;
-      result.distance = bestDistance;
-    }
-  }
-  return result;
+  return Physics2DQueries::Raycast({FindWorld(engine.ActiveScene()), FindWorld(engine.PersistentScene())}, origin,
+                                   direction, distance, layerMask);
 }
 
 Collider2D* Physics2DSystem::OverlapPoint(Vector2 point, std::uint32_t layerMask) {
-  struct Callback : b2QueryCallback {
-    b2Vec2 point;
-    std::uint32_t mask = 0;
-    Collider2D* found = nullptr;
-    bool ReportFixture(b2Fixture* f) override {
-      Collider2D* c = ColliderOf(f);
-      if (!c || (mask >> c->GetGameObject().Layer() & 1u) == 0 || !f->TestPoint(point)) return true;
-      found = c;
-      return false;
-    }
-  };
   Engine& engine = Engine::Current();
-  for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()}) {
-    Physics2DWorld* world = FindWorld(*scene);
-    if (!world) continue;
-    Callback cb;
-    cb.point = ToB2(point);
-    cb.mask = layerMask;
-    b2AABB box;
-    box.lowerBound = cb.point - b2Vec2(1e-3f, 1e-3f);
-    box.upperBound = cb.point + b2Vec2(1e-3f, 1e-3f);
-    world->world->QueryAABB(&cb, box);
-    if (cb.found) return cb.found;
-  }
-  return nullptr;
+  return Physics2DQueries::OverlapPoint({FindWorld(engine.ActiveScene()), FindWorld(engine.PersistentScene())}, point,
+                                        layerMask);
 }
 
 Physics2DSystem::Stats Physics2DSystem::GetStats(const Scene& scene) const {
@@ -907,7 +401,7 @@ Physics2DSystem::Stats Physics2DSystem::GetStats(const Scene& scene) const {
   for (const b2Fixture* f = world->staticBody->GetFixtureList(); f; f = f->GetNext()) ++stats.staticShapes;
   for (const Collider2D* c : world->watched)
     if (c->_ownBody) ++stats.ownBodies;
-  stats.resting = static_cast<int>(world->resting.size());
+  stats.resting = static_cast<int>(world->resting.Size());
   return stats;
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Physics2D.h"
+#include "engine/physics2d/TriggerDispatcher.h"
 
 namespace ow {
 
@@ -26,16 +26,10 @@ struct Physics2DWorld;
 //  2. steps every world;
 //  3. writes dynamic and kinematic bodies back to their transforms;
 //  4. compares the touching trigger pairs with the previous step's and calls
-//     OnTriggerEnter2D / OnTriggerExit2D.
-// The pairs are read from the world's contact list after the step rather than from the
-// library's begin/end callbacks: those miss a trigger flag switched during a contact and
-// fire from inside the step, where nothing may be changed.
-//
-// Each side of a pair is told: every enabled component of the object that holds the
-// collider and, when the collider belongs to a body on another object, of that object
-// too, each with the other side's collider. A pair enters once and exits once. Disabling
-// a collider (or its object, or destroying it) removes its shape and tells its pairs'
-// both sides at once that they exited. Unloading a scene drops its world without calls.
+//     OnTriggerEnter2D / OnTriggerExit2D (see TriggerDispatcher).
+// Disabling a collider (or its object, or destroying it) removes its shape and tells its
+// pairs' both sides at once that they exited. Unloading a scene drops its world without
+// calls.
 class Physics2DSystem : public EngineSystem {
  public:
   Physics2DSystem();
@@ -50,10 +44,8 @@ class Physics2DSystem : public EngineSystem {
   // and the level's shapes need not be taken out one by one.
   void OnQuit() override;
 
-  // Solid shapes at rest on a scene's static body are checked for moves and changed
-  // fields a slice per step, each at least every REST_SLICES steps.
-  static constexpr int REST_SLICES = 16;
-  // Applies every collider's transform and fields now, the resting ones included.
+  // Applies every collider's transform and fields now, the resting ones included: the
+  // way to apply a field changed on a resting shape that has not moved.
   void SyncTransforms();
 
   Vector2 Gravity() const { return _gravity; }
@@ -70,7 +62,7 @@ class Physics2DSystem : public EngineSystem {
     int bodies = 0;        // every body, the shared static one included
     int staticShapes = 0;  // shapes on the scene's shared static body
     int ownBodies = 0;     // bodies of moving colliders and body triggers
-    int resting = 0;       // static solid shapes checked a slice per step
+    int resting = 0;       // static solid shapes looked at only when their transform changes
   };
   Stats GetStats(const Scene& scene) const;
 
@@ -83,17 +75,6 @@ class Physics2DSystem : public EngineSystem {
   static Physics2DSystem* Require();
 
  private:
-  struct TriggerPair {
-    Ref<Collider2D> a, b;  // a has the lower id
-    std::uint32_t generation = 0;
-    std::uint64_t stamp = 0;
-    bool toldA = false, toldB = false;
-  };
-  struct TriggerEvent {
-    bool enter = true;
-    std::uint64_t key = 0;
-    TriggerPair pair;
-  };
   class Filter;
 
   Physics2DWorld& WorldFor(Scene& scene);
@@ -102,36 +83,21 @@ class Physics2DSystem : public EngineSystem {
   void SyncBodies(Physics2DWorld& world, float dt);
   void SyncColliders(Physics2DWorld& world, bool everything);
   void UpdateCollider(Collider2D& c);
-  void WriteBack(Physics2DWorld& world);
-  void CollectPairs(Physics2DWorld& world);
-  void Deliver(std::vector<TriggerEvent>& events);
-  void Tell(Collider2D& self, const Ref<Collider2D>& other, bool enter);
-  void Rebuild(Collider2D& c);
-  void Unbuild(Collider2D& c);
   void RehomeAttached(Rigidbody2D& body);
-  void CreateBody(Rigidbody2D& body);
-  void DestroyBody(Rigidbody2D& body);
   Rigidbody2D* FindRigidbody(const Collider2D& c) const;
   void RefilterAll();
-  void ForgetPairsOf(const Collider2D& c, bool tell);
-  void UpdateMass(Rigidbody2D& body);
   void Attach(Collider2D& c, Physics2DWorld& world, bool keepId);
   void Detach(Collider2D& c);
   bool PairAllowed(const Collider2D& a, const Collider2D& b) const;
-  static Collider2D::Home DesiredHome(const Collider2D& c);
   static bool ShouldRest(const Collider2D& c);
-  void Enlist(Collider2D& c, bool resting);
-  void Delist(Collider2D& c);
+  static bool Unchanged(const Collider2D& c);
 
   std::vector<std::unique_ptr<Physics2DWorld>> _worlds;
   std::unique_ptr<Filter> _filter;
   Vector2 _gravity{0, -9.81f};
   std::uint32_t _layerMasks[32];
   std::uint32_t _nextId = 1;
-  std::uint32_t _nextGeneration = 1;
-  std::uint64_t _stamp = 0;
-  std::unordered_map<std::uint64_t, TriggerPair> _pairs;
-  std::vector<TriggerEvent> _events;
+  TriggerDispatcher _triggers;
 };
 
 }  // namespace ow

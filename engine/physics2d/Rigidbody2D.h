@@ -54,6 +54,9 @@ class Rigidbody2D : public Component {
 
  private:
   friend class Physics2DSystem;
+  friend class Physics2DBodies;
+  friend class Physics2DShapes;
+  friend class TriggerDispatcher;
 
   Physics2DWorld* _world = nullptr;
   int _index = -1;

@@ -1,24 +1,17 @@
 #include "engine/physics3d/LayerMask.h"
 
-#include <array>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics3d/Physics3DSystem.h"
 
 namespace ow {
 namespace {
 
-std::array<std::string, GameObject::LAYER_COUNT>& Names() {
-  static std::array<std::string, GameObject::LAYER_COUNT> names = [] {
-    std::array<std::string, GameObject::LAYER_COUNT> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
-  return names;
+// The names of the running engine's physics, else the built-in ones.
+const Physics3DSystem::LayerNames& Names() {
+  static const Physics3DSystem::LayerNames BUILT_IN = Physics3DSystem::BuiltInLayerNames();
+  const Physics3DSystem* system = Physics3DSystem::Find();
+  return system ? system->GetLayerNames() : BUILT_IN;
 }
 
 }  // namespace
@@ -54,7 +47,7 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     Log::Error("LayerMask: layer {0} is outside 0..31", layer);
     return;
   }
-  Names()[static_cast<size_t>(layer)] = std::move(name);
+  if (Physics3DSystem* system = Physics3DSystem::Require()) system->SetLayerName(layer, std::move(name));
 }
 
 }  // namespace ow

@@ -9,7 +9,9 @@ namespace ow {
 
 // Names of the 32 object layers, and masks made from them. The built-in names are
 // "Default" (0), "TransparentFX" (1), "Ignore Raycast" (2), "Water" (4) and "UI" (5);
-// the game names the others it uses.
+// the game names the others it uses. The names are kept by the engine's Physics3DSystem,
+// so each engine starts from the built-in ones; without that system the built-in names
+// are read and naming a layer writes an error line.
 class LayerMask {
  public:
   static int NameToLayer(std::string_view name);   // -1 for a name no layer has

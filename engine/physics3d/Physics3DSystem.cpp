@@ -29,6 +29,18 @@ Physics3DSystem* Physics3DSystem::Require() {
   return system;
 }
 
+static_assert(std::tuple_size_v<Physics3DSystem::LayerNames> == GameObject::LAYER_COUNT);
+
+Physics3DSystem::LayerNames Physics3DSystem::BuiltInLayerNames() {
+  LayerNames names;
+  names[0] = "Default";
+  names[1] = "TransparentFX";
+  names[2] = "Ignore Raycast";
+  names[4] = "Water";
+  names[5] = "UI";
+  return names;
+}
+
 void Physics3DSystem::AddBody(Rigidbody& body) {
   if (body._index >= 0) return;
   body._index = static_cast<int>(_bodies.size());

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -30,6 +33,12 @@ class Physics3DSystem : public EngineSystem {
   void SetGravity(Vector3 gravity) { _gravity = gravity; }
   int Raycast(const Ray& ray, std::span<RaycastHit> hits, float maxDistance, std::uint32_t layerMask);
 
+  // The layer names LayerMask reads; each engine starts from the built-in ones.
+  using LayerNames = std::array<std::string, 32>;
+  static LayerNames BuiltInLayerNames();
+  const LayerNames& GetLayerNames() const { return _layerNames; }
+  void SetLayerName(int layer, std::string name) { _layerNames[static_cast<size_t>(layer)] = std::move(name); }
+
   // Called by the components.
   void AddBody(Rigidbody& body);
   void RemoveBody(Rigidbody& body);
@@ -45,6 +54,7 @@ class Physics3DSystem : public EngineSystem {
   std::vector<Collider*> _colliders;
   std::vector<Found> _found;
   Vector3 _gravity{0, -9.81f, 0};
+  LayerNames _layerNames = BuiltInLayerNames();
 };
 
 }  // namespace ow

@@ -125,5 +125,27 @@ TEST_F(BodyTest, ForcesAndImpulsesScaleWithMass) {
   EXPECT_NEAR(light->Velocity().x, 3, 1e-4f);
 }
 
+TEST_F(BodyTest, RestingBlocksTakenIntoABodyAndBackStayInTheWorld) {
+  GameObject* level = GameObject::Create("level");
+  for (int i = 0; i < 3; ++i) {
+    GameObject* block = GameObject::Create("block", &level->GetTransform());
+    block->GetTransform().SetLocalPosition({static_cast<float>(i), 0, 0});
+    block->AddComponent<BoxCollider2D>();
+  }
+  Steps(2);
+  auto* physics = Physics2DSystem::Find();
+  ASSERT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 3);
+  auto* rb = level->AddComponent<Rigidbody2D>();
+  rb->bodyType = Rigidbody2D::BodyType::Static;  // never moves, so never writes its transform
+  Steps(1);
+  EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 0) << "shapes of a body are checked every step";
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0})->AttachedRigidbody(), rb);
+  rb->SetEnabled(false);
+  Steps(2);
+  ASSERT_NE(Physics2D::OverlapPoint({2, 0}), nullptr);
+  EXPECT_EQ(Physics2D::OverlapPoint({2, 0})->AttachedRigidbody(), nullptr);
+  EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 3);
+}
+
 }  // namespace
 }  // namespace ow

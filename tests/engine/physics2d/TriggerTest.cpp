@@ -324,25 +324,64 @@ TEST_F(TriggerTest, StaticCollidersShareOneBodyAndMovingOnesGetTheirOwn) {
   EXPECT_EQ(Physics2D::OverlapPoint({12, 9}), nullptr);
   EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 100);
 
-  // A resting block that moves, or turns into a trigger, is seen within the slices, or
-  // at once on request. A solid block moved once stays on the static body; moved again,
-  // it is a moving collider.
+  // A resting block that moves is seen at the next step; one that turns into a trigger
+  // without moving, on request. A solid block moved once stays on the static body; moved
+  // again, it is a moving collider.
   GameObject* moved = &level->GetTransform().GetChild(99)->GetGameObject();
   moved->GetTransform().SetLocalPosition({12, 9, 0});
   BoxCollider2D* zone = level->GetTransform().GetChild(0)->GetGameObject().GetComponent<BoxCollider2D>();
   zone->isTrigger = true;
-  Steps(Physics2DSystem::REST_SLICES);
+  Steps(1);
   EXPECT_NE(Physics2D::OverlapPoint({12, 9}), nullptr);
   EXPECT_EQ(Physics2D::OverlapPoint({9, 9}), nullptr);
   stats = physics->GetStats(GetEngine().ActiveScene());
-  EXPECT_EQ(stats.resting, 99) << "the new trigger is checked every step";
+  EXPECT_EQ(stats.resting, 100);
   EXPECT_EQ(stats.ownBodies, 1);
+  Physics2D::SyncTransforms();
+  EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 99) << "the new trigger is checked every step";
   moved->GetTransform().SetLocalPosition({20, 20, 0});
   Physics2D::SyncTransforms();
   EXPECT_NE(Physics2D::OverlapPoint({20, 20}), nullptr);
   stats = physics->GetStats(GetEngine().ActiveScene());
   EXPECT_EQ(stats.ownBodies, 2);
   EXPECT_EQ(stats.resting, 98);
+}
+
+TEST_F(TriggerTest, RestingBlocksMovedByGameCodeReportAtTheNextStep) {
+  Block("a", {0, 0});
+  GameObject* level = GameObject::Create("level");
+  Block("c", {0, 3})->GetTransform().SetParent(&level->GetTransform());
+  GameObject* twin = Block("twin", {3, 0});
+  twin->AddComponent<CircleCollider2D>()->radius = 0.3f;  // two resting shapes on one transform
+  GameObject* pick = Pick("pick", nullptr, {-3, 0, 0});
+  Steps(2);
+  pick->GetTransform().SetPosition({5, 0, 0});  // a moving trigger from now on, over nothing
+  Steps(2);
+  ASSERT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 4);
+  EXPECT_THAT(Take(), IsEmpty());
+
+  GameObject* a = SceneManager::GetActiveScene().Find("a");
+  a->GetTransform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_THAT(Take(), ElementsAre("a enter pick", "pick enter a"));
+  EXPECT_EQ(physics->GetStats(GetEngine().ActiveScene()).resting, 4) << "moved once, it still rests";
+
+  level->GetTransform().SetPosition({5, -3, 0});
+  Steps(1);
+  EXPECT_THAT(Take(), ElementsAre("c enter pick", "pick enter c")) << "moved with its parent";
+
+  // The circle leaving the batch must not stop the box on the same transform being told.
+  twin->GetComponent<CircleCollider2D>()->SetEnabled(false);
+  twin->GetTransform().SetPosition({5, 0, 0});
+  Steps(1);
+  EXPECT_THAT(Take(), ElementsAre("twin enter pick", "pick enter twin"));
+
+  // Moved, then disabled before the step: it exits at once and the step forgets it.
+  a->GetTransform().SetPosition({0, 0, 0});
+  a->GetComponent<BoxCollider2D>()->SetEnabled(false);
+  EXPECT_THAT(Take(), ElementsAre("a exit pick", "pick exit a"));
+  Steps(1);
+  EXPECT_THAT(Take(), IsEmpty());
 }
 
 TEST_F(TriggerTest, SceneLoadsDropTheWorldQuietlyAndKeptObjectsGoOn) {

@@ -148,6 +148,11 @@ TEST_F(RaycastTest, LayerNamesMakeMasks) {
   EXPECT_EQ(LayerMask::GetMask({"Block", "Default"}), (1u << BLOCKS) | 1u);
   EXPECT_EQ(LayerMask::LayerToName(BLOCKS), "Block");
   LayerMask::SetLayerName(BLOCKS, "");
+  EXPECT_EQ(LayerMask::NameToLayer("Block"), -1);
+  LayerMask::SetLayerName(BLOCKS, "Block");
+  Restart();
+  EXPECT_EQ(LayerMask::NameToLayer("Block"), -1) << "a new engine starts from the built-in names";
+  EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
   LayerMask::SetLayerName(40, "Nowhere");
   EXPECT_TRUE(Logs().Contains("LayerMask: layer 40 is outside 0..31"));
 }
