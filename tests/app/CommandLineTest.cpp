@@ -23,9 +23,10 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLineTest, EveryOptionIsRead) {
-  ParseResult r = CommandLine::Parse(std::vector<std::string>{
-      "--headless", "--validate-data", "--verbose", "--frames", "60", "--data-dir", "/tmp/x", "--seed=18446744073709551615",
-      "--scene", "smoke", "--screenshot", "shot.png", "--screenshot-frame", "12", "--width", "360", "--height=640"});
+  ParseResult r = CommandLine::Parse(
+      std::vector<std::string>{"--headless", "--validate-data", "--verbose", "--frames", "60", "--data-dir", "/tmp/x",
+                               "--seed=18446744073709551615", "--scene", "smoke", "--screenshot", "shot.png",
+                               "--screenshot-frame", "12", "--width", "360", "--height=640"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
