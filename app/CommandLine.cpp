@@ -62,7 +62,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height";
     if (!known) {
-      if (name.rfind("-", 0) == 0) return fail("unknown option: " + args[i]);
+      if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
     }
     std::optional<std::string> v = value();

@@ -37,7 +37,7 @@ class Log {
   // Shows information lines on the terminal too (off by default: errors only).
   static void SetVerbose(bool verbose);
 
-  static constexpr std::uintmax_t MAX_FILE_BYTES = 1024 * 1024;
+  static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{1024} * 1024;
   // Appends every following line to `path`. A file already larger than `maxBytes` is
   // first moved to `path`.1 (replacing the one there), so one previous run's log is kept.
   // Returns false, after an error line, when the file cannot be opened; logging goes on
