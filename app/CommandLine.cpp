@@ -53,16 +53,16 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::Help;
       return result;
     }
-    if (name == "--headless" || name == "--validate-data") {
+    if (name == "--headless" || name == "--validate-data" || name == "--verbose") {
       if (!flag()) return fail(name + " takes no value");
-      (name == "--headless" ? o.headless : o.validateData) = true;
+      (name == "--headless" ? o.headless : name == "--verbose" ? o.verbose : o.validateData) = true;
       continue;
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height";
     if (!known) {
-      if (name.rfind("-", 0) == 0) return fail("unknown option: " + args[i]);
+      if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
     }
     std::optional<std::string> v = value();
@@ -108,6 +108,8 @@ std::string CommandLine::Usage() {
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
+         "  --verbose              show information lines on the terminal too (they always go to\n"
+         "                         orewheel.log in the data folder; the terminal shows errors)\n"
          "  --help                 show this text\n"
          "Headless runs advance 1/60 s per frame.\n";
 }

@@ -10,6 +10,7 @@ namespace ow::app {
 struct Options {
   bool headless = false;
   bool validateData = false;  // check the data files and exit
+  bool verbose = false;       // information lines on the terminal too, not only in the log file
   int frames = -1;            // -1: until the game or the window quits
   std::string dataDir;        // empty: the SDL preference folder
   std::uint64_t seed = 0;     // 0: from the clock

@@ -58,6 +58,15 @@ std::string DefaultDataDir() {
   return path;
 }
 
+// Keeps the log file open for one run.
+class LogFile {
+ public:
+  explicit LogFile(const std::string& path) { Log::OpenFile(path); }
+  ~LogFile() { Log::CloseFile(); }
+  LogFile(const LogFile&) = delete;
+  LogFile& operator=(const LogFile&) = delete;
+};
+
 }  // namespace
 
 std::string Host::AssetsDir() {
@@ -113,6 +122,13 @@ bool Host::OpenWindow() {
 }
 
 int Host::Run() {
+  // The log file opens first, so the lines about the display land in it too.
+  std::string dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  if (ec) Log::Error("Host: cannot make the data folder {0}: {1}", dataDir, ec.message());
+  LogFile logFile((std::filesystem::path(dataDir) / LOG_FILE_NAME).string());
+
   std::unique_ptr<SdlGraphics> graphics;
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
@@ -138,11 +154,8 @@ int Host::Run() {
   EngineOptions engineOptions;
   engineOptions.seed = _options.seed;
   engineOptions.headless = headless;
-  engineOptions.dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
+  engineOptions.dataDir = dataDir;
   engineOptions.assetsDir = AssetsDir();
-  std::error_code ec;
-  std::filesystem::create_directories(engineOptions.dataDir, ec);
-  if (ec) Log::Error("Host: cannot make the data folder {0}: {1}", engineOptions.dataDir, ec.message());
 
   int framesRun = 0;
   {
@@ -151,7 +164,9 @@ int Host::Run() {
     RegisterGameScenes();
     std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
     if (!SceneManager::IsRegistered(scene)) {
-      Log::Error("Unknown scene: {0}", scene);
+      std::string known;
+      for (const std::string& name : SceneManager::Names()) known += (known.empty() ? "" : ", ") + name;
+      Log::Error("Unknown scene: {0} (scenes: {1})", scene, known);
       return 2;
     }
     SceneManager::LoadScene(scene);

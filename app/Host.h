@@ -28,12 +28,15 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // The process exit code: 0, or 2 for a scene name nobody registered.
+  // The process exit code: 0, or 2 for a scene name nobody registered (the error line
+  // lists the names there are).
   int Run();
 
   // Where the game's data files are read from: $OREWHEEL_ASSETS, else an "assets"
   // folder beside the executable, else the source tree's.
   static std::string AssetsDir();
+  // Written in the data folder; rotated to orewheel.log.1 when over 1 MB at start.
+  static constexpr const char* LOG_FILE_NAME = "orewheel.log";
 
  private:
   bool OpenWindow();

@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/Host.h"
+#include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
   using ow::app::CommandLine;
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     case ParseResult::Action::Run:
       break;
   }
+  ow::Log::SetVerbose(parsed.options.verbose);
   if (parsed.options.validateData) return ow::app::RunDataCheck(ow::app::Host::AssetsDir());
   return ow::app::Host(parsed.options).Run();
 }

@@ -233,6 +233,14 @@ void Engine::DestroyQueued() {
   _destroyQueue.clear();
 }
 
+std::vector<std::string> Engine::SceneNames() const {
+  std::vector<std::string> names;
+  names.reserve(_builders.size());
+  for (const auto& [name, steps] : _builders) names.push_back(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 void Engine::RegisterScene(std::string name, std::vector<SceneManager::BuildStep> steps) {
   _builders[std::move(name)] = std::move(steps);
 }

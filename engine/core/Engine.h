@@ -90,6 +90,7 @@ class Engine {
   void ComponentLeftLive(Component& c);
   void RegisterScene(std::string name, std::vector<SceneManager::BuildStep> steps);
   bool IsSceneRegistered(std::string_view name) const { return _builders.count(std::string(name)) != 0; }
+  std::vector<std::string> SceneNames() const;
   void RequestLoad(std::string_view name, std::shared_ptr<AsyncOperation> async);
   void QueueDestroy(Object* object);
   void Bury(std::unique_ptr<GameObject> object) { _graveyard.push_back(std::move(object)); }

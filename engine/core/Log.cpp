@@ -1,17 +1,36 @@
 #include "engine/core/Log.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace ow {
 namespace {
-Log::Sink& CurrentSink() {
-  static Log::Sink sink;
-  return sink;
+struct LogState {
+  Log::Sink sink;
+  bool verbose = false;
+  std::FILE* file = nullptr;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
 }
-bool& Quiet() {
-  static bool quiet = false;
-  return quiet;
+
+const char* Prefix(LogLevel level) { return level == LogLevel::Error ? "error: " : ""; }
+
+void WriteToFile(std::FILE* file, LogLevel level, std::string_view line) {
+  std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S", &utc);
+  std::fprintf(file, "%s %s%.*s\n", stamp, Prefix(level), static_cast<int>(line.size()), line.data());
+  // Flushed per line so the lines before a crash are on disk.
+  std::fflush(file);
 }
 }  // namespace
 
@@ -19,16 +38,41 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
 void Log::Write(LogLevel level, std::string_view line) {
-  if (const Sink& sink = CurrentSink()) {
-    sink(level, line);
+  LogState& state = State();
+  if (state.file) WriteToFile(state.file, level, line);
+  if (state.sink) {
+    state.sink(level, line);
     return;
   }
-  if (level == LogLevel::Info && Quiet()) return;
-  std::fprintf(stderr, "%s%.*s\n", level == LogLevel::Error ? "error: " : "", static_cast<int>(line.size()),
-               line.data());
+  if (level == LogLevel::Info && !state.verbose) return;
+  std::fprintf(stderr, "%s%.*s\n", Prefix(level), static_cast<int>(line.size()), line.data());
 }
 
-Log::Sink Log::SetSink(Sink sink) { return std::exchange(CurrentSink(), std::move(sink)); }
-void Log::SetQuiet(bool quiet) { Quiet() = quiet; }
+Log::Sink Log::SetSink(Sink sink) { return std::exchange(State().sink, std::move(sink)); }
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+
+bool Log::OpenFile(const std::string& path, std::uintmax_t maxBytes) {
+  CloseFile();
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (fs::is_regular_file(path, ec) && fs::file_size(path, ec) > maxBytes && !ec) {
+    fs::rename(path, path + ".1", ec);
+    if (ec) Error("Log: cannot move {0} aside: {1}", path, ec.message());
+  }
+  std::FILE* file = std::fopen(path.c_str(), "a");
+  if (!file) {
+    Error("Log: cannot open {0}; logging to the terminal only", path);
+    return false;
+  }
+  State().file = file;
+  return true;
+}
+
+void Log::CloseFile() {
+  LogState& state = State();
+  if (!state.file) return;
+  std::fclose(state.file);
+  state.file = nullptr;
+}
 
 }  // namespace ow

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,9 @@ namespace ow {
 
 enum class LogLevel { Info, Error };
 
-// One line per message. Lines go to standard error unless a sink is installed; tests
-// install one to read what was logged.
+// One line per message, to two places: the terminal (standard error), which shows errors
+// and, when verbose, everything; and a log file once one is open, which gets every line.
+// Tests install a sink in place of the terminal to read what was logged.
 class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
@@ -29,10 +31,19 @@ class Log {
   }
 
   static void Write(LogLevel level, std::string_view line);
-  // Replaces the sink and returns the previous one; an empty sink restores stderr.
+  // Replaces the terminal with `sink` and returns the previous sink; an empty sink
+  // restores the terminal. The log file keeps receiving lines either way.
   static Sink SetSink(Sink sink);
-  // Hides information lines on stderr (errors still show); a sink sees everything.
-  static void SetQuiet(bool quiet);
+  // Shows information lines on the terminal too (off by default: errors only).
+  static void SetVerbose(bool verbose);
+
+  static constexpr std::uintmax_t MAX_FILE_BYTES = std::uintmax_t{1024} * 1024;
+  // Appends every following line to `path`. A file already larger than `maxBytes` is
+  // first moved to `path`.1 (replacing the one there), so one previous run's log is kept.
+  // Returns false, after an error line, when the file cannot be opened; logging goes on
+  // to the terminal alone.
+  static bool OpenFile(const std::string& path, std::uintmax_t maxBytes = MAX_FILE_BYTES);
+  static void CloseFile();
 };
 
 }  // namespace ow

@@ -13,6 +13,7 @@ void SceneManager::Register(std::string name, std::vector<BuildStep> steps) {
 }
 
 bool SceneManager::IsRegistered(std::string_view name) { return Engine::Current().IsSceneRegistered(name); }
+std::vector<std::string> SceneManager::Names() { return Engine::Current().SceneNames(); }
 
 void SceneManager::LoadScene(std::string_view name) { Engine::Current().RequestLoad(name, nullptr); }
 

@@ -33,6 +33,8 @@ class SceneManager {
   static void Register(std::string name, BuildStep build);
   static void Register(std::string name, std::vector<BuildStep> steps);
   static bool IsRegistered(std::string_view name);
+  // Every registered name, sorted.
+  static std::vector<std::string> Names();
 
   // Replaces the open scene with a new build of `name` at the end of the current frame
   // (at once when called outside a frame). An unknown name logs an error and does nothing.

@@ -12,6 +12,7 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
   EXPECT_EQ(r.action, Action::Run);
   EXPECT_FALSE(r.options.headless);
   EXPECT_FALSE(r.options.validateData);
+  EXPECT_FALSE(r.options.verbose);
   EXPECT_EQ(r.options.frames, -1);
   EXPECT_EQ(r.options.screenshotFrame, -1);
   EXPECT_EQ(r.options.width, 720);
@@ -22,13 +23,15 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLineTest, EveryOptionIsRead) {
-  ParseResult r = CommandLine::Parse(std::vector<std::string>{
-      "--headless", "--validate-data", "--frames", "60", "--data-dir", "/tmp/x", "--seed=18446744073709551615",
-      "--scene", "smoke", "--screenshot", "shot.png", "--screenshot-frame", "12", "--width", "360", "--height=640"});
+  ParseResult r = CommandLine::Parse(
+      std::vector<std::string>{"--headless", "--validate-data", "--verbose", "--frames", "60", "--data-dir", "/tmp/x",
+                               "--seed=18446744073709551615", "--scene", "smoke", "--screenshot", "shot.png",
+                               "--screenshot-frame", "12", "--width", "360", "--height=640"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
   EXPECT_TRUE(o.validateData);
+  EXPECT_TRUE(o.verbose);
   EXPECT_EQ(o.frames, 60);
   EXPECT_EQ(o.dataDir, "/tmp/x");
   EXPECT_EQ(o.seed, 18446744073709551615ull);
@@ -45,7 +48,7 @@ TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
-                             "--screenshot-frame", "--width", "--height", "--validate-data", "--help"})
+                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -68,6 +71,7 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--height", "99999"}, "invalid value for --height: 99999"},
       {{"--data-dir="}, "invalid value for --data-dir: "},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--verbose=1"}, "--verbose takes no value"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
   };
   for (const Case& c : cases) {

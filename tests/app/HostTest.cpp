@@ -2,8 +2,11 @@
 #include <stb_image.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "app/Host.h"
+#include "engine/core/Log.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -55,7 +58,28 @@ TEST(HostTest, AnUnknownSceneIsAnError) {
   o.dataDir = dir.Path();
   o.scene = "nowhere";
   EXPECT_EQ(Host(o).Run(), 2);
-  EXPECT_TRUE(logs.Contains("Unknown scene: nowhere"));
+  ASSERT_EQ(logs.Errors().size(), 1u);
+  const std::string line = logs.Errors()[0];
+  EXPECT_EQ(line.rfind("Unknown scene: nowhere (scenes: ", 0), 0u) << line;
+  for (const char* name : {"ApplicationLaunch", "Main", "smoke"}) EXPECT_NE(line.find(name), std::string::npos) << line;
+}
+
+TEST(HostTest, TheRunLogsToAFileInTheDataFolder) {
+  test::TempDir dir;
+  test::LogCapture logs;
+  Options o;
+  o.headless = true;
+  o.frames = 2;
+  o.width = 40;
+  o.height = 40;
+  o.dataDir = dir.Path();
+  ASSERT_EQ(Host(o).Run(), 0);
+  Log::Info("after the run");
+  std::ifstream in(dir.File(Host::LOG_FILE_NAME));
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(logs.Texts().empty());
+  EXPECT_NE(text.find(logs.Texts().front()), std::string::npos) << text;
+  EXPECT_EQ(text.find("after the run"), std::string::npos) << "the file is closed with the run";
 }
 
 }  // namespace
