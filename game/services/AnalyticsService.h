@@ -3,8 +3,15 @@
 #include <cstddef>
 #include <deque>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "engine/data/DataRule.h"
+
+namespace ow {
+class DataFile;
+}  // namespace ow
 
 namespace ow::game {
 
@@ -33,6 +40,10 @@ class AnalyticsService {
 
   // Reads the settings file and the application key once; later calls do nothing.
   void Activate();
+  // The settings from a file; one that did not load keeps the current values.
+  void LoadSettings(const DataFile& file);
+  // What the settings file may hold (see DataRule).
+  static std::span<const DataRule> SettingsRules();
   bool IsActivated() const { return _activated; }
   bool HasApplicationKey() const { return !_applicationKey.empty(); }
 
