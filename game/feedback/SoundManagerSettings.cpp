@@ -58,8 +58,8 @@ void SoundManagerSettings::LoadFrom(const DataFile& file) {
       if (auto clip = SoundLibrary::Clip(clips[c])) {
         effect.audioClips.push_back(std::move(clip));
       } else {
-        file.Report("soundEffects[].audioClips", i,
-                    Format("names no clip \"{0}\" (element {1}); skipping the clip", clips[c], c));
+        file.Report(Format("soundEffects[].audioClips[{0}]", c), i,
+                    Format("names no clip \"{0}\"; skipping the clip", clips[c]));
       }
     }
     soundEffects.push_back(std::move(effect));

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/data/DataFile.h"
 #include "game/core/DataAssets.h"
-#include "game/core/DataFile.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggingCatalogues.h"
@@ -125,7 +125,10 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   DataAssets::Clear();
 }
 
-DataFile FromText(const char* text) { return DataFile("test.json", nlohmann::json::parse(text)); }
+template <typename Catalogue>
+DataFile FromText(const char* text) {
+  return DataFile::Parse(text, "test.json", Catalogue::Rules());
+}
 
 TEST(CatalogueLookupTest, PickaxeIdsOutsideTheLadderGiveTheStrongest) {
   PickaxesDB db;
@@ -146,7 +149,7 @@ TEST(CatalogueLookupTest, PickaxeIdsOutsideTheLadderGiveTheStrongest) {
 
 TEST(CatalogueLookupTest, LaterBlocksWithTheSameIdWin) {
   DiggerBlocksDB db;
-  db.FillFrom(FromText(R"({"blocks": [{"id": 5, "hp": 1, "dmg": 1, "reward": 1},
+  db.FillFrom(FromText<DiggerBlocksDB>(R"({"blocks": [{"id": 5, "hp": 1, "dmg": 1, "reward": 1},
                                       {"id": 5, "hp": 50, "dmg": 2, "reward": 3, "name": "Granite"}]})"));
   db.RebuildDB();
   EXPECT_EQ(db.Get(5).hp, 50);
@@ -160,7 +163,7 @@ TEST(CatalogueLookupTest, LaterBlocksWithTheSameIdWin) {
 TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
   test::LogCapture logs;
   PlayerSkillsData skills;
-  skills.FillFrom(FromText(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
+  skills.FillFrom(FromText<PlayerSkillsData>(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
                                "goldRush": [3], "luckyMerge": [4], "coinsMiner": [70, 80]})"));
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 0), 5);
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 10), 15);
@@ -176,7 +179,7 @@ TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
 
 TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
   DiggerGameBalance balance;
-  balance.FillFrom(FromText(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
+  balance.FillFrom(FromText<DiggerGameBalance>(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
       "levels": [{"weaponId": 1, "weaponPrice": 50, "rvWeaponId": 3}, {}, {}, {},
                  {"weaponId": 0, "weaponPrice": 300, "source": "level05.txt"}]})"));
   ASSERT_EQ(balance.GetTotalLevelsCount(), 5);

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/audio/Synth.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/feedback/SoundLibrary.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "tests/support/EngineTest.h"
@@ -15,7 +15,7 @@ class SoundSettingsTest : public test::EngineTest {
  protected:
   SoundManagerSettings Parse(const std::string& json) {
     SoundManagerSettings s;
-    s.LoadFrom(DataFile("sound_settings.json", nlohmann::json::parse(json)));
+    s.LoadFrom(DataFile::Parse(json, "sound_settings.json", SoundManagerSettings::Rules()));
     return s;
   }
 };
@@ -61,7 +61,7 @@ TEST_F(SoundSettingsTest, ShippedFileGivesEveryTypeOneToThreeGoodClips) {
 
 TEST_F(SoundSettingsTest, MissingOrMalformedFileFallsBackToTheBuiltInSet) {
   SoundManagerSettings missing;
-  missing.LoadFrom(DataFile("sound_settings.json"));  // what Open gives for a file that did not load
+  missing.LoadFrom(DataFile("sound_settings.json", SoundManagerSettings::Rules()));  // what Open gives for a file that did not load
   EXPECT_EQ(missing.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
   EXPECT_EQ(missing.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
 
