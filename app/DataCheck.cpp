@@ -17,7 +17,7 @@
 #include "game/digging/SkinsCollection.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/services/AdsManager.h"
-#include "game/services/AnalyticsService.h"
+#include "game/services/AnalyticsSettings.h"
 
 namespace ow::app {
 namespace {
@@ -82,12 +82,7 @@ int RunDataCheck(const std::string& assetsDir) {
   DiggingCatalogues::LoadAll();
   DataAssets::Get<SoundManagerSettings>().Load();
   DataAssets::Get<AdsManager>().LoadSettings();
-  AnalyticsService& analytics = AnalyticsService::Instance();
-  const int queued = analytics.maxQueuedEvents;
-  const float interval = analytics.flushIntervalSeconds;
-  analytics.LoadSettings(DataFile::Open(AnalyticsService::SETTINGS_FILE, AnalyticsService::SettingsRules()));
-  analytics.maxQueuedEvents = queued;
-  analytics.flushIntervalSeconds = interval;
+  AnalyticsSettings().Load();
   std::size_t problems = DataFile::TotalProblems() - before;
   const std::size_t loaderLines = lines.size();
   CheckCrossReferences(assetsDir);

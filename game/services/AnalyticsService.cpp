@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/data/DataFile.h"
+#include "game/services/AnalyticsSettings.h"
 
 namespace ow::game {
 
@@ -26,23 +26,6 @@ std::string UtcTimestamp() {
 }
 }  // namespace
 
-namespace {
-constexpr DataRule RULES[] = {
-    {.field = "flushIntervalSeconds", .type = DataType::Number, .min = 0, .max = 3600,
-     .defaultValue = AnalyticsService::DEFAULT_FLUSH_INTERVAL_SECONDS},
-    {.field = "maxQueuedEvents", .type = DataType::Int, .min = 1, .max = 100000,
-     .defaultValue = AnalyticsService::DEFAULT_MAX_QUEUED_EVENTS},
-};
-}  // namespace
-
-std::span<const DataRule> AnalyticsService::SettingsRules() { return RULES; }
-
-void AnalyticsService::LoadSettings(const DataFile& file) {
-  if (!file.IsLoaded()) return;
-  maxQueuedEvents = file.Int("maxQueuedEvents");
-  flushIntervalSeconds = file.Float("flushIntervalSeconds");
-}
-
 AnalyticsService& AnalyticsService::Instance() {
   static AnalyticsService instance;
   return instance;
@@ -51,7 +34,10 @@ AnalyticsService& AnalyticsService::Instance() {
 void AnalyticsService::Activate() {
   if (_activated) return;
   _activated = true;
-  LoadSettings(DataFile::Open(SETTINGS_FILE, RULES));
+  AnalyticsSettings settings;
+  settings.Load();
+  maxQueuedEvents = settings.maxQueuedEvents;
+  flushIntervalSeconds = settings.flushIntervalSeconds;
   const char* key = std::getenv(APPLICATION_KEY_VARIABLE);
   _applicationKey = key ? key : "";
 }

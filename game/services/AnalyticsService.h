@@ -3,15 +3,10 @@
 #include <cstddef>
 #include <deque>
 #include <nlohmann/json.hpp>
-#include <span>
 #include <string>
 #include <string_view>
 
-#include "engine/data/DataRule.h"
-
-namespace ow {
-class DataFile;
-}  // namespace ow
+#include "game/services/AnalyticsSettings.h"
 
 namespace ow::game {
 
@@ -25,13 +20,13 @@ namespace ow::game {
 class AnalyticsService {
  public:
   static constexpr const char* FILE_NAME = "analytics_events.jsonl";
-  static constexpr const char* SETTINGS_FILE = "analytics_settings.json";
+  static constexpr const char* SETTINGS_FILE = AnalyticsSettings::FILE_NAME;
   // The application key comes from the environment only, so it never sits in the
   // repository or the log.
   static constexpr const char* APPLICATION_KEY_VARIABLE = "OREWHEEL_ANALYTICS_KEY";
 
-  static constexpr int DEFAULT_MAX_QUEUED_EVENTS = 1000;
-  static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = 5;
+  static constexpr int DEFAULT_MAX_QUEUED_EVENTS = AnalyticsSettings::DEFAULT_MAX_QUEUED_EVENTS;
+  static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = AnalyticsSettings::DEFAULT_FLUSH_INTERVAL_SECONDS;
 
   static AnalyticsService& Instance();
 
@@ -40,10 +35,6 @@ class AnalyticsService {
 
   // Reads the settings file and the application key once; later calls do nothing.
   void Activate();
-  // The settings from a file; one that did not load keeps the current values.
-  void LoadSettings(const DataFile& file);
-  // What the settings file may hold (see DataRule).
-  static std::span<const DataRule> SettingsRules();
   bool IsActivated() const { return _activated; }
   bool HasApplicationKey() const { return !_applicationKey.empty(); }
 
