@@ -196,5 +196,54 @@ TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
   EXPECT_EQ(balance.cycledLevelIndex, 2);
 }
 
+TEST(CatalogueDataTest, ValuesOutsideTheirRangesTakeTheDefaults) {
+  test::LogCapture logs;
+  PickaxesDB pickaxes;
+  pickaxes.FillFrom(FromText<PickaxesDB>(R"({"pickaxes": [
+      {"id": 1, "hp": -5, "dmg": 1e999, "discoverReward": -3},
+      {"id": 0, "hp": 5, "dmg": 5, "discoverReward": 5},
+      {"id": 2, "hp": 1e400, "dmg": 2, "discoverReward": 2}]})"));
+  ASSERT_EQ(pickaxes.data.size(), 2u) << "a record without a valid id is skipped";
+  EXPECT_EQ(pickaxes.data[0].hp, 1);
+  EXPECT_EQ(pickaxes.data[0].dmg, 1);
+  EXPECT_EQ(pickaxes.data[0].discoverReward, 0);
+  EXPECT_EQ(pickaxes.data[1].hp, 1);
+
+  DiggerBlocksDB blocks;
+  blocks.FillFrom(FromText<DiggerBlocksDB>(R"({"blocks": [{"id": 27, "hp": 1, "dmg": 1, "reward": 1},
+                                                         {"id": 3, "hp": 0, "dmg": -2, "reward": 99999999999}]})"));
+  ASSERT_EQ(blocks.data.size(), 1u);
+  EXPECT_EQ(blocks.data[0].hp, 1);
+  EXPECT_EQ(blocks.data[0].dmg, 0);
+  EXPECT_EQ(blocks.data[0].reward, 0);
+
+  DiggerGameBalance balance;
+  balance.FillFrom(FromText<DiggerGameBalance>(
+      R"({"maxWeaponId": -1, "maxWeaponPrice": 1500, "rvWeaponId": 10, "cycledLevelIndex": 1e999,
+          "levels": [{"weaponId": 1001, "weaponPrice": -1, "rvWeaponId": 2}]})"));
+  EXPECT_EQ(balance.maxWeaponId, 4);
+  EXPECT_EQ(balance.cycledLevelIndex, 3);
+  ASSERT_EQ(balance.levels.size(), 1u);
+  EXPECT_EQ(balance.GetWeaponId(1), 4);
+  EXPECT_EQ(balance.GetWeaponPrice(1), 1500);
+  EXPECT_EQ(balance.GetRVWeaponId(1), 2);
+
+  PlayerSkillsData skills;
+  skills.FillFrom(FromText<PlayerSkillsData>(R"({"prices": [0, -1, 10], "luck": [150], "crit": [], "goldRush": [],
+                                                 "luckyMerge": [], "coinsMiner": []})"));
+  EXPECT_EQ(skills.prices, (std::vector<int>{0, 0, 10}));
+  EXPECT_EQ(skills.luck, std::vector<int>{0});
+
+  SkinsCollection skins;
+  skins.FillFrom(FromText<SkinsCollection>(R"({"defaultSkinId": "first", "skins": [{"id": -4}, {"id": 7}]})"));
+  EXPECT_EQ(skins.defaultSkinId, 1);
+  ASSERT_EQ(skins.skins.size(), 1u);
+  EXPECT_EQ(skins.skins[0].id, 7);
+
+  // One line per bad field: pickaxes 5, blocks 4, balance 4, skills 2, skins 2.
+  EXPECT_EQ(logs.Errors().size(), 17u);
+  for (const std::string& e : logs.Errors()) EXPECT_NE(e.find("test.json: field \""), std::string::npos) << e;
+}
+
 }  // namespace
 }  // namespace ow::game

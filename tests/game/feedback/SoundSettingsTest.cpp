@@ -103,6 +103,22 @@ TEST_F(SoundSettingsTest, BadFieldsLogOneLineEachAndTakeTheirDefaults) {
   }
 }
 
+TEST_F(SoundSettingsTest, HugePoolsAndLoudVolumesTakeTheDefaults) {
+  SoundManagerSettings s = Parse(R"({
+    "delayMuteModifier": -1,
+    "soundEffects": [
+      {"effectType": "button_click", "audioClips": ["click"], "poolSize": 2147483647, "volume": 1e300},
+      {"effectType": "error", "audioClips": ["click"], "poolSize": -1, "volume": -0.5}
+    ]})");
+  EXPECT_EQ(s.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
+  ASSERT_EQ(s.SoundEffects().size(), 2u);
+  for (const SoundEffect& effect : s.SoundEffects()) {
+    EXPECT_EQ(effect.poolSize, 1);
+    EXPECT_EQ(effect.volume, 1.0f);
+  }
+  EXPECT_EQ(Logs().Errors().size(), 5u);
+}
+
 TEST(SoundEffectTypeNames, RoundTripAndRejectUnknown) {
   for (int i = -1; i < SOUND_EFFECT_TYPE_COUNT; ++i) {
     auto type = static_cast<SoundEffectType>(i);
