@@ -65,6 +65,22 @@ void CheckCrossReferences(const std::string& assetsDir) {
 
 }  // namespace
 
+std::string DataRulesTables() {
+  std::string out;
+  auto add = [&](std::string_view file, std::span<const DataRule> rules) {
+    out += (out.empty() ? "" : "\n") + DataFile::RulesTable(file, rules);
+  };
+  add(PickaxesDB::FILE_NAME, PickaxesDB::Rules());
+  add(DiggerBlocksDB::FILE_NAME, DiggerBlocksDB::Rules());
+  add(PlayerSkillsData::FILE_NAME, PlayerSkillsData::Rules());
+  add(DiggerGameBalance::FILE_NAME, DiggerGameBalance::Rules());
+  add(SkinsCollection::FILE_NAME, SkinsCollection::Rules());
+  add(SoundManagerSettings::FILE_NAME, SoundManagerSettings::Rules());
+  add(AdsManager::SETTINGS_FILE, AdsManager::SettingsRules());
+  add(AnalyticsSettings::FILE_NAME, AnalyticsSettings::Rules());
+  return out;
+}
+
 int RunDataCheck(const std::string& assetsDir) {
   EngineOptions options;
   options.headless = true;

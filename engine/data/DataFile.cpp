@@ -498,6 +498,24 @@ std::size_t DataFile::Size(std::string_view field) const {
   return count;
 }
 
+std::string DataFile::RulesTable(std::string_view fileName, std::span<const DataRule> rules) {
+  std::string out = "### " + std::string(fileName) + "\n\n| Field | Type | Range | Default | Max length | Absent |\n" +
+                    "|---|---|---|---|---|---|\n";
+  for (const DataRule& rule : rules) {
+    const bool numeric = rule.type == DataType::Int || rule.type == DataType::Number || rule.type == DataType::Ints;
+    const bool sized = rule.type == DataType::Text || rule.type == DataType::Ints || rule.type == DataType::Texts ||
+                       rule.type == DataType::List;
+    std::string length;
+    if (sized) length = std::to_string(rule.maxLength) + (rule.type == DataType::Text ? " bytes" : " elements");
+    std::string defaultText = rule.type == DataType::Ints ? "(empty), elements " + NumberText(rule.defaultValue)
+                                                          : DefaultText(rule);
+    out += Format("| `{0}` | {1} | {2} | {3} | {4} | {5} |\n", rule.field, TypeText(rule.type),
+                  numeric ? RangeText(rule) : "", rule.type == DataType::List ? "" : defaultText, length,
+                  rule.optional ? "default, silently" : "error line");
+  }
+  return out;
+}
+
 bool DataFile::Has(std::string_view field, std::size_t index) const {
   return _document && FindPath(_document->root, PathOf(field, index)) != nullptr;
 }

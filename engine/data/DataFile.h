@@ -74,6 +74,9 @@ class DataFile {
 
   static std::size_t TotalProblems();
 
+  // The rules of one file as a Markdown table, for docs/data-files.md.
+  static std::string RulesTable(std::string_view fileName, std::span<const DataRule> rules);
+
  private:
   struct Document;
 

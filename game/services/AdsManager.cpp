@@ -36,7 +36,11 @@ AdsManager::~AdsManager() = default;
 
 void AdsManager::LoadSettings(const std::string& fileName) {
   _settingsLoaded = true;
-  DataFile file = DataFile::Open(fileName, RULES);
+  LoadSettingsFrom(DataFile::Open(fileName, RULES));
+}
+
+void AdsManager::LoadSettingsFrom(const DataFile& file) {
+  _settingsLoaded = true;
   if (!file.IsLoaded()) return;
   adsCooldown = file.Int("adsCooldown");
   rvClickCooldown = file.Float("rvClickCooldown");

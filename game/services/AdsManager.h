@@ -11,6 +11,10 @@
 #include "game/services/AdPlacement.h"
 #include "game/services/IAdNetwork.h"
 
+namespace ow {
+class DataFile;
+}  // namespace ow
+
 namespace ow::game {
 
 class PlayerData;
@@ -55,6 +59,7 @@ class AdsManager {
   // range takes its documented default after an error line naming the file and the field;
   // a file that does not load keeps the current values.
   void LoadSettings(const std::string& fileName = SETTINGS_FILE);
+  void LoadSettingsFrom(const DataFile& file);
   // What the settings file may hold (see DataRule).
   static std::span<const DataRule> SettingsRules();
   bool SettingsLoaded() const { return _settingsLoaded; }

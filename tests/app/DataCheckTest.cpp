@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/DataCheck.h"
 #include "tests/support/TempDir.h"
 
 namespace ow::app {
@@ -129,6 +130,14 @@ TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   EXPECT_TRUE(Has(run, "DataFile: blocks.json: … and 80 more problems in blocks.json"));
   // 100 bad ids (their records are skipped) and 26 block ids the levels name without a record.
   EXPECT_EQ(run.lines.back(), "data check: 126 problems in " + _assets.Path());
+}
+
+TEST(DataRulesDocTest, TheDocumentListsTheRulesTheLoadersUse) {
+  std::ifstream in(fs::path(OREWHEEL_SOURCE_ASSETS).parent_path() / "docs" / "data-files.md", std::ios::binary);
+  std::string doc(std::istreambuf_iterator<char>(in), {});
+  const std::string tables = DataRulesTables();
+  EXPECT_NE(doc.find(tables), std::string::npos) << "docs/data-files.md is out of date; its tables are now:\n"
+                                                  << tables;
 }
 
 }  // namespace
