@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -95,7 +94,7 @@ std::string TypeText(DataType type) {
 // 400-digit integer). Such numbers become the largest double, which every rule's range
 // then rejects with the field's name. Also measures the nesting, which the parser and
 // the value's destructor would follow on the stack.
-std::optional<std::string> Prepare(std::string_view text, std::size_t& depthOut) {
+std::string Prepare(std::string_view text, std::size_t& depthOut) {
   std::string out;
   out.reserve(text.size());
   std::size_t depth = 0;
@@ -118,7 +117,6 @@ std::optional<std::string> Prepare(std::string_view text, std::size_t& depthOut)
       std::size_t end = text.find_first_not_of("0123456789+-.eE", i);
       if (end == std::string_view::npos) end = text.size();
       std::string token(text.substr(i, end - i));
-      errno = 0;
       double value = std::strtod(token.c_str(), nullptr);
       if (std::isinf(value)) {
         out += value < 0 ? "-1.7976931348623157e308" : "1.7976931348623157e308";
@@ -220,13 +218,12 @@ DataFile DataFile::Parse(std::string_view text, std::string_view fileName, std::
     return file;
   }
   std::size_t depth = 0;
-  std::optional<std::string> prepared = Prepare(text, depth);
+  const std::string content = Prepare(text, depth);
   if (depth > MAX_DEPTH) {
     file.Problem(Format("DataFile: {0} nests deeper than {1} levels; using the defaults", fileName,
-                             static_cast<long long>(MAX_DEPTH)));
+                        static_cast<long long>(MAX_DEPTH)));
     return file;
   }
-  const std::string& content = *prepared;
   try {
     auto document = std::make_unique<Document>();
     document->root = Json::parse(content, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
@@ -234,7 +231,8 @@ DataFile DataFile::Parse(std::string_view text, std::string_view fileName, std::
   } catch (const Json::parse_error& e) {
     // The parser counts bytes; people count lines.
     std::size_t end = std::min(static_cast<std::size_t>(e.byte), content.size());
-    int line = 1 + static_cast<int>(std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    int line =
+        1 + static_cast<int>(std::count(content.begin(), content.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
     if (end > 0 && content[end - 1] == '\n') --line;
     file.Problem(Format("DataFile: {0} is not valid JSON (line {1}); using the defaults", fileName, line));
   } catch (const Json::exception&) {
@@ -313,13 +311,13 @@ struct Field {
     if (!root) return;
     value = FindPath(*root, path);
     if (!value && !rule.optional)
-      report(Format("DataFile: {0}: field \"{1}\" is missing; using the default {2}", fileName, path,
-                    DefaultText(rule)));
+      report(
+          Format("DataFile: {0}: field \"{1}\" is missing; using the default {2}", fileName, path, DefaultText(rule)));
   }
 
   void WrongType() const {
-    report(Format("DataFile: {0}: field \"{1}\" is not {2}; using the default {3}", fileName, path,
-                  TypeText(rule.type), DefaultText(rule)));
+    report(Format("DataFile: {0}: field \"{1}\" is not {2}; using the default {3}", fileName, path, TypeText(rule.type),
+                  DefaultText(rule)));
   }
   void OutOfRange(std::string_view at, double number) const {
     report(Format("DataFile: {0}: field \"{1}\" is {2}, outside {3}; using the default {4}", fileName, at,
@@ -507,8 +505,8 @@ std::string DataFile::RulesTable(std::string_view fileName, std::span<const Data
                        rule.type == DataType::List;
     std::string length;
     if (sized) length = std::to_string(rule.maxLength) + (rule.type == DataType::Text ? " bytes" : " elements");
-    std::string defaultText = rule.type == DataType::Ints ? "(empty), elements " + NumberText(rule.defaultValue)
-                                                          : DefaultText(rule);
+    std::string defaultText =
+        rule.type == DataType::Ints ? "(empty), elements " + NumberText(rule.defaultValue) : DefaultText(rule);
     out += Format("| `{0}` | {1} | {2} | {3} | {4} | {5} |\n", rule.field, TypeText(rule.type),
                   numeric ? RangeText(rule) : "", rule.type == DataType::List ? "" : defaultText, length,
                   rule.optional ? "default, silently" : "error line");

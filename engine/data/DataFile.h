@@ -53,9 +53,7 @@ class DataFile {
   // `field` is a rule's field; `index` fills its "[]" (the element of the list).
   int Int(std::string_view field, std::size_t index = 0) const;
   double Number(std::string_view field, std::size_t index = 0) const;
-  float Float(std::string_view field, std::size_t index = 0) const {
-    return static_cast<float>(Number(field, index));
-  }
+  float Float(std::string_view field, std::size_t index = 0) const { return static_cast<float>(Number(field, index)); }
   bool Bool(std::string_view field, std::size_t index = 0) const;
   std::string Text(std::string_view field, std::size_t index = 0) const;
   Color ColorValue(std::string_view field, std::size_t index = 0) const;

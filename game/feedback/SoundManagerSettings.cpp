@@ -10,15 +10,26 @@ namespace {
 // One entry per sound type at most matters (a later one replaces an earlier one); each
 // pooled source is a live audio source, so pools stay small.
 constexpr DataRule RULES[] = {
-    {.field = "delayMuteModifier", .type = DataType::Number, .min = 0, .max = 10,
+    {.field = "delayMuteModifier",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 10,
      .defaultValue = SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER},
     {.field = "soundEffects", .type = DataType::List, .maxLength = 64},
     {.field = "soundEffects[].effectType", .type = DataType::Text, .maxLength = 64},
     {.field = "soundEffects[].effectKey", .type = DataType::Text, .maxLength = 64, .optional = true},
     {.field = "soundEffects[].audioClips", .type = DataType::Texts, .maxLength = 16},
-    {.field = "soundEffects[].poolSize", .type = DataType::Int, .min = 0, .max = 16, .defaultValue = 1,
+    {.field = "soundEffects[].poolSize",
+     .type = DataType::Int,
+     .min = 0,
+     .max = 16,
+     .defaultValue = 1,
      .optional = true},
-    {.field = "soundEffects[].volume", .type = DataType::Number, .min = 0, .max = 1, .defaultValue = 1,
+    {.field = "soundEffects[].volume",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 1,
+     .defaultValue = 1,
      .optional = true},
 };
 }  // namespace

@@ -22,7 +22,11 @@ constexpr DataRule RULES[] = {
     {.field = "undoReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 10},
     {.field = "extraFlaskReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 3},
     {.field = "minInterWin", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 20},
-    {.field = "standInCountdownSeconds", .type = DataType::Number, .min = 0, .max = 600, .defaultValue = 5,
+    {.field = "standInCountdownSeconds",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 600,
+     .defaultValue = 5,
      .optional = true},
     {.field = "standInFailRewarded", .type = DataType::Bool, .defaultValue = 0, .optional = true},
 };

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/data/DataRule.h"
-
 #include "game/services/AdPlacement.h"
 #include "game/services/IAdNetwork.h"
 

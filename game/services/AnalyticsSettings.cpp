@@ -6,9 +6,15 @@ namespace ow::game {
 
 namespace {
 constexpr DataRule RULES[] = {
-    {.field = "flushIntervalSeconds", .type = DataType::Number, .min = 0, .max = 3600,
+    {.field = "flushIntervalSeconds",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 3600,
      .defaultValue = AnalyticsSettings::DEFAULT_FLUSH_INTERVAL_SECONDS},
-    {.field = "maxQueuedEvents", .type = DataType::Int, .min = 1, .max = 100000,
+    {.field = "maxQueuedEvents",
+     .type = DataType::Int,
+     .min = 1,
+     .max = 100000,
      .defaultValue = AnalyticsSettings::DEFAULT_MAX_QUEUED_EVENTS},
 };
 }  // namespace

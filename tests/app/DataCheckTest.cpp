@@ -3,8 +3,8 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <iterator>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,7 +137,7 @@ TEST(DataRulesDocTest, TheDocumentListsTheRulesTheLoadersUse) {
   std::string doc(std::istreambuf_iterator<char>(in), {});
   const std::string tables = DataRulesTables();
   EXPECT_NE(doc.find(tables), std::string::npos) << "docs/data-files.md is out of date; its tables are now:\n"
-                                                  << tables;
+                                                 << tables;
 }
 
 }  // namespace

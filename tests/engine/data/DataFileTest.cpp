@@ -1,11 +1,10 @@
-#include "engine/data/DataFile.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "engine/data/DataFile.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

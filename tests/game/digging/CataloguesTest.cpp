@@ -163,7 +163,8 @@ TEST(CatalogueLookupTest, LaterBlocksWithTheSameIdWin) {
 TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
   test::LogCapture logs;
   PlayerSkillsData skills;
-  skills.FillFrom(FromText<PlayerSkillsData>(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
+  skills.FillFrom(
+      FromText<PlayerSkillsData>(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
                                "goldRush": [3], "luckyMerge": [4], "coinsMiner": [70, 80]})"));
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 0), 5);
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 10), 15);
@@ -179,7 +180,8 @@ TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
 
 TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
   DiggerGameBalance balance;
-  balance.FillFrom(FromText<DiggerGameBalance>(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
+  balance.FillFrom(
+      FromText<DiggerGameBalance>(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
       "levels": [{"weaponId": 1, "weaponPrice": 50, "rvWeaponId": 3}, {}, {}, {},
                  {"weaponId": 0, "weaponPrice": 300, "source": "level05.txt"}]})"));
   ASSERT_EQ(balance.GetTotalLevelsCount(), 5);

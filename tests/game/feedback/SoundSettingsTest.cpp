@@ -61,7 +61,8 @@ TEST_F(SoundSettingsTest, ShippedFileGivesEveryTypeOneToThreeGoodClips) {
 
 TEST_F(SoundSettingsTest, MissingOrMalformedFileFallsBackToTheBuiltInSet) {
   SoundManagerSettings missing;
-  missing.LoadFrom(DataFile("sound_settings.json", SoundManagerSettings::Rules()));  // what Open gives for a file that did not load
+  missing.LoadFrom(
+      DataFile("sound_settings.json", SoundManagerSettings::Rules()));  // what Open gives for a file that did not load
   EXPECT_EQ(missing.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
   EXPECT_EQ(missing.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
 
