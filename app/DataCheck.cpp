@@ -68,7 +68,8 @@ void CheckCrossReferences(const std::string& assetsDir) {
 std::string DataRulesTables() {
   std::string out;
   auto add = [&](std::string_view file, std::span<const DataRule> rules) {
-    out += (out.empty() ? "" : "\n") + DataFile::RulesTable(file, rules);
+    if (!out.empty()) out += '\n';
+    out += DataFile::RulesTable(file, rules);
   };
   add(PickaxesDB::FILE_NAME, PickaxesDB::Rules());
   add(DiggerBlocksDB::FILE_NAME, DiggerBlocksDB::Rules());

@@ -59,8 +59,11 @@ std::string DefaultText(const DataRule& rule) {
       return NumberText(rule.defaultValue);
     case DataType::Bool:
       return rule.defaultValue != 0 ? "true" : "false";
-    case DataType::Text:
-      return "\"" + std::string(rule.defaultText) + "\"";
+    case DataType::Text: {
+      std::string quoted(1, '"');
+      quoted.append(rule.defaultText).push_back('"');
+      return quoted;
+    }
     case DataType::Color:
       return std::string(rule.defaultText);
     default:
