@@ -521,4 +521,9 @@ bool DataFile::Has(std::string_view field, std::size_t index) const {
   return _document && FindPath(_document->root, PathOf(field, index)) != nullptr;
 }
 
+bool DataFile::HasArray(std::string_view field, std::size_t index) const {
+  const Json* value = _document ? FindPath(_document->root, PathOf(field, index)) : nullptr;
+  return value && value->is_array();
+}
+
 }  // namespace ow

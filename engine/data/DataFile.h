@@ -65,6 +65,8 @@ class DataFile {
   std::size_t Size(std::string_view field) const;
   // Whether the field is present, without logging.
   bool Has(std::string_view field, std::size_t index = 0) const;
+  // Whether the field is present and an array, without logging.
+  bool HasArray(std::string_view field, std::size_t index = 0) const;
 
   // A problem the loader finds itself (a name that refers to nothing): one line
   // "DataFile: <file>: field "<field>" <problem>", counted and capped like the others.

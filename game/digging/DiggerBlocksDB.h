@@ -25,7 +25,8 @@ class DiggerBlocksDB {
   void Load();
   // `data` from the array "blocks" (fields id, hp, dmg, reward, name, color). A file
   // that did not load leaves the catalogue empty; every block then takes the stand-in
-  // record below.
+  // record below. A bad field takes its default from Rules() (docs/data-files.md); a
+  // record without a valid id is skipped.
   void FillFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();

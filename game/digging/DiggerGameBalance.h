@@ -27,7 +27,8 @@ class DiggerGameBalance {
   void Load();
   // Fields "maxWeaponId", "maxWeaponPrice", "rvWeaponId", "cycledLevelIndex" and the array
   // "levels" (fields source, weaponId, weaponPrice, rvWeaponId; each optional, 0 or empty
-  // when absent). What the file lacks keeps the defaults above.
+  // when absent). A file that did not load keeps the values above; a bad field takes its
+  // default from Rules() (docs/data-files.md), the same values.
   void FillFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();

@@ -25,7 +25,9 @@ class PickaxesDB {
   void Load();
   // `data` from the array "pickaxes" (fields id, hp, dmg, discoverReward, name, color).
   // When the file did not load or holds no record, `data` is the single fallback tier
-  // {id 1, hp 10, dmg 1, discoverReward 0} so the board and the wheel still work.
+  // {id 1, hp 10, dmg 1, discoverReward 0} so the board and the wheel still work. A bad
+  // field takes its default from Rules() (docs/data-files.md); a record without a valid
+  // id is skipped.
   void FillFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();

@@ -30,7 +30,8 @@ class PlayerSkillsData {
 
   void Load();
   // Arrays "prices", "luck", "crit", "goldRush", "luckyMerge", "coinsMiner". A missing
-  // table is empty: that skill gives nothing and nothing can be bought.
+  // table is empty: that skill gives nothing and nothing can be bought. An entry outside
+  // its range (Rules(), docs/data-files.md) reads as 0.
   void FillFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();

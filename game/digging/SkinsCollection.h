@@ -27,7 +27,9 @@ class SkinsCollection {
 
   void Load();
   // Fields "defaultSkinId" and the array "skins" (fields id, localizationKey, headColor,
-  // handColor). A file that did not load keeps the defaults and an empty list.
+  // handColor). A file that did not load keeps the defaults and an empty list. A bad
+  // field takes its default from Rules() (docs/data-files.md); a record without a valid
+  // id is skipped.
   void FillFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();

@@ -40,8 +40,8 @@ void SoundManagerSettings::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); 
 
 void SoundManagerSettings::LoadFrom(const DataFile& file) {
   _loaded = true;
-  if (!file.IsLoaded() || !file.Has("soundEffects")) {
-    file.Size("soundEffects");  // logs the missing field
+  if (!file.HasArray("soundEffects")) {
+    file.Size("soundEffects");  // logs the missing or mistyped field
     SoundLibrary::FillDefaults(*this);
     return;
   }

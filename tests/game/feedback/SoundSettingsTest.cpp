@@ -66,10 +66,13 @@ TEST_F(SoundSettingsTest, MissingOrMalformedFileFallsBackToTheBuiltInSet) {
   EXPECT_EQ(missing.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
   EXPECT_EQ(missing.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
 
-  SoundManagerSettings noList = Parse(R"({"delayMuteModifier": 0.2})");
-  EXPECT_EQ(noList.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
-  ASSERT_EQ(Logs().Errors().size(), 1u);
-  EXPECT_NE(Logs().Errors()[0].find("\"soundEffects\""), std::string::npos) << Logs().Errors()[0];
+  for (const char* text : {R"({"delayMuteModifier": 0.2})", R"({"soundEffects": "all"})"}) {
+    Logs().Clear();
+    SoundManagerSettings noList = Parse(text);
+    EXPECT_EQ(noList.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT)) << text;
+    ASSERT_EQ(Logs().Errors().size(), 1u) << text;
+    EXPECT_NE(Logs().Errors()[0].find("\"soundEffects\""), std::string::npos) << Logs().Errors()[0];
+  }
 }
 
 TEST_F(SoundSettingsTest, BadFieldsLogOneLineEachAndTakeTheirDefaults) {
