@@ -39,7 +39,6 @@ AdsManager::AdsManager() : _network(std::make_unique<StandInAdNetwork>(*this)) {
 AdsManager::~AdsManager() = default;
 
 void AdsManager::LoadSettings(const std::string& fileName) {
-  _settingsLoaded = true;
   LoadSettingsFrom(DataFile::Open(fileName, RULES));
 }
 
