@@ -7,7 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
@@ -17,6 +17,7 @@
 #include "game/digging/SkinsCollection.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/services/AdsManager.h"
+#include "game/services/AnalyticsSettings.h"
 
 namespace ow::app {
 namespace {
@@ -64,29 +65,51 @@ void CheckCrossReferences(const std::string& assetsDir) {
 
 }  // namespace
 
+std::string DataRulesTables() {
+  std::string out;
+  auto add = [&](std::string_view file, std::span<const DataRule> rules) {
+    if (!out.empty()) out += '\n';
+    out += DataFile::RulesTable(file, rules);
+  };
+  add(PickaxesDB::FILE_NAME, PickaxesDB::Rules());
+  add(DiggerBlocksDB::FILE_NAME, DiggerBlocksDB::Rules());
+  add(PlayerSkillsData::FILE_NAME, PlayerSkillsData::Rules());
+  add(DiggerGameBalance::FILE_NAME, DiggerGameBalance::Rules());
+  add(SkinsCollection::FILE_NAME, SkinsCollection::Rules());
+  add(SoundManagerSettings::FILE_NAME, SoundManagerSettings::Rules());
+  add(AdsManager::SETTINGS_FILE, AdsManager::SettingsRules());
+  add(AnalyticsSettings::FILE_NAME, AnalyticsSettings::Rules());
+  return out;
+}
+
 int RunDataCheck(const std::string& assetsDir) {
   EngineOptions options;
   options.headless = true;
   options.assetsDir = assetsDir;
   Engine engine(options);
 
-  std::vector<std::string> problems;
+  // Printed lines and problems differ: the reader logs at most a screenful per file and
+  // counts the rest, so the loaders' problems are its count.
+  std::vector<std::string> lines;
   Log::Sink previous = Log::SetSink([&](LogLevel level, std::string_view line) {
-    if (level == LogLevel::Error) problems.emplace_back(line);
+    if (level == LogLevel::Error) lines.emplace_back(line);
   });
+  const std::size_t before = DataFile::TotalProblems();
   DataAssets::Clear();
   DiggingCatalogues::LoadAll();
   DataAssets::Get<SoundManagerSettings>().Load();
   DataAssets::Get<AdsManager>().LoadSettings();
-  DataFile::Open("analytics_settings.json");
+  AnalyticsSettings().Load();
+  std::size_t problems = DataFile::TotalProblems() - before;
+  const std::size_t loaderLines = lines.size();
   CheckCrossReferences(assetsDir);
+  problems += lines.size() - loaderLines;
   DataAssets::Clear();
   Log::SetSink(std::move(previous));
 
-  for (const std::string& line : problems) std::printf("%s\n", line.c_str());
-  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
-              assetsDir.c_str());
-  return problems.empty() ? 0 : 1;
+  for (const std::string& line : lines) std::printf("%s\n", line.c_str());
+  std::printf("data check: %zu problem%s in %s\n", problems, problems == 1 ? "" : "s", assetsDir.c_str());
+  return problems == 0 ? 0 : 1;
 }
 
 }  // namespace ow::app

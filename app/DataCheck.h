@@ -9,4 +9,7 @@ namespace ow::app {
 // line) and returns the process exit code: 0 when there is none, 1 otherwise.
 int RunDataCheck(const std::string& assetsDir);
 
+// The rule tables of every data file the game reads, as docs/data-files.md lists them.
+std::string DataRulesTables();
+
 }  // namespace ow::app

@@ -1,28 +1,43 @@
 #include "game/digging/DiggerBlocksDB.h"
 
-#include "engine/core/Format.h"
 #include "engine/core/Log.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 
 namespace ow::game {
 
+namespace {
+// Level grids name blocks "a" to "z", so ids run 1 to 26; a later record of an id
+// replaces an earlier one, which allows some repeats.
+constexpr DataRule RULES[] = {
+    {.field = "blocks", .type = DataType::List, .maxLength = 256},
+    {.field = "blocks[].id", .type = DataType::Int, .min = 1, .max = 26, .defaultValue = 0},
+    {.field = "blocks[].hp", .type = DataType::Int, .min = 1, .max = 1e9, .defaultValue = 1},
+    {.field = "blocks[].dmg", .type = DataType::Int, .min = 0, .max = 1e9, .defaultValue = 0},
+    {.field = "blocks[].reward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 0},
+    {.field = "blocks[].name", .type = DataType::Text, .maxLength = 64, .optional = true},
+    {.field = "blocks[].color", .type = DataType::Color, .defaultText = "#FFFFFF", .optional = true},
+};
+}  // namespace
+
+std::span<const DataRule> DiggerBlocksDB::Rules() { return RULES; }
+
 void DiggerBlocksDB::Load() {
-  FillFrom(DataFile::Open(FILE_NAME));
+  FillFrom(DataFile::Open(FILE_NAME, RULES));
   RebuildDB();
 }
 
 void DiggerBlocksDB::FillFrom(const DataFile& file) {
   data.clear();
-  std::size_t count = file.IsLoaded() ? file.Count("blocks") : 0;
+  std::size_t count = file.Size("blocks");
   for (std::size_t i = 0; i < count; ++i) {
-    std::string at = Format("blocks[{0}].", i);
     BlockData b;
-    b.id = file.Read<int>(at + "id", 0);
-    b.hp = file.Read<int>(at + "hp", 0);
-    b.dmg = file.Read<int>(at + "dmg", 0);
-    b.reward = file.Read<int>(at + "reward", 0);
-    b.name = file.ReadOptional<std::string>(at + "name", "");
-    b.color = file.ReadOptional<Color>(at + "color", Color::White());
+    b.id = file.Int("blocks[].id", i);
+    if (b.id == 0) continue;  // reported; a record without an id cannot be found
+    b.hp = file.Int("blocks[].hp", i);
+    b.dmg = file.Int("blocks[].dmg", i);
+    b.reward = file.Int("blocks[].reward", i);
+    b.name = file.Text("blocks[].name", i);
+    b.color = file.ColorValue("blocks[].color", i);
     data.push_back(std::move(b));
   }
 }

@@ -1,15 +1,19 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/digging/BlockData.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // The ore block catalogue, filled from assets/data/blocks.json.
 class DiggerBlocksDB {
@@ -21,8 +25,11 @@ class DiggerBlocksDB {
   void Load();
   // `data` from the array "blocks" (fields id, hp, dmg, reward, name, color). A file
   // that did not load leaves the catalogue empty; every block then takes the stand-in
-  // record below.
+  // record below. A bad field takes its default from Rules() (docs/data-files.md); a
+  // record without a valid id is skipped.
   void FillFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
 
   void RebuildDB();
   // Ids of 0 or below give the empty record (all zeros). A positive id without a record

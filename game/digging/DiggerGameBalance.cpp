@@ -1,27 +1,42 @@
 #include "game/digging/DiggerGameBalance.h"
 
-#include "engine/core/Format.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 
 namespace ow::game {
 
-void DiggerGameBalance::Load() { FillFrom(DataFile::Open(FILE_NAME)); }
+namespace {
+// Pickaxe ids as in pickaxes.json; 0 in a level means "the default above".
+constexpr DataRule RULES[] = {
+    {.field = "maxWeaponId", .type = DataType::Int, .min = 1, .max = 1000, .defaultValue = 4},
+    {.field = "maxWeaponPrice", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 1500},
+    {.field = "rvWeaponId", .type = DataType::Int, .min = 1, .max = 1000, .defaultValue = 10},
+    {.field = "cycledLevelIndex", .type = DataType::Int, .min = 0, .max = 9999, .defaultValue = 3},
+    {.field = "levels", .type = DataType::List, .maxLength = 10000},
+    {.field = "levels[].source", .type = DataType::Text, .maxLength = 128, .optional = true},
+    {.field = "levels[].weaponId", .type = DataType::Int, .min = 0, .max = 1000, .optional = true},
+    {.field = "levels[].weaponPrice", .type = DataType::Int, .min = 0, .max = 1e7, .optional = true},
+    {.field = "levels[].rvWeaponId", .type = DataType::Int, .min = 0, .max = 1000, .optional = true},
+};
+}  // namespace
+
+std::span<const DataRule> DiggerGameBalance::Rules() { return RULES; }
+
+void DiggerGameBalance::Load() { FillFrom(DataFile::Open(FILE_NAME, RULES)); }
 
 void DiggerGameBalance::FillFrom(const DataFile& file) {
   if (!file.IsLoaded()) return;
-  maxWeaponId = file.Read<int>("maxWeaponId", maxWeaponId);
-  maxWeaponPrice = file.Read<int>("maxWeaponPrice", maxWeaponPrice);
-  rvWeaponId = file.Read<int>("rvWeaponId", rvWeaponId);
-  cycledLevelIndex = file.Read<int>("cycledLevelIndex", cycledLevelIndex);
+  maxWeaponId = file.Int("maxWeaponId");
+  maxWeaponPrice = file.Int("maxWeaponPrice");
+  rvWeaponId = file.Int("rvWeaponId");
+  cycledLevelIndex = file.Int("cycledLevelIndex");
   levels.clear();
-  std::size_t count = file.Count("levels");
+  std::size_t count = file.Size("levels");
   for (std::size_t i = 0; i < count; ++i) {
-    std::string at = Format("levels[{0}].", i);
     LevelData level;
-    level.source = file.ReadOptional<std::string>(at + "source", "");
-    level.weaponId = file.ReadOptional<int>(at + "weaponId", 0);
-    level.weaponPrice = file.ReadOptional<int>(at + "weaponPrice", 0);
-    level.rvWeaponId = file.ReadOptional<int>(at + "rvWeaponId", 0);
+    level.source = file.Text("levels[].source", i);
+    level.weaponId = file.Int("levels[].weaponId", i);
+    level.weaponPrice = file.Int("levels[].weaponPrice", i);
+    level.rvWeaponId = file.Int("levels[].rvWeaponId", i);
     levels.push_back(std::move(level));
   }
 }

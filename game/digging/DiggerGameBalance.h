@@ -1,13 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/digging/LevelData.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // The level list and the per-level pickaxe offers, filled from assets/data/balance.json.
 class DiggerGameBalance {
@@ -23,8 +27,11 @@ class DiggerGameBalance {
   void Load();
   // Fields "maxWeaponId", "maxWeaponPrice", "rvWeaponId", "cycledLevelIndex" and the array
   // "levels" (fields source, weaponId, weaponPrice, rvWeaponId; each optional, 0 or empty
-  // when absent). What the file lacks keeps the defaults above.
+  // when absent). A file that did not load keeps the values above; a bad field takes its
+  // default from Rules() (docs/data-files.md), the same values.
   void FillFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
 
   int GetTotalLevelsCount() const { return static_cast<int>(levels.size()); }
   // `levelIndex` is the 1-based level number; levels past the list get the defaults

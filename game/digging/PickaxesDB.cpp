@@ -1,27 +1,42 @@
 #include "game/digging/PickaxesDB.h"
 
-#include "engine/core/Format.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 
 namespace ow::game {
 
+namespace {
+// Coins and hit points stay far enough below the int limit that sums over a level and
+// a session cannot overflow.
+constexpr DataRule RULES[] = {
+    {.field = "pickaxes", .type = DataType::List, .maxLength = 1000},
+    {.field = "pickaxes[].id", .type = DataType::Int, .min = 1, .max = 1000, .defaultValue = 0},
+    {.field = "pickaxes[].hp", .type = DataType::Int, .min = 1, .max = 1e9, .defaultValue = 1},
+    {.field = "pickaxes[].dmg", .type = DataType::Int, .min = 0, .max = 1e9, .defaultValue = 1},
+    {.field = "pickaxes[].discoverReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 0},
+    {.field = "pickaxes[].name", .type = DataType::Text, .maxLength = 64, .optional = true},
+    {.field = "pickaxes[].color", .type = DataType::Color, .defaultText = "#FFFFFF", .optional = true},
+};
+}  // namespace
+
+std::span<const DataRule> PickaxesDB::Rules() { return RULES; }
+
 void PickaxesDB::Load() {
-  FillFrom(DataFile::Open(FILE_NAME));
+  FillFrom(DataFile::Open(FILE_NAME, RULES));
   RebuildDB();
 }
 
 void PickaxesDB::FillFrom(const DataFile& file) {
   data.clear();
-  std::size_t count = file.IsLoaded() ? file.Count("pickaxes") : 0;
+  std::size_t count = file.Size("pickaxes");
   for (std::size_t i = 0; i < count; ++i) {
-    std::string at = Format("pickaxes[{0}].", i);
     PickaxeData p;
-    p.id = file.Read<int>(at + "id", 0);
-    p.hp = file.Read<int>(at + "hp", 0);
-    p.dmg = file.Read<int>(at + "dmg", 0);
-    p.discoverReward = file.Read<int>(at + "discoverReward", 0);
-    p.name = file.ReadOptional<std::string>(at + "name", "");
-    p.color = file.ReadOptional<Color>(at + "color", Color::White());
+    p.id = file.Int("pickaxes[].id", i);
+    if (p.id == 0) continue;  // reported; a record without an id cannot be found
+    p.hp = file.Int("pickaxes[].hp", i);
+    p.dmg = file.Int("pickaxes[].dmg", i);
+    p.discoverReward = file.Int("pickaxes[].discoverReward", i);
+    p.name = file.Text("pickaxes[].name", i);
+    p.color = file.ColorValue("pickaxes[].color", i);
     data.push_back(std::move(p));
   }
   if (data.empty()) data.push_back(PickaxeData{1, 10, 1, 0, "Pickaxe", Color::White()});

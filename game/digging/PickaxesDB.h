@@ -1,14 +1,18 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/digging/PickaxeData.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // The pickaxe catalogue, filled from assets/data/pickaxes.json. Ids run 1.._maxId.
 class PickaxesDB {
@@ -21,8 +25,12 @@ class PickaxesDB {
   void Load();
   // `data` from the array "pickaxes" (fields id, hp, dmg, discoverReward, name, color).
   // When the file did not load or holds no record, `data` is the single fallback tier
-  // {id 1, hp 10, dmg 1, discoverReward 0} so the board and the wheel still work.
+  // {id 1, hp 10, dmg 1, discoverReward 0} so the board and the wheel still work. A bad
+  // field takes its default from Rules() (docs/data-files.md); a record without a valid
+  // id is skipped.
   void FillFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
 
   void RebuildDB();
   // Ids of 0 or below, or above the largest id, give the largest id's record. An id

@@ -1,18 +1,33 @@
 #include "game/digging/PlayerSkillsData.h"
 
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 
 namespace ow::game {
 
-void PlayerSkillsData::Load() { FillFrom(DataFile::Open(FILE_NAME)); }
+namespace {
+// Tables are read by upgrade level 0..MAX_UPGRADE_LEVEL; entries past that are never
+// used. The four chances are percents.
+constexpr DataRule RULES[] = {
+    {.field = "prices", .type = DataType::Ints, .min = 0, .max = 1e7, .maxLength = 64},
+    {.field = "luck", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
+    {.field = "crit", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
+    {.field = "goldRush", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
+    {.field = "luckyMerge", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
+    {.field = "coinsMiner", .type = DataType::Ints, .min = 0, .max = 1e6, .maxLength = 64},
+};
+}  // namespace
+
+std::span<const DataRule> PlayerSkillsData::Rules() { return RULES; }
+
+void PlayerSkillsData::Load() { FillFrom(DataFile::Open(FILE_NAME, RULES)); }
 
 void PlayerSkillsData::FillFrom(const DataFile& file) {
-  prices = file.Read<std::vector<int>>("prices", {});
-  luck = file.Read<std::vector<int>>("luck", {});
-  crit = file.Read<std::vector<int>>("crit", {});
-  goldRush = file.Read<std::vector<int>>("goldRush", {});
-  luckyMerge = file.Read<std::vector<int>>("luckyMerge", {});
-  coinsMiner = file.Read<std::vector<int>>("coinsMiner", {});
+  prices = file.Ints("prices");
+  luck = file.Ints("luck");
+  crit = file.Ints("crit");
+  goldRush = file.Ints("goldRush");
+  luckyMerge = file.Ints("luckyMerge");
+  coinsMiner = file.Ints("coinsMiner");
 }
 
 int PlayerSkillsData::GetValueByType(SkillType skillType, int level) const {

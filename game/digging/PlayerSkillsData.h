@@ -1,13 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/digging/SkillType.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // Skill value tables (one per skill, indexed by upgrade level, 0 = not upgraded) and the
 // shared upgrade price table, filled from assets/data/skills.json.
@@ -26,8 +30,11 @@ class PlayerSkillsData {
 
   void Load();
   // Arrays "prices", "luck", "crit", "goldRush", "luckyMerge", "coinsMiner". A missing
-  // table is empty: that skill gives nothing and nothing can be bought.
+  // table is empty: that skill gives nothing and nothing can be bought. An entry outside
+  // its range (Rules(), docs/data-files.md) reads as 0.
   void FillFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
 
   // 0 when `level` is outside the skill's table.
   int GetValueByType(SkillType skillType, int level) const;

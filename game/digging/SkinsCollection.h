@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/digging/UnitSkinData.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // The face skins, filled from assets/data/skins.json.
 class SkinsCollection {
@@ -23,8 +27,12 @@ class SkinsCollection {
 
   void Load();
   // Fields "defaultSkinId" and the array "skins" (fields id, localizationKey, headColor,
-  // handColor). A file that did not load keeps the defaults and an empty list.
+  // handColor). A file that did not load keeps the defaults and an empty list. A bad
+  // field takes its default from Rules() (docs/data-files.md); a record without a valid
+  // id is skipped.
   void FillFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
 
   int GetDefaultSkinId() const { return defaultSkinId; }
   const std::vector<UnitSkinData>& GetAllSkins() const { return skins; }

@@ -1,48 +1,76 @@
 #include "game/feedback/SoundManagerSettings.h"
 
-#include "engine/core/Log.h"
-#include "game/core/DataFile.h"
+#include "engine/core/Format.h"
+#include "engine/data/DataFile.h"
 #include "game/feedback/SoundLibrary.h"
 
 namespace ow::game {
 
-void SoundManagerSettings::Load() { LoadFrom(DataFile::Open(FILE_NAME)); }
+namespace {
+// One entry per sound type at most matters (a later one replaces an earlier one); each
+// pooled source is a live audio source, so pools stay small.
+constexpr DataRule RULES[] = {
+    {.field = "delayMuteModifier",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 10,
+     .defaultValue = SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER},
+    {.field = "soundEffects", .type = DataType::List, .maxLength = 64},
+    {.field = "soundEffects[].effectType", .type = DataType::Text, .maxLength = 64},
+    {.field = "soundEffects[].effectKey", .type = DataType::Text, .maxLength = 64, .optional = true},
+    {.field = "soundEffects[].audioClips", .type = DataType::Texts, .maxLength = 16},
+    {.field = "soundEffects[].poolSize",
+     .type = DataType::Int,
+     .min = 0,
+     .max = 16,
+     .defaultValue = 1,
+     .optional = true},
+    {.field = "soundEffects[].volume",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 1,
+     .defaultValue = 1,
+     .optional = true},
+};
+}  // namespace
+
+std::span<const DataRule> SoundManagerSettings::Rules() { return RULES; }
+
+void SoundManagerSettings::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); }
 
 void SoundManagerSettings::LoadFrom(const DataFile& file) {
   _loaded = true;
-  const nlohmann::json* list = file.IsLoaded() ? file.Find("soundEffects") : nullptr;
-  if (!list || !list->is_array()) {
-    if (file.IsLoaded()) file.Count("soundEffects");  // logs the missing or wrong field
+  if (!file.HasArray("soundEffects")) {
+    file.Size("soundEffects");  // logs the missing or mistyped field
     SoundLibrary::FillDefaults(*this);
     return;
   }
-  delayMuteModifier = file.Read<float>("delayMuteModifier", DEFAULT_DELAY_MUTE_MODIFIER);
+  std::size_t count = file.Size("soundEffects");
+  delayMuteModifier = file.Float("delayMuteModifier");
   soundEffects.clear();
-  for (size_t i = 0; i < list->size(); ++i) {
-    std::string entry = Format("soundEffects[{0}]", static_cast<int>(i));
-    std::string typePath = entry + ".effectType";
-    const nlohmann::json* typeField = file.Find(typePath);
-    if (!typeField || !typeField->is_string()) {
-      file.Read<std::string>(typePath, "");  // logs the missing or wrong field
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!file.Has("soundEffects[].effectType", i)) {
+      file.Text("soundEffects[].effectType", i);  // logs the missing field
       continue;
     }
-    std::optional<SoundEffectType> type = ParseSoundEffectType(typeField->get<std::string>());
+    std::string typeName = file.Text("soundEffects[].effectType", i);
+    std::optional<SoundEffectType> type = ParseSoundEffectType(typeName);
     if (!type || *type == SoundEffectType::none) {
-      Log::Error("DataFile: {0}: field \"{1}\" is not a sound type; skipping the entry", file.FileName(), typePath);
+      file.Report("soundEffects[].effectType", i, "is not a sound type; skipping the entry");
       continue;
     }
     SoundEffect effect;
     effect.effectType = *type;
-    effect.effectKey = file.ReadOptional<std::string>(entry + ".effectKey", "");
-    effect.poolSize = file.ReadOptional<int>(entry + ".poolSize", effect.poolSize);
-    effect.volume = file.ReadOptional<float>(entry + ".volume", effect.volume);
-    auto clips = file.Read<std::vector<std::string>>(entry + ".audioClips", {});
-    for (size_t c = 0; c < clips.size(); ++c) {
+    effect.effectKey = file.Text("soundEffects[].effectKey", i);
+    effect.poolSize = file.Int("soundEffects[].poolSize", i);
+    effect.volume = file.Float("soundEffects[].volume", i);
+    std::vector<std::string> clips = file.Texts("soundEffects[].audioClips", i);
+    for (std::size_t c = 0; c < clips.size(); ++c) {
       if (auto clip = SoundLibrary::Clip(clips[c])) {
         effect.audioClips.push_back(std::move(clip));
       } else {
-        Log::Error("DataFile: {0}: field \"{1}.audioClips[{2}]\" names no clip \"{3}\"; skipping the clip",
-                   file.FileName(), entry, static_cast<int>(c), clips[c]);
+        file.Report(Format("soundEffects[].audioClips[{0}]", c), i,
+                    Format("names no clip \"{0}\"; skipping the clip", clips[c]));
       }
     }
     soundEffects.push_back(std::move(effect));

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/data/DataRule.h"
 #include "game/feedback/SoundEffect.h"
 
-namespace ow::game {
-
+namespace ow {
 class DataFile;
+}  // namespace ow
+
+namespace ow::game {
 
 // The sound set: which clips each sound type has, its pool size and volume, and the
 // silence gap after a play. A data asset, filled at start-up from
@@ -41,6 +45,8 @@ class SoundManagerSettings {
   // Reads FILE_NAME from the assets folder.
   void Load();
   void LoadFrom(const DataFile& file);
+  // What the file may hold (see DataRule).
+  static std::span<const DataRule> Rules();
   bool IsLoaded() const { return _loaded; }
 
  private:

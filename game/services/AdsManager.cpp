@@ -4,7 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/services/StandInAdNetwork.h"
 
@@ -14,24 +14,49 @@ bool AdsManager::_pausedByAds = false;
 
 namespace {
 std::int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : -1; }
+
+constexpr DataRule RULES[] = {
+    {.field = "adsCooldown", .type = DataType::Int, .min = 0, .max = 86400, .defaultValue = 30},
+    {.field = "rvClickCooldown", .type = DataType::Number, .min = 0, .max = 3600, .defaultValue = 3},
+    {.field = "skinsShopCoinsReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 150},
+    {.field = "undoReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 10},
+    {.field = "extraFlaskReward", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 3},
+    {.field = "minInterWin", .type = DataType::Int, .min = 0, .max = 1e7, .defaultValue = 20},
+    {.field = "standInCountdownSeconds",
+     .type = DataType::Number,
+     .min = 0,
+     .max = 600,
+     .defaultValue = 5,
+     .optional = true},
+    {.field = "standInFailRewarded", .type = DataType::Bool, .defaultValue = 0, .optional = true},
+};
 }  // namespace
+
+std::span<const DataRule> AdsManager::SettingsRules() { return RULES; }
 
 AdsManager::AdsManager() : _network(std::make_unique<StandInAdNetwork>(*this)) {}
 
 AdsManager::~AdsManager() = default;
 
 void AdsManager::LoadSettings(const std::string& fileName) {
+  LoadSettingsFrom(DataFile::Open(fileName, RULES));
+}
+
+void AdsManager::LoadSettingsFrom(const DataFile& file) {
   _settingsLoaded = true;
-  DataFile file = DataFile::Open(fileName);
-  adsCooldown = file.Read("adsCooldown", adsCooldown);
-  rvClickCooldown = file.Read("rvClickCooldown", rvClickCooldown);
-  skinsShopCoinsReward = file.Read("skinsShopCoinsReward", skinsShopCoinsReward);
-  undoReward = file.Read("undoReward", undoReward);
-  extraFlaskReward = file.Read("extraFlaskReward", extraFlaskReward);
-  minInterWin = file.Read("minInterWin", minInterWin);
+  if (!file.IsLoaded()) return;
+  adsCooldown = file.Int("adsCooldown");
+  rvClickCooldown = file.Float("rvClickCooldown");
+  skinsShopCoinsReward = file.Int("skinsShopCoinsReward");
+  undoReward = file.Int("undoReward");
+  extraFlaskReward = file.Int("extraFlaskReward");
+  minInterWin = file.Int("minInterWin");
+  // Read even without the stand-in, so the data check sees every field.
+  float countdownSeconds = file.Float("standInCountdownSeconds");
+  bool failRewarded = file.Bool("standInFailRewarded");
   if (auto* standIn = dynamic_cast<StandInAdNetwork*>(_network.get())) {
-    standIn->countdownSeconds = file.ReadOptional("standInCountdownSeconds", standIn->countdownSeconds);
-    standIn->failRewarded = file.ReadOptional("standInFailRewarded", standIn->failRewarded);
+    if (file.Has("standInCountdownSeconds")) standIn->countdownSeconds = countdownSeconds;
+    if (file.Has("standInFailRewarded")) standIn->failRewarded = failRewarded;
   }
 }
 

@@ -3,10 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 
+#include "engine/data/DataRule.h"
 #include "game/services/AdPlacement.h"
 #include "game/services/IAdNetwork.h"
+
+namespace ow {
+class DataFile;
+}  // namespace ow
 
 namespace ow::game {
 
@@ -48,9 +54,13 @@ class AdsManager {
 
   AdPlacement CurrentAdPlacement = AdPlacement::win;
 
-  // Reads SETTINGS_FILE from the data folder; a missing or mistyped field keeps its value
-  // after an error line naming the file and the field.
+  // Reads SETTINGS_FILE from the data folder. A field that is missing, mistyped or out of
+  // range takes its documented default after an error line naming the file and the field;
+  // a file that does not load keeps the current values.
   void LoadSettings(const std::string& fileName = SETTINGS_FILE);
+  void LoadSettingsFrom(const DataFile& file);
+  // What the settings file may hold (see DataRule).
+  static std::span<const DataRule> SettingsRules();
   bool SettingsLoaded() const { return _settingsLoaded; }
 
   void Initialize();

@@ -8,7 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "game/core/DataFile.h"
+#include "game/services/AnalyticsSettings.h"
 
 namespace ow::game {
 
@@ -34,14 +34,10 @@ AnalyticsService& AnalyticsService::Instance() {
 void AnalyticsService::Activate() {
   if (_activated) return;
   _activated = true;
-  DataFile file = DataFile::Open(SETTINGS_FILE);
-  maxQueuedEvents = file.Read("maxQueuedEvents", maxQueuedEvents);
-  flushIntervalSeconds = file.Read("flushIntervalSeconds", flushIntervalSeconds);
-  if (maxQueuedEvents < 1) {
-    Log::Error("AnalyticsService: {0}: field \"maxQueuedEvents\" must be at least 1; using {1}", SETTINGS_FILE,
-               DEFAULT_MAX_QUEUED_EVENTS);
-    maxQueuedEvents = DEFAULT_MAX_QUEUED_EVENTS;
-  }
+  AnalyticsSettings settings;
+  settings.Load();
+  maxQueuedEvents = settings.maxQueuedEvents;
+  flushIntervalSeconds = settings.flushIntervalSeconds;
   const char* key = std::getenv(APPLICATION_KEY_VARIABLE);
   _applicationKey = key ? key : "";
 }

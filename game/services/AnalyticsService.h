@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "game/services/AnalyticsSettings.h"
+
 namespace ow::game {
 
 // Stands where a mobile analytics SDK would: events with their parameters are buffered
@@ -18,13 +20,13 @@ namespace ow::game {
 class AnalyticsService {
  public:
   static constexpr const char* FILE_NAME = "analytics_events.jsonl";
-  static constexpr const char* SETTINGS_FILE = "analytics_settings.json";
+  static constexpr const char* SETTINGS_FILE = AnalyticsSettings::FILE_NAME;
   // The application key comes from the environment only, so it never sits in the
   // repository or the log.
   static constexpr const char* APPLICATION_KEY_VARIABLE = "OREWHEEL_ANALYTICS_KEY";
 
-  static constexpr int DEFAULT_MAX_QUEUED_EVENTS = 1000;
-  static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = 5;
+  static constexpr int DEFAULT_MAX_QUEUED_EVENTS = AnalyticsSettings::DEFAULT_MAX_QUEUED_EVENTS;
+  static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = AnalyticsSettings::DEFAULT_FLUSH_INTERVAL_SECONDS;
 
   static AnalyticsService& Instance();
 

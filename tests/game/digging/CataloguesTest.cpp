@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
@@ -125,7 +125,10 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   DataAssets::Clear();
 }
 
-DataFile FromText(const char* text) { return DataFile("test.json", nlohmann::json::parse(text)); }
+template <typename Catalogue>
+DataFile FromText(const char* text) {
+  return DataFile::Parse(text, "test.json", Catalogue::Rules());
+}
 
 TEST(CatalogueLookupTest, PickaxeIdsOutsideTheLadderGiveTheStrongest) {
   PickaxesDB db;
@@ -146,7 +149,7 @@ TEST(CatalogueLookupTest, PickaxeIdsOutsideTheLadderGiveTheStrongest) {
 
 TEST(CatalogueLookupTest, LaterBlocksWithTheSameIdWin) {
   DiggerBlocksDB db;
-  db.FillFrom(FromText(R"({"blocks": [{"id": 5, "hp": 1, "dmg": 1, "reward": 1},
+  db.FillFrom(FromText<DiggerBlocksDB>(R"({"blocks": [{"id": 5, "hp": 1, "dmg": 1, "reward": 1},
                                       {"id": 5, "hp": 50, "dmg": 2, "reward": 3, "name": "Granite"}]})"));
   db.RebuildDB();
   EXPECT_EQ(db.Get(5).hp, 50);
@@ -160,7 +163,8 @@ TEST(CatalogueLookupTest, LaterBlocksWithTheSameIdWin) {
 TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
   test::LogCapture logs;
   PlayerSkillsData skills;
-  skills.FillFrom(FromText(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
+  skills.FillFrom(
+      FromText<PlayerSkillsData>(R"({"prices": [0, 10], "luck": [1, 2], "crit": [5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15],
                                "goldRush": [3], "luckyMerge": [4], "coinsMiner": [70, 80]})"));
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 0), 5);
   EXPECT_EQ(skills.GetValueByType(SkillType::Crit, 10), 15);
@@ -176,7 +180,8 @@ TEST(CatalogueLookupTest, SkillValuesOutsideTheTablesAreZero) {
 
 TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
   DiggerGameBalance balance;
-  balance.FillFrom(FromText(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
+  balance.FillFrom(
+      FromText<DiggerGameBalance>(R"({"maxWeaponId": 6, "maxWeaponPrice": 2000, "rvWeaponId": 11, "cycledLevelIndex": 2,
       "levels": [{"weaponId": 1, "weaponPrice": 50, "rvWeaponId": 3}, {}, {}, {},
                  {"weaponId": 0, "weaponPrice": 300, "source": "level05.txt"}]})"));
   ASSERT_EQ(balance.GetTotalLevelsCount(), 5);
@@ -191,6 +196,55 @@ TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
     EXPECT_EQ(balance.GetRVWeaponId(c.level), c.rvWeaponId) << c.level;
   }
   EXPECT_EQ(balance.cycledLevelIndex, 2);
+}
+
+TEST(CatalogueDataTest, ValuesOutsideTheirRangesTakeTheDefaults) {
+  test::LogCapture logs;
+  PickaxesDB pickaxes;
+  pickaxes.FillFrom(FromText<PickaxesDB>(R"({"pickaxes": [
+      {"id": 1, "hp": -5, "dmg": 1e999, "discoverReward": -3},
+      {"id": 0, "hp": 5, "dmg": 5, "discoverReward": 5},
+      {"id": 2, "hp": 1e400, "dmg": 2, "discoverReward": 2}]})"));
+  ASSERT_EQ(pickaxes.data.size(), 2u) << "a record without a valid id is skipped";
+  EXPECT_EQ(pickaxes.data[0].hp, 1);
+  EXPECT_EQ(pickaxes.data[0].dmg, 1);
+  EXPECT_EQ(pickaxes.data[0].discoverReward, 0);
+  EXPECT_EQ(pickaxes.data[1].hp, 1);
+
+  DiggerBlocksDB blocks;
+  blocks.FillFrom(FromText<DiggerBlocksDB>(R"({"blocks": [{"id": 27, "hp": 1, "dmg": 1, "reward": 1},
+                                                         {"id": 3, "hp": 0, "dmg": -2, "reward": 99999999999}]})"));
+  ASSERT_EQ(blocks.data.size(), 1u);
+  EXPECT_EQ(blocks.data[0].hp, 1);
+  EXPECT_EQ(blocks.data[0].dmg, 0);
+  EXPECT_EQ(blocks.data[0].reward, 0);
+
+  DiggerGameBalance balance;
+  balance.FillFrom(FromText<DiggerGameBalance>(
+      R"({"maxWeaponId": -1, "maxWeaponPrice": 1500, "rvWeaponId": 10, "cycledLevelIndex": 1e999,
+          "levels": [{"weaponId": 1001, "weaponPrice": -1, "rvWeaponId": 2}]})"));
+  EXPECT_EQ(balance.maxWeaponId, 4);
+  EXPECT_EQ(balance.cycledLevelIndex, 3);
+  ASSERT_EQ(balance.levels.size(), 1u);
+  EXPECT_EQ(balance.GetWeaponId(1), 4);
+  EXPECT_EQ(balance.GetWeaponPrice(1), 1500);
+  EXPECT_EQ(balance.GetRVWeaponId(1), 2);
+
+  PlayerSkillsData skills;
+  skills.FillFrom(FromText<PlayerSkillsData>(R"({"prices": [0, -1, 10], "luck": [150], "crit": [], "goldRush": [],
+                                                 "luckyMerge": [], "coinsMiner": []})"));
+  EXPECT_EQ(skills.prices, (std::vector<int>{0, 0, 10}));
+  EXPECT_EQ(skills.luck, std::vector<int>{0});
+
+  SkinsCollection skins;
+  skins.FillFrom(FromText<SkinsCollection>(R"({"defaultSkinId": "first", "skins": [{"id": -4}, {"id": 7}]})"));
+  EXPECT_EQ(skins.defaultSkinId, 1);
+  ASSERT_EQ(skins.skins.size(), 1u);
+  EXPECT_EQ(skins.skins[0].id, 7);
+
+  // One line per bad field: pickaxes 5, blocks 4, balance 4, skills 2, skins 2.
+  EXPECT_EQ(logs.Errors().size(), 17u);
+  for (const std::string& e : logs.Errors()) EXPECT_NE(e.find("test.json: field \""), std::string::npos) << e;
 }
 
 }  // namespace

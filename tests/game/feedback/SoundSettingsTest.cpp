@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/audio/Synth.h"
-#include "game/core/DataFile.h"
+#include "engine/data/DataFile.h"
 #include "game/feedback/SoundLibrary.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "tests/support/EngineTest.h"
@@ -15,7 +15,7 @@ class SoundSettingsTest : public test::EngineTest {
  protected:
   SoundManagerSettings Parse(const std::string& json) {
     SoundManagerSettings s;
-    s.LoadFrom(DataFile("sound_settings.json", nlohmann::json::parse(json)));
+    s.LoadFrom(DataFile::Parse(json, "sound_settings.json", SoundManagerSettings::Rules()));
     return s;
   }
 };
@@ -61,14 +61,18 @@ TEST_F(SoundSettingsTest, ShippedFileGivesEveryTypeOneToThreeGoodClips) {
 
 TEST_F(SoundSettingsTest, MissingOrMalformedFileFallsBackToTheBuiltInSet) {
   SoundManagerSettings missing;
-  missing.LoadFrom(DataFile("sound_settings.json"));  // what Open gives for a file that did not load
+  missing.LoadFrom(
+      DataFile("sound_settings.json", SoundManagerSettings::Rules()));  // what Open gives for a file that did not load
   EXPECT_EQ(missing.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
   EXPECT_EQ(missing.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
 
-  SoundManagerSettings noList = Parse(R"({"delayMuteModifier": 0.2})");
-  EXPECT_EQ(noList.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT));
-  ASSERT_EQ(Logs().Errors().size(), 1u);
-  EXPECT_NE(Logs().Errors()[0].find("\"soundEffects\""), std::string::npos) << Logs().Errors()[0];
+  for (const char* text : {R"({"delayMuteModifier": 0.2})", R"({"soundEffects": "all"})"}) {
+    Logs().Clear();
+    SoundManagerSettings noList = Parse(text);
+    EXPECT_EQ(noList.SoundEffects().size(), static_cast<size_t>(SOUND_EFFECT_TYPE_COUNT)) << text;
+    ASSERT_EQ(Logs().Errors().size(), 1u) << text;
+    EXPECT_NE(Logs().Errors()[0].find("\"soundEffects\""), std::string::npos) << Logs().Errors()[0];
+  }
 }
 
 TEST_F(SoundSettingsTest, BadFieldsLogOneLineEachAndTakeTheirDefaults) {
@@ -101,6 +105,22 @@ TEST_F(SoundSettingsTest, BadFieldsLogOneLineEachAndTakeTheirDefaults) {
       found |= e.find(field) != std::string::npos && e.find("sound_settings.json") != std::string::npos;
     EXPECT_TRUE(found) << field;
   }
+}
+
+TEST_F(SoundSettingsTest, HugePoolsAndLoudVolumesTakeTheDefaults) {
+  SoundManagerSettings s = Parse(R"({
+    "delayMuteModifier": -1,
+    "soundEffects": [
+      {"effectType": "button_click", "audioClips": ["click"], "poolSize": 2147483647, "volume": 1e300},
+      {"effectType": "error", "audioClips": ["click"], "poolSize": -1, "volume": -0.5}
+    ]})");
+  EXPECT_EQ(s.DelayMuteModifier(), SoundManagerSettings::DEFAULT_DELAY_MUTE_MODIFIER);
+  ASSERT_EQ(s.SoundEffects().size(), 2u);
+  for (const SoundEffect& effect : s.SoundEffects()) {
+    EXPECT_EQ(effect.poolSize, 1);
+    EXPECT_EQ(effect.volume, 1.0f);
+  }
+  EXPECT_EQ(Logs().Errors().size(), 5u);
 }
 
 TEST(SoundEffectTypeNames, RoundTripAndRejectUnknown) {

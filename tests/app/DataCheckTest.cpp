@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/DataCheck.h"
+#include "tests/support/TempDir.h"
+
+namespace ow::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CheckRun {
+  int exitCode = -1;
+  std::vector<std::string> lines;
+};
+
+// The real `orewheel --validate-data` over a copy of the shipped data in which one file
+// is replaced, so what the game and the check read is what a modder would ship.
+class DataCheckTest : public ::testing::Test {
+ protected:
+  DataCheckTest() { fs::copy(fs::path(OREWHEEL_SOURCE_ASSETS) / "data", fs::path(_assets.Path()) / "data"); }
+
+  void Write(const std::string& file, const std::string& text) {
+    std::ofstream(fs::path(_assets.Path()) / "data" / file, std::ios::binary | std::ios::trunc) << text;
+  }
+
+  CheckRun Check() {
+    std::string command = "OREWHEEL_ASSETS='" + _assets.Path() + "' SDL_AUDIODRIVER=dummy '" +
+                          std::string(OREWHEEL_BINARY) + "' --validate-data 2>/dev/null";
+    CheckRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::string text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) text.append(buffer, n);
+    int status = pclose(pipe);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) run.lines.push_back(line);
+    return run;
+  }
+
+  static bool Has(const CheckRun& run, const std::string& text) {
+    for (const std::string& line : run.lines)
+      if (line.find(text) != std::string::npos) return true;
+    return false;
+  }
+
+  test::TempDir _assets;
+};
+
+TEST_F(DataCheckTest, TheShippedDataHasNoProblems) {
+  CheckRun run = Check();
+  EXPECT_EQ(run.exitCode, 0);
+  ASSERT_EQ(run.lines.size(), 1u) << run.lines[0];
+  EXPECT_EQ(run.lines[0], "data check: 0 problems in " + _assets.Path());
+}
+
+TEST_F(DataCheckTest, EveryBadFieldIsOneLineAndAFailure) {
+  struct Case {
+    const char* file;
+    std::string text;
+    const char* line;  // part of the line that must be printed
+  };
+  const std::string huge(400, '9');
+  const Case cases[] = {
+      {"balance.json", R"({"levels": ["level01.txt", "level02.txt"]})",
+       "balance.json: field \"levels[0]\" is not an object"},
+      {"balance.json", R"({"levels": [{"weaponPrice": -10}]})",
+       "balance.json: field \"levels[0].weaponPrice\" is -10, outside 0..10000000"},
+      {"blocks.json", R"({"blocks": [{"id": 1, "hp": -5, "dmg": 1, "reward": 1}]})",
+       "blocks.json: field \"blocks[0].hp\" is -5, outside 1..1000000000; using the default 1"},
+      {"blocks.json", R"({"blocks": [{"id": 1, "hp": 5, "dmg": 1, "reward": )" + huge + "}]}",
+       "blocks.json: field \"blocks[0].reward\" is 1.79769e+308, outside 0..10000000"},
+      {"pickaxes.json", R"({"pickaxes": [{"id": 1, "hp": 5, "dmg": -1, "discoverReward": 0}]})",
+       "pickaxes.json: field \"pickaxes[0].dmg\" is -1, outside 0..1000000000"},
+      {"skills.json", R"({"prices": [0, -100], "luck": [], "crit": [], "goldRush": [], "luckyMerge": [],
+                          "coinsMiner": []})",
+       "skills.json: field \"prices[1]\" is -100, outside 0..10000000"},
+      {"sound_settings.json",
+       R"({"delayMuteModifier": 0.06, "soundEffects": [{"effectType": "error", "audioClips": [], "poolSize": 2147483647}]})",
+       "sound_settings.json: field \"soundEffects[0].poolSize\" is 2147483647, outside 0..16; using the default 1"},
+      {"sound_settings.json",
+       R"({"delayMuteModifier": 0.06, "soundEffects": [{"effectType": "error", "audioClips": [], "poolSize": -1}]})",
+       "sound_settings.json: field \"soundEffects[0].poolSize\" is -1, outside 0..16"},
+      {"sound_settings.json",
+       R"({"delayMuteModifier": 0.06, "soundEffects": [{"effectType": "error", "audioClips": [], "volume": 1e300}]})",
+       "sound_settings.json: field \"soundEffects[0].volume\" is 1e+300, outside 0..1; using the default 1"},
+      {"ads_settings.json",
+       R"({"adsCooldown": 1e999, "rvClickCooldown": 3, "skinsShopCoinsReward": 150, "undoReward": 10,
+           "extraFlaskReward": 3, "minInterWin": 20})",
+       "ads_settings.json: field \"adsCooldown\" is 1.79769e+308, outside 0..86400; using the default 30"},
+      {"analytics_settings.json", R"({"flushIntervalSeconds": 5, "maxQueuedEvents": "many"})",
+       "analytics_settings.json: field \"maxQueuedEvents\" is not an integer; using the default 1000"},
+      {"analytics_settings.json", R"({"flushIntervalSeconds": -1, "maxQueuedEvents": 10})",
+       "analytics_settings.json: field \"flushIntervalSeconds\" is -1, outside 0..3600; using the default 5"},
+  };
+  for (const Case& c : cases) {
+    std::string original;
+    {
+      std::ifstream in(fs::path(OREWHEEL_SOURCE_ASSETS) / "data" / c.file, std::ios::binary);
+      original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    Write(c.file, c.text);
+    CheckRun run = Check();
+    EXPECT_EQ(run.exitCode, 1) << c.file << ": " << c.text;
+    EXPECT_TRUE(Has(run, c.line)) << c.line;
+    Write(c.file, original);
+  }
+}
+
+TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
+  std::string text = R"({"blocks": [)";
+  for (int i = 0; i < 100; ++i) text += std::string(i ? "," : "") + R"({"id": -1, "hp": -1, "dmg": -1, "reward": -1})";
+  text += "]}";
+  Write("blocks.json", text);
+  CheckRun run = Check();
+  EXPECT_EQ(run.exitCode, 1);
+  std::size_t blockLines = 0;
+  for (const std::string& line : run.lines) blockLines += line.find("DataFile: blocks.json") == 0 ? 1 : 0;
+  EXPECT_EQ(blockLines, 21u) << "a screenful and the count of the rest";
+  EXPECT_TRUE(Has(run, "DataFile: blocks.json: … and 80 more problems in blocks.json"));
+  // 100 bad ids (their records are skipped) and 26 block ids the levels name without a record.
+  EXPECT_EQ(run.lines.back(), "data check: 126 problems in " + _assets.Path());
+}
+
+TEST(DataRulesDocTest, TheDocumentListsTheRulesTheLoadersUse) {
+  std::ifstream in(fs::path(OREWHEEL_SOURCE_ASSETS).parent_path() / "docs" / "data-files.md", std::ios::binary);
+  std::string doc(std::istreambuf_iterator<char>(in), {});
+  const std::string tables = DataRulesTables();
+  EXPECT_NE(doc.find(tables), std::string::npos) << "docs/data-files.md is out of date; its tables are now:\n"
+                                                 << tables;
+}
+
+}  // namespace
+}  // namespace ow::app
