@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <nlohmann/json.hpp>
+#include <variant>
 
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
@@ -24,6 +26,19 @@ std::string UtcTimestamp() {
                 utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec, static_cast<int>(millis));
   return text;
 }
+
+// {"name", "parameters" in the order given, "time"} on one line.
+std::string EventLine(std::string_view name, const AnalyticsParams* parameters) {
+  nlohmann::ordered_json fields = nlohmann::ordered_json::object();
+  if (parameters) {
+    for (const AnalyticsParams::Entry& entry : parameters->Entries()) {
+      std::visit([&](const auto& value) { fields[entry.name] = value; }, entry.value);
+    }
+  }
+  nlohmann::ordered_json event{{"name", name}, {"parameters", std::move(fields)}, {"time", UtcTimestamp()}};
+  // Replacement keeps a stray invalid UTF-8 byte in a parameter from losing the event.
+  return event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
 }  // namespace
 
 AnalyticsService& AnalyticsService::Instance() {
@@ -42,17 +57,14 @@ void AnalyticsService::Activate() {
   _applicationKey = key ? key : "";
 }
 
-void AnalyticsService::ReportEvent(std::string_view name) {
-  Push(nlohmann::ordered_json{{"name", name}, {"parameters", nlohmann::ordered_json::object()}});
+void AnalyticsService::ReportEvent(std::string_view name) { Push(EventLine(name, nullptr)); }
+
+void AnalyticsService::ReportEvent(std::string_view name, const AnalyticsParams& parameters) {
+  Push(EventLine(name, &parameters));
 }
 
-void AnalyticsService::ReportEvent(std::string_view name, const nlohmann::ordered_json& parameters) {
-  Push(nlohmann::ordered_json{{"name", name}, {"parameters", parameters}});
-}
-
-void AnalyticsService::Push(nlohmann::ordered_json event) {
-  event["time"] = UtcTimestamp();
-  _queue.push_back(std::move(event));
+void AnalyticsService::Push(std::string line) {
+  _queue.push_back(std::move(line));
   auto limit = static_cast<size_t>(maxQueuedEvents > 0 ? maxQueuedEvents : 1);
   if (_queue.size() <= limit) return;
   while (_queue.size() > limit) _queue.pop_front();
@@ -71,10 +83,12 @@ std::string AnalyticsService::EventsFilePath() {
 bool AnalyticsService::SendEventsBuffer() {
   if (_queue.empty()) return true;
   std::string path = EventsFilePath();
+  size_t size = 0;
+  for (const std::string& line : _queue) size += line.size() + 1;
   std::string text;
-  for (const auto& event : _queue) {
-    // Replacement keeps a stray invalid UTF-8 byte in a parameter from losing the batch.
-    text += event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  text.reserve(size);
+  for (const std::string& line : _queue) {
+    text += line;
     text += '\n';
   }
   bool written = false;

@@ -2,10 +2,10 @@
 
 #include <cstddef>
 #include <deque>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 
+#include "game/services/AnalyticsParams.h"
 #include "game/services/AnalyticsSettings.h"
 
 namespace ow::game {
@@ -39,7 +39,7 @@ class AnalyticsService {
   bool HasApplicationKey() const { return !_applicationKey.empty(); }
 
   void ReportEvent(std::string_view name);
-  void ReportEvent(std::string_view name, const nlohmann::ordered_json& parameters);
+  void ReportEvent(std::string_view name, const AnalyticsParams& parameters);
   // Appends every buffered event to the events file. False when it could not be written
   // (the events are kept) or there is no save folder.
   bool SendEventsBuffer();
@@ -51,9 +51,11 @@ class AnalyticsService {
   void Reset();
 
  private:
-  void Push(nlohmann::ordered_json event);
+  void Push(std::string line);
 
-  std::deque<nlohmann::ordered_json> _queue;
+  // Each event as its finished JSON line (without the line end): the time is taken when
+  // it is reported, and a line holds far less memory than the parsed event.
+  std::deque<std::string> _queue;
   std::string _applicationKey;
   bool _activated = false;
   bool _writeFailureReported = false;

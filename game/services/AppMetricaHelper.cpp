@@ -12,8 +12,8 @@ namespace {
 bool DefaultConnectionCheck() { return Network::Reachability() != NetworkReachability::NotReachable; }
 }  // namespace
 
-std::optional<nlohmann::ordered_json>& AppMetricaHelper::CustomFields() {
-  static std::optional<nlohmann::ordered_json> fields;
+std::optional<AnalyticsParams>& AppMetricaHelper::CustomFields() {
+  static std::optional<AnalyticsParams> fields;
   return fields;
 }
 
@@ -33,13 +33,13 @@ void AppMetricaHelper::Reset() {
 
 void AppMetricaHelper::Initialize() {
   AnalyticsService::Instance().Activate();
-  CustomFields() = nlohmann::ordered_json::object();
+  CustomFields().emplace();
 }
 
 bool AppMetricaHelper::BeginEvent() {
   auto& fields = CustomFields();
   if (!fields) return false;
-  *fields = nlohmann::ordered_json::object();
+  fields->Clear();
   return true;
 }
 
@@ -47,9 +47,8 @@ std::string AppMetricaHelper::CustomFieldsToString() {
   const auto& fields = CustomFields();
   if (!fields) return {};
   std::string text;
-  for (const auto& [key, value] : fields->items()) {
-    std::string shown = value.is_string() ? value.get<std::string>() : value.dump();
-    text += Format("{0} = {1} : ", key, shown);
+  for (const AnalyticsParams::Entry& entry : fields->Entries()) {
+    text += Format("{0} = {1} : ", entry.name, AnalyticsParams::ValueText(entry.value));
   }
   return text;
 }
@@ -59,8 +58,8 @@ void AppMetricaHelper::OnGameStart() { AnalyticsService::Instance().ReportEvent(
 void AppMetricaHelper::OnLevelStart(int level, int daysSinceReg) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
-  fields["level"] = level;
-  fields["days_since_reg"] = daysSinceReg;
+  fields.Set("level", level);
+  fields.Set("days_since_reg", daysSinceReg);
   AnalyticsService& service = AnalyticsService::Instance();
   service.ReportEvent("level_start", fields);
   service.SendEventsBuffer();
@@ -70,9 +69,9 @@ void AppMetricaHelper::OnLevelStart(int level, int daysSinceReg) {
 void AppMetricaHelper::SendLevelEvent(const char* eventName, int level, int time, int daysSinceReg) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
-  fields["level"] = level;
-  fields["days_since_reg"] = daysSinceReg;
-  fields["time_spent"] = time;
+  fields.Set("level", level);
+  fields.Set("days_since_reg", daysSinceReg);
+  fields.Set("time_spent", time);
   AnalyticsService& service = AnalyticsService::Instance();
   service.ReportEvent(eventName, fields);
   service.SendEventsBuffer();
@@ -91,10 +90,10 @@ void AppMetricaHelper::FillParametersForAds(std::string_view adType, std::string
                                             std::string_view result) {
   if (!CustomFields()) return;
   auto& fields = *CustomFields();
-  fields["ad_type"] = adType;
-  fields["placement"] = placement;
-  fields["result"] = result;
-  fields["connection"] = ConnectionCheck()() ? "true" : "false";
+  fields.Set("ad_type", adType);
+  fields.Set("placement", placement);
+  fields.Set("result", result);
+  fields.Set("connection", ConnectionCheck()() ? "true" : "false");
 }
 
 void AppMetricaHelper::OnAdsRequest(std::string_view adType, std::string_view placement, bool result) {
@@ -106,9 +105,9 @@ void AppMetricaHelper::OnAdsRequest(std::string_view adType, std::string_view pl
 void AppMetricaHelper::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
-  fields["type"] = itemType;
-  fields["item"] = itemName;
-  fields["amount"] = amount;
+  fields.Set("type", itemType);
+  fields.Set("item", itemName);
+  fields.Set("amount", amount);
   Log::Info("AM: ads_reward: {0}", CustomFieldsToString());
 }
 
@@ -122,7 +121,7 @@ void AppMetricaHelper::OnAdsComplete(std::string_view adType, std::string_view p
                                      int levelNumber) {
   if (!BeginEvent()) return;
   FillParametersForAds(adType, placement, result);
-  (*CustomFields())["level_number"] = levelNumber;
+  CustomFields()->Set("level_number", levelNumber);
   Log::Info("AM: video_ads_watch: {0}", CustomFieldsToString());
 }
 

@@ -1,10 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "game/services/AnalyticsParams.h"
 
 namespace ow::game {
 
@@ -46,7 +47,7 @@ class AppMetricaHelper {
   static void Reset();
 
  private:
-  static std::optional<nlohmann::ordered_json>& CustomFields();
+  static std::optional<AnalyticsParams>& CustomFields();
   static std::function<bool()>& ConnectionCheck();
   static bool BeginEvent();
   static void SendLevelEvent(const char* eventName, int level, int time, int daysSinceReg);

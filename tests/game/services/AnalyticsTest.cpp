@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -16,6 +17,7 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/services/AnalyticsParams.h"
 #include "game/services/AnalyticsService.h"
 #include "game/services/AppMetricaHelper.h"
 #include "game/services/GAHelper.h"
@@ -122,6 +124,39 @@ TEST_F(AnalyticsTest, LevelEventsReachTheEventsFileWhenSent) {
   const std::regex iso(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)");
   for (const auto& event : events) EXPECT_TRUE(std::regex_match(event["time"].get<std::string>(), iso));
   EXPECT_EQ(AnalyticsService::Instance().QueuedCount(), 0u);
+}
+
+TEST_F(AnalyticsTest, ParametersKeepTheirKindAndFirstPositionInTheLineAndTheLog) {
+  AnalyticsParams parameters;
+  parameters.Set("count", 7)
+      .Set("big", std::int64_t{5'000'000'000})
+      .Set("share", 0.25)
+      .Set("label", "say \"hi\"")
+      .Set("flag", true)
+      .Set("count", -3);  // replaced where it first stood
+  AnalyticsService& service = AnalyticsService::Instance();
+  service.ReportEvent("custom", parameters);
+  parameters.Clear();
+  service.ReportEvent("broken", parameters.Set("text", "a\xff"));  // not UTF-8
+  ASSERT_TRUE(service.SendEventsBuffer());
+
+  std::ifstream in(EventsFile());
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  ASSERT_EQ(lines.size(), 2u);
+  const std::string time = R"("time":"\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z")";
+  EXPECT_TRUE(std::regex_match(
+      lines[0], std::regex(R"(\{"name":"custom","parameters":\{"count":-3,"big":5000000000,"share":0\.25,)"
+                           R"("label":"say \\"hi\\"","flag":true\},)" +
+                           time + "\\}")))
+      << lines[0];
+  EXPECT_EQ(nlohmann::ordered_json::parse(lines[1])["parameters"]["text"], "a\xef\xbf\xbd");
+
+  const struct {
+    AnalyticsParams::Value value;
+    const char* shown;
+  } cases[] = {{std::int64_t{-3}, "-3"}, {0.25, "0.25"}, {std::string("say hi"), "say hi"}, {false, "false"}};
+  for (const auto& c : cases) EXPECT_EQ(AnalyticsParams::ValueText(c.value), c.shown);
 }
 
 TEST_F(AnalyticsTest, BufferIsSentPeriodicallyAndWhenFocusIsLost) {
