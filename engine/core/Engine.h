@@ -16,10 +16,10 @@
 namespace ow {
 
 struct EngineOptions {
-  std::uint64_t seed = 0;     // 0: seeded from the clock
+  std::uint64_t seed = 0;  // 0: seeded from the clock
   bool headless = true;
-  std::string dataDir;        // where saves go; empty: none chosen (the host decides)
-  std::string assetsDir;      // where data files are read from
+  std::string dataDir;    // where saves go; empty: none chosen (the host decides)
+  std::string assetsDir;  // where data files are read from
   // Real time source in seconds. Empty: the steady clock. The test harness passes a
   // clock that only moves when it steps frames.
   std::function<double()> realtimeClock;
@@ -111,6 +111,15 @@ class Engine {
   void CompactLists();
   void AdvanceSceneLoad();
   void ActivateScene(std::unique_ptr<Scene> scene);
+  void FreeBuried();
+  // Marks a call of the engine into game code; nested scopes count up.
+  struct DispatchScope {
+    explicit DispatchScope(Engine& engine) : _engine(engine) { ++_engine._dispatchDepth; }
+    ~DispatchScope() { --_engine._dispatchDepth; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+    Engine& _engine;
+  };
   template <typename F>
   void ForEachLiveComponent(F&& f);
   template <typename F>
@@ -146,7 +155,7 @@ class Engine {
   std::vector<std::unique_ptr<Component>> _componentGraveyard;
   std::vector<std::unique_ptr<Scene>> _retiredScenes;
   double _fixedAccumulator = 0;
-  bool _inFrame = false;
+  int _dispatchDepth = 0;
   bool _hasQuit = false;
 };
 
