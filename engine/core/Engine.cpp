@@ -42,6 +42,7 @@ Engine::~Engine() {
   _componentGraveyard.clear();
   _graveyard.clear();
   _retiredScenes.clear();
+  _shuttingDown = true;
   // Newest first, and each stays findable while it is destroyed: a system's destructor may
   // still look up one created before it (or itself).
   while (!_systems.empty()) {

@@ -45,6 +45,8 @@ class Engine {
   // Runs once; later calls do nothing.
   void Quit();
   bool HasQuit() const { return _hasQuit; }
+  // True while the engine destroys its systems: none is added any more.
+  bool IsShuttingDown() const { return _shuttingDown; }
 
   template <typename T, typename... Args>
   T& AddSystem(Args&&... args) {
@@ -157,6 +159,7 @@ class Engine {
   double _fixedAccumulator = 0;
   int _dispatchDepth = 0;
   bool _hasQuit = false;
+  bool _shuttingDown = false;
 };
 
 }  // namespace ow

@@ -19,10 +19,6 @@ RenderSystem::~RenderSystem() {
   if (_graphics && Graphics::HasInstance() && &Graphics::Instance() == _graphics.get()) Graphics::SetInstance(nullptr);
 }
 
-RenderSystem* RenderSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
-}
-
 Graphics& RenderSystem::GetGraphics() { return _graphics ? *_graphics : Graphics::Instance(); }
 
 int RenderSystem::AddOverlay(Overlay draw, int order) {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SdlGraphics.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RightToLeftText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRegistry.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace ow::test {
@@ -47,7 +47,7 @@ class RenderedTest : public EngineTest {
 };
 
 TEST_F(RenderedTest, ImagesGradientsAndLabelsReachThePixels) {
-  if (FontLibrary::Shared().FontFile(TextScript::Latin).empty()) GTEST_SKIP() << "no fonts installed";
+  if (UIRegistry::Get().Fonts().FontFile(TextScript::Latin).empty()) GTEST_SKIP() << "no fonts installed";
   UICanvas* canvas = GameObject::Create("Canvas")->AddComponent<UICanvas>();  // scale 0.5
   RectTransform* bar = RectTransform::Create("bar", &canvas->GetTransform());
   bar->SetAnchors({0, 1}, {1, 1});
