@@ -15,14 +15,10 @@ class RenderedTest : public EngineTest {
   void SetUp() override {
     graphics = SdlGraphics::CreateOffscreen(360, 640);
     if (!graphics) GTEST_SKIP() << "no software renderer";
-    Graphics::SetInstance(graphics.get());
     EngineTest::SetUp();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Graphics::SetInstance(nullptr);
-  }
   void InstallSystems(Engine& engine) override {
+    Graphics::SetInstance(graphics.get());
     ui = &engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
   }
   // Output pixel (origin top left) of the last drawing.
