@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -84,6 +85,10 @@ class Engine {
   Clock& GetClock() { return _clock; }
   double Realtime() const;
 
+  // True the first time a key is given while this engine runs: a warning that must not
+  // repeat every frame is logged once per run, and again after a restart.
+  bool FirstReport(std::string_view key) { return _reported.insert(std::string(key)).second; }
+
   bool focused = true;
   bool quitRequested = false;
 
@@ -160,6 +165,7 @@ class Engine {
   int _dispatchDepth = 0;
   bool _hasQuit = false;
   bool _shuttingDown = false;
+  std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace ow

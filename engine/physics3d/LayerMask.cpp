@@ -1,25 +1,14 @@
 #include "engine/physics3d/LayerMask.h"
 
-#include <array>
-
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/physics3d/LayerNames.h"
 
 namespace ow {
 namespace {
 
-std::array<std::string, GameObject::LAYER_COUNT>& Names() {
-  static std::array<std::string, GameObject::LAYER_COUNT> names = [] {
-    std::array<std::string, GameObject::LAYER_COUNT> n;
-    n[0] = "Default";
-    n[1] = "TransparentFX";
-    n[2] = "Ignore Raycast";
-    n[4] = "Water";
-    n[5] = "UI";
-    return n;
-  }();
-  return names;
-}
+const LayerNames::Table& Names() { return Engine::Exists() ? LayerNames::Get().Names() : LayerNames::BuiltIn(); }
 
 }  // namespace
 
@@ -54,7 +43,11 @@ void LayerMask::SetLayerName(int layer, std::string name) {
     Log::Error("LayerMask: layer {0} is outside 0..31", layer);
     return;
   }
-  Names()[static_cast<size_t>(layer)] = std::move(name);
+  if (!Engine::Exists()) {
+    Log::Error("LayerMask: no engine is running, layer {0} keeps its name", layer);
+    return;
+  }
+  LayerNames::Get().Names()[static_cast<size_t>(layer)] = std::move(name);
 }
 
 }  // namespace ow
