@@ -16,7 +16,7 @@ Physics3DSystem::~Physics3DSystem() {
 }
 
 Physics3DSystem* Physics3DSystem::Find() {
-  return Engine::Exists() ? Engine::Current().GetSystem<Physics3DSystem>() : nullptr;
+  return FindSystem<Physics3DSystem>();
 }
 
 Physics3DSystem* Physics3DSystem::Require() {
