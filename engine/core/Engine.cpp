@@ -10,6 +10,8 @@
 
 namespace ow {
 namespace {
+// The one engine running; set and cleared only by its constructor and destructor. It is
+// the root every facade and FindSystem starts from, so it cannot itself be owned by one.
 Engine* g_current = nullptr;
 
 enum ListKind { FIXED = 0, UPDATE = 1, LATE = 2 };

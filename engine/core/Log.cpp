@@ -5,6 +5,8 @@
 
 namespace ow {
 namespace {
+// Process-wide on purpose: log lines come from before the first engine and after the
+// last, so where they go cannot belong to one.
 Log::Sink& CurrentSink() {
   static Log::Sink sink;
   return sink;

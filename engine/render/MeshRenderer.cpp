@@ -39,6 +39,8 @@ struct Polygon {
   Vertex v[4];
 };
 
+// Scratch of the one mesh being collected: sized or emptied on entry, holding nothing
+// between calls, kept only so drawing does not allocate every frame.
 std::vector<Vector3> g_world, g_view;
 std::vector<Polygon> g_polygons;
 
