@@ -57,6 +57,13 @@ class Engine {
     _systems.push_back(std::move(system));
     return ref;
   }
+  // The system of type T, added (default-made) when there is none yet: for state that
+  // lives as long as the engine and is first needed deep inside some call.
+  template <typename T>
+  T& EnsureSystem() {
+    if (T* system = GetSystem<T>()) return *system;
+    return AddSystem<T>();
+  }
   template <typename T>
   T* GetSystem() const {
     return static_cast<T*>(GetSystem(std::type_index(typeid(T))));

@@ -17,10 +17,6 @@ const LayerNames::Table& LayerNames::BuiltIn() {
   return NAMES;
 }
 
-LayerNames& LayerNames::Get() {
-  Engine& engine = Engine::Current();
-  if (LayerNames* names = engine.GetSystem<LayerNames>()) return *names;
-  return engine.AddSystem<LayerNames>();
-}
+LayerNames& LayerNames::Get() { return Engine::Current().EnsureSystem<LayerNames>(); }
 
 }  // namespace ow

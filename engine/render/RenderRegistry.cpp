@@ -4,10 +4,6 @@
 
 namespace ow {
 
-RenderRegistry& RenderRegistry::Get() {
-  Engine& engine = Engine::Current();
-  if (RenderRegistry* registry = engine.GetSystem<RenderRegistry>()) return *registry;
-  return engine.AddSystem<RenderRegistry>();
-}
+RenderRegistry& RenderRegistry::Get() { return Engine::Current().EnsureSystem<RenderRegistry>(); }
 
 }  // namespace ow

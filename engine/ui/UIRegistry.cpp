@@ -6,11 +6,7 @@
 
 namespace ow {
 
-UIRegistry& UIRegistry::Get() {
-  Engine& engine = Engine::Current();
-  if (UIRegistry* registry = engine.GetSystem<UIRegistry>()) return *registry;
-  return engine.AddSystem<UIRegistry>();
-}
+UIRegistry& UIRegistry::Get() { return Engine::Current().EnsureSystem<UIRegistry>(); }
 
 void UIRegistry::CanvasEnabled(UICanvas& canvas) { _canvases.push_back(&canvas); }
 

@@ -13,7 +13,7 @@ class SoundManagerSettings;
 
 // The game's sounds, synthesised in code (the repository holds no audio files): clicks,
 // pops, bubbles, chimes, thuds, knocks, a cash jingle and a short fanfare. Each clip is
-// made the first time it is asked for and shared afterwards. Every clip peaks at or
+// made the first time it is asked for and shared while the engine runs. Every clip peaks at or
 // below 0.85 and ends in silence, so per-type volumes never clip.
 class SoundLibrary {
  public:
