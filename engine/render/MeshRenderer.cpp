@@ -65,7 +65,7 @@ void MeshRenderer::Collect(RenderView& view) {
   Vector3 normalScale{safeInverseSquare(scale.x), safeInverseSquare(scale.y), safeInverseSquare(scale.z)};
 
   const Color tint = material.MainColor();
-  const SceneLight sceneLight = RenderSettings::Current();
+  const SceneLight sceneLight = RenderSettings::Light();
   const float nearZ = view.camera.nearClipPlane, farZ = view.camera.farClipPlane;
   g_polygons.clear();
   const size_t triangles = m.indices.size() / 3;

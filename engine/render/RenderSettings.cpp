@@ -21,12 +21,12 @@ Color SceneLight::Lighting(Vector3 normal) const {
   return {ambient.r + light.r * d, ambient.g + light.g * d, ambient.b + light.b * d, 1.0f};
 }
 
-SceneLight RenderSettings::Current() {
+SceneLight RenderSettings::Light() {
   SceneLight* live = Live();
   return live ? *live : SceneLight::Default();
 }
 
-Vector3 RenderSettings::LightDirection() { return Current().direction; }
+Vector3 RenderSettings::LightDirection() { return Light().direction; }
 
 void RenderSettings::SetLightDirection(Vector3 direction) {
   if (SceneLight* live = Live()) {
@@ -35,13 +35,13 @@ void RenderSettings::SetLightDirection(Vector3 direction) {
   }
 }
 
-Color RenderSettings::LightColor() { return Current().light; }
+Color RenderSettings::LightColor() { return Light().light; }
 
 void RenderSettings::SetLightColor(Color c) {
   if (SceneLight* live = Live()) live->light = c;
 }
 
-Color RenderSettings::AmbientColor() { return Current().ambient; }
+Color RenderSettings::AmbientColor() { return Light().ambient; }
 
 void RenderSettings::SetAmbientColor(Color c) {
   if (SceneLight* live = Live()) live->ambient = c;
@@ -51,6 +51,6 @@ void RenderSettings::Reset() {
   if (SceneLight* live = Live()) *live = SceneLight::Default();
 }
 
-Color RenderSettings::Lighting(Vector3 normal) { return Current().Lighting(normal); }
+Color RenderSettings::Lighting(Vector3 normal) { return Light().Lighting(normal); }
 
 }  // namespace ow

@@ -30,7 +30,7 @@ class RenderSettings {
   // Back to the defaults.
   static void Reset();
   // The whole light, for code that lights many surfaces at once.
-  static SceneLight Current();
+  static SceneLight Light();
 
   // The light reaching a surface with this unit normal.
   static Color Lighting(Vector3 normal);
