@@ -179,6 +179,9 @@ TEST_F(TextLayoutTest, SpritesSitInlineAndMissingOnesAreReported) {
   ASSERT_EQ(1u, r.items.size());
   EXPECT_EQ("+6", r.items[0].text);
   EXPECT_EQ(1, Logs().Count("Text: sprite \"no_such_icon\" not found"));
+  Restart();  // reported again by the next run
+  Lay("+7<sprite name=\"no_such_icon\">", s);
+  EXPECT_EQ(2, Logs().Count("Text: sprite \"no_such_icon\" not found"));
 }
 
 TEST_F(TextLayoutTest, ArabicWithANumberUsesOneRunPerScriptInVisualOrder) {
