@@ -100,6 +100,15 @@ class Engine {
   bool quitRequested = false;
 
   // Bookkeeping used by GameObject and Component; not for game code.
+  // Marks a call of the engine into game code (a frame, focus, quit, a lifecycle hook); a
+  // scene load asked for inside one waits for the frame boundary. Scopes nest.
+  struct DispatchScope {
+    explicit DispatchScope(Engine& engine) : _engine(engine) { ++_engine._dispatchDepth; }
+    ~DispatchScope() { --_engine._dispatchDepth; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+    Engine& _engine;
+  };
   void ComponentWentLive(Component& c);
   void ComponentLeftLive(Component& c);
   void RegisterScene(std::string name, std::vector<SceneManager::BuildStep> steps);
@@ -126,14 +135,6 @@ class Engine {
   void AdvanceSceneLoad();
   void ActivateScene(std::unique_ptr<Scene> scene);
   void FreeBuried();
-  // Marks a call of the engine into game code; nested scopes count up.
-  struct DispatchScope {
-    explicit DispatchScope(Engine& engine) : _engine(engine) { ++_engine._dispatchDepth; }
-    ~DispatchScope() { --_engine._dispatchDepth; }
-    DispatchScope(const DispatchScope&) = delete;
-    DispatchScope& operator=(const DispatchScope&) = delete;
-    Engine& _engine;
-  };
   template <typename F>
   void ForEachLiveComponent(F&& f);
   template <typename F>

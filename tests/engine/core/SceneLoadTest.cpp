@@ -97,6 +97,25 @@ TEST_F(SceneLoadTest, LoadFromAHookBetweenFramesWaitsForTheNextFrameBoundary) {
   }
 }
 
+// Adding a component is a dispatch too: its Awake runs inside AddComponent.
+TEST_F(SceneLoadTest, LoadFromAwakeOfAComponentAddedBetweenFramesWaitsForTheFrameBoundary) {
+  struct LoadsInAwake : Component {
+    void Awake() override {
+      SceneManager::LoadScene("B");
+      woke = true;  // still inside its own hook
+    }
+    bool woke = false;
+  };
+  OpenEmptyScene("A");
+  SceneManager::Register("B", [](Scene&) {});
+  Ref<LoadsInAwake> c(GameObject::Create("a")->AddComponent<LoadsInAwake>());
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
+  EXPECT_TRUE(c->woke);
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+  EXPECT_FALSE(c);
+}
+
 // A scene's own Awake may ask for the next scene (a launch scene that forwards at once):
 // the first finishes opening, the second follows at the next frame boundary.
 TEST_F(SceneLoadTest, LoadFromAwakeOfTheOpeningSceneFollowsIt) {
