@@ -116,6 +116,20 @@ TEST_F(SceneLoadTest, LoadFromAwakeOfAComponentAddedBetweenFramesWaitsForTheFram
   EXPECT_FALSE(c);
 }
 
+// A build step that asks for another scene abandons the one being built.
+TEST_F(SceneLoadTest, LoadFromABuildStepReplacesTheSceneBeingBuilt) {
+  int laterSteps = 0;
+  SceneManager::Register("B", [](Scene&) { GameObject::Create("b"); });
+  SceneManager::Register("A", std::vector<SceneManager::BuildStep>{
+                                  [](Scene&) { SceneManager::LoadScene("B"); },
+                                  [&laterSteps](Scene&) { ++laterSteps; },
+                              });
+  SceneManager::LoadScene("A");
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+  EXPECT_EQ(laterSteps, 0);
+}
+
 // A scene's own Awake may ask for the next scene (a launch scene that forwards at once):
 // the first finishes opening, the second follows at the next frame boundary.
 TEST_F(SceneLoadTest, LoadFromAwakeOfTheOpeningSceneFollowsIt) {
