@@ -10,6 +10,8 @@
 
 namespace ow {
 namespace {
+// The one engine running; set and cleared only by its constructor and destructor. It is
+// the root every facade and FindSystem starts from, so it cannot itself be owned by one.
 Engine* g_current = nullptr;
 
 enum ListKind { FIXED = 0, UPDATE = 1, LATE = 2 };
@@ -41,7 +43,16 @@ Engine::~Engine() {
   _persistent->DestroyAll();
   _componentGraveyard.clear();
   _graveyard.clear();
-  while (!_systems.empty()) _systems.pop_back();
+  _retiredScenes.clear();
+  _shuttingDown = true;
+  // Newest first, and each stays findable while it is destroyed: a system's destructor may
+  // still look up one created before it (or itself).
+  while (!_systems.empty()) {
+    const EngineSystem* gone = _systems.back().get();
+    _systems.back().reset();
+    std::erase_if(_systemsByType, [gone](const auto& entry) { return entry.second == gone; });
+    _systems.pop_back();
+  }
   _systemsByType.clear();
   g_current = nullptr;
 }
@@ -71,7 +82,7 @@ double Engine::Realtime() const { return _realtime(); }
 //  - destruction waits for the end of the frame so no list is changed while walked;
 //    a requested scene load happens after it, then the frame is drawn.
 void Engine::Frame(float unscaledDeltaTime) {
-  _inFrame = true;
+  DispatchScope dispatch(*this);
   float dt = std::max(unscaledDeltaTime, 0.0f);
   ++_clock.frameCount;
   _clock.unscaledDeltaTime = dt;
@@ -106,12 +117,15 @@ void Engine::Frame(float unscaledDeltaTime) {
   DestroyQueued();
   AdvanceSceneLoad();
   CompactLists();
+  FreeBuried();
+  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
+  ForEachSystem([&](EngineSystem& s) { s.Draw(); });
+}
+
+void Engine::FreeBuried() {
   _componentGraveyard.clear();
   _graveyard.clear();
   _retiredScenes.clear();
-  ForEachSystem([&](EngineSystem& s) { s.EndFrame(); });
-  ForEachSystem([&](EngineSystem& s) { s.Draw(); });
-  _inFrame = false;
 }
 
 void Engine::RunPendingStarts() {
@@ -212,7 +226,8 @@ void Engine::RunRoutines() {
       continue;
     }
     bool more = step();
-    if (more && _routines[i].owner.Get() && owner->GetGameObject().ActiveInHierarchy()) _routines[i].step = std::move(step);
+    if (more && _routines[i].owner.Get() && owner->GetGameObject().ActiveInHierarchy())
+      _routines[i].step = std::move(step);
   }
   std::erase_if(_routines, [](const Routine& r) { return !r.step; });
 }
@@ -257,8 +272,17 @@ void Engine::RequestLoad(std::string_view name, std::shared_ptr<AsyncOperation> 
   auto load = std::make_unique<PendingLoad>();
   load->name = std::string(name);
   load->async = std::move(async);
+  if (_load && _load->scene) _retiredScenes.push_back(std::move(_load->scene));
   _load = std::move(load);
-  if (!_inFrame && !_load->async) AdvanceSceneLoad();
+  // Inside any dispatch (a frame, focus, quit, a scene's own build or wake-up) the caller
+  // may be a component of the scene being replaced: the load waits for the frame boundary.
+  if (_dispatchDepth == 0 && !_load->async) {
+    {
+      DispatchScope dispatch(*this);
+      AdvanceSceneLoad();
+    }
+    FreeBuried();
+  }
 }
 
 void Engine::AdvanceSceneLoad() {
@@ -275,10 +299,16 @@ void Engine::AdvanceSceneLoad() {
     if (steps[index]) steps[index](*load.scene);
     _building = nullptr;
   };
+  // A step may ask for another load, which replaces this one: stop building it then.
+  auto replaced = [&] { return _load.get() != &load; };
   if (!load.async) {
-    while (load.stepsDone < steps.size()) runStep(load.stepsDone++);
+    while (load.stepsDone < steps.size()) {
+      runStep(load.stepsDone++);
+      if (replaced()) return;
+    }
   } else if (load.stepsDone < steps.size()) {
     runStep(load.stepsDone++);
+    if (replaced()) return;
     load.async->_progress = 0.9f * static_cast<float>(load.stepsDone) / static_cast<float>(steps.size());
     return;
   } else if (!load.async->allowSceneActivation) {
@@ -303,11 +333,6 @@ void Engine::ActivateScene(std::unique_ptr<Scene> scene) {
   _clock.levelLoadTime = _clock.time;
   _active->EndBuild();
   ForEachSystem([&](EngineSystem& s) { s.OnSceneLoaded(*_active); });
-  if (!_inFrame) {
-    _componentGraveyard.clear();
-    _graveyard.clear();
-    _retiredScenes.clear();
-  }
 }
 
 template <typename F>
@@ -330,6 +355,7 @@ void Engine::ForEachLiveComponent(F&& f) {
 }
 
 void Engine::NotifyFocus(bool isFocused) {
+  DispatchScope dispatch(*this);
   focused = isFocused;
   ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(isFocused); });
   ForEachSystem([&](EngineSystem& s) { s.OnFocus(isFocused); });
@@ -339,6 +365,7 @@ void Engine::Quit() {
   if (_hasQuit) return;
   _hasQuit = true;
   quitRequested = true;
+  DispatchScope dispatch(*this);
   ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
   ForEachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }

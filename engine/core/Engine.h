@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <typeindex>
 #include <unordered_map>
@@ -16,10 +17,10 @@
 namespace ow {
 
 struct EngineOptions {
-  std::uint64_t seed = 0;     // 0: seeded from the clock
+  std::uint64_t seed = 0;  // 0: seeded from the clock
   bool headless = true;
-  std::string dataDir;        // where saves go; empty: none chosen (the host decides)
-  std::string assetsDir;      // where data files are read from
+  std::string dataDir;    // where saves go; empty: none chosen (the host decides)
+  std::string assetsDir;  // where data files are read from
   // Real time source in seconds. Empty: the steady clock. The test harness passes a
   // clock that only moves when it steps frames.
   std::function<double()> realtimeClock;
@@ -45,6 +46,8 @@ class Engine {
   // Runs once; later calls do nothing.
   void Quit();
   bool HasQuit() const { return _hasQuit; }
+  // True while the engine destroys its systems: none is added any more.
+  bool IsShuttingDown() const { return _shuttingDown; }
 
   template <typename T, typename... Args>
   T& AddSystem(Args&&... args) {
@@ -53,6 +56,13 @@ class Engine {
     _systemsByType[std::type_index(typeid(T))] = system.get();
     _systems.push_back(std::move(system));
     return ref;
+  }
+  // The system of type T, added (default-made) when there is none yet: for state that
+  // lives as long as the engine and is first needed deep inside some call.
+  template <typename T>
+  T& EnsureSystem() {
+    if (T* system = GetSystem<T>()) return *system;
+    return AddSystem<T>();
   }
   template <typename T>
   T* GetSystem() const {
@@ -82,10 +92,23 @@ class Engine {
   Clock& GetClock() { return _clock; }
   double Realtime() const;
 
+  // True the first time a key is given while this engine runs: a warning that must not
+  // repeat every frame is logged once per run, and again after a restart.
+  bool FirstReport(std::string_view key) { return _reported.insert(std::string(key)).second; }
+
   bool focused = true;
   bool quitRequested = false;
 
   // Bookkeeping used by GameObject and Component; not for game code.
+  // Marks a call of the engine into game code (a frame, focus, quit, a lifecycle hook); a
+  // scene load asked for inside one waits for the frame boundary. Scopes nest.
+  struct DispatchScope {
+    explicit DispatchScope(Engine& engine) : _engine(engine) { ++_engine._dispatchDepth; }
+    ~DispatchScope() { --_engine._dispatchDepth; }
+    DispatchScope(const DispatchScope&) = delete;
+    DispatchScope& operator=(const DispatchScope&) = delete;
+    Engine& _engine;
+  };
   void ComponentWentLive(Component& c);
   void ComponentLeftLive(Component& c);
   void RegisterScene(std::string name, std::vector<SceneManager::BuildStep> steps);
@@ -112,6 +135,7 @@ class Engine {
   void CompactLists();
   void AdvanceSceneLoad();
   void ActivateScene(std::unique_ptr<Scene> scene);
+  void FreeBuried();
   template <typename F>
   void ForEachLiveComponent(F&& f);
   template <typename F>
@@ -147,8 +171,10 @@ class Engine {
   std::vector<std::unique_ptr<Component>> _componentGraveyard;
   std::vector<std::unique_ptr<Scene>> _retiredScenes;
   double _fixedAccumulator = 0;
-  bool _inFrame = false;
+  int _dispatchDepth = 0;
   bool _hasQuit = false;
+  bool _shuttingDown = false;
+  std::set<std::string, std::less<>> _reported;
 };
 
 }  // namespace ow

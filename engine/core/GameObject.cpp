@@ -74,6 +74,7 @@ void GameObject::ActivateComponent(Component& c) {
 void GameObject::ActivateNow(Component& c) {
   GameObject& go = *c._gameObject;
   if (!go._activeInHierarchy || c._dying || !c.IsAlive()) return;
+  Engine::DispatchScope dispatch(Engine::Current());
   if (!c._awoken) {
     c._awoken = true;
     c.Awake();
@@ -89,7 +90,9 @@ void GameObject::ActivateNow(Component& c) {
 void GameObject::DeactivateComponent(Component& c) {
   if (!c._live) return;
   c._live = false;
-  Engine::Current().ComponentLeftLive(c);
+  Engine& engine = Engine::Current();
+  engine.ComponentLeftLive(c);
+  Engine::DispatchScope dispatch(engine);
   c.OnDisable();
 }
 
@@ -147,6 +150,7 @@ void Destroy(Component* component) {
 void DestroyImmediate(GameObject* object) {
   if (!object || !object->IsAlive() || object->_dying) return;
   Engine& engine = Engine::Current();
+  Engine::DispatchScope dispatch(engine);
   std::vector<GameObject*> subtree;
   object->CollectSubtree(subtree);
   for (GameObject* o : subtree) o->_dying = true;
@@ -188,6 +192,7 @@ void DestroyImmediate(Component* component) {
   GameObject::DeactivateComponent(*component);
   Engine& engine = Engine::Current();
   engine.StopRoutines(*component);
+  Engine::DispatchScope dispatch(engine);
   if (component->_awoken) component->OnDestroy();
   component->MarkDead();
   auto& list = component->_gameObject->_components;

@@ -9,6 +9,8 @@
 
 namespace ow {
 namespace {
+// Process-wide on purpose: log lines come from before the first engine and after the
+// last, so where they go cannot belong to one.
 struct LogState {
   Log::Sink sink;
   bool verbose = false;

@@ -8,6 +8,8 @@ namespace {
 struct State {
   std::uint32_t s[4] = {0x9E3779B9u, 0x243F6A88u, 0xB7E15162u, 0x12345678u};
 };
+// Process-wide like the C library's generator, and usable without an engine (tools,
+// tests of pure code); every engine reseeds it as it starts, so a seeded run repeats.
 State& Gen() {
   static State state;
   return state;

@@ -12,8 +12,6 @@
 namespace ow {
 namespace {
 
-InputSystem* g_current = nullptr;
-
 constexpr std::string_view AXIS_HORIZONTAL = "Horizontal";
 constexpr std::string_view AXIS_VERTICAL = "Vertical";
 constexpr std::string_view AXIS_SCROLL = "Mouse ScrollWheel";
@@ -77,13 +75,9 @@ float Smooth(float value, float raw, float dt) {
 
 }  // namespace
 
-InputSystem::InputSystem() : _script(*this) { g_current = this; }
+InputSystem::InputSystem() : _script(*this) {}
 
-InputSystem::~InputSystem() {
-  if (g_current == this) g_current = nullptr;
-}
-
-InputSystem* InputSystem::Current() { return g_current; }
+InputSystem::~InputSystem() = default;
 
 void InputSystem::SetOutputSize(int width, int height) {
   _outputWidth = std::max(width, 0);

@@ -35,7 +35,6 @@ class InputSystem final : public EngineSystem {
   ~InputSystem() override;
 
   // The system Input reads, or null.
-  static InputSystem* Current();
 
   void HandleEvent(const SDL_Event& event);
   void SetOutputSize(int width, int height);

@@ -16,14 +16,12 @@ Physics3DSystem::~Physics3DSystem() {
 }
 
 Physics3DSystem* Physics3DSystem::Find() {
-  return Engine::Exists() ? Engine::Current().GetSystem<Physics3DSystem>() : nullptr;
+  return FindSystem<Physics3DSystem>();
 }
 
 Physics3DSystem* Physics3DSystem::Require() {
   Physics3DSystem* system = Find();
-  static bool warned = false;
-  if (!system && !warned) {
-    warned = true;
+  if (!system && Engine::Exists() && Engine::Current().FirstReport("Physics3DSystem missing")) {
     Log::Error("Physics: no Physics3DSystem has been added to the engine; 3D physics is off");
   }
   return system;

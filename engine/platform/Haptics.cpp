@@ -8,6 +8,8 @@
 
 namespace ow {
 namespace {
+// The process's one rumble device, opened once through SDL (itself process-wide) and
+// kept across engines; the observer is a diagnostics hook like the log sink.
 SDL_Haptic* g_device = nullptr;
 bool g_initialized = false;
 std::function<void(int)> g_observer;

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 
 namespace ow {
 namespace {
-
-std::vector<Camera*>& Registry() {
-  static std::vector<Camera*> cameras;
-  return cameras;
-}
-std::uint64_t g_enableCounter = 0;
 
 // Keeps a point on the camera plane from dividing by zero.
 float SafeDepth(float z) {
@@ -25,13 +21,15 @@ float SafeDepth(float z) {
 }  // namespace
 
 Camera* Camera::Main() {
-  for (Camera* c : Registry())
+  if (!Engine::Exists()) return nullptr;
+  for (Camera* c : RenderRegistry::Get().Cameras())
     if (c->isMain) return c;
   return nullptr;
 }
 
 std::vector<Camera*> Camera::AllCameras() {
-  std::vector<Camera*> all = Registry();
+  if (!Engine::Exists()) return {};
+  std::vector<Camera*> all = RenderRegistry::Get().Cameras();
   std::stable_sort(all.begin(), all.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return all;
 }
@@ -39,8 +37,9 @@ std::vector<Camera*> Camera::AllCameras() {
 void Camera::OnEnable() {
   if (_registered) return;
   _registered = true;
-  _enableOrder = ++g_enableCounter;
-  Registry().push_back(this);
+  RenderRegistry& registry = RenderRegistry::Get();
+  _enableOrder = registry.NextEnableOrder();
+  registry.Cameras().push_back(this);
 }
 
 void Camera::OnDisable() { Unregister(); }
@@ -50,7 +49,9 @@ Camera::~Camera() { Unregister(); }
 void Camera::Unregister() {
   if (!_registered) return;
   _registered = false;
-  auto& r = Registry();
+  RenderRegistry* registry = FindSystem<RenderRegistry>();
+  if (!registry) return;
+  auto& r = registry->Cameras();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

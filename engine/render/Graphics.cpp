@@ -1,5 +1,9 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace ow {
 namespace {
 
@@ -13,21 +17,33 @@ class NullGraphics final : public Graphics {
   void Clear(Color) override {}
 };
 
-Graphics* g_instance = nullptr;
+Graphics* Live() {
+  RenderRegistry* registry = FindSystem<RenderRegistry>();
+  return registry ? registry->DrawingSurface() : nullptr;
+}
 
 }  // namespace
 
 Graphics::~Graphics() {
-  if (g_instance == this) g_instance = nullptr;
+  if (RenderRegistry* registry = FindSystem<RenderRegistry>(); registry && registry->DrawingSurface() == this)
+    registry->SetDrawingSurface(nullptr);
 }
 
 Graphics& Graphics::Instance() {
+  // Holds no state: every call is ignored, so one for the whole process is enough.
   static NullGraphics none;
-  return g_instance ? *g_instance : none;
+  Graphics* live = Live();
+  return live ? *live : none;
 }
 
-bool Graphics::HasInstance() { return g_instance != nullptr; }
+bool Graphics::HasInstance() { return Live() != nullptr; }
 
-void Graphics::SetInstance(Graphics* graphics) { g_instance = graphics; }
+void Graphics::SetInstance(Graphics* graphics) {
+  if (!Engine::Exists()) {
+    if (graphics) Log::Error("Graphics: no engine is running, the surface is not used");
+    return;
+  }
+  RenderRegistry::Get().SetDrawingSurface(graphics);
+}
 
 }  // namespace ow

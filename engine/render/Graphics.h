@@ -61,8 +61,9 @@ struct Vertex {
 class Graphics {
  public:
   virtual ~Graphics();
-  // The surface the running render system draws on. Without one, a surface of the
-  // reference size that draws nothing, so code that only asks for the size still works.
+  // The surface the running render system draws on (kept by the running engine, so it
+  // ends with it). Without one, a surface of the reference size that draws nothing, so
+  // code that only asks for the size still works.
   static Graphics& Instance();
   static bool HasInstance();
   static void SetInstance(Graphics* graphics);  // null: none

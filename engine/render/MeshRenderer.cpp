@@ -39,6 +39,8 @@ struct Polygon {
   Vertex v[4];
 };
 
+// Scratch of the one mesh being collected: sized or emptied on entry, holding nothing
+// between calls, kept only so drawing does not allocate every frame.
 std::vector<Vector3> g_world, g_view;
 std::vector<Polygon> g_polygons;
 
@@ -63,6 +65,7 @@ void MeshRenderer::Collect(RenderView& view) {
   Vector3 normalScale{safeInverseSquare(scale.x), safeInverseSquare(scale.y), safeInverseSquare(scale.z)};
 
   const Color tint = material.MainColor();
+  const SceneLight sceneLight = RenderSettings::Light();
   const float nearZ = view.camera.nearClipPlane, farZ = view.camera.farClipPlane;
   g_polygons.clear();
   const size_t triangles = m.indices.size() / 3;
@@ -93,7 +96,7 @@ void MeshRenderer::Collect(RenderView& view) {
       if (material.lit) {
         Vector3 n = faceNormal;
         if (smooth) n = local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized();
-        Color light = RenderSettings::Lighting(n);
+        Color light = sceneLight.Lighting(n);
         c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
       }
       Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};

@@ -14,6 +14,7 @@ namespace {
 
 float Pick(ParticleSystem::Range r) { return r.min == r.max ? r.min : Random::Range(r.min, r.max); }
 
+// Made once and never changed: the same picture for every engine.
 const Texture* DefaultDot() {
   static std::shared_ptr<Texture> dot = Textures::RadialGradient(32, Color::White(), Color::White().WithAlpha(0));
   return dot.get();
@@ -24,6 +25,8 @@ struct Billboard {
   const ParticleSystem::Particle* particle;
   Vector3 view;
 };
+// Scratch of the one system being collected: emptied on entry, holding nothing between
+// calls, kept only so drawing does not allocate every frame.
 std::vector<Billboard> g_billboards;
 
 }  // namespace

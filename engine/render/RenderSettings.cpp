@@ -2,40 +2,55 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace ow {
 namespace {
 
-const Vector3 DEFAULT_DIRECTION = Vector3(0.45f, -0.75f, 0.5f).Normalized();
-constexpr Color DEFAULT_LIGHT{0.78f, 0.76f, 0.72f, 1.0f};
-constexpr Color DEFAULT_AMBIENT{0.42f, 0.44f, 0.5f, 1.0f};
-
-Vector3 g_direction = DEFAULT_DIRECTION;
-Color g_light = DEFAULT_LIGHT;
-Color g_ambient = DEFAULT_AMBIENT;
+SceneLight* Live() { return Engine::Exists() ? &RenderRegistry::Get().Light() : nullptr; }
 
 }  // namespace
 
-Vector3 RenderSettings::LightDirection() { return g_direction; }
+SceneLight SceneLight::Default() {
+  return {Vector3(0.45f, -0.75f, 0.5f).Normalized(), {0.78f, 0.76f, 0.72f, 1.0f}, {0.42f, 0.44f, 0.5f, 1.0f}};
+}
+
+Color SceneLight::Lighting(Vector3 normal) const {
+  float d = std::max(0.0f, -Vector3::Dot(normal, direction));
+  return {ambient.r + light.r * d, ambient.g + light.g * d, ambient.b + light.b * d, 1.0f};
+}
+
+SceneLight RenderSettings::Light() {
+  SceneLight* live = Live();
+  return live ? *live : SceneLight::Default();
+}
+
+Vector3 RenderSettings::LightDirection() { return Light().direction; }
 
 void RenderSettings::SetLightDirection(Vector3 direction) {
-  Vector3 n = direction.Normalized();
-  g_direction = n.SqrMagnitude() > 0 ? n : DEFAULT_DIRECTION;
+  if (SceneLight* live = Live()) {
+    Vector3 n = direction.Normalized();
+    live->direction = n.SqrMagnitude() > 0 ? n : SceneLight::Default().direction;
+  }
 }
 
-Color RenderSettings::LightColor() { return g_light; }
-void RenderSettings::SetLightColor(Color c) { g_light = c; }
-Color RenderSettings::AmbientColor() { return g_ambient; }
-void RenderSettings::SetAmbientColor(Color c) { g_ambient = c; }
+Color RenderSettings::LightColor() { return Light().light; }
+
+void RenderSettings::SetLightColor(Color c) {
+  if (SceneLight* live = Live()) live->light = c;
+}
+
+Color RenderSettings::AmbientColor() { return Light().ambient; }
+
+void RenderSettings::SetAmbientColor(Color c) {
+  if (SceneLight* live = Live()) live->ambient = c;
+}
 
 void RenderSettings::Reset() {
-  g_direction = DEFAULT_DIRECTION;
-  g_light = DEFAULT_LIGHT;
-  g_ambient = DEFAULT_AMBIENT;
+  if (SceneLight* live = Live()) *live = SceneLight::Default();
 }
 
-Color RenderSettings::Lighting(Vector3 normal) {
-  float d = std::max(0.0f, -Vector3::Dot(normal, g_direction));
-  return {g_ambient.r + g_light.r * d, g_ambient.g + g_light.g * d, g_ambient.b + g_light.b * d, 1.0f};
-}
+Color RenderSettings::Lighting(Vector3 normal) { return Light().Lighting(normal); }
 
 }  // namespace ow

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Engine.h"
+#include "engine/core/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -17,10 +17,6 @@ RenderSystem::RenderSystem(std::unique_ptr<Graphics> graphics) : _graphics(std::
 
 RenderSystem::~RenderSystem() {
   if (_graphics && Graphics::HasInstance() && &Graphics::Instance() == _graphics.get()) Graphics::SetInstance(nullptr);
-}
-
-RenderSystem* RenderSystem::Current() {
-  return Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
 }
 
 Graphics& RenderSystem::GetGraphics() { return _graphics ? *_graphics : Graphics::Instance(); }

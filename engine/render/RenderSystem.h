@@ -25,7 +25,6 @@ class RenderSystem final : public EngineSystem {
   ~RenderSystem() override;
 
   // The running engine's render system, or null.
-  static RenderSystem* Current();
 
   Graphics& GetGraphics();
   bool HasGraphics() const { return _graphics != nullptr; }

@@ -2,17 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/render/RenderRegistry.h"
+
 namespace ow {
-namespace {
-
-std::vector<Renderer*>& Registry() {
-  static std::vector<Renderer*> renderers;
-  return renderers;
-}
-std::uint64_t g_enableCounter = 0;
-
-}  // namespace
-
 void Renderer::SetSharedMaterial(std::shared_ptr<Material> material) {
   _material = std::move(material);
   _ownsMaterial = false;
@@ -31,13 +24,17 @@ const Material& Renderer::DrawMaterial() const {
   return _material ? *_material : plain;
 }
 
-const std::vector<Renderer*>& Renderer::All() { return Registry(); }
+const std::vector<Renderer*>& Renderer::All() {
+  static const std::vector<Renderer*> NONE;
+  return Engine::Exists() ? RenderRegistry::Get().Renderers() : NONE;
+}
 
 void Renderer::OnEnable() {
   if (_registered) return;
   _registered = true;
-  _enableOrder = ++g_enableCounter;
-  Registry().push_back(this);
+  RenderRegistry& registry = RenderRegistry::Get();
+  _enableOrder = registry.NextEnableOrder();
+  registry.Renderers().push_back(this);
 }
 
 void Renderer::OnDisable() { Unregister(); }
@@ -47,7 +44,9 @@ Renderer::~Renderer() { Unregister(); }
 void Renderer::Unregister() {
   if (!_registered) return;
   _registered = false;
-  auto& r = Registry();
+  RenderRegistry* registry = FindSystem<RenderRegistry>();
+  if (!registry) return;
+  auto& r = registry->Renderers();
   r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 

@@ -14,6 +14,8 @@ struct RibbonPoint {
   float halfWidth;  // pixels
   Color color;
 };
+// Scratch of the one trail being collected: emptied on entry, holding nothing between
+// calls, kept only so drawing does not allocate every frame.
 std::vector<RibbonPoint> g_ribbon;
 
 }  // namespace

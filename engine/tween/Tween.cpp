@@ -115,7 +115,7 @@ Tween RotateTo(Transform& transform, Vector3 endEuler, float duration, RotateMod
 }  // namespace
 
 Tween Tween::Launch(std::shared_ptr<TweenCore> core) {
-  if (TweenSystem* system = TweenSystem::Current(true)) system->Add(core);
+  if (TweenSystem* system = TweenSystem::Ensure()) system->Add(core);
   return Tween(std::move(core));
 }
 

@@ -9,17 +9,12 @@
 
 namespace ow {
 namespace {
-// The system that is alive; the engine's own table may still name one that its
-// shutdown has already destroyed.
-TweenSystem* g_live = nullptr;
-
 bool IsRoot(const TweenCore& t) { return !t.IsKilled() && !t.IsNested(); }
 }  // namespace
 
-TweenSystem::TweenSystem() { g_live = this; }
+TweenSystem::TweenSystem() = default;
 
 TweenSystem::~TweenSystem() {
-  if (g_live == this) g_live = nullptr;
   auto active = std::move(_active);
   auto joining = std::move(_joining);
   for (auto* list : {&active, &joining}) {
@@ -30,14 +25,14 @@ TweenSystem::~TweenSystem() {
   }
 }
 
-TweenSystem* TweenSystem::Current(bool create) {
+TweenSystem* TweenSystem::Ensure() {
   if (!Engine::Exists()) {
-    if (create) Log::Error("Tween: no engine is running, the tween will not play");
+    Log::Error("Tween: no engine is running, the tween will not play");
     return nullptr;
   }
   Engine& engine = Engine::Current();
-  if (TweenSystem* system = engine.GetSystem<TweenSystem>()) return system == g_live ? system : nullptr;
-  if (!create) return nullptr;
+  if (TweenSystem* system = engine.GetSystem<TweenSystem>()) return system;
+  if (engine.IsShuttingDown()) return nullptr;
   return &engine.AddSystem<TweenSystem>();
 }
 

@@ -20,10 +20,10 @@ class TweenSystem : public EngineSystem {
 
   void AfterUpdate(float dt, float unscaledDt) override;
 
-  // The running engine's tween system. With `create`, one is added to the engine when
-  // it has none; without an engine it logs an error and returns null, and so it does
-  // while the engine is shutting down.
-  static TweenSystem* Current(bool create);
+  // The running engine's tween system, added when it has none. Without an engine it
+  // logs an error and returns null; while the engine shuts down it returns null quietly
+  // once the system is gone.
+  static TweenSystem* Ensure();
 
   void Add(std::shared_ptr<TweenCore> tween);
   int Complete(const void* target);

@@ -87,11 +87,6 @@ FontLibrary::~FontLibrary() {
   }
 }
 
-FontLibrary& FontLibrary::Shared() {
-  static FontLibrary library;
-  return library;
-}
-
 bool FontLibrary::EnsureInit() {
   if (_initTried) return _ready;
   _initTried = true;

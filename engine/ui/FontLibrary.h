@@ -27,9 +27,6 @@ class FontLibrary final : public GlyphRunSource {
   FontLibrary();
   ~FontLibrary() override;
 
-  // The library every label uses.
-  static FontLibrary& Shared();
-
   Metrics FontMetrics(TextScript script, int pixelSize) override;
   int MeasureRun(TextScript script, int pixelSize, const std::string& utf8) override;
   std::shared_ptr<Texture> RenderRun(TextScript script, int pixelSize, const std::string& utf8) override;

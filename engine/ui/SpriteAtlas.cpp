@@ -4,8 +4,8 @@
 
 namespace ow {
 
-SpriteAtlas& SpriteAtlas::Shared() {
-  static SpriteAtlas atlas = [] {
+const SpriteAtlas& SpriteAtlas::Shared() {
+  static const SpriteAtlas atlas = [] {
     SpriteAtlas a;
     a.Register(COIN, MakeCoin());
     return a;

@@ -16,8 +16,8 @@ class SpriteAtlas {
   static constexpr const char* COIN = "coin_o";
 
   SpriteAtlas() = default;
-  // The atlas labels use; holds "coin_o" from the start.
-  static SpriteAtlas& Shared();
+  // The atlas labels use; holds "coin_o" from the start and never changes.
+  static const SpriteAtlas& Shared();
 
   void Register(std::string name, std::shared_ptr<Texture> texture);
   // Null when there is no sprite of that name.

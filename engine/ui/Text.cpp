@@ -1,14 +1,14 @@
 #include "engine/ui/Text.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace ow {
 
-GlyphRunSource& Text::Source() const { return glyphSource ? *glyphSource : FontLibrary::Shared(); }
+GlyphRunSource& Text::Source() const { return glyphSource ? *glyphSource : UIRegistry::Get().Fonts(); }
 
 const SpriteAtlas& Text::Atlas() const { return spriteAtlas ? *spriteAtlas : SpriteAtlas::Shared(); }
 

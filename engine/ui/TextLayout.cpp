@@ -1,11 +1,12 @@
 #include "engine/ui/TextLayout.h"
 
 #include <algorithm>
-#include <set>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/ui/GlyphRunSource.h"
 #include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/UIRegistry.h"
 #include "engine/ui/Utf8.h"
 
 namespace ow {
@@ -23,9 +24,11 @@ struct Char {
 
 bool IsBreakSpace(char32_t c) { return c == U' ' || c == U'\t'; }
 
+// Once per name for as long as the engine runs; outside an engine (tools, tests of the
+// layout alone) every time.
 void ReportMissingSprite(const std::string& name) {
-  static std::set<std::string, std::less<>> reported;
-  if (reported.insert(name).second) Log::Error("Text: sprite \"{0}\" not found", name);
+  if (Engine::Exists() && !UIRegistry::Get().FirstReportOfMissingSprite(name)) return;
+  Log::Error("Text: sprite \"{0}\" not found", name);
 }
 
 class ParagraphLayout {

@@ -6,16 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace ow {
-
-namespace {
-std::vector<UICanvas*>& Registry() {
-  static std::vector<UICanvas*> canvases;
-  return canvases;
-}
-long g_enableCounter = 0;
-}  // namespace
 
 void UICanvas::EnsureFresh() const {
   if (!_initialized) const_cast<UICanvas*>(this)->Refresh();
@@ -75,17 +68,15 @@ void UICanvas::Refresh() {
 void UICanvas::Awake() { Refresh(); }
 
 void UICanvas::OnEnable() {
-  _enableOrder = ++g_enableCounter;
-  Registry().push_back(this);
+  UIRegistry& registry = UIRegistry::Get();
+  _enableOrder = registry.NextEnableOrder();
+  registry.CanvasEnabled(*this);
 }
 
-void UICanvas::OnDisable() {
-  auto& r = Registry();
-  r.erase(std::remove(r.begin(), r.end(), this), r.end());
-}
+void UICanvas::OnDisable() { UIRegistry::Get().CanvasDisabled(*this); }
 
 std::vector<UICanvas*> UICanvas::ActiveCanvases() {
-  std::vector<UICanvas*> out = Registry();
+  std::vector<UICanvas*> out = UIRegistry::Get().Canvases();
   std::stable_sort(out.begin(), out.end(), [](const UICanvas* a, const UICanvas* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
     return a->_enableOrder < b->_enableOrder;

@@ -1,45 +1,35 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/Systems.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/ui/CanvasWalk.h"
 #include "engine/ui/EventDispatch.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/InputPointerSource.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UICanvas.h"
-#include "engine/ui/InputPointerSource.h"
 
 namespace ow {
 
-namespace {
-UISystem* g_current = nullptr;
-}
-
-UISystem::UISystem(std::unique_ptr<PointerSource> source)
-    : _source(std::move(source)), _self(std::make_shared<UISystem*>(this)) {
+UISystem::UISystem(std::unique_ptr<PointerSource> source) : _source(std::move(source)) {
   if (!_source) _source = std::make_unique<InputPointerSource>();
-  g_current = this;
 }
 
+// The engine destroys systems newest first and keeps each findable until it is gone: a
+// render system added before us is still there to drop the overlay, one added after us
+// is already gone and never draws it again.
 UISystem::~UISystem() {
-  *_self = nullptr;
-  if (g_current == this) g_current = nullptr;
+  if (RenderSystem* render = FindSystem<RenderSystem>(); render && render == _overlayHost)
+    render->RemoveOverlay(_overlayId);
 }
 
 void UISystem::AttachOverlay() {
-  RenderSystem* render = RenderSystem::Current();
-  if (render == _overlayOwner) return;
-  if (render) {
-    render->AddOverlay(
-        [self = _self](Graphics& g) {
-          if (*self) (*self)->DrawCanvases(g);
-        },
-        OVERLAY_ORDER);
-  }
-  _overlayOwner = render;
+  RenderSystem* render = FindSystem<RenderSystem>();
+  if (render == _overlayHost) return;
+  _overlayHost = render;
+  _overlayId = render ? render->AddOverlay([this](Graphics& g) { DrawCanvases(g); }, OVERLAY_ORDER) : 0;
 }
-
-UISystem* UISystem::Current() { return g_current; }
 
 void UISystem::RefreshCanvases() {
   for (UICanvas* canvas : UICanvas::ActiveCanvases()) canvas->Refresh();
@@ -52,7 +42,7 @@ void UISystem::BeginFrame() {
 }
 
 void UISystem::Draw() {
-  if (drawInDrawPhase && !(_overlayOwner && RenderSystem::Current() == _overlayOwner))
+  if (drawInDrawPhase && !(_overlayHost && FindSystem<RenderSystem>() == _overlayHost))
     DrawCanvases(Graphics::Instance());
 }
 

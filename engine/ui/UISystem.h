@@ -12,6 +12,7 @@ namespace ow {
 
 class Graphic;
 class Graphics;
+class RenderSystem;
 
 // The UI's event system and painter. At the start of each frame it refreshes every
 // canvas (screen size, scaling) and turns the primary pointer into UI events: down to
@@ -27,8 +28,6 @@ class UISystem final : public EngineSystem {
   // Null: the engine's input when it is built in, else no pointer at all.
   explicit UISystem(std::unique_ptr<PointerSource> source = nullptr);
   ~UISystem() override;
-
-  static UISystem* Current();
 
   template <typename T, typename... Args>
   T& UsePointerSource(Args&&... args) {
@@ -67,10 +66,8 @@ class UISystem final : public EngineSystem {
   void AttachOverlay();
 
   std::unique_ptr<PointerSource> _source;
-  void* _overlayOwner = nullptr;  // the render system drawing us, if any
-  // Read by the overlay: the render system may outlive this system or go first while the
-  // engine shuts down, so the overlay checks this instead of being removed.
-  std::shared_ptr<UISystem*> _self;
+  RenderSystem* _overlayHost = nullptr;  // the render system drawing us, if any
+  int _overlayId = 0;
   PointerEventData _data;
   bool _pressed = false;
   Vector2 _lastPosition;

@@ -5,6 +5,8 @@
 #include <map>
 
 #include "engine/audio/Synth.h"
+#include "engine/core/Engine.h"
+#include "game/feedback/SoundClipCache.h"
 #include "game/feedback/SoundManagerSettings.h"
 
 namespace ow::game {
@@ -193,11 +195,6 @@ const std::map<std::string, std::function<Buffer()>, std::less<>>& Recipes() {
   return recipes;
 }
 
-std::map<std::string, std::shared_ptr<AudioClip>, std::less<>>& Cache() {
-  static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
-  return cache;
-}
-
 struct Entry {
   const char* key;
   SoundEffectType type;
@@ -233,12 +230,14 @@ const std::vector<Entry>& DefaultEntries() {
 }  // namespace
 
 std::shared_ptr<AudioClip> SoundLibrary::Clip(std::string_view name) {
-  auto& cache = Cache();
-  if (auto it = cache.find(name); it != cache.end()) return it->second;
+  // Without an engine (tools, data checks) every call makes a fresh clip.
+  SoundClipCache* cache = Engine::Exists() ? &Engine::Current().EnsureSystem<SoundClipCache>() : nullptr;
+  if (cache)
+    if (auto it = cache->clips.find(name); it != cache->clips.end()) return it->second;
   auto recipe = Recipes().find(name);
   if (recipe == Recipes().end()) return nullptr;
   auto clip = AudioClip::FromRecipe(std::string(name), recipe->second, 1, Synth::SAMPLE_RATE);
-  cache.emplace(std::string(name), clip);
+  if (cache) cache->clips.emplace(std::string(name), clip);
   return clip;
 }
 

@@ -13,7 +13,7 @@ class SoundManagerSettings;
 
 // The game's sounds, synthesised in code (the repository holds no audio files): clicks,
 // pops, bubbles, chimes, thuds, knocks, a cash jingle and a short fanfare. A clip asked
-// for is shared afterwards, but its samples are made only when first needed (a play, or
+// for is shared while the engine runs, but its samples are made only when first needed (a play, or
 // the audio system's preloading thread), so start-up makes no sound at all. Every clip
 // peaks at or below 0.85 and ends in silence, so per-type volumes never clip.
 class SoundLibrary {

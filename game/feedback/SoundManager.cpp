@@ -9,6 +9,8 @@
 
 namespace ow::game {
 namespace {
+// A weak reference to the manager the loader made: it reads empty once that component is
+// destroyed, so a later engine never reaches the manager of an earlier one.
 Ref<SoundManager> g_instance;
 }  // namespace
 

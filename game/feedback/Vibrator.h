@@ -26,12 +26,8 @@ class Vibrator {
   static void VibrateByMillis(int millis);
 
   // Forgets what Init loaded, as a fresh launch would: the next use reads the store again.
+  // A new engine starts that way by itself.
   static void Reset();
-
- private:
-  static std::array<int, 3> _timers;
-  static bool _enabled;
-  static bool _inited;
 };
 
 }  // namespace ow::game

@@ -5,6 +5,7 @@
 #include "app/SmokeScene.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Systems.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSystem.h"
@@ -58,7 +59,7 @@ TEST_F(SmokeSceneTest, TheCubeSpinsAndTheFrameShowsSkyCubeAndText) {
   EXPECT_GT(Quaternion::Angle(before, cube->GetTransform().Rotation()), 20.0f);
 
   std::vector<std::uint32_t> px;
-  ASSERT_TRUE(RenderSystem::Current()->ReadPixels(px));
+  ASSERT_TRUE(FindSystem<RenderSystem>()->ReadPixels(px));
   auto at = [&](int x, int y) { return UnpackColor(px[static_cast<size_t>(y * 360 + x)]); };
   Color sky = at(5, 5), centre = at(180, 330);
   EXPECT_GT(sky.b, sky.r) << "blue sky at the top";

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Systems.h"
 #include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineTest.h"
 
@@ -267,6 +268,28 @@ TEST_F(LifecycleTest, SceneUnloadDisablesAndDestroysEverything) {
   journal.clear();
   OpenEmptyScene("Second");
   EXPECT_THAT(journal, ElementsAreArray({"A.OnDisable", "A.OnDestroy"}));
+}
+
+// Each system records, while it is destroyed, which systems it can still find.
+template <int N>
+struct Probe final : EngineSystem {
+  explicit Probe(std::vector<std::string>& log) : _log(log) {}
+  ~Probe() override {
+    _log.push_back(std::to_string(N) + ":" + (FindSystem<Probe<0>>() ? "0" : "-") +
+                   (FindSystem<Probe<1>>() ? "1" : "-") + (FindSystem<Probe<2>>() ? "2" : "-"));
+  }
+  std::vector<std::string>& _log;
+};
+
+TEST(EngineTeardownTest, SystemsGoNewestFirstAndStayFindableUntilDestroyed) {
+  std::vector<std::string> log;
+  {
+    Engine engine;
+    engine.AddSystem<Probe<0>>(log);
+    engine.AddSystem<Probe<1>>(log);
+    engine.AddSystem<Probe<2>>(log);
+  }
+  EXPECT_THAT(log, ElementsAreArray({"2:012", "1:01-", "0:0--"}));
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ class Recorder : public Component {
  public:
   Recorder(std::vector<std::string>& journal, std::string name) : _journal(journal), _name(std::move(name)) {}
   std::function<void()> onAwake, onUpdate, onStart;
+  // Run before the hook writes its line, so the component is still used after the action.
+  std::function<void()> onFocus, onQuit;
   std::string configured;  // set by a template before Awake
 
   void Awake() override {
@@ -32,8 +34,14 @@ class Recorder : public Component {
   void LateUpdate(float) override { Note("LateUpdate"); }
   void OnDisable() override { Note("OnDisable"); }
   void OnDestroy() override { Note("OnDestroy"); }
-  void OnApplicationFocus(bool f) override { Note(f ? "Focus" : "Unfocus"); }
-  void OnApplicationQuit() override { Note("Quit"); }
+  void OnApplicationFocus(bool f) override {
+    if (onFocus) onFocus();
+    Note(f ? "Focus" : "Unfocus");
+  }
+  void OnApplicationQuit() override {
+    if (onQuit) onQuit();
+    Note("Quit");
+  }
 
  private:
   void Note(const std::string& hook) { _journal.push_back(_name + "." + hook); }

@@ -67,6 +67,83 @@ TEST_F(SceneLoadTest, LoadDuringAFrameWaitsForTheEndOfIt) {
   EXPECT_NE(std::find(journal.begin(), journal.end(), "A.LateUpdate"), journal.end());
 }
 
+// Focus and quit are dispatched between frames; a load asked for there must not free the
+// asking component while it is still inside its hook.
+TEST_F(SceneLoadTest, LoadFromAHookBetweenFramesWaitsForTheNextFrameBoundary) {
+  struct Case {
+    const char* hook;
+    std::function<void()> Recorder::*action;
+    std::function<void(Engine&)> dispatch;
+  };
+  const Case cases[] = {
+      {"Unfocus", &Recorder::onFocus, [](Engine& e) { e.NotifyFocus(false); }},
+      {"Quit", &Recorder::onQuit, [](Engine& e) { e.Quit(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.hook);
+    Restart();
+    journal.clear();
+    OpenEmptyScene("A");
+    auto* r = GameObject::Create("a")->AddComponent<Recorder>(journal, "A");
+    SceneManager::Register("B", [](Scene&) { GameObject::Create("b"); });
+    Step();
+    r->*c.action = [] { SceneManager::LoadScene("B"); };
+    c.dispatch(GetEngine());
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
+    EXPECT_EQ(journal.back(), std::string("A.") + c.hook);
+    Step();
+    EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+    EXPECT_EQ(journal.back(), "A.OnDestroy");
+  }
+}
+
+// Adding a component is a dispatch too: its Awake runs inside AddComponent.
+TEST_F(SceneLoadTest, LoadFromAwakeOfAComponentAddedBetweenFramesWaitsForTheFrameBoundary) {
+  struct LoadsInAwake : Component {
+    void Awake() override {
+      SceneManager::LoadScene("B");
+      woke = true;  // still inside its own hook
+    }
+    bool woke = false;
+  };
+  OpenEmptyScene("A");
+  SceneManager::Register("B", [](Scene&) {});
+  Ref<LoadsInAwake> c(GameObject::Create("a")->AddComponent<LoadsInAwake>());
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "A");
+  EXPECT_TRUE(c->woke);
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+  EXPECT_FALSE(c);
+}
+
+// A build step that asks for another scene abandons the one being built.
+TEST_F(SceneLoadTest, LoadFromABuildStepReplacesTheSceneBeingBuilt) {
+  int laterSteps = 0;
+  SceneManager::Register("B", [](Scene&) { GameObject::Create("b"); });
+  SceneManager::Register("A", std::vector<SceneManager::BuildStep>{
+                                  [](Scene&) { SceneManager::LoadScene("B"); },
+                                  [&laterSteps](Scene&) { ++laterSteps; },
+                              });
+  SceneManager::LoadScene("A");
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "B");
+  EXPECT_EQ(laterSteps, 0);
+}
+
+// A scene's own Awake may ask for the next scene (a launch scene that forwards at once):
+// the first finishes opening, the second follows at the next frame boundary.
+TEST_F(SceneLoadTest, LoadFromAwakeOfTheOpeningSceneFollowsIt) {
+  SceneManager::Register("Next", [](Scene&) { GameObject::Create("n"); });
+  SceneManager::Register("Launch", [this](Scene&) {
+    GameObject::Create("l")->AddComponent<Recorder>(journal, "L")->onAwake = [] { SceneManager::LoadScene("Next"); };
+  });
+  SceneManager::LoadScene("Launch");
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Launch");
+  Step();
+  EXPECT_EQ(SceneManager::GetActiveScene().Name(), "Next");
+  EXPECT_EQ(journal.back(), "L.OnDestroy");
+}
+
 TEST_F(SceneLoadTest, UnknownSceneIsAnErrorAndChangesNothing) {
   OpenEmptyScene("A");
   SceneManager::LoadScene("Nowhere");

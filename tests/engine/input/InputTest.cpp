@@ -244,7 +244,7 @@ TEST_F(InputTest, UnknownAxisReadsZeroWithOneErrorLine) {
 }
 
 TEST(InputWithoutSystem, EverythingReadsReleased) {
-  ASSERT_EQ(InputSystem::Current(), nullptr);
+  ASSERT_EQ(FindSystem<InputSystem>(), nullptr);
   EXPECT_FALSE(Input::GetMouseButton(0));
   EXPECT_FALSE(Input::GetKeyDown(KeyCode::Escape));
   EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f);

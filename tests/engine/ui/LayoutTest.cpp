@@ -133,5 +133,15 @@ TEST_F(LayoutTest, SafeAreaIsTheWholeScreenUnlessSet) {
   EXPECT_EQ(1280, Screen::Height());
 }
 
+// What the UI keeps belongs to the engine: a new one starts without it.
+TEST_F(LayoutTest, ARestartStartsWithoutTheLastRunsCanvasesOrSafeArea) {
+  MakeCanvas();
+  Screen::SetSafeArea(Rect{0, 40, 720, 1200});
+  ASSERT_EQ(1u, UICanvas::ActiveCanvases().size());
+  Restart();
+  EXPECT_TRUE(UICanvas::ActiveCanvases().empty());
+  EXPECT_EQ((Rect{0, 0, 720, 1280}), Screen::SafeArea());
+}
+
 }  // namespace
 }  // namespace ow::test

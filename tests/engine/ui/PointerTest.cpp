@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/PointerHandlers.h"
 #include "tests/engine/ui/UiTest.h"
-#include "engine/input/InputSystem.h"
 
 namespace ow::test {
 namespace {
@@ -258,6 +258,7 @@ TEST_F(PointerTest, ADestroyedPressTargetIsForgotten) {
 class InputPointerTest : public FakeScreenTest {
  protected:
   void InstallSystems(Engine& engine) override {
+    FakeScreenTest::InstallSystems(engine);
     input = &engine.AddSystem<InputSystem>();
     input->SetOutputSize(720, 1280);
     engine.AddSystem<UISystem>();

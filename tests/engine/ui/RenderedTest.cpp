@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/SdlGraphics.h"
-#include "engine/ui/FontLibrary.h"
 #include "engine/ui/RightToLeftText.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRegistry.h"
 #include "tests/engine/ui/UiTest.h"
 
 namespace ow::test {
@@ -15,14 +15,10 @@ class RenderedTest : public EngineTest {
   void SetUp() override {
     graphics = SdlGraphics::CreateOffscreen(360, 640);
     if (!graphics) GTEST_SKIP() << "no software renderer";
-    Graphics::SetInstance(graphics.get());
     EngineTest::SetUp();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Graphics::SetInstance(nullptr);
-  }
   void InstallSystems(Engine& engine) override {
+    Graphics::SetInstance(graphics.get());
     ui = &engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
   }
   // Output pixel (origin top left) of the last drawing.
@@ -47,7 +43,7 @@ class RenderedTest : public EngineTest {
 };
 
 TEST_F(RenderedTest, ImagesGradientsAndLabelsReachThePixels) {
-  if (FontLibrary::Shared().FontFile(TextScript::Latin).empty()) GTEST_SKIP() << "no fonts installed";
+  if (UIRegistry::Get().Fonts().FontFile(TextScript::Latin).empty()) GTEST_SKIP() << "no fonts installed";
   UICanvas* canvas = GameObject::Create("Canvas")->AddComponent<UICanvas>();  // scale 0.5
   RectTransform* bar = RectTransform::Create("bar", &canvas->GetTransform());
   bar->SetAnchors({0, 1}, {1, 1});

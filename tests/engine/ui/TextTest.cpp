@@ -105,7 +105,8 @@ class FixedWidthSource final : public GlyphRunSource {
   TextScript lastScript = TextScript::Latin;
 };
 
-class TextLayoutTest : public ::testing::Test {
+// With an engine: missing sprites are reported once per engine run.
+class TextLayoutTest : public EngineTest {
  protected:
   TextLayoutResult Lay(const std::string& text, TextLayoutSettings settings) {
     return TextLayout::Build(RichTextParser::Parse(text), settings, source, SpriteAtlas::Shared());
@@ -163,7 +164,6 @@ TEST_F(TextLayoutTest, LongWordsLineFeedsAndNoWrap) {
 }
 
 TEST_F(TextLayoutTest, SpritesSitInlineAndMissingOnesAreReported) {
-  LogCapture logs;
   TextLayoutSettings s;
   s.pixelSize = 20;
   TextLayoutResult r = Lay("<sprite name=\"coin_o\">12", s);
@@ -178,7 +178,10 @@ TEST_F(TextLayoutTest, SpritesSitInlineAndMissingOnesAreReported) {
   r = Lay("+6<sprite name=\"no_such_icon\">", s);
   ASSERT_EQ(1u, r.items.size());
   EXPECT_EQ("+6", r.items[0].text);
-  EXPECT_EQ(1, logs.Count("Text: sprite \"no_such_icon\" not found"));
+  EXPECT_EQ(1, Logs().Count("Text: sprite \"no_such_icon\" not found"));
+  Restart();  // reported again by the next run
+  Lay("+7<sprite name=\"no_such_icon\">", s);
+  EXPECT_EQ(2, Logs().Count("Text: sprite \"no_such_icon\" not found"));
 }
 
 TEST_F(TextLayoutTest, ArabicWithANumberUsesOneRunPerScriptInVisualOrder) {
@@ -266,7 +269,7 @@ TEST_F(TextLabelTest, LabelSitsInItsRectAtTheCanvasPixelSize) {
 bool HasFile(const std::string& path) { return !path.empty() && std::ifstream(path).good(); }
 
 TEST(FontLibraryTest, ShapesEachScriptWithItsOwnFontAndCachesRuns) {
-  FontLibrary& fonts = FontLibrary::Shared();
+  FontLibrary fonts;
   if (!HasFile(fonts.FontFile(TextScript::Latin))) GTEST_SKIP() << "no fonts installed";
   EXPECT_THAT(fonts.FontFile(TextScript::Latin), ::testing::HasSubstr("DejaVuSans"));
   EXPECT_THAT(fonts.FontFile(TextScript::Arabic), ::testing::HasSubstr("NotoSansArabic"));

@@ -53,14 +53,8 @@ class FakeGraphics final : public Graphics {
 class FakeScreenTest : public EngineTest {
  protected:
   FakeScreenTest() : screen(720, 1280) {}
-  void SetUp() override {
-    Graphics::SetInstance(&screen);
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    Graphics::SetInstance(nullptr);
-  }
+  // Fixtures that add their own systems call this first.
+  void InstallSystems(Engine& /*engine*/) override { Graphics::SetInstance(&screen); }
   FakeGraphics screen;
 };
 
@@ -68,6 +62,7 @@ class FakeScreenTest : public EngineTest {
 class UiTest : public FakeScreenTest {
  protected:
   void InstallSystems(Engine& engine) override {
+    FakeScreenTest::InstallSystems(engine);
     ui = &engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
     pointer = &ui->UsePointerSource<ManualPointerSource>();
   }

@@ -25,11 +25,8 @@ class VibratorTest : public test::EngineTest {
     Vibrator::Reset();
     EngineTest::TearDown();
   }
-  // A fresh launch over the same save folder.
-  void Relaunch() {
-    Restart();
-    Vibrator::Reset();
-  }
+  // A fresh launch over the same save folder: the new engine reads the switch again.
+  void Relaunch() { Restart(); }
 
   std::vector<int> pulses;
 };

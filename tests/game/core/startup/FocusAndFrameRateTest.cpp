@@ -113,7 +113,7 @@ TEST_F(FocusAndFrameRateTest, PressWhileUnfocusedRegainsFocusWithoutSaving) {
   Step();
   EXPECT_FALSE(checker->IsFocus());  // no focus report yet
   Time::SetTimeScale(0.25f);         // as a paused game would be
-  InputSystem::Current()->Script().PointerDown({10, 10});
+  FindSystem<InputSystem>()->Script().PointerDown({10, 10});
   Logs().Clear();
   Step();
   EXPECT_TRUE(checker->IsFocus());
@@ -122,7 +122,7 @@ TEST_F(FocusAndFrameRateTest, PressWhileUnfocusedRegainsFocusWithoutSaving) {
 
   // Focused already: a press changes nothing.
   Time::SetTimeScale(0.25f);
-  InputSystem::Current()->Script().PointerUp().At(1).PointerDown({10, 10});
+  FindSystem<InputSystem>()->Script().PointerUp().At(1).PointerDown({10, 10});
   Step(2);
   EXPECT_EQ(Time::TimeScale(), 0.25f);
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace ow {
+
+class Camera;
+class Graphics;
+class Renderer;
+
+// What drawing keeps for as long as an engine runs: the enabled cameras and renderers in
+// the order they were enabled, and the scene's light. The engine owns it, so a new
+// engine (a restart, the next test) starts with none of it.
+class RenderRegistry final : public EngineSystem {
+ public:
+  // The running engine's registry, added on first use. The engine must exist.
+  static RenderRegistry& Get();
+
+  std::vector<Camera*>& Cameras() { return _cameras; }
+  std::vector<Renderer*>& Renderers() { return _renderers; }
+  // Increases with every camera or renderer enabled: ties in order go to the earlier one.
+  std::uint64_t NextEnableOrder() { return ++_enableCounter; }
+  SceneLight& Light() { return _light; }
+  // What Graphics::Instance() draws on; null: nothing does.
+  Graphics* DrawingSurface() const { return _surface; }
+  void SetDrawingSurface(Graphics* graphics) { _surface = graphics; }
+
+ private:
+  std::vector<Camera*> _cameras;
+  std::vector<Renderer*> _renderers;
+  std::uint64_t _enableCounter = 0;
+  SceneLight _light = SceneLight::Default();
+  Graphics* _surface = nullptr;
+};
+
+}  // namespace ow

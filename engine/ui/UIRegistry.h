@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Math.h"
+#include "engine/ui/FontLibrary.h"
+
+namespace ow {
+
+class UICanvas;
+
+// What the UI keeps for as long as an engine runs: the enabled canvases, the font library
+// with its cache of rendered runs, the missing sprites already reported and the screen's
+// safe area. The engine
+// owns it, so a new engine (a restart, the next test) starts with none of it.
+class UIRegistry final : public EngineSystem {
+ public:
+  // The running engine's registry, added on first use. The engine must exist.
+  static UIRegistry& Get();
+
+  FontLibrary& Fonts() { return _fonts; }
+
+  void CanvasEnabled(UICanvas& canvas);
+  void CanvasDisabled(UICanvas& canvas);
+  // Enabled canvases in the order they were enabled.
+  const std::vector<UICanvas*>& Canvases() const { return _canvases; }
+  // Increases with every canvas enabled: ties in sorting order go to the later one.
+  long NextEnableOrder() { return ++_enableCounter; }
+
+  // The screen's safe area when a port (or a test) set one.
+  const std::optional<Rect>& SafeArea() const { return _safeArea; }
+  void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
+
+  // True the first time a name is given: an error is logged once per missing sprite.
+  bool FirstReportOfMissingSprite(const std::string& name) { return _reportedSprites.insert(name).second; }
+
+ private:
+  FontLibrary _fonts;
+  std::vector<UICanvas*> _canvases;
+  long _enableCounter = 0;
+  std::set<std::string, std::less<>> _reportedSprites;
+  std::optional<Rect> _safeArea;
+};
+
+}  // namespace ow
