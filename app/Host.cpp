@@ -168,7 +168,8 @@ int Host::Run() {
     else
       RunWindowed(engine, render, *surface);
     framesRun = static_cast<int>(Time::FrameCount());
-    if (QuitSignals::Signal() != 0) Log::Info("Host: signal {0}; quitting", QuitSignals::Signal());
+    if (QuitSignals::Signal() != 0)
+      Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
     AfterRun(render, framesRun);
     engine.Quit();
   }
