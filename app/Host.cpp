@@ -76,8 +76,15 @@ std::string Host::AssetsDir() {
 Host::Host(Options options) : _options(std::move(options)) {}
 
 Host::~Host() {
-  if (_window) SDL_DestroyWindow(_window);
-  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // A window taken away from outside cannot be destroyed again: SDL would ask the
+  // display about it and its error handler would end the process. The process is
+  // ending anyway, and the save is already written.
+  if (QuitSignals::WindowLost()) {
+    Log::Info("Host: the window is gone; leaving the display as it is");
+  } else {
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
   _display.reset();
 }
 
@@ -111,7 +118,6 @@ bool Host::OpenWindow() {
     Log::Info("No window could be opened ({0}); running headless", SDL_GetError());
     return false;
   }
-  QuitSignals::CatchWindowLoss();
   return true;
 }
 
@@ -124,6 +130,7 @@ int Host::Run() {
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
     graphics = SdlGraphics::CreateForWindow(_window, true);
+    QuitSignals::CatchWindowLoss();
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }
   if (!graphics) {

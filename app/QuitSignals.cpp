@@ -13,6 +13,7 @@ namespace {
 
 std::atomic<int> g_signal{0};
 std::atomic<bool> g_requested{false};
+std::atomic<bool> g_windowLost{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "set from a signal handler");
 
@@ -26,7 +27,8 @@ extern "C" void OnQuitSignal(int signal) {
 // after the window is gone means the window was taken away: quit through the normal path.
 extern "C" int OnXError(Display*, XErrorEvent* error) {
   if (!g_requested.load(std::memory_order_acquire))
-    Log::Error("Host: the window went away (X error {0}); quitting", static_cast<int>(error->error_code));
+    Log::Info("Host: the window went away (X error {0}); quitting", static_cast<int>(error->error_code));
+  g_windowLost.store(true);
   g_requested.store(true, std::memory_order_release);
   return 0;
 }
@@ -51,7 +53,10 @@ int QuitSignals::Signal() { return g_signal.load(std::memory_order_relaxed); }
 
 void QuitSignals::Request(int signal) { OnQuitSignal(signal); }
 
+bool QuitSignals::WindowLost() { return g_windowLost.load(); }
+
 void QuitSignals::Reset() {
+  g_windowLost.store(false);
   g_requested.store(false);
   g_signal.store(0);
 }

@@ -20,6 +20,7 @@ class QuitSignals {
   // The signal that asked, 0 when none (or for a lost window).
   static int Signal();
   static void Request(int signal);
+  static bool WindowLost();
   // Clears the flag, for a new run in the same process.
   static void Reset();
   // Catches X errors on this process's display connection, so a window closed from
