@@ -109,7 +109,7 @@ std::string CommandLine::Usage() {
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --help                 show this text\n"
-         "Headless runs advance 1/60 s per frame.\n";
+         "Headless runs advance 1/60 s per frame; without --frames they keep to the clock.\n";
 }
 
 }  // namespace ow::app

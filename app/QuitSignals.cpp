@@ -17,8 +17,14 @@ std::atomic<bool> g_windowLost{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "set from a signal handler");
 
+// A second signal while the first is still being handled (a quit that hangs) ends the
+// process the default way, as a second Ctrl-C is expected to.
 extern "C" void OnQuitSignal(int signal) {
-  g_signal.store(signal, std::memory_order_relaxed);
+  if (g_signal.exchange(signal, std::memory_order_relaxed) != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
   g_requested.store(true, std::memory_order_release);
 }
 
@@ -50,8 +56,6 @@ QuitSignals::~QuitSignals() {
 bool QuitSignals::Requested() { return g_requested.load(std::memory_order_acquire); }
 
 int QuitSignals::Signal() { return g_signal.load(std::memory_order_relaxed); }
-
-void QuitSignals::Request(int signal) { OnQuitSignal(signal); }
 
 bool QuitSignals::WindowLost() { return g_windowLost.load(); }
 

@@ -7,8 +7,8 @@ namespace ow::app {
 // While alive, SIGINT, SIGTERM and SIGHUP do not kill the process: the handler only
 // raises a flag, and the frame loop sees it and quits the way a phone closes the app
 // (quit notifications, save, flush, exit code 0). The previous handlers come back when
-// it goes. A window destroyed behind the game's back (an X error on it) raises the same
-// flag instead of ending the process.
+// it goes; a second signal ends the process at once. A window destroyed behind the game's back (an X error on it)
+// raises the same flag instead of ending the process.
 class QuitSignals {
  public:
   QuitSignals();
@@ -19,7 +19,6 @@ class QuitSignals {
   static bool Requested();
   // The signal that asked, 0 when none (or for a lost window).
   static int Signal();
-  static void Request(int signal);
   static bool WindowLost();
   // Clears the flag, for a new run in the same process.
   static void Reset();
