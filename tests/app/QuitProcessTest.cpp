@@ -94,14 +94,58 @@ void ExpectSavedAndClean(int status, const GameProcess& game, const test::TempDi
   EXPECT_EQ(store.GetInt("current_win", -1), 1);
 }
 
-bool HasDisplay() {
-  const char* display = std::getenv("DISPLAY");
-  return display && *display;
+bool OnPath(const char* program) {
+  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
+
+// Windowed runs need a display: the session's, else a private Xvfb where one is installed.
+class VirtualDisplay {
+ public:
+  static bool Available() {
+    static VirtualDisplay display;
+    return display._ok;
+  }
+  ~VirtualDisplay() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  VirtualDisplay() {
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+      _ok = true;
+      return;
+    }
+    if (!OnPath("Xvfb")) return;
+    int number = 100 + static_cast<int>(getpid() % 800);
+    std::string name = ":" + std::to_string(number);
+    std::string program = "Xvfb", noTcp = "-nolisten", tcp = "tcp";
+    char* argv[] = {program.data(), name.data(), noTcp.data(), tcp.data(), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawnp(&_pid, argv[0], &files, nullptr, argv, environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (auto end = Clock::now() + 10s; _pid > 0 && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+      if (access(socket.c_str(), F_OK) == 0) {
+        setenv("DISPLAY", name.c_str(), 1);
+        _ok = true;
+        return;
+      }
+    }
+  }
+  pid_t _pid = -1;
+  bool _ok = false;
+};
 
 TEST(QuitProcessTest, EverySignalQuitsAndSavesHeadlessAndInAWindow) {
   for (bool windowed : {false, true}) {
-    if (windowed && !HasDisplay()) continue;
+    if (windowed && !VirtualDisplay::Available()) continue;
     for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
       SCOPED_TRACE((windowed ? "window, signal " : "headless, signal ") + std::to_string(signal));
       test::TempDir dir;
@@ -150,8 +194,7 @@ TEST(QuitProcessTest, AScreenshotThatCannotBeWrittenFailsTheRunButKeepsTheSave) 
 }
 
 TEST(QuitProcessTest, AWindowClosedFromOutsideQuitsAndSaves) {
-  if (!HasDisplay() || std::system("command -v xdotool >/dev/null 2>&1") != 0)
-    GTEST_SKIP() << "needs a display and xdotool";
+  if (!OnPath("xdotool") || !VirtualDisplay::Available()) GTEST_SKIP() << "needs a display and xdotool";
   test::TempDir dir;
   GameProcess game(dir, {"--width", "90", "--height", "160"});
   ASSERT_TRUE(game.Started());
