@@ -115,13 +115,19 @@ bool Screenshot::WritePng(const std::string& path, int width, int height, const 
   if (IsSpecialFile(path)) {
     ok = WriteDirect(path, png, failure);
   } else {
+    // A link keeps pointing where it did; the picture replaces the file it names.
+    std::error_code linkError;
+    std::string target = path;
+    if (std::filesystem::is_symlink(path, linkError))
+      target = std::filesystem::weakly_canonical(path, linkError).string();
+    if (linkError) target = path;
     bool noTempFile = false;
-    ok = WriteReplacing(path, png, failure, noTempFile);
+    ok = WriteReplacing(target, png, failure, noTempFile);
     // A folder that takes no new files may still let an existing one be written over.
     std::error_code ec;
-    if (!ok && noTempFile && std::filesystem::is_regular_file(path, ec) && ::access(path.c_str(), W_OK) == 0) {
+    if (!ok && noTempFile && std::filesystem::is_regular_file(target, ec) && ::access(target.c_str(), W_OK) == 0) {
       std::string replaceFailure = failure;
-      ok = WriteDirect(path, png, failure);
+      ok = WriteDirect(target, png, failure);
       if (!ok) failure = replaceFailure + "; " + failure;
     }
   }

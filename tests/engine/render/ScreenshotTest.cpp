@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <stb_image.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -40,8 +41,10 @@ TEST(ScreenshotTest, AnExistingFileIsReplacedWhole) {
   test::TempDir dir;
   std::string path = dir.File("shot.png");
   std::ofstream(path) << std::string(100000, 'x');
+  std::filesystem::create_symlink("shot.png", dir.File("link.png"));
   test::LogCapture logs;
-  ASSERT_TRUE(Screenshot::WritePng(path, 16, 8, PIXELS));
+  ASSERT_TRUE(Screenshot::WritePng(dir.File("link.png"), 16, 8, PIXELS));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("link.png"))) << "a link is written through, not replaced";
   int w = 0, h = 0, n = 0;
   unsigned char* data = stbi_load(path.c_str(), &w, &h, &n, 4);
   ASSERT_NE(data, nullptr) << "no stale bytes after the new picture";
@@ -50,7 +53,9 @@ TEST(ScreenshotTest, AnExistingFileIsReplacedWhole) {
   EXPECT_EQ(data[0], 0x33);
   EXPECT_EQ(data[3], 255);
   stbi_image_free(data);
-  EXPECT_EQ(FilesIn(dir.Path()), std::vector<std::string>{"shot.png"});
+  std::vector<std::string> files = FilesIn(dir.Path());
+  std::sort(files.begin(), files.end());
+  EXPECT_EQ(files, (std::vector<std::string>{"link.png", "shot.png"}));
   EXPECT_TRUE(logs.Errors().empty());
 }
 
