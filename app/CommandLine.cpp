@@ -111,7 +111,7 @@ std::string CommandLine::Usage() {
          "  --verbose              show information lines on the terminal too (they always go to\n"
          "                         orewheel.log in the data folder; the terminal shows errors)\n"
          "  --help                 show this text\n"
-         "Headless runs advance 1/60 s per frame.\n";
+         "Headless runs advance 1/60 s per frame; without --frames they keep to the clock.\n";
 }
 
 }  // namespace ow::app

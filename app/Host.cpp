@@ -11,6 +11,7 @@
 
 #include "app/EngineSystems.h"
 #include "app/GameScenes.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -43,7 +44,8 @@ class SystemAllocations {
 
 namespace {
 
-constexpr float HEADLESS_FRAME = 1.0f / 60.0f;
+constexpr int HEADLESS_RATE = 60;
+constexpr float HEADLESS_FRAME = 1.0f / HEADLESS_RATE;
 // A stall (a dragged window, a debugger) never feeds the game more than this at once.
 constexpr double MAX_WINDOW_FRAME = 0.25;
 
@@ -83,8 +85,15 @@ std::string Host::AssetsDir() {
 Host::Host(Options options) : _options(std::move(options)) {}
 
 Host::~Host() {
-  if (_window) SDL_DestroyWindow(_window);
-  if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  // A window taken away from outside cannot be destroyed again: SDL would ask the
+  // display about it and its error handler would end the process. The process is
+  // ending anyway, and the save is already written.
+  if (QuitSignals::WindowLost()) {
+    Log::Info("Host: the window is gone; leaving the display as it is");
+  } else {
+    if (_window) SDL_DestroyWindow(_window);
+    if (_videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+  }
   _display.reset();
 }
 
@@ -129,10 +138,15 @@ int Host::Run() {
   if (ec) Log::Error("Host: cannot make the data folder {0}: {1}", dataDir, ec.message());
   LogFile logFile((std::filesystem::path(dataDir) / LOG_FILE_NAME).string());
 
+  // Our handlers, not SDL's: SDL's cover neither SIGHUP nor a headless run.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  QuitSignals::Reset();
+  QuitSignals signals;
   std::unique_ptr<SdlGraphics> graphics;
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
     graphics = SdlGraphics::CreateForWindow(_window, true);
+    QuitSignals::CatchWindowLoss();
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }
   if (!graphics) {
@@ -176,10 +190,12 @@ int Host::Run() {
     else
       RunWindowed(engine, render, *surface);
     framesRun = static_cast<int>(Time::FrameCount());
+    if (QuitSignals::Signal() != 0)
+      Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
     AfterRun(render, framesRun);
     engine.Quit();
   }
-  return 0;
+  return _screenshotFailed ? 1 : 0;
 }
 
 void Host::BeforeFrame(RenderSystem& render, int frame) {
@@ -191,17 +207,39 @@ void Host::BeforeFrame(RenderSystem& render, int frame) {
   _screenshotTaken = true;
 }
 
+void Host::AfterFrame(RenderSystem& render) {
+  if (render.LastScreenshotFailed()) _screenshotFailed = true;
+}
+
 void Host::AfterRun(RenderSystem& render, int framesRun) {
   if (_options.screenshot.empty() || _screenshotTaken) return;
   if (_options.screenshotFrame > framesRun)
     Log::Info("Screenshot: the run ended after {0} frames; writing the last one", framesRun);
-  render.CaptureScreenshot(_options.screenshot);
+  if (!render.CaptureScreenshot(_options.screenshot)) _screenshotFailed = true;
 }
 
 void Host::RunHeadless(Engine& engine, RenderSystem& render) {
+  using Clock = std::chrono::steady_clock;
+  // A counted run goes flat out with a fixed step, so it repeats exactly; an open-ended
+  // one stands in for the game on a device and keeps to the clock.
+  const bool paced = _options.frames < 0;
+  Clock::time_point next = Clock::now();
   for (int frame = 1; _options.frames < 0 || frame <= _options.frames; ++frame) {
+    if (QuitSignals::Requested()) break;
+    float dt = HEADLESS_FRAME;
+    if (paced) {
+      int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : HEADLESS_RATE;
+      Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));
+      dt = 1.0f / static_cast<float>(fps);
+      next += period;
+      Clock::time_point now = Clock::now();
+      // After a stall, start counting again instead of racing to catch up.
+      if (next < now - period) next = now;
+      std::this_thread::sleep_until(next);
+    }
     BeforeFrame(render, frame);
-    engine.Frame(HEADLESS_FRAME);
+    engine.Frame(dt);
+    AfterFrame(render);
     if (engine.quitRequested) break;
   }
 }
@@ -234,6 +272,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
   Clock::time_point last = Clock::now();
   bool closed = false;
   for (int frame = 1; !closed && (_options.frames < 0 || frame <= _options.frames); ++frame) {
+    if (QuitSignals::Requested()) break;
     Clock::time_point frameStart = Clock::now();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
@@ -268,6 +307,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     last = frameStart;
     BeforeFrame(render, frame);
     engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
+    AfterFrame(render);
     if (engine.quitRequested) break;
     if (int fps = Time::TargetFrameRate(); fps > 0) {
       // With vertical sync on, presenting already waits for the display; sleeping on top

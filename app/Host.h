@@ -28,8 +28,9 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // The process exit code: 0, or 2 for a scene name nobody registered (the error line
-  // lists the names there are).
+  // The process exit code: 0, 1 when the screenshot could not be written (the run still
+  // quits and saves as usual), or 2 for a scene name nobody registered. SIGINT, SIGTERM
+  // and SIGHUP during the run quit it the normal way, with 0.
   int Run();
 
   // Where the game's data files are read from: $OREWHEEL_ASSETS, else an "assets"
@@ -44,6 +45,7 @@ class Host {
   void RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics);
   // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
   void BeforeFrame(RenderSystem& render, int frame);
+  void AfterFrame(RenderSystem& render);
   void AfterRun(RenderSystem& render, int framesRun);
   int DisplayRefreshRate() const;  // 0 when unknown
 
@@ -52,6 +54,7 @@ class Host {
   SDL_Window* _window = nullptr;
   bool _videoStarted = false;
   bool _screenshotTaken = false;
+  bool _screenshotFailed = false;
   std::unique_ptr<SystemAllocations> _display;
 };
 

@@ -76,10 +76,12 @@ void RenderSystem::Draw() {
     std::string path = std::move(*_pendingScreenshot);
     _pendingScreenshot.reset();
     std::vector<std::uint32_t> pixels;
-    if (_graphics->ReadPixels(pixels))
-      Screenshot::WritePng(path, _graphics->Width(), _graphics->Height(), pixels);
-    else
+    if (_graphics->ReadPixels(pixels)) {
+      _screenshotFailed = !Screenshot::WritePng(path, _graphics->Width(), _graphics->Height(), pixels);
+    } else {
       Log::Error("Screenshot: cannot read the frame for {0}", path);
+      _screenshotFailed = true;
+    }
   }
   _graphics->Present();
 }

@@ -48,6 +48,8 @@ class RenderSystem final : public EngineSystem {
   // Writes the next frame as a PNG when it is drawn, before it is presented.
   void RequestScreenshot(const std::string& path);
   bool HasPendingScreenshot() const { return _pendingScreenshot.has_value(); }
+  // True when the last requested screenshot could not be written.
+  bool LastScreenshotFailed() const { return _screenshotFailed; }
 
  private:
   struct OverlayEntry {
@@ -64,6 +66,7 @@ class RenderSystem final : public EngineSystem {
   int _nextOverlayId = 1;
   std::int64_t _framesDrawn = 0;
   std::optional<std::string> _pendingScreenshot;
+  bool _screenshotFailed = false;
 };
 
 }  // namespace ow

@@ -159,9 +159,17 @@ TEST_F(HeadlessFrameTest, ScreenshotsArePngsOfTheOutputSize) {
 
 TEST_F(HeadlessFrameTest, AScreenshotThatCannotBeWrittenSaysSo) {
   Step();
-  EXPECT_FALSE(render->CaptureScreenshot(DataDir() + "/missing/dir/shot.png"));
+  std::string path = DataDir() + "/missing/dir/shot.png";
+  EXPECT_FALSE(render->CaptureScreenshot(path));
   ASSERT_EQ(Logs().Errors().size(), 1u);
-  EXPECT_EQ(Logs().Errors()[0], "Screenshot: cannot write " + DataDir() + "/missing/dir/shot.png");
+  EXPECT_EQ(Logs().Errors()[0].rfind("Screenshot: cannot write " + path + ": ", 0), 0u) << Logs().Errors()[0];
+
+  render->RequestScreenshot(path);
+  Step();
+  EXPECT_TRUE(render->LastScreenshotFailed()) << "a requested frame that cannot be written is told";
+  render->RequestScreenshot(DataDir() + "/fine.png");
+  Step();
+  EXPECT_FALSE(render->LastScreenshotFailed());
 }
 
 }  // namespace

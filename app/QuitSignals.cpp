@@ -1,0 +1,74 @@
+#include "app/QuitSignals.h"
+
+#include <atomic>
+
+#include "engine/core/Log.h"
+
+#ifdef OW_HAS_X11
+#include <X11/Xlib.h>
+#endif
+
+namespace ow::app {
+namespace {
+
+std::atomic<int> g_signal{0};
+std::atomic<bool> g_requested{false};
+std::atomic<bool> g_windowLost{false};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
+              "set from a signal handler");
+
+// A second signal while the first is still being handled (a quit that hangs) ends the
+// process the default way, as a second Ctrl-C is expected to.
+extern "C" void OnQuitSignal(int signal) {
+  if (g_signal.exchange(signal, std::memory_order_relaxed) != 0) {
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+    return;
+  }
+  g_requested.store(true, std::memory_order_release);
+}
+
+#ifdef OW_HAS_X11
+// The default handler prints the error and exits with 1, losing the session. An error
+// after the window is gone means the window was taken away: quit through the normal path.
+extern "C" int OnXError(Display*, XErrorEvent* error) {
+  if (!g_requested.load(std::memory_order_acquire))
+    Log::Info("Host: the window went away (X error {0}); quitting", static_cast<int>(error->error_code));
+  g_windowLost.store(true);
+  g_requested.store(true, std::memory_order_release);
+  return 0;
+}
+#endif
+
+}  // namespace
+
+QuitSignals::QuitSignals() {
+  struct sigaction action = {};
+  action.sa_handler = OnQuitSignal;
+  sigemptyset(&action.sa_mask);
+  for (int i = 0; i < 3; ++i) sigaction(SIGNALS[i], &action, &_previous[i]);
+}
+
+QuitSignals::~QuitSignals() {
+  for (int i = 0; i < 3; ++i) sigaction(SIGNALS[i], &_previous[i], nullptr);
+}
+
+bool QuitSignals::Requested() { return g_requested.load(std::memory_order_acquire); }
+
+int QuitSignals::Signal() { return g_signal.load(std::memory_order_relaxed); }
+
+bool QuitSignals::WindowLost() { return g_windowLost.load(); }
+
+void QuitSignals::Reset() {
+  g_windowLost.store(false);
+  g_requested.store(false);
+  g_signal.store(0);
+}
+
+void QuitSignals::CatchWindowLoss() {
+#ifdef OW_HAS_X11
+  XSetErrorHandler(OnXError);
+#endif
+}
+
+}  // namespace ow::app

@@ -1,0 +1,209 @@
+// The real game process, closed every way a desktop or a terminal closes it.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "engine/prefs/PreferencesStore.h"
+#include "tests/support/TempDir.h"
+
+extern char** environ;
+
+namespace ow::app {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// One `orewheel` run with its output in a file of `dir`.
+class GameProcess {
+ public:
+  GameProcess(const test::TempDir& dir, std::vector<std::string> args) : _log(dir.File("out.txt")) {
+    args.insert(args.begin(), OREWHEEL_BINARY);
+    args.insert(args.end(), {"--data-dir", dir.File("saves"), "--seed", "1", "--verbose"});
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, _log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawn(&_pid, argv[0], &files, nullptr, argv.data(), environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    _started = Clock::now();
+  }
+  ~GameProcess() {
+    if (_pid > 0 && !_exited) {
+      kill(_pid, SIGKILL);
+      waitpid(_pid, nullptr, 0);
+    }
+  }
+  GameProcess(const GameProcess&) = delete;
+  GameProcess& operator=(const GameProcess&) = delete;
+
+  bool Started() const { return _pid > 0; }
+  pid_t Pid() const { return _pid; }
+  Clock::time_point StartTime() const { return _started; }
+  std::string Output() const {
+    std::ifstream in(_log);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  bool WaitForOutput(const std::string& text, std::chrono::seconds timeout = 60s) const {
+    for (auto end = Clock::now() + timeout; Clock::now() < end; std::this_thread::sleep_for(50ms))
+      if (Output().find(text) != std::string::npos) return true;
+    return false;
+  }
+  // The exit status as waitpid reports it; -1 when it has not ended in time.
+  int Wait(std::chrono::seconds timeout = 60s) {
+    for (auto end = Clock::now() + timeout; Clock::now() < end; std::this_thread::sleep_for(20ms)) {
+      int status = 0;
+      if (waitpid(_pid, &status, WNOHANG) == _pid) {
+        _exited = true;
+        return status;
+      }
+    }
+    return -1;
+  }
+
+ private:
+  std::string _log;
+  pid_t _pid = -1;
+  bool _exited = false;
+  Clock::time_point _started;
+};
+
+// What a quit saves: the profile, in a store a new run reads back.
+void ExpectSavedAndClean(int status, const GameProcess& game, const test::TempDir& dir) {
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0) << "\n"
+                                 << game.Output();
+  EXPECT_EQ(WEXITSTATUS(status), 0) << game.Output();
+  EXPECT_NE(game.Output().find("Application Quit"), std::string::npos) << game.Output();
+  EXPECT_NE(game.Output().find("Local Data Saved"), std::string::npos) << game.Output();
+  PreferencesStore store(dir.File("saves"));
+  EXPECT_EQ(store.GetInt("coins", -1), 200);
+  EXPECT_EQ(store.GetInt("current_win", -1), 1);
+}
+
+bool OnPath(const char* program) {
+  return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
+}
+
+// Windowed runs need a display: the session's, else a private Xvfb where one is installed.
+class VirtualDisplay {
+ public:
+  static bool Available() {
+    static VirtualDisplay display;
+    return display._ok;
+  }
+  ~VirtualDisplay() {
+    if (_pid <= 0) return;
+    kill(_pid, SIGTERM);
+    waitpid(_pid, nullptr, 0);
+  }
+  VirtualDisplay(const VirtualDisplay&) = delete;
+  VirtualDisplay& operator=(const VirtualDisplay&) = delete;
+
+ private:
+  VirtualDisplay() {
+    if (const char* display = std::getenv("DISPLAY"); display && *display) {
+      _ok = true;
+      return;
+    }
+    if (!OnPath("Xvfb")) return;
+    int number = 100 + static_cast<int>(getpid() % 800);
+    std::string name = ":" + std::to_string(number);
+    std::string program = "Xvfb", noTcp = "-nolisten", tcp = "tcp";
+    char* argv[] = {program.data(), name.data(), noTcp.data(), tcp.data(), nullptr};
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, STDOUT_FILENO, STDERR_FILENO);
+    if (posix_spawnp(&_pid, argv[0], &files, nullptr, argv, environ) != 0) _pid = -1;
+    posix_spawn_file_actions_destroy(&files);
+    std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    for (auto end = Clock::now() + 10s; _pid > 0 && Clock::now() < end; std::this_thread::sleep_for(50ms)) {
+      if (access(socket.c_str(), F_OK) == 0) {
+        setenv("DISPLAY", name.c_str(), 1);
+        _ok = true;
+        return;
+      }
+    }
+  }
+  pid_t _pid = -1;
+  bool _ok = false;
+};
+
+TEST(QuitProcessTest, EverySignalQuitsAndSavesHeadlessAndInAWindow) {
+  for (bool windowed : {false, true}) {
+    if (windowed && !VirtualDisplay::Available()) continue;
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+      SCOPED_TRACE((windowed ? "window, signal " : "headless, signal ") + std::to_string(signal));
+      test::TempDir dir;
+      std::vector<std::string> args = {"--width", "90", "--height", "160"};
+      if (!windowed) args.push_back("--headless");
+      GameProcess game(dir, args);
+      ASSERT_TRUE(game.Started());
+      ASSERT_TRUE(game.WaitForOutput("game_start")) << game.Output();
+      std::this_thread::sleep_for(200ms);
+      kill(game.Pid(), signal);
+      ExpectSavedAndClean(game.Wait(), game, dir);
+    }
+  }
+}
+
+TEST(QuitProcessTest, AnOpenEndedHeadlessRunKeepsToTheClock) {
+  test::TempDir dir;
+  GameProcess game(dir, {"--headless", "--width", "90", "--height", "160"});
+  ASSERT_TRUE(game.Started());
+  ASSERT_TRUE(game.WaitForOutput("game_start")) << game.Output();
+  std::this_thread::sleep_for(1s);
+  double seconds = std::chrono::duration<double>(Clock::now() - game.StartTime()).count();
+  kill(game.Pid(), SIGTERM);
+  ASSERT_TRUE(WIFEXITED(game.Wait()));
+  std::string out = game.Output();
+  auto at = out.find("Host: signal 15 after ");
+  ASSERT_NE(at, std::string::npos) << out;
+  int frames = std::atoi(out.c_str() + at + std::string("Host: signal 15 after ").size());
+  EXPECT_GT(frames, 0);
+  EXPECT_LE(frames, static_cast<int>(seconds * 60 * 1.1) + 5) << "about 60 frames a second, not flat out";
+}
+
+TEST(QuitProcessTest, AScreenshotThatCannotBeWrittenFailsTheRunButKeepsTheSave) {
+  for (const char* target : {"/dev/full", "/proc/orewheel-shot.png"}) {
+    SCOPED_TRACE(target);
+    test::TempDir dir;
+    GameProcess game(dir, {"--headless", "--frames", "3", "--width", "90", "--height", "160", "--screenshot", target});
+    ASSERT_TRUE(game.Started());
+    int status = game.Wait();
+    ASSERT_TRUE(WIFEXITED(status)) << game.Output();
+    EXPECT_NE(WEXITSTATUS(status), 0) << game.Output();
+    std::string out = game.Output();
+    EXPECT_NE(out.find(std::string("error: Screenshot: cannot write ") + target), std::string::npos) << out;
+    EXPECT_NE(out.find("Local Data Saved"), std::string::npos) << out;
+  }
+}
+
+TEST(QuitProcessTest, AWindowClosedFromOutsideQuitsAndSaves) {
+  if (!OnPath("xdotool") || !VirtualDisplay::Available()) GTEST_SKIP() << "needs a display and xdotool";
+  test::TempDir dir;
+  GameProcess game(dir, {"--width", "90", "--height", "160"});
+  ASSERT_TRUE(game.Started());
+  ASSERT_TRUE(game.WaitForOutput("game_start")) << game.Output();
+  std::string close =
+      "xdotool search --sync --pid " + std::to_string(game.Pid()) + " | head -n 1 | xargs -r xdotool windowclose";
+  ASSERT_EQ(std::system(close.c_str()), 0);
+  ExpectSavedAndClean(game.Wait(), game, dir);
+}
+
+}  // namespace
+}  // namespace ow::app
