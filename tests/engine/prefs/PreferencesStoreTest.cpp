@@ -449,5 +449,20 @@ TEST_F(PreferencesStoreEngineTest, QuitFlushesAndFoldsTheWalIntoTheFile) {
   EXPECT_EQ(PreferencesStore::Instance().GetString("owned"), "1_2");
 }
 
+class NoStoreEngineTest : public test::EngineTest {};
+
+// Each engine is told once that it has no store, however often it asks and in any order of tests.
+TEST_F(NoStoreEngineTest, AMissingStoreIsSaidOncePerEngineAndKeepsValuesInMemory) {
+  Logs().Clear();
+  PreferencesStore::Instance().SetInt("coins", 5);
+  EXPECT_TRUE(PreferencesStore::Instance().Flush());
+  EXPECT_EQ(PreferencesStore::Instance().GetInt("coins"), 5);
+  EXPECT_FALSE(PreferencesStore::Instance().IsOpen());
+  EXPECT_EQ(Logs().Count("PreferencesStore: no store is installed; values live in memory only"), 1);
+  Restart();
+  EXPECT_EQ(PreferencesStore::Instance().GetInt("coins", -1), -1) << "a new engine starts with nothing";
+  EXPECT_EQ(Logs().Count("PreferencesStore: no store is installed; values live in memory only"), 2);
+}
+
 }  // namespace
 }  // namespace ow
