@@ -439,12 +439,6 @@ bool PreferencesStore::Flush() {
     int rc = SQLITE_OK;
     if (!_db && !Open(failure)) rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) rc = Commit(failure);
-    if (rc != SQLITE_OK && (rc & 0xFF) == SQLITE_CORRUPT) {
-      // Damaged while the game ran: the committed values are the ones held in memory.
-      _flushFailureReported = false;
-      if (!ReplaceDamagedFile(failure, _values)) return false;
-      rc = Commit(failure);
-    }
     if (rc != SQLITE_OK) {
       if (!_flushFailureReported)
         Log::Error("PreferencesStore: flush failed ({0}), {1} changes kept in memory", failure, _pending.size());

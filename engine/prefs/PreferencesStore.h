@@ -49,8 +49,7 @@ class PreferencesStore final : public EngineSystem {
   void DeleteAll();
   // Commits everything pending in one transaction. Returns false when the commit failed;
   // the pending changes are kept for the next try. One error line tells of a run of
-  // failures; a store loaded read-only returns false without a line (said at open). A
-  // file found damaged here is replaced as at open, and the flush goes to the new file.
+  // failures; a store loaded read-only returns false without a line (said at open).
   bool Flush();
   // Moves the WAL into the main file; called at scene loads and at quit.
   void Checkpoint();
