@@ -225,6 +225,12 @@ bool PreferencesStore::OpenAndLoad(const std::string& name, int flags, Values& l
   }
   if (rc != SQLITE_DONE) return fail(rc);
   if (!writable) return true;
+  // SQLite opens a file it may not write read-only without a word.
+  if (sqlite3_db_readonly(_db, "main") == 1) {
+    failureCode = SQLITE_READONLY;
+    failure = "the file is read-only";
+    return false;
+  }
   // A damaged index still lets the table be read, but every later write fails: look now.
   Statement check(_db, "PRAGMA quick_check(1)");
   if (!check.Ok()) return fail(check.PrepareCode());
