@@ -14,9 +14,9 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/DataAssets.h"
-#include "game/core/PlayerData.h"
-#include "game/core/TextKeys.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/core/profile/TextKeys.h"
 #include "game/digging/PlayerSkillsData.h"
 
 namespace {

@@ -2,19 +2,25 @@
 
 #include <sqlite3.h>
 
+#include <charconv>
 #include <chrono>
+#include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <utility>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 
 namespace ow {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr size_t LOGGED_TEXT_MAX = 80;
 
 // One prepared statement, finalized however the scope is left.
 class Statement {
@@ -42,6 +48,12 @@ bool IsUnusableFile(int code) {
          primary == SQLITE_SCHEMA;
 }
 
+// Another connection holds the file: reading it anyway could see a half-written state.
+bool IsBusy(int code) {
+  int primary = code & 0xFF;
+  return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
 std::string UtcStamp() {
   std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm utc{};
@@ -51,12 +63,51 @@ std::string UtcStamp() {
   return text;
 }
 
-void BindKey(sqlite3_stmt* stmt, const std::string& key) {
-  sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+// A stored text may be megabytes long: a log line shows its start.
+std::string Excerpt(std::string_view text) {
+  if (text.size() <= LOGGED_TEXT_MAX) return std::string(text);
+  size_t cut = LOGGED_TEXT_MAX;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  return std::string(text.substr(0, cut)) + "\u2026";
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<double> ParseNumber(std::string_view text) {
+  text = Trimmed(text);
+  if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+  double value = 0;
+  auto r = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || r.ec != std::errc() || r.ptr != text.data() + text.size() || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
+std::optional<int> WholeInt(double value) {
+  if (!std::isfinite(value) || std::trunc(value) != value) return std::nullopt;
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(value);
+}
+
+std::optional<int> TextToInt(std::string_view text) {
+  std::string_view digits = Trimmed(text);
+  if (!digits.empty() && digits[0] == '+') digits.remove_prefix(1);
+  int value = 0;
+  auto r = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+  if (!digits.empty() && r.ec == std::errc() && r.ptr == digits.data() + digits.size()) return value;
+  if (auto number = ParseNumber(text)) return WholeInt(*number);
+  return std::nullopt;
 }
 
 PreferencesStore& FallbackStore() {
-  static PreferencesStore store{std::string()};
+  static PreferencesStore store{[] {
+    Log::Error("PreferencesStore: no engine is running; values live in memory only");
+    return std::string();
+  }()};
   return store;
 }
 
@@ -66,41 +117,47 @@ PreferencesStore::PreferencesStore(std::string folder) {
   if (folder.empty()) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
-  if (ec) Log::Error("PreferencesStore: cannot create the folder {0}: {1}", folder, ec.message());
   _path = (fs::path(folder) / FILE_NAME).string();
 
   int code = SQLITE_OK;
   std::string failure;
-  if (OpenAndLoad(code, failure)) return;
-  Close();
-  if (!IsUnusableFile(code)) {
-    // Busy, locked or failing disk: leave the file alone, and never write over it.
-    Log::Error("PreferencesStore: cannot open {0}: {1}; this run keeps its changes in memory", _path, failure);
-    _values.clear();
-    _unread = true;
+  Values loaded;
+  bool existed = fs::exists(_path, ec);
+  if (OpenAndLoad(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, loaded, code, failure)) {
+    _values = std::move(loaded);
     return;
   }
-  MoveAside(failure);
-  _values.clear();
-  if (!OpenAndLoad(code, failure)) {
-    Close();
-    _values.clear();
-    Log::Error("PreferencesStore: cannot create a new store at {0}: {1}", _path, failure);
+  Close();
+  if (IsUnusableFile(code)) {
+    ReplaceDamagedFile(failure, std::move(loaded));
+    return;
   }
+  if (!IsBusy(code) && existed) {
+    loaded.clear();
+    if (OpenReadOnly(loaded)) {
+      Close();
+      _values = std::move(loaded);
+      _readOnly = true;
+      Log::Error(
+          "PreferencesStore: {0} cannot be written ({1}); loaded it read-only, this run keeps its changes in memory",
+          _path, failure);
+      return;
+    }
+  }
+  // Busy, or not readable at all: leave the file alone, and never write over it.
+  Log::Error("PreferencesStore: cannot open {0}: {1}; this run keeps its changes in memory", _path, failure);
+  _unread = true;
 }
 
 PreferencesStore::~PreferencesStore() { Close(); }
 
 PreferencesStore& PreferencesStore::Instance() {
-  if (Engine::Exists()) {
-    if (auto* store = Engine::Current().GetSystem<PreferencesStore>()) return *store;
-  }
-  static bool reported = false;
-  if (!reported) {
-    reported = true;
-    Log::Error("PreferencesStore: no store is installed; values live in memory only");
-  }
-  return FallbackStore();
+  if (!Engine::Exists()) return FallbackStore();
+  Engine& engine = Engine::Current();
+  if (auto* store = engine.GetSystem<PreferencesStore>()) return *store;
+  // Installed on the engine, so it is said once per engine and lives as long as it does.
+  Log::Error("PreferencesStore: no store is installed; values live in memory only");
+  return engine.AddSystem<PreferencesStore>(std::string());
 }
 
 bool PreferencesStore::HasInstance() {
@@ -114,13 +171,16 @@ void PreferencesStore::SetBusyTimeout(int milliseconds) {
 
 bool PreferencesStore::Open(std::string& failure) {
   int code = SQLITE_OK;
-  if (OpenAndLoad(code, failure)) return true;
+  Values ignored;
+  if (OpenAndLoad(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, ignored, code, failure)) return true;
   Close();
   return false;
 }
 
-bool PreferencesStore::OpenAndLoad(int& failureCode, std::string& failure) {
-  int rc = sqlite3_open_v2(_path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+bool PreferencesStore::OpenAndLoad(const std::string& name, int flags, Values& loaded, int& failureCode,
+                                   std::string& failure) {
+  const bool writable = (flags & SQLITE_OPEN_READWRITE) != 0;
+  int rc = sqlite3_open_v2(name.c_str(), &_db, flags, nullptr);
   auto fail = [&](int code) {
     failureCode = code;
     failure = _db ? sqlite3_errmsg(_db) : sqlite3_errstr(code);
@@ -129,36 +189,32 @@ bool PreferencesStore::OpenAndLoad(int& failureCode, std::string& failure) {
   if (rc != SQLITE_OK) return fail(rc);
   sqlite3_extended_result_codes(_db, 1);
   sqlite3_busy_timeout(_db, _busyTimeoutMs);
-  // The WAL is folded into the file only at Checkpoint(): an automatic checkpoint can
-  // take a whole frame.
-  const char* setup[] = {
-      "PRAGMA journal_mode=WAL",
-      "PRAGMA synchronous=NORMAL",
-      "PRAGMA wal_autocheckpoint=0",
-      "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)",
-  };
-  for (const char* sql : setup) {
-    if ((rc = Exec(_db, sql)) != SQLITE_OK) return fail(rc);
+  if (writable) {
+    // The WAL is folded into the file only at Checkpoint(): an automatic checkpoint can
+    // take a whole frame.
+    const char* setup[] = {
+        "PRAGMA journal_mode=WAL",
+        "PRAGMA synchronous=NORMAL",
+        "PRAGMA wal_autocheckpoint=0",
+        "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value)",
+    };
+    for (const char* sql : setup) {
+      if ((rc = Exec(_db, sql)) != SQLITE_OK) return fail(rc);
+    }
   }
   Statement select(_db, "SELECT key, value FROM prefs");
   if (!select.Ok()) return fail(select.PrepareCode());
-  std::map<std::string, Value, std::less<>> loaded;
+  // Rows read before a damaged page stop the walk are kept: they are carried over.
   while ((rc = sqlite3_step(select.Get())) == SQLITE_ROW) {
     sqlite3_stmt* s = select.Get();
     const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
     std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
     switch (sqlite3_column_type(s, 1)) {
-      case SQLITE_INTEGER: {
-        sqlite3_int64 v = sqlite3_column_int64(s, 1);
-        if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) {
-          Log::Error("PreferencesStore: value of {0} is out of range; ignored", key);
-          continue;
-        }
-        loaded[key] = static_cast<int>(v);
+      case SQLITE_INTEGER:
+        loaded[key] = static_cast<std::int64_t>(sqlite3_column_int64(s, 1));
         break;
-      }
       case SQLITE_FLOAT:
-        loaded[key] = static_cast<float>(sqlite3_column_double(s, 1));
+        loaded[key] = sqlite3_column_double(s, 1);
         break;
       default: {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 1));
@@ -168,28 +224,86 @@ bool PreferencesStore::OpenAndLoad(int& failureCode, std::string& failure) {
     }
   }
   if (rc != SQLITE_DONE) return fail(rc);
-  _values = std::move(loaded);
+  if (!writable) return true;
+  // SQLite opens a file it may not write read-only without a word.
+  if (sqlite3_db_readonly(_db, "main") == 1) {
+    failureCode = SQLITE_READONLY;
+    failure = "the file is read-only";
+    return false;
+  }
+  // A damaged index still lets the table be read, but every later write fails: look now.
+  Statement check(_db, "PRAGMA quick_check(1)");
+  if (!check.Ok()) return fail(check.PrepareCode());
+  rc = sqlite3_step(check.Get());
+  if (rc != SQLITE_ROW) return fail(rc);
+  const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check.Get(), 0));
+  std::string result = verdict ? verdict : "";
+  if (result != "ok") {
+    failureCode = SQLITE_CORRUPT;
+    failure = "database disk image is malformed: " + Excerpt(result);
+    return false;
+  }
   return true;
 }
 
-void PreferencesStore::MoveAside(const std::string& reason) {
+bool PreferencesStore::OpenReadOnly(Values& loaded) {
+  int code = SQLITE_OK;
+  std::string failure;
+  if (OpenAndLoad(_path, SQLITE_OPEN_READONLY, loaded, code, failure)) return true;
+  Close();
+  loaded.clear();
+  // Without a writable folder SQLite cannot make the -shm file a WAL read needs; the main
+  // file alone then holds everything up to the last checkpoint.
+  char* uri = sqlite3_mprintf("file:%s?immutable=1", _path.c_str());
+  std::string name = uri ? uri : "";
+  sqlite3_free(uri);
+  if (!name.empty() && OpenAndLoad(name, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, loaded, code, failure)) return true;
+  Close();
+  return false;
+}
+
+bool PreferencesStore::ReplaceDamagedFile(const std::string& reason, Values salvaged) {
+  Close();
+  std::string target = MoveAside();
+  std::string failure;
+  bool replaced = false;
+  if (!target.empty() && Open(failure)) {
+    // The salvaged values are committed on their own; what is pending stays pending.
+    auto pending = std::move(_pending);
+    bool deleteAll = std::exchange(_deleteAll, false);
+    _pending.clear();
+    for (const auto& [key, value] : salvaged) _pending.emplace(key, value);
+    replaced = Commit(failure) == SQLITE_OK;
+    _pending = std::move(pending);
+    _deleteAll = deleteAll;
+  }
+  size_t carried = salvaged.size();
+  _values = std::move(salvaged);
+  if (replaced) {
+    Log::Error("PreferencesStore: {0} is damaged ({1}); moved aside to {2}, {3} values carried into a fresh store",
+               _path, Excerpt(reason), target, carried);
+    return true;
+  }
+  Close();
+  _readOnly = true;
+  Log::Error(
+      "PreferencesStore: {0} is damaged ({1}) and cannot be replaced ({2}); this run keeps its changes in memory",
+      _path, Excerpt(reason), target.empty() ? "it cannot be moved aside" : failure);
+  return false;
+}
+
+std::string PreferencesStore::MoveAside() {
   std::string stamp = UtcStamp();
   std::string target = _path + ".corrupt-" + stamp;
-  for (int n = 2; fs::exists(target); ++n) target = _path + ".corrupt-" + stamp + "-" + std::to_string(n);
   std::error_code ec;
+  for (int n = 2; fs::exists(target, ec); ++n) target = _path + ".corrupt-" + stamp + "-" + std::to_string(n);
   fs::rename(_path, target, ec);
-  if (ec) {
-    Log::Error("PreferencesStore: {0} cannot be opened as a store ({1}) and cannot be moved aside: {2}", _path, reason,
-               ec.message());
-    fs::remove(_path, ec);
-    return;
-  }
+  if (ec) return std::string();
   // The journal files belong to the old file; left in place they would be read with the new one.
   for (const char* suffix : {"-wal", "-shm"}) {
-    if (fs::exists(_path + suffix)) fs::rename(_path + suffix, target + suffix, ec);
+    if (fs::exists(_path + suffix, ec)) fs::rename(_path + suffix, target + suffix, ec);
   }
-  Log::Error("PreferencesStore: {0} cannot be opened as a store ({1}); moved aside to {2}, starting empty", _path,
-             reason, target);
+  return target;
 }
 
 void PreferencesStore::Close() {
@@ -205,24 +319,71 @@ const PreferencesStore::Value* PreferencesStore::Find(std::string_view key) cons
   return it == _values.end() ? nullptr : &it->second;
 }
 
+void PreferencesStore::ReportBadValue(std::string_view key, const Value& value, const char* wanted) const {
+  if (_reportedKeys.contains(key)) return;
+  _reportedKeys.emplace(key);
+  std::string shown;
+  if (const auto* i = std::get_if<std::int64_t>(&value)) {
+    shown = std::to_string(*i);
+  } else if (const auto* d = std::get_if<double>(&value)) {
+    shown = Format("{0}", *d);
+  } else {
+    shown = "\"" + Excerpt(std::get<std::string>(value)) + "\"";
+  }
+  Log::Error("PreferencesStore: stored {0} is not {1} ({2}); using the default", Excerpt(key), wanted, shown);
+}
+
 int PreferencesStore::GetInt(std::string_view key, int defaultValue) const {
   const Value* v = Find(key);
-  return v && std::holds_alternative<int>(*v) ? std::get<int>(*v) : defaultValue;
+  if (!v) return defaultValue;
+  std::optional<int> read;
+  if (const auto* i = std::get_if<std::int64_t>(v)) {
+    if (*i >= std::numeric_limits<int>::min() && *i <= std::numeric_limits<int>::max()) read = static_cast<int>(*i);
+  } else if (const auto* d = std::get_if<double>(v)) {
+    read = WholeInt(*d);
+  } else {
+    read = TextToInt(std::get<std::string>(*v));
+  }
+  if (read) return *read;
+  ReportBadValue(key, *v, "an int");
+  return defaultValue;
 }
 
 float PreferencesStore::GetFloat(std::string_view key, float defaultValue) const {
   const Value* v = Find(key);
-  return v && std::holds_alternative<float>(*v) ? std::get<float>(*v) : defaultValue;
+  if (!v) return defaultValue;
+  std::optional<double> read;
+  if (const auto* i = std::get_if<std::int64_t>(v)) {
+    read = static_cast<double>(*i);
+  } else if (const auto* d = std::get_if<double>(v)) {
+    read = *d;
+  } else {
+    read = ParseNumber(std::get<std::string>(*v));
+  }
+  if (read && std::isfinite(*read) && std::abs(*read) <= std::numeric_limits<float>::max())
+    return static_cast<float>(*read);
+  ReportBadValue(key, *v, "a number");
+  return defaultValue;
 }
 
 std::string PreferencesStore::GetString(std::string_view key, std::string_view defaultValue) const {
   const Value* v = Find(key);
-  return v && std::holds_alternative<std::string>(*v) ? std::get<std::string>(*v) : std::string(defaultValue);
+  if (!v) return std::string(defaultValue);
+  if (const auto* text = std::get_if<std::string>(v)) return *text;
+  ReportBadValue(key, *v, "a text");
+  return std::string(defaultValue);
 }
 
-void PreferencesStore::SetInt(std::string_view key, int value) { _pending[std::string(key)] = Value(value); }
-void PreferencesStore::SetFloat(std::string_view key, float value) { _pending[std::string(key)] = Value(value); }
+void PreferencesStore::SetInt(std::string_view key, int value) {
+  _reportedKeys.erase(std::string(key));
+  _pending[std::string(key)] = Value(static_cast<std::int64_t>(value));
+}
+void PreferencesStore::SetFloat(std::string_view key, float value) {
+  _reportedKeys.erase(std::string(key));
+  _pending[std::string(key)] = Value(static_cast<double>(value));
+}
 void PreferencesStore::SetString(std::string_view key, std::string_view value) {
+  _reportedKeys.erase(std::string(key));
   _pending[std::string(key)] = Value(std::string(value));
 }
 
@@ -235,17 +396,20 @@ void PreferencesStore::DeleteAll() {
   _deleteAll = true;
 }
 
-bool PreferencesStore::Commit(std::string& failure) {
+int PreferencesStore::Commit(std::string& failure) {
   auto fail = [&](int rc) {
     failure = sqlite3_errmsg(_db);
-    if (rc == SQLITE_OK) failure = "unknown failure";
+    if (rc == SQLITE_OK) {
+      rc = SQLITE_ERROR;
+      failure = "unknown failure";
+    }
     Exec(_db, "ROLLBACK");
-    return false;
+    return rc;
   };
   int rc = Exec(_db, "BEGIN IMMEDIATE");
   if (rc != SQLITE_OK) {
     failure = sqlite3_errmsg(_db);
-    return false;
+    return rc;
   }
   if (_deleteAll && (rc = Exec(_db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
   Statement upsert(_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
@@ -254,35 +418,41 @@ bool PreferencesStore::Commit(std::string& failure) {
   if (!remove.Ok()) return fail(remove.PrepareCode());
   for (const auto& [key, value] : _pending) {
     sqlite3_stmt* s = value ? upsert.Get() : remove.Get();
-    sqlite3_reset(s);
-    sqlite3_clear_bindings(s);
-    BindKey(s, key);
-    if (value) {
-      if (const int* i = std::get_if<int>(&*value)) {
-        sqlite3_bind_int(s, 2, *i);
-      } else if (const float* f = std::get_if<float>(&*value)) {
-        sqlite3_bind_double(s, 2, static_cast<double>(*f));
+    if ((rc = sqlite3_reset(s)) != SQLITE_OK || (rc = sqlite3_clear_bindings(s)) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK && value) {
+      if (const auto* i = std::get_if<std::int64_t>(&*value)) {
+        rc = sqlite3_bind_int64(s, 2, *i);
+      } else if (const auto* d = std::get_if<double>(&*value)) {
+        rc = sqlite3_bind_double(s, 2, *d);
       } else {
         const auto& text = std::get<std::string>(*value);
-        sqlite3_bind_text(s, 2, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        rc = sqlite3_bind_text64(s, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
       }
     }
+    if (rc != SQLITE_OK) return fail(rc);
     if ((rc = sqlite3_step(s)) != SQLITE_DONE) return fail(rc);
   }
   if ((rc = Exec(_db, "COMMIT")) != SQLITE_OK) return fail(rc);
-  return true;
+  return SQLITE_OK;
 }
 
 bool PreferencesStore::Flush() {
   if (!HasPendingChanges()) return true;
-  if (_unread) return false;  // said once, when the store could not be read
+  if (_unread || _readOnly) return false;  // said once, at open
   if (!_path.empty()) {
     std::string failure;
-    if ((!_db && !Open(failure)) || !Commit(failure)) {
-      Log::Error("PreferencesStore: flush failed ({0}), {1} changes kept in memory", failure, _pending.size());
+    int rc = SQLITE_OK;
+    if (!_db && !Open(failure)) rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK) rc = Commit(failure);
+    if (rc != SQLITE_OK) {
+      if (!_flushFailureReported)
+        Log::Error("PreferencesStore: flush failed ({0}), {1} changes kept in memory", failure, _pending.size());
+      _flushFailureReported = true;
       return false;
     }
   }
+  _flushFailureReported = false;
   if (_deleteAll) _values.clear();
   for (auto& [key, value] : _pending) {
     if (value) {
@@ -297,7 +467,7 @@ bool PreferencesStore::Flush() {
 }
 
 void PreferencesStore::Checkpoint() {
-  if (!_db) return;
+  if (!_db || _readOnly) return;
   int rc = sqlite3_wal_checkpoint_v2(_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (rc != SQLITE_OK && rc != SQLITE_BUSY) Log::Error("PreferencesStore: checkpoint failed: {0}", sqlite3_errmsg(_db));
 }

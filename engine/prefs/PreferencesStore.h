@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -20,9 +22,12 @@ class PreferencesStore final : public EngineSystem {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite";
 
-  // Opens (or creates) the store in `folder`. A file that cannot be opened as a store is
-  // moved aside as "<file>.corrupt-<UTC timestamp>", an error line says so, and the
-  // store starts empty. An empty folder gives a store that lives only in memory.
+  // Opens (or creates) the store in `folder`. A file that is damaged (it fails SQLite's
+  // quick check) or is no store at all is moved aside with its -wal and -shm as
+  // "<file>.corrupt-<UTC time>", whatever could still be read is carried into a fresh
+  // store, and one error line says so. A save that can be read but not written (read-only
+  // folder or file, full disk) is loaded read-only: the run keeps its changes in memory
+  // and never writes over it. An empty folder gives a store that lives only in memory.
   explicit PreferencesStore(std::string folder);
   ~PreferencesStore() override;
 
@@ -30,6 +35,9 @@ class PreferencesStore final : public EngineSystem {
   static PreferencesStore& Instance();
   static bool HasInstance();
 
+  // A stored value of another type is read when it holds the number asked for: int reads
+  // take integers, whole reals in range and numeric text; float reads take integers, reals
+  // and numeric text. Anything else gives the default and one error line per key.
   int GetInt(std::string_view key, int defaultValue = 0) const;
   float GetFloat(std::string_view key, float defaultValue = 0) const;
   std::string GetString(std::string_view key, std::string_view defaultValue = "") const;
@@ -39,8 +47,9 @@ class PreferencesStore final : public EngineSystem {
   bool HasKey(std::string_view key) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
-  // Commits everything pending in one transaction. Returns false (after one error line)
-  // when the commit failed; the pending changes are kept for the next try.
+  // Commits everything pending in one transaction. Returns false when the commit failed;
+  // the pending changes are kept for the next try. One error line tells of a run of
+  // failures; a store loaded read-only returns false without a line (said at open).
   bool Flush();
   // Moves the WAL into the main file; called at scene loads and at quit.
   void Checkpoint();
@@ -51,25 +60,40 @@ class PreferencesStore final : public EngineSystem {
   void SetBusyTimeout(int milliseconds);
   // True while a database file is open (false for a memory-only store and after quit).
   bool IsOpen() const { return _db != nullptr; }
+  // True when the save was loaded but this run must not write it.
+  bool IsReadOnly() const { return _readOnly; }
 
   void OnSceneLoaded(Scene& scene) override;
   void OnQuit() override;
 
  private:
-  using Value = std::variant<int, float, std::string>;
+  using Value = std::variant<std::int64_t, double, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
   static constexpr int DEFAULT_BUSY_TIMEOUT_MS = 1000;
 
   bool Open(std::string& failure);
-  bool OpenAndLoad(int& failureCode, std::string& failure);
-  void MoveAside(const std::string& reason);
+  // Opens with `flags` (a URI when `uri`), prepares the file when writable, loads every
+  // readable row into `loaded` and, when writable, runs the quick check.
+  bool OpenAndLoad(const std::string& name, int flags, Values& loaded, int& failureCode, std::string& failure);
+  bool OpenReadOnly(Values& loaded);
+  // Sets the file aside and starts a fresh one holding `salvaged`; false when that failed.
+  bool ReplaceDamagedFile(const std::string& reason, Values salvaged);
+  std::string MoveAside();
   void Close();
   const Value* Find(std::string_view key) const;
-  bool Commit(std::string& failure);
+  int Commit(std::string& failure);
+  void ReportBadValue(std::string_view key, const Value& value, const char* wanted) const;
 
   // std::nullopt marks a pending deletion.
   std::map<std::string, std::optional<Value>, std::less<>> _pending;
-  std::map<std::string, Value, std::less<>> _values;  // what is committed
+  Values _values;  // what is committed
   bool _deleteAll = false;
+  // The save was read but must not be written (read-only, full disk, or a damaged file
+  // that could not be replaced).
+  bool _readOnly = false;
+  bool _flushFailureReported = false;
+  // Keys whose stored value has been reported as unreadable; written again, they are forgotten.
+  mutable std::set<std::string, std::less<>> _reportedKeys;
   // The file existed but could not be read at start (another process held it). What this
   // run saves was built on defaults, so it must never be written over the real save.
   bool _unread = false;

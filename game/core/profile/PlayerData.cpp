@@ -60,7 +60,8 @@ int PlayerData::DaysReg() const {
 std::vector<int> PlayerData::ReadList(std::string_view key, std::string_view defaultList) const {
   std::string text = Store().GetString(key, defaultList);
   if (auto list = StringUtils::TryStringToIntList(text)) return std::move(*list);
-  Log::Error("PlayerData: stored \"{0}\" is not a valid list (\"{1}\"); using the default", key, text);
+  Log::Error("PlayerData: stored \"{0}\" is not a valid list (\"{1}\"); using the default", key,
+             StringUtils::Excerpt(text));
   return StringUtils::StringToIntList(defaultList);
 }
 

@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/prefs/PreferencesStore.h"
 #include "tests/support/EngineTest.h"
@@ -92,19 +99,82 @@ TEST_F(PreferencesStoreTest, DeletionsApplyToPendingAndCommittedValues) {
   EXPECT_EQ(reopened->GetInt("after"), 5);
 }
 
-TEST_F(PreferencesStoreTest, AKeyOfAnotherTypeReadsAsTheDefault) {
-  auto store = OpenStore();
-  store->SetString("text", "12");
-  store->SetInt("number", 12);
-  store->SetFloat("ratio", 2.0f);
-  ASSERT_TRUE(store->Flush());
-  for (const auto& s : {std::move(store), OpenStore()}) {
-    EXPECT_EQ(s->GetInt("text", -1), -1);
-    EXPECT_EQ(s->GetFloat("number", -1), -1);
-    EXPECT_EQ(s->GetString("number", "d"), "d");
-    EXPECT_EQ(s->GetInt("ratio", -1), -1);
-    EXPECT_EQ(s->GetInt("missing", 7), 7);
+// Values written by an older build or by hand: each row is put in with its own SQL literal.
+TEST_F(PreferencesStoreTest, StoredValuesOfAnotherTypeAreReadAsTheNumberTheyHold) {
+  constexpr int NO_INT = -1;
+  constexpr float NO_FLOAT = -1;
+  struct Case {
+    const char* literal;
+    int asInt;
+    float asFloat;
+  };
+  const Case cases[] = {
+      {"'17'", 17, 17},
+      {"4242.0", 4242, 4242},
+      {"' -8 '", -8, -8},
+      {"'+5'", 5, 5},
+      {"'3.0'", 3, 3},
+      {"'-2.5'", NO_INT, -2.5f},
+      {"4242.5", NO_INT, 4242.5f},
+      {"2147483647", 2147483647, 2147483647.0f},
+      {"9999999999", NO_INT, 9999999999.0f},
+      {"3.0e9", NO_INT, 3.0e9f},
+      {"1e300", NO_INT, NO_FLOAT},
+      {"'abc'", NO_INT, NO_FLOAT},
+      {"''", NO_INT, NO_FLOAT},
+      {"'12abc'", NO_INT, NO_FLOAT},
+      {"'nan'", NO_INT, NO_FLOAT},
+  };
+  OpenStore().reset();
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    std::string sql = "INSERT INTO prefs VALUES ('k" + std::to_string(i) + "', " + cases[i].literal + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
   }
+  sqlite3_close(db);
+
+  auto store = OpenStore();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const Case& c = cases[i];
+    std::string key = "k" + std::to_string(i);
+    _logs.Clear();
+    EXPECT_EQ(store->GetInt(key, NO_INT), c.asInt) << c.literal;
+    EXPECT_EQ(store->GetInt(key, NO_INT), c.asInt) << c.literal;
+    EXPECT_EQ(_logs.Errors().size(), c.asInt == NO_INT ? 1u : 0u) << c.literal << " is told once";
+    if (c.asInt == NO_INT) {
+      EXPECT_NE(_logs.Errors()[0].find(key), std::string::npos) << _logs.Errors()[0];
+    }
+    _logs.Clear();
+    EXPECT_EQ(store->GetFloat(key + "", NO_FLOAT), c.asFloat) << c.literal;
+  }
+  EXPECT_EQ(store->GetString("k1", "d"), "d") << "a number is no text";
+  EXPECT_EQ(store->GetString("k0", "d"), "17");
+
+  // Written again, a key that was reported is reported again when it goes bad.
+  store->SetString("k11", "7");
+  EXPECT_EQ(store->GetInt("k11", NO_INT), 7);
+  _logs.Clear();
+  store->SetString("k11", "x");
+  EXPECT_EQ(store->GetInt("k11", NO_INT), NO_INT);
+  EXPECT_EQ(_logs.Errors().size(), 1u);
+}
+
+TEST_F(PreferencesStoreTest, ALongBadValueIsCutInTheLogLine) {
+  std::string huge(10'000'000, 'x');
+  huge.replace(79, 2, "\u00e9");  // a two-byte letter across the cut is not split
+  {
+    auto store = OpenStore();
+    store->SetString("coins", huge);
+    ASSERT_TRUE(store->Flush());
+  }
+  auto store = OpenStore();
+  EXPECT_EQ(store->GetInt("coins", 200), 200);
+  ASSERT_EQ(_logs.Errors().size(), 1u);
+  const std::string line = _logs.Errors()[0];
+  EXPECT_LT(line.size(), 200u);
+  EXPECT_NE(line.find("coins"), std::string::npos);
+  EXPECT_NE(line.find(std::string(79, 'x') + "\u2026"), std::string::npos) << line;
 }
 
 TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -128,6 +198,152 @@ TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
   EXPECT_EQ(OpenStore()->GetInt("coins"), 9);
 }
 
+std::vector<std::string> AsideFiles(const std::string& folder) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    std::string name = entry.path().filename().string();
+    if (name.find(".corrupt-") != std::string::npos) names.push_back(name);
+  }
+  return names;
+}
+
+// Overwrites one page of the closed store, found by the name of what it holds.
+void DamagePage(const std::string& path, const char* sqlOfRootPage) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* stmt = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db, sqlOfRootPage, -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  int page = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  int pageSize = 0;
+  ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &stmt, nullptr), SQLITE_OK);
+  ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+  pageSize = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  sqlite3_close(db);
+  ASSERT_FALSE(fs::exists(path + "-wal")) << "the damage must reach the main file";
+  std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+  file.seekp(static_cast<std::streamoff>(page - 1) * pageSize + 8);
+  for (int i = 8; i < pageSize; ++i) file.put(static_cast<char>(0xA5));
+}
+
+// The index of keys is damaged but the table still reads: without a check at open every
+// save fails as "database disk image is malformed", on every run.
+TEST_F(PreferencesStoreTest, ADamagedIndexIsReplacedAndWhatWasReadCarriedOver) {
+  {
+    auto store = OpenStore();
+    for (int i = 0; i < 40; ++i) store->SetInt("key" + std::to_string(i), i * 10);
+    store->SetString("owned", "0_0_-1_12");
+    ASSERT_TRUE(store->Flush());
+  }
+  DamagePage(StorePath(), "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+
+  {
+    auto store = OpenStore();
+    ASSERT_EQ(_logs.Errors().size(), 1u);
+    EXPECT_NE(_logs.Errors()[0].find("41 values carried"), std::string::npos) << _logs.Errors()[0];
+    EXPECT_EQ(store->GetInt("key39"), 390);
+    store->SetInt("coins", 77);
+    store->SetInt("key0", -5);
+    EXPECT_TRUE(store->Flush());
+  }
+  ASSERT_EQ(AsideFiles(Folder()).size(), 1u);
+  _logs.Clear();
+  auto store = OpenStore();
+  EXPECT_TRUE(_logs.Errors().empty());
+  EXPECT_EQ(store->GetInt("coins"), 77);
+  EXPECT_EQ(store->GetInt("key0"), -5);
+  EXPECT_EQ(store->GetInt("key17"), 170);
+  EXPECT_EQ(store->GetString("owned"), "0_0_-1_12");
+  store->SetInt("coins", 78);
+  EXPECT_TRUE(store->Flush());
+}
+
+// The store's file, its folder or its disk refuses writes while the save still reads.
+// The save is loaded, the run plays on in memory, and the file is never written.
+TEST_F(PreferencesStoreTest, ASaveThatCannotBeWrittenIsLoadedReadOnly) {
+  if (geteuid() == 0)
+    GTEST_SKIP() << "running as root, where permissions do not stop writes (the full-disk test covers this)";
+  struct Case {
+    const char* name;
+    bool folder;
+  };
+  for (const Case& c : {Case{"read-only folder", true}, Case{"read-only file", false}}) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Folder());
+    {
+      auto store = OpenStore();
+      store->SetInt("coins", 900);
+      store->SetString("owned", "1_2");
+      ASSERT_TRUE(store->Flush());
+    }
+    std::string target = c.folder ? Folder() : StorePath();
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                    fs::perm_options::remove);
+    _logs.Clear();
+    {
+      auto store = OpenStore();
+      EXPECT_EQ(store->GetInt("coins", 200), 900);
+      EXPECT_EQ(store->GetString("owned"), "1_2");
+      EXPECT_TRUE(store->IsReadOnly());
+      store->SetInt("coins", 950);
+      EXPECT_FALSE(store->Flush());
+      EXPECT_FALSE(store->Flush());
+      EXPECT_EQ(store->GetInt("coins"), 950) << "play goes on in memory";
+      store->OnQuit();
+    }
+    EXPECT_EQ(_logs.Errors().size(), 1u);
+    fs::permissions(target, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_EQ(OpenStore()->GetInt("coins"), 900);
+    EXPECT_TRUE(AsideFiles(Folder()).empty());
+  }
+}
+
+// Runs in a child process, where no file may grow, as on a full disk. The exit code tells
+// what went wrong, as the child cannot write even its own output files.
+int PlayOnAFullDisk(const std::string& folder) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  rlimit limit{};
+  getrlimit(RLIMIT_FSIZE, &limit);
+  limit.rlim_cur = 0;
+  setrlimit(RLIMIT_FSIZE, &limit);
+  test::LogCapture logs;
+  PreferencesStore store(folder);
+  int problems = 0;
+  if (store.GetInt("coins", 200) != 900) problems |= 1;
+  store.SetInt("coins", 950);
+  if (store.Flush()) problems |= 2;
+  store.OnQuit();
+  if (logs.Errors().size() != 1) problems |= 4;
+  return problems;
+}
+
+// A disk that takes no more bytes, made by a file size limit so it holds when the tests
+// run as root.
+TEST_F(PreferencesStoreTest, AFullDiskLoadsTheSaveReadOnly) {
+  {
+    auto store = OpenStore();
+    store->SetInt("coins", 900);
+    ASSERT_TRUE(store->Flush());
+  }
+  auto sizeBefore = fs::file_size(StorePath());
+  std::fflush(nullptr);
+  pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) std::_Exit(PlayOnAFullDisk(Folder()));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  int problems = WEXITSTATUS(status);
+  EXPECT_FALSE(problems & 1) << "the save was not loaded";
+  EXPECT_FALSE(problems & 2) << "a flush claimed success";
+  EXPECT_FALSE(problems & 4) << "not exactly one error line";
+  EXPECT_EQ(OpenStore()->GetInt("coins"), 900);
+  EXPECT_EQ(fs::file_size(StorePath()), sizeBefore);
+  EXPECT_TRUE(AsideFiles(Folder()).empty());
+}
+
 TEST_F(PreferencesStoreTest, AFailedFlushKeepsThePendingChangesAndSaysSo) {
   auto store = OpenStore();
   store->SetInt("coins", 1);
@@ -141,7 +357,8 @@ TEST_F(PreferencesStoreTest, AFailedFlushKeepsThePendingChangesAndSaysSo) {
   store->SetInt("coins", 2);
   store->DeleteKey("never");
   EXPECT_FALSE(store->Flush());
-  EXPECT_EQ(_logs.Errors().size(), 1u);
+  EXPECT_FALSE(store->Flush());
+  EXPECT_EQ(_logs.Errors().size(), 1u) << "a locked store is told once, not at every flush";
   EXPECT_TRUE(store->HasPendingChanges());
   EXPECT_EQ(store->GetInt("coins"), 2);
 
@@ -161,8 +378,8 @@ TEST_F(PreferencesStoreTest, AStoreThatCouldNotBeReadNeverWritesOverIt) {
   }
   sqlite3* other = nullptr;
   ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value",
-                         nullptr, nullptr, nullptr),
+  ASSERT_EQ(sqlite3_exec(other, "PRAGMA journal_mode=DELETE; BEGIN EXCLUSIVE; UPDATE prefs SET value = value", nullptr,
+                         nullptr, nullptr),
             SQLITE_OK);
 
   auto blocked = OpenStore();
@@ -230,6 +447,21 @@ TEST_F(PreferencesStoreEngineTest, QuitFlushesAndFoldsTheWalIntoTheFile) {
 
   Restart();
   EXPECT_EQ(PreferencesStore::Instance().GetString("owned"), "1_2");
+}
+
+class NoStoreEngineTest : public test::EngineTest {};
+
+// Each engine is told once that it has no store, however often it asks and in any order of tests.
+TEST_F(NoStoreEngineTest, AMissingStoreIsSaidOncePerEngineAndKeepsValuesInMemory) {
+  Logs().Clear();
+  PreferencesStore::Instance().SetInt("coins", 5);
+  EXPECT_TRUE(PreferencesStore::Instance().Flush());
+  EXPECT_EQ(PreferencesStore::Instance().GetInt("coins"), 5);
+  EXPECT_FALSE(PreferencesStore::Instance().IsOpen());
+  EXPECT_EQ(Logs().Count("PreferencesStore: no store is installed; values live in memory only"), 1);
+  Restart();
+  EXPECT_EQ(PreferencesStore::Instance().GetInt("coins", -1), -1) << "a new engine starts with nothing";
+  EXPECT_EQ(Logs().Count("PreferencesStore: no store is installed; values live in memory only"), 2);
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
 #include <limits>
 #include <memory>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -235,6 +237,60 @@ TEST_F(ProfileTest, StoredListsAreRepairedOrKept) {
     EXPECT_EQ(Profile().*c.field, c.expected);
     EXPECT_EQ(Logs().Errors().size(), c.reportsError ? 1u : 0u);
   }
+}
+
+// Rows as an older build or a hand edit left them, each put in with its own SQL literal.
+TEST_F(ProfileTest, StoredNumbersOfAnotherTypeLoadAndSaveBackAsInts) {
+  struct Case {
+    const char* key;
+    std::string literal;
+    int PlayerData::*field;
+    int expected;
+    bool reportsError;
+  };
+  const Case cases[] = {
+      {TextKeys::PREFS_CURRENT_WIN, "'17'", &PlayerData::CurrentWin, 17, false},
+      {TextKeys::PREFS_COINS, "4242.0", &PlayerData::Coins, 4242, false},
+      {TextKeys::PREFS_COINS, "' 99 '", &PlayerData::Coins, 99, false},
+      {TextKeys::PREFS_COINS, "'lots'", &PlayerData::Coins, 200, true},
+      {TextKeys::PREFS_CURRENT_WIN, "2.5", &PlayerData::CurrentWin, 1, true},
+      {TextKeys::PREFS_CURRENT_WIN, "'" + std::string(100'000, '7') + "'", &PlayerData::CurrentWin, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.literal.substr(0, 20));
+    StoreAndRestart([](PreferencesStore& s) { s.DeleteAll(); });
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Store().FilePath().c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("INSERT INTO prefs VALUES ('") + c.key + "', " + c.literal + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Restart();
+    DataAssets::Clear();
+    Logs().Clear();
+    Profile().LoadLocalData();
+    EXPECT_EQ(Profile().*c.field, c.expected);
+    auto errors = Logs().Errors();
+    ASSERT_EQ(errors.size(), c.reportsError ? 1u : 0u);
+    if (c.reportsError) {
+      EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
+      EXPECT_LT(errors[0].size(), 200u) << "a long value is cut";
+    }
+    ASSERT_TRUE(Profile().SaveData());
+    EXPECT_EQ(OnDisk()->GetInt(c.key, -1), c.expected);
+  }
+}
+
+TEST_F(ProfileTest, ALongBadListIsCutInItsErrorLine) {
+  std::string list = "1_2_x_" + std::string(10'000'000, '5');
+  StoreAndRestart([&](PreferencesStore& s) { s.SetString(TextKeys::PREFS_UPGRADES, list); });
+  Logs().Clear();
+  Profile().LoadLocalData();
+  EXPECT_EQ(Profile().Upgrades, (Ints{0, 0, 0, 0, 0}));
+  auto errors = Logs().Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_LT(errors[0].size(), 200u);
+  EXPECT_NE(errors[0].find("1_2_x_555"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[0].find("\u2026"), std::string::npos) << errors[0];
 }
 
 TEST_F(ProfileTest, RevealingAPickaxeGrowsTheListAndFlushes) {
