@@ -18,6 +18,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
+#include "game/localization/LocalizationLoader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -149,6 +150,7 @@ int Host::Run() {
     Engine engine(std::move(engineOptions));
     InstallEngineSystems(engine, _options, std::move(graphics));
     RegisterGameScenes();
+    game::LocalizationLoader::LoadLanguage(_options.language);
     std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
     if (!SceneManager::IsRegistered(scene)) {
       Log::Error("Unknown scene: {0}", scene);

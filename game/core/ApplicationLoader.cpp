@@ -8,6 +8,8 @@
 #include "game/core/ServicesCore.h"
 #include "game/digging/DiggingCatalogues.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace ow::game {
@@ -15,7 +17,7 @@ namespace ow::game {
 bool ApplicationLoader::_isMobile = false;
 
 std::string ApplicationLoader::ProgressText(float progress) {
-  return Format("{0}%", Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
+  return Format(LocalizationManager::GetText(LocalizationKeys::LOADING_PROGRESS), Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
 }
 
 void ApplicationLoader::ShowProgress(float progress) {
@@ -26,7 +28,7 @@ void ApplicationLoader::ShowProgress(float progress) {
 void ApplicationLoader::OnEnable() {
   if (fillImage) _maxWidth = fillImage->Size().x;
   SetFillWidth(0);
-  SetFillText("0%");
+  SetFillText(ProgressText(0));
 }
 
 // The width itself, whatever the anchors add to the size delta; the height stays.
