@@ -16,6 +16,10 @@
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
 #include "game/feedback/SoundManagerSettings.h"
+#include "game/localization/LocalizationCheck.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/meta/CSVTableCheck.h"
 #include "game/services/AdsManager.h"
 
 namespace ow::app {
@@ -62,6 +66,16 @@ void CheckCrossReferences(const std::string& assetsDir) {
   if (skills.GetPrices().empty()) Log::Error("DataFile: skills.json: field \"prices\" is empty");
 }
 
+// The localization file has every key the code and the data files name, in every
+// language, and every shipped semicolon table reads as it was meant.
+void CheckTexts(const std::string& assetsDir) {
+  std::vector<std::string> keys(LocalizationKeys::ALL.begin(), LocalizationKeys::ALL.end());
+  for (const UnitSkinData& skin : DataAssets::Get<SkinsCollection>().GetAllSkins())
+    if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
+  LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys);
+  CSVTableCheck::CheckFolder(assetsDir + "/tables");
+}
+
 }  // namespace
 
 int RunDataCheck(const std::string& assetsDir) {
@@ -80,12 +94,12 @@ int RunDataCheck(const std::string& assetsDir) {
   DataAssets::Get<AdsManager>().LoadSettings();
   DataFile::Open("analytics_settings.json");
   CheckCrossReferences(assetsDir);
+  CheckTexts(assetsDir);
   DataAssets::Clear();
   Log::SetSink(std::move(previous));
 
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
-  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
-              assetsDir.c_str());
+  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s", assetsDir.c_str());
   return problems.empty() ? 0 : 1;
 }
 

@@ -1,15 +1,29 @@
 #include "game/localization/LocalizationCheck.h"
 
 #include <algorithm>
+#include <fstream>
 #include <map>
 #include <pugixml.hpp>
 #include <set>
+#include <sstream>
 
 #include "engine/core/Log.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationXml.h"
 
 namespace ow::game {
+
+int LocalizationCheck::CheckFile(const std::string& path, std::string_view fileName,
+                                 const std::vector<std::string>& requiredKeys) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Check(text.str(), fileName, requiredKeys);
+}
 
 std::vector<int> LocalizationCheck::FormatArguments(std::string_view text) {
   std::set<int> found;

@@ -15,6 +15,9 @@ class LocalizationCheck {
  public:
   // Returns the number of problems found.
   static int Check(std::string_view xmlText, std::string_view fileName, const std::vector<std::string>& requiredKeys);
+  // The same for the file at `path`; a file that cannot be read is one problem.
+  static int CheckFile(const std::string& path, std::string_view fileName,
+                       const std::vector<std::string>& requiredKeys);
   // The format arguments a text uses, sorted without repeats: "{1} of {0}" -> {0, 1}.
   static std::vector<int> FormatArguments(std::string_view text);
 };

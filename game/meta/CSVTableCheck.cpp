@@ -1,7 +1,13 @@
 #include "game/meta/CSVTableCheck.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <system_error>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/meta/CSVTable.h"
@@ -50,6 +56,28 @@ int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
     if (lost)
       report(line, "the row has " + std::to_string(row.size()) + " cells, the header " +
                        std::to_string(table.Header().size()) + "; the last are ignored");
+  }
+  return problems;
+}
+
+int CSVTableCheck::CheckFolder(const std::string& folder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(folder, ec)) return 0;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec))
+    if (entry.path().extension() == ".csv") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  int problems = 0;
+  for (const auto& path : files) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      Log::Error("CSVTable: {0} is unreadable", path.filename().string());
+      ++problems;
+      continue;
+    }
+    problems += Check(text.str(), "tables/" + path.filename().string());
   }
   return problems;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace ow::game {
@@ -12,6 +13,8 @@ class CSVTableCheck {
  public:
   // Returns the number of problems found.
   static int Check(std::string_view text, std::string_view fileName);
+  // Every *.csv file in `folder`, by name; a missing folder holds no tables.
+  static int CheckFolder(const std::string& folder);
 };
 
 }  // namespace ow::game
