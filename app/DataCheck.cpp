@@ -99,7 +99,8 @@ int RunDataCheck(const std::string& assetsDir) {
   Log::SetSink(std::move(previous));
 
   for (const std::string& line : problems) std::printf("%s\n", line.c_str());
-  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s", assetsDir.c_str());
+  std::printf("data check: %zu problem%s in %s\n", problems.size(), problems.size() == 1 ? "" : "s",
+              assetsDir.c_str());
   return problems.empty() ? 0 : 1;
 }
 

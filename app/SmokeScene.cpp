@@ -60,7 +60,8 @@ void BuildInterface(Scene& scene) {
   cardImage->raycastTarget = false;
   Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 30}, {600, 70}), "OREWHEEL", 64,
         Color::FromHex(0xFFE08AFF));
-  Text* gold = Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}), "", 40, Color::White());
+  Text* gold =
+      Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}), "", 40, Color::White());
   game::LocalizationManager::UpdateArabic(gold);
   gold->SetText(Format(game::LocalizationManager::GetText(game::LocalizationKeys::SMOKE_GOLD), 1250));
 

@@ -17,7 +17,8 @@ namespace ow::game {
 bool ApplicationLoader::_isMobile = false;
 
 std::string ApplicationLoader::ProgressText(float progress) {
-  return Format(LocalizationManager::GetText(LocalizationKeys::LOADING_PROGRESS), Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
+  return Format(LocalizationManager::GetText(LocalizationKeys::LOADING_PROGRESS),
+                Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
 }
 
 void ApplicationLoader::ShowProgress(float progress) {

@@ -19,9 +19,9 @@
 #include "game/core/TargetFrameRate.h"
 #include "game/core/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/feedback/SoundManagerLoader.h"
 #include "game/localization/LocalizationKeys.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/feedback/SoundManagerLoader.h"
 #include "game/services/AdsManagerMono.h"
 
 namespace ow::game {
