@@ -1,6 +1,7 @@
 #include "game/localization/LocalizationExporter.h"
 
 #include <algorithm>
+#include <cctype>
 #include <pugixml.hpp>
 
 #include "engine/core/Log.h"
@@ -28,6 +29,14 @@ std::string_view TrimEnd(std::string_view text) {
                            text.back() == '\v' || text.back() == '\f'))
     text.remove_suffix(1);
   return text;
+}
+
+// Language codes become element names, so they must be XML names ("EN", "pt-BR").
+bool IsElementName(std::string_view code) {
+  if (code.empty() || !(std::isalpha(static_cast<unsigned char>(code.front())) || code.front() == '_')) return false;
+  return std::all_of(code.begin(), code.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-' || c == '.';
+  });
 }
 
 }  // namespace
@@ -90,10 +99,24 @@ bool LocalizationExporter::CreateContentFromTsv(std::string_view tsvText) {
   }
   std::vector<std::string_view> header = Split(lines.front(), '\t');
   for (size_t i = 1; i < header.size(); ++i) _languages.emplace_back(TrimEnd(header[i]));
+  for (size_t i = 0; i < _languages.size(); ++i) {
+    if (IsElementName(_languages[i]) &&
+        std::find(_languages.begin(), _languages.begin() + static_cast<std::ptrdiff_t>(i), _languages[i]) ==
+            _languages.begin() + static_cast<std::ptrdiff_t>(i))
+      continue;
+    Log::Error("LocalizationExporter: header cell {0} \"{1}\" is not a language code, or is there twice", i + 2,
+               _languages[i]);
+    return false;
+  }
   bool complete = true;
   for (size_t n = 1; n < lines.size(); ++n) {
     if (lines[n].empty()) continue;
     std::vector<std::string_view> cells = Split(lines[n], '\t');
+    if (cells.front().empty()) {
+      Log::Error("LocalizationExporter: line {0} has no key", n + 1);
+      complete = false;
+      continue;
+    }
     auto& texts = NewKey(std::string(cells.front()));
     for (size_t j = 0; j < _languages.size() && j + 1 < cells.size(); ++j)
       texts[_languages[j]] = std::string(cells[j + 1]);

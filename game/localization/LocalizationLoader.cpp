@@ -1,5 +1,7 @@
 #include "game/localization/LocalizationLoader.h"
 
+#include <optional>
+
 #include "engine/core/Log.h"
 #include "engine/platform/Locale.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -33,6 +35,18 @@ void LocalizationLoader::LoadLanguage(std::string_view language) {
   std::string code = ChooseLanguage(language, stored, decided ? std::string() : Locale::PreferredLanguage());
   Log::Info("LoadLanguage : " + code);
   LocalizationManager::SetLanguage(code);
+}
+
+bool LocalizationLoader::SwitchLanguage(std::string_view language) {
+  std::optional<std::string> code = LocalizationManager::SupportedCode(language);
+  if (!code) {
+    Log::Error("SwitchLanguage: language {0} is not supported", std::string(language));
+    return false;
+  }
+  LocalizationManager::SetLanguage(*code);
+  LocalizationManager::OnLanguageChanged();
+  SaveLanguage();
+  return true;
 }
 
 void LocalizationLoader::SaveLanguage() {

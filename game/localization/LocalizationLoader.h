@@ -22,6 +22,9 @@ class LocalizationLoader final : public Component {
   static void LoadLanguage(std::string_view language);
   // Stores the current language under "language" and flushes the save store.
   static void SaveLanguage();
+  // The player's choice on the settings screen: the language changes, every live label
+  // follows, and the choice is saved. False (nothing changes) for an unsupported code.
+  static bool SwitchLanguage(std::string_view language);
 
   // The choice LoadLanguage makes, from what was asked, what was stored and what the
   // system prefers (each possibly empty or unsupported).

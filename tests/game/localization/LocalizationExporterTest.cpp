@@ -41,6 +41,17 @@ TEST_F(LocalizationExporterTest, AShortLineIsReportedAndKeepsWhatItHas) {
   EXPECT_TRUE(Logs().Contains("LocalizationExporter: line 2 (key x) has 1 of 2 texts"));
   EXPECT_EQ(*_exporter.Find("x", "EN"), "Only");
   EXPECT_EQ(_exporter.Find("x", "RU"), nullptr);
+  EXPECT_FALSE(_exporter.CreateContentFromTsv("KEY\tEN\n\tkeyless\n"));
+  EXPECT_TRUE(Logs().Contains("LocalizationExporter: line 2 has no key"));
+  EXPECT_TRUE(_exporter.Keys().empty());
+}
+
+TEST_F(LocalizationExporterTest, AHeaderThatCannotNameElementsMakesNoXml) {
+  for (const char* header : {"KEY\tEN\t\tRU", "KEY\tEN\tpt BR", "KEY\tEN\tEN", "KEY\t<EN>"}) {
+    EXPECT_EQ(_exporter.TSVToXml(std::string(header) + "\na\tx\ty\tz\n"), std::nullopt) << header;
+  }
+  EXPECT_EQ(Logs().Errors().size(), 4u);
+  EXPECT_EQ(Logs().Errors()[0], "LocalizationExporter: header cell 3 \"\" is not a language code, or is there twice");
 }
 
 TEST_F(LocalizationExporterTest, TabTableToXmlReadsBackUnchangedInTheGame) {

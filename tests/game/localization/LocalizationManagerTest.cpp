@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/Text.h"
 #include "game/core/TextKeys.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
 #include "tests/game/localization/LocalizationFixture.h"
 
 namespace ow::game {
@@ -127,6 +131,26 @@ TEST_F(LocalizationLoaderTest, AChosenLanguageLastsToTheNextStart) {
   // An asked-for language wins over the saved one for this run.
   LocalizationLoader::LoadLanguage("de");
   EXPECT_EQ(LocalizationManager::GetLanguage(), "DE");
+}
+
+TEST_F(LocalizationLoaderTest, SwitchingOnTheSettingsScreenRefreshesLabelsAndLasts) {
+  LocalizationManager::UseResourceText(TABLE);
+  Scene& scene = OpenEmptyScene();
+  GameObject* object = scene.CreateGameObject("Label");
+  Text* text = object->AddComponent<Text>();
+  object->AddComponent<Localize>()->key = "play";
+  Step();
+  ASSERT_EQ(text->GetText(), "Play");
+
+  EXPECT_FALSE(LocalizationLoader::SwitchLanguage("xx"));
+  EXPECT_EQ(LocalizationManager::GetLanguage(), "EN");
+  EXPECT_TRUE(LocalizationLoader::SwitchLanguage("ru"));
+  EXPECT_EQ(text->GetText(), "Играть");
+
+  Restart();
+  DataAssets::Clear();
+  LocalizationLoader::LoadLanguage("");
+  EXPECT_EQ(LocalizationManager::GetLanguage(), "RU");
 }
 
 TEST_F(LocalizationLoaderTest, AnUnsupportedSavedLanguageIsReportedAndPassedOver) {
