@@ -115,7 +115,7 @@ std::string LocalizationManager::ConvertTimeToString(double timeInSeconds) {
 
 const std::unordered_map<std::string, std::string>& LocalizationManager::GetContent() {
   LocalizationManager& state = State();
-  if (state._content.empty()) CreateContent();
+  if (!state._built) CreateContent();
   return state._content;
 }
 
@@ -134,6 +134,7 @@ std::optional<std::string> LocalizationManager::LoadResource() const {
 void LocalizationManager::CreateContent() {
   LocalizationManager& state = State();
   ++state._builds;
+  state._built = true;
   state._content.clear();
   std::optional<std::string> text = state.LoadResource();
   if (!text) {
@@ -168,6 +169,7 @@ void LocalizationManager::UseResourceFile(std::string path) {
   state._resourceText.reset();
   state._resourcePath = std::move(path);
   state._content.clear();
+  state._built = false;
 }
 
 int LocalizationManager::ContentBuildCount() { return State()._builds; }
@@ -176,6 +178,7 @@ void LocalizationManager::UseResourceText(std::string xmlText) {
   LocalizationManager& state = State();
   state._resourceText = std::move(xmlText);
   state._content.clear();
+  state._built = false;
 }
 
 std::optional<std::string> LocalizationManager::SupportedCode(std::string_view code) {

@@ -24,7 +24,8 @@ class Localize;
 
 // The current language and the key -> text table for it, read from
 // assets/localization/Strings.xml (the format is LocalizationExporter's). The table is
-// built on the first lookup and rebuilt only when the language really changes.
+// built on the first lookup and rebuilt only when the language really changes (a file
+// that is missing or broken is reported once, and every key then shows as itself).
 //
 // The state is one data asset (DataAssets::Get<LocalizationManager>()), so a test that
 // clears the data assets starts from English with no table; the game uses the static
@@ -95,6 +96,9 @@ class LocalizationManager {
   std::optional<std::string> _resourceText;
   std::string _resourcePath;  // empty: the assets' file
   int _builds = 0;
+  // Set by a build, even one that found no file: a missing file is one error line, not
+  // one per lookup.
+  bool _built = false;
 };
 
 }  // namespace ow::game

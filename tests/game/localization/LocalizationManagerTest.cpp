@@ -89,7 +89,8 @@ TEST_F(LocalizationManagerTest, ABrokenOrMissingFileLeavesKeysShowing) {
 
   LocalizationManager::UseResourceFile(DataDir() + "/Strings.xml");
   EXPECT_EQ(LocalizationManager::GetText("play"), "play");
-  EXPECT_TRUE(Logs().Contains("Couldnt Load Resources/String.xml"));
+  EXPECT_EQ(LocalizationManager::GetText("play"), "play");
+  EXPECT_EQ(Logs().Count("Couldnt Load Resources/String.xml"), 1) << "once, not once per lookup";
 }
 
 TEST(ConvertTimeToString, MinutesAndSecondsWithHoursFromOneHour) {
