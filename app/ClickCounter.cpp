@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace ow::app {
 
@@ -18,7 +20,9 @@ void ClickCounter::OnButtonClick() {
 }
 
 void ClickCounter::Show() {
-  if (label) label->SetText(Format("Clicks: {0}", _clicks));
+  if (!label) return;
+  game::LocalizationManager::UpdateArabic(label.Get());
+  label->SetText(Format(game::LocalizationManager::GetText(game::LocalizationKeys::SMOKE_CLICKS), _clicks));
 }
 
 }  // namespace ow::app

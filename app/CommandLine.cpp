@@ -4,6 +4,8 @@
 #include <limits>
 #include <optional>
 
+#include "game/localization/LocalizationManager.h"
+
 namespace ow::app {
 namespace {
 
@@ -60,7 +62,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
-                       name == "--height";
+                       name == "--height" || name == "--language";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -85,6 +87,10 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (!n) return bad();
       (name == "--width" ? o.width : o.height) = *n;
       o.sizeGiven = true;
+    } else if (name == "--language") {
+      auto code = game::LocalizationManager::SupportedCode(*v);
+      if (!code) return bad();
+      o.language = *code;
     } else {
       if (v->empty()) return bad();
       if (name == "--data-dir") o.dataDir = *v;
@@ -106,6 +112,8 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE      write a PNG of a frame to FILE\n"
          "  --screenshot-frame N   which frame to write, counting from 1 (default: the last)\n"
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
+         "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
+         "                         (default: the one chosen in the game, else the system's, else en)\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

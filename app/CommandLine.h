@@ -19,6 +19,7 @@ struct Options {
   int screenshotFrame = -1;  // -1: the last frame
   int width = 720, height = 1280;
   bool sizeGiven = false;  // --width or --height was given
+  std::string language;    // upper-case code of a supported language; empty: the player's
 };
 
 struct ParseResult {

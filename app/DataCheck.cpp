@@ -16,6 +16,10 @@
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
 #include "game/feedback/SoundManagerSettings.h"
+#include "game/localization/LocalizationCheck.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/meta/CSVTableCheck.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
 
@@ -63,6 +67,16 @@ void CheckCrossReferences(const std::string& assetsDir) {
   if (skills.GetPrices().empty()) Log::Error("DataFile: skills.json: field \"prices\" is empty");
 }
 
+// The localization file has every key the code and the data files name, in every
+// language, and every shipped semicolon table reads as it was meant.
+void CheckTexts(const std::string& assetsDir) {
+  std::vector<std::string> keys(LocalizationKeys::ALL.begin(), LocalizationKeys::ALL.end());
+  for (const UnitSkinData& skin : DataAssets::Get<SkinsCollection>().GetAllSkins())
+    if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
+  LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys);
+  CSVTableCheck::CheckFolder(assetsDir + "/tables");
+}
+
 }  // namespace
 
 std::string DataRulesTables() {
@@ -104,6 +118,7 @@ int RunDataCheck(const std::string& assetsDir) {
   const std::size_t loaderLines = lines.size();
   CheckCrossReferences(assetsDir);
   problems += lines.size() - loaderLines;
+  CheckTexts(assetsDir);
   DataAssets::Clear();
   Log::SetSink(std::move(previous));
 

@@ -19,6 +19,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
+#include "game/localization/LocalizationLoader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -176,6 +177,7 @@ int Host::Run() {
     Engine engine(std::move(engineOptions));
     InstallEngineSystems(engine, _options, std::move(graphics));
     RegisterGameScenes();
+    game::LocalizationLoader::LoadLanguage(_options.language);
     std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
     if (!SceneManager::IsRegistered(scene)) {
       std::string known;

@@ -2,6 +2,7 @@
 
 #include "app/ClickCounter.h"
 #include "app/Spinner.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,9 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
 
 namespace ow::app {
 
@@ -56,8 +60,16 @@ void BuildInterface(Scene& scene) {
   cardImage->raycastTarget = false;
   Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 30}, {600, 70}), "OREWHEEL", 64,
         Color::FromHex(0xFFE08AFF));
-  Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}),
-        "Gold <sprite name=\"coin_o\">1,250 — ذهب", 40, Color::White());
+  Text* gold =
+      Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}), "", 40, Color::White());
+  game::LocalizationManager::UpdateArabic(gold);
+  gold->SetText(Format(game::LocalizationManager::GetText(game::LocalizationKeys::SMOKE_GOLD), 1250));
+
+  // A localized line under the card: it follows the language like every screen's labels.
+  // Narrow enough to stay on screen when Hindi and Arabic enlarge it; long texts wrap.
+  Text* greeting = Label(Panel("Greeting", root, {0.5f, 1}, {0, -310}, {560, 110}), "", 40, Color::White());
+  greeting->wrap = true;
+  greeting->GetGameObject().AddComponent<game::Localize>()->key = game::LocalizationKeys::SMOKE_GREETING;
 
   // A button that counts its clicks.
   RectTransform* button = Panel("Button", root, {0.5f, 0}, {0, 190}, {420, 120});

@@ -9,6 +9,9 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
 #include "game/services/StandInAdNetwork.h"
 
 namespace ow::game {
@@ -29,6 +32,12 @@ Text* AddLabel(Transform& parent, const char* name, std::string text, float font
   label->alignment = TextAnchor::MiddleCenter;
   return label;
 }
+
+void AddLocalizedLabel(Transform& parent, const char* name, const char* key, float fontSize, Vector2 anchor,
+                       Vector2 position, Vector2 size) {
+  Text* label = AddLabel(parent, name, "", fontSize, anchor, position, size);
+  label->GetGameObject().AddComponent<Localize>()->key = key;
+}
 }  // namespace
 
 GameObject* StandInAdOverlay::Create(StandInAdNetwork& network, bool rewarded) {
@@ -42,9 +51,9 @@ GameObject* StandInAdOverlay::Create(StandInAdNetwork& network, bool rewarded) {
   // A raycast target over the whole screen, so the game below takes no touches.
   backdrop->GetGameObject().AddComponent<Image>()->color = Color(0.06f, 0.07f, 0.12f, 0.97f);
 
-  AddLabel(parent, "Title", "ADVERTISEMENT", 60, {0.5f, 0.5f}, {0, 220}, {640, 90});
-  AddLabel(parent, "Body", rewarded ? "A video would play here." : "An interstitial would show here.", 34, {0.5f, 0.5f},
-           {0, 100}, {640, 60});
+  AddLocalizedLabel(parent, "Title", LocalizationKeys::AD_TITLE, 60, {0.5f, 0.5f}, {0, 220}, {640, 90});
+  AddLocalizedLabel(parent, "Body", rewarded ? LocalizationKeys::AD_VIDEO_BODY : LocalizationKeys::AD_INTERSTITIAL_BODY,
+                    34, {0.5f, 0.5f}, {0, 100}, {640, 60});
   Text* countdown = AddLabel(parent, "Countdown", "", 40, {0.5f, 0.5f}, {0, -40}, {640, 70});
 
   RectTransform* button = RectTransform::Create("Close", &parent);
@@ -76,12 +85,14 @@ void StandInAdOverlay::RefreshCountdown() {
   int seconds = _rewarded ? static_cast<int>(std::ceil(_network->RemainingCountdown())) : 0;
   if (seconds == _shownSeconds) return;
   _shownSeconds = seconds;
-  if (!_rewarded)
-    label->SetText("Close to continue");
-  else if (seconds > 0)
-    label->SetText(Format("Reward in {0}", seconds));
-  else
-    label->SetText("Reward earned: close to collect");
+  if (!_rewarded) {
+    LocalizationManager::SetLabelText(label, LocalizationKeys::AD_CLOSE_TO_CONTINUE);
+  } else if (seconds > 0) {
+    LocalizationManager::UpdateArabic(label);
+    label->SetText(Format(LocalizationManager::GetText(LocalizationKeys::AD_REWARD_IN), seconds));
+  } else {
+    LocalizationManager::SetLabelText(label, LocalizationKeys::AD_REWARD_EARNED);
+  }
 }
 
 }  // namespace ow::game

@@ -81,5 +81,22 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
   }
 }
 
+TEST(CommandLineTest, LanguageTakesASupportedCodeInAnyCase) {
+  struct Case {
+    const char* value;
+    const char* language;  // empty: an error
+  } cases[] = {{"ar", "AR"}, {"RU", "RU"}, {"Hi", "HI"}, {"ja", ""}, {"", ""}, {"english", ""}};
+  for (const Case& c : cases) {
+    ParseResult r = CommandLine::Parse(std::vector<std::string>{std::string("--language=") + c.value});
+    if (*c.language) {
+      ASSERT_EQ(r.action, Action::Run) << c.value;
+      EXPECT_EQ(r.options.language, c.language);
+    } else {
+      EXPECT_EQ(r.error, std::string("invalid value for --language: ") + c.value);
+    }
+  }
+  EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{}).options.language.empty());
+}
+
 }  // namespace
 }  // namespace ow::app

@@ -9,6 +9,8 @@
 #include "game/core/startup/ServicesCore.h"
 #include "game/digging/DiggingCatalogues.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/services/AnalyticsManager.h"
 
 namespace ow::game {
@@ -16,7 +18,8 @@ namespace ow::game {
 bool ApplicationLoader::_isMobile = false;
 
 std::string ApplicationLoader::ProgressText(float progress) {
-  return Format("{0}%", Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
+  return Format(LocalizationManager::GetText(LocalizationKeys::LOADING_PROGRESS),
+                Mathf::RoundToInt(static_cast<double>(progress) * 100.0));
 }
 
 void ApplicationLoader::ShowProgress(float progress) {
@@ -27,7 +30,7 @@ void ApplicationLoader::ShowProgress(float progress) {
 void ApplicationLoader::OnEnable() {
   if (fillImage) _maxWidth = fillImage->Size().x;
   SetFillWidth(0);
-  SetFillText("0%");
+  SetFillText(ProgressText(0));
 }
 
 // The width itself, whatever the anchors add to the size delta; the height stays.

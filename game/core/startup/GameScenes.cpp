@@ -20,6 +20,8 @@
 #include "game/core/startup/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/feedback/SoundManagerLoader.h"
+#include "game/localization/LocalizationKeys.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/services/AdsManagerMono.h"
 
 namespace ow::game {
@@ -106,7 +108,10 @@ class ProfileSummary final : public Component {
   Text* coins = nullptr;
   void Start() override {
     const PlayerData& profile = DataAssets::Get<PlayerData>();
-    if (level) level->SetText(Format("Level {0}", profile.CurrentWin));
+    if (level) {
+      LocalizationManager::UpdateArabic(level);
+      level->SetText(Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), profile.CurrentWin));
+    }
     if (coins) coins->SetText(Format("<sprite name=\"coin_o\">{0}", profile.Coins));
   }
 };

@@ -1,0 +1,106 @@
+#include "game/localization/LocalizationCheck.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <pugixml.hpp>
+#include <set>
+#include <sstream>
+
+#include "engine/core/Log.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/LocalizationXml.h"
+
+namespace ow::game {
+
+int LocalizationCheck::CheckFile(const std::string& path, std::string_view fileName,
+                                 const std::vector<std::string>& requiredKeys) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
+    return 1;
+  }
+  std::ostringstream text;
+  text << in.rdbuf();
+  return Check(text.str(), fileName, requiredKeys);
+}
+
+std::vector<int> LocalizationCheck::FormatArguments(std::string_view text) {
+  std::set<int> found;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '{') continue;
+    if (i + 1 < text.size() && text[i + 1] == '{') {
+      ++i;  // "{{" is a brace
+      continue;
+    }
+    size_t j = i + 1;
+    int n = 0;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && n < 1000) n = n * 10 + (text[j++] - '0');
+    if (j > i + 1 && j < text.size() && (text[j] == '}' || text[j] == ':' || text[j] == ',')) found.insert(n);
+  }
+  return {found.begin(), found.end()};
+}
+
+int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName,
+                             const std::vector<std::string>& requiredKeys) {
+  const std::string file(fileName);
+  pugi::xml_document document;
+  pugi::xml_node section;
+  if (!LocalizationXml::Parse(xmlText, document, section, "Localization: " + file)) return 1;
+  int problems = 0;
+  auto report = [&](const pugi::xml_node& node, const std::string& what) {
+    Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
+    ++problems;
+  };
+  std::vector<std::string> languages;
+  for (const char* code : LocalizationManager::SUPPORTED_LANGS)
+    languages.push_back(*LocalizationManager::SupportedCode(code));
+
+  std::set<std::string> keys;
+  for (pugi::xml_node textKey : section.children()) {
+    if (textKey.type() != pugi::node_element) continue;
+    if (std::string_view(textKey.name()) != "TextKey") {
+      report(textKey, "element <" + std::string(textKey.name()) + "> is not a TextKey");
+      continue;
+    }
+    const std::string key = textKey.attribute("name").value();
+    if (key.empty()) {
+      report(textKey, "a TextKey has no name");
+      continue;
+    }
+    if (!keys.insert(key).second) {
+      report(textKey, "key \"" + key + "\" is there twice");
+      continue;
+    }
+    std::map<std::string, std::string> texts;
+    for (pugi::xml_node element : textKey.children()) {
+      if (element.type() != pugi::node_element) continue;
+      const std::string language = element.name();
+      if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
+        report(element, "key \"" + key + "\" has a text in " + language + ", which is not a supported language");
+      } else if (!texts.emplace(language, LocalizationXml::InnerText(element)).second) {
+        report(element, "key \"" + key + "\" has two texts in " + language);
+      }
+    }
+    const auto english = texts.find(LocalizationManager::DEFAULT_LANGUAGE);
+    const std::vector<int> arguments = english == texts.end() ? std::vector<int>() : FormatArguments(english->second);
+    for (const std::string& language : languages) {
+      auto text = texts.find(language);
+      if (text == texts.end()) {
+        report(textKey, "key \"" + key + "\" has no text in " + language);
+      } else if (text->second.empty()) {
+        report(textKey, "key \"" + key + "\" has an empty text in " + language);
+      } else if (english != texts.end() && FormatArguments(text->second) != arguments) {
+        report(textKey, "key \"" + key + "\" in " + language + " uses other format arguments than in EN");
+      }
+    }
+  }
+  for (const std::string& key : requiredKeys) {
+    if (keys.count(key) != 0) continue;
+    Log::Error("Localization: {0}: key \"{1}\" is used by the game but has no TextKey", file, key);
+    ++problems;
+  }
+  return problems;
+}
+
+}  // namespace ow::game

@@ -1,0 +1,72 @@
+// orewheel-localization: converts the localization file for translators and back.
+//   orewheel-localization xml-to-csv Strings.xml Strings.csv
+//   orewheel-localization tsv-to-xml Strings.tsv Strings.xml
+// Nothing is written when the input has a problem (each is one line on standard error),
+// and the output replaces the old file only once it is complete.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <system_error>
+
+#include "game/localization/LocalizationExporter.h"
+
+namespace {
+
+constexpr const char* USAGE =
+    "Usage: orewheel-localization xml-to-csv IN.xml OUT.csv\n"
+    "       orewheel-localization tsv-to-xml IN.tsv OUT.xml\n";
+
+std::optional<std::string> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  const std::string partial = path + ".partial";
+  {
+    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+    out << text;
+    if (!out.flush()) return false;
+  }
+  std::error_code ec;
+  std::filesystem::rename(partial, path, ec);
+  if (ec) std::filesystem::remove(partial, ec);
+  return !ec;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fputs(USAGE, stderr);
+    return 2;
+  }
+  const std::string command = argv[1], input = argv[2], output = argv[3];
+  if (command != "xml-to-csv" && command != "tsv-to-xml") {
+    std::fprintf(stderr, "orewheel-localization: unknown command %s\n%s", command.c_str(), USAGE);
+    return 2;
+  }
+  std::optional<std::string> text = ReadFile(input);
+  if (!text) {
+    std::fprintf(stderr, "orewheel-localization: cannot read %s\n", input.c_str());
+    return 1;
+  }
+  ow::game::LocalizationExporter exporter;
+  std::optional<std::string> result = command == "xml-to-csv" ? exporter.XmlToCSV(*text) : exporter.TSVToXml(*text);
+  if (!result) {
+    std::fprintf(stderr, "orewheel-localization: %s not written\n", output.c_str());
+    return 1;
+  }
+  if (!WriteFile(output, *result)) {
+    std::fprintf(stderr, "orewheel-localization: cannot write %s\n", output.c_str());
+    return 1;
+  }
+  return 0;
+}
