@@ -72,7 +72,7 @@ class Component : public Object {
   GameObject* _gameObject = nullptr;
   bool _enabled = true;
   bool _awoken = false;
-  bool _live = false;      // OnEnable has run and OnDisable has not
+  bool _live = false;  // OnEnable has run and OnDisable has not
   bool _started = false;
   bool _destroyQueued = false;  // Destroy was called; goes at the end of the frame
   bool _dying = false;          // DestroyImmediate is under way

@@ -123,7 +123,8 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
     }
     std::string_view inner = pattern.substr(i + 1, close - i - 1);
     std::string_view indexText = inner.substr(0, inner.find(':'));
-    std::string_view fmt = inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
+    std::string_view fmt =
+        inner.find(':') == std::string_view::npos ? std::string_view() : inner.substr(inner.find(':') + 1);
     size_t index = 0;
     auto r = std::from_chars(indexText.data(), indexText.data() + indexText.size(), index);
     if (r.ec != std::errc() || r.ptr != indexText.data() + indexText.size() || index >= args.size()) {

@@ -16,10 +16,10 @@ struct FormatArg {
   std::string s;
   bool single = false;  // a float: printed by its own shortest text, not the double's
 
-  FormatArg(const char* v) : kind(Kind::Text), s(v) {}                  // NOLINT
-  FormatArg(std::string_view v) : kind(Kind::Text), s(v) {}             // NOLINT
-  FormatArg(const std::string& v) : kind(Kind::Text), s(v) {}           // NOLINT
-  FormatArg(bool v) : kind(Kind::Bool), i(v ? 1 : 0) {}                 // NOLINT
+  FormatArg(const char* v) : kind(Kind::Text), s(v) {}         // NOLINT
+  FormatArg(std::string_view v) : kind(Kind::Text), s(v) {}    // NOLINT
+  FormatArg(const std::string& v) : kind(Kind::Text), s(v) {}  // NOLINT
+  FormatArg(bool v) : kind(Kind::Bool), i(v ? 1 : 0) {}        // NOLINT
   template <typename T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>, int> = 0>
   FormatArg(T v) : kind(Kind::Int), i(static_cast<std::int64_t>(v)) {}  // NOLINT
   template <typename T, std::enable_if_t<std::is_floating_point_v<T>, int> = 0>

@@ -22,7 +22,9 @@ class Trackable {
  protected:
   Trackable() : _life(std::make_shared<ObjectLife>()) {}
   Trackable(const Trackable&) : Trackable() {}  // a copy is a new object with a life of its own
-  Trackable& operator=(const Trackable&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment): each keeps its own life
+  Trackable& operator=(const Trackable&) {
+    return *this;
+  }  // NOLINT(bugprone-unhandled-self-assignment): each keeps its own life
   ~Trackable() { _life->alive = false; }
 
  private:
@@ -61,7 +63,7 @@ template <typename T>
 class Ref {
  public:
   Ref() = default;
-  Ref(std::nullptr_t) {}  // NOLINT(google-explicit-constructor)
+  Ref(std::nullptr_t) {}           // NOLINT(google-explicit-constructor)
   Ref(T* object) : _ptr(object) {  // NOLINT(google-explicit-constructor)
     if (object) _life = LifeOf(object);
   }

@@ -49,13 +49,9 @@ Vector3 Transform::LossyScale() const {
   return Vector3::Scale(_parent->LossyScale(), _localScale);
 }
 
-void Transform::SetPosition(Vector3 p) {
-  SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p);
-}
+void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }
 
-void Transform::SetRotation(Quaternion r) {
-  SetLocalRotation(_parent ? _parent->Rotation().Inverse() * r : r);
-}
+void Transform::SetRotation(Quaternion r) { SetLocalRotation(_parent ? _parent->Rotation().Inverse() * r : r); }
 
 void Transform::DetachFromParent() {
   if (!_parent) return;

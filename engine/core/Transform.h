@@ -70,7 +70,7 @@ class Transform {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling();
   Transform* Root();
-  bool IsChildOf(const Transform& ancestor) const;  // true for itself too
+  bool IsChildOf(const Transform& ancestor) const;    // true for itself too
   Transform* Find(std::string_view childName) const;  // a direct child by name
 
   // Bumped on every change of this transform or one above it; renderers and physics

@@ -15,9 +15,7 @@ Physics3DSystem::~Physics3DSystem() {
   for (Collider* c : _colliders) c->_index = -1;
 }
 
-Physics3DSystem* Physics3DSystem::Find() {
-  return FindSystem<Physics3DSystem>();
-}
+Physics3DSystem* Physics3DSystem::Find() { return FindSystem<Physics3DSystem>(); }
 
 Physics3DSystem* Physics3DSystem::Require() {
   Physics3DSystem* system = Find();

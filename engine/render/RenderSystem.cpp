@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Systems.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Systems.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"

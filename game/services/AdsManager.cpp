@@ -38,9 +38,7 @@ AdsManager::AdsManager() : _network(std::make_unique<StandInAdNetwork>(*this)) {
 
 AdsManager::~AdsManager() = default;
 
-void AdsManager::LoadSettings(const std::string& fileName) {
-  LoadSettingsFrom(DataFile::Open(fileName, RULES));
-}
+void AdsManager::LoadSettings(const std::string& fileName) { LoadSettingsFrom(DataFile::Open(fileName, RULES)); }
 
 void AdsManager::LoadSettingsFrom(const DataFile& file) {
   _settingsLoaded = true;

@@ -26,7 +26,10 @@ struct CheckRun {
 // is replaced, so what the game and the check read is what a modder would ship.
 class DataCheckTest : public ::testing::Test {
  protected:
-  DataCheckTest() { fs::copy(OREWHEEL_SOURCE_ASSETS, _assets.Path(), fs::copy_options::recursive | fs::copy_options::overwrite_existing); }
+  DataCheckTest() {
+    fs::copy(OREWHEEL_SOURCE_ASSETS, _assets.Path(),
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  }
 
   void Write(const std::string& file, const std::string& text) {
     std::ofstream(fs::path(_assets.Path()) / "data" / file, std::ios::binary | std::ios::trunc) << text;

@@ -5,7 +5,9 @@
 namespace ow::test {
 
 LogCapture::LogCapture() {
-  _previous = Log::SetSink([this](LogLevel level, std::string_view text) { _lines.push_back({level, std::string(text)}); });
+  _previous = Log::SetSink([this](LogLevel level, std::string_view text) {
+    _lines.push_back({level, std::string(text)});
+  });
 }
 
 LogCapture::~LogCapture() { Log::SetSink(std::move(_previous)); }

@@ -1,10 +1,10 @@
 #include "tests/support/TempDir.h"
 
+#include <unistd.h>
+
 #include <atomic>
 #include <filesystem>
 #include <system_error>
-
-#include <unistd.h>
 
 namespace ow::test {
 

@@ -20,7 +20,8 @@ class ScriptableEvent {
     virtual void OnEvent(ScriptableEvent& e) = 0;
 
    protected:
-    virtual ~IListener() = default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    virtual ~IListener() =
+        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
   };
 
   ScriptableEvent() = default;

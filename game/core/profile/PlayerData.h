@@ -27,7 +27,8 @@ class PlayerData {
     virtual void OnPlayerDataChanged(PlayerData& playerData, DataType dataType, int amount) = 0;
 
    protected:
-    virtual ~IPlayerDataListener() = default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    virtual ~IPlayerDataListener() =
+        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
   };
 
   static constexpr int MAX_EQUIPPED_WEAPONS = 8;  // wheel slots

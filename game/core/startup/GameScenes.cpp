@@ -140,22 +140,21 @@ void RegisterGameScenes() {
   SceneManager::Register(names.sceneAppLaunch, BuildLaunch);
   // Built over several frames behind the loading bar. The lobby and the level take the
   // place of the placeholder label.
-  SceneManager::Register(
-      names.sceneLobby,
-      std::vector<SceneManager::BuildStep>{
-          AddAlwaysPresent,
-          [](Scene& scene) {
-            GameObject* camera = scene.CreateGameObject("Main Camera");
-            camera->AddComponent<Camera>();
-            camera->GetTransform().SetPosition({0, 0, -10});
-          },
-          BuildMainPlaceholder,
-          [](Scene& scene) {
-            scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
-            // Runs the rewarded-video lock down and lets the ad network answer.
-            scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
-          },
-      });
+  SceneManager::Register(names.sceneLobby,
+                         std::vector<SceneManager::BuildStep>{
+                             AddAlwaysPresent,
+                             [](Scene& scene) {
+                               GameObject* camera = scene.CreateGameObject("Main Camera");
+                               camera->AddComponent<Camera>();
+                               camera->GetTransform().SetPosition({0, 0, -10});
+                             },
+                             BuildMainPlaceholder,
+                             [](Scene& scene) {
+                               scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
+                               // Runs the rewarded-video lock down and lets the ad network answer.
+                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
+                             },
+                         });
 }
 
 }  // namespace ow::game

@@ -3,10 +3,10 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
-#include "engine/core/SceneManager.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/tween/Tweens.h"
 #include "tests/engine/tween/TweenFixture.h"
