@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/ui/Bidi.h"
 #include "engine/ui/Graphic.h"
@@ -34,6 +35,9 @@ class Text final : public Graphic {
 
   const std::string& GetText() const { return _text; }
   void SetText(std::string text) { _text = std::move(text); }
+  // Copies into the label's own storage, so a counter that rewrites its label every
+  // change allocates nothing once the storage is large enough.
+  void AssignText(std::string_view text) { _text.assign(text); }
 
   // The current layout, in pixels from the rect's top-left corner.
   const TextLayoutResult& Layout();

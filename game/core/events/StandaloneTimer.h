@@ -22,6 +22,8 @@ class StandaloneTimer : public Component {
 
   void StartTimer(float time, std::function<void()> endTimerCallback);
   void Restart() { _currentTime = _time; }
+  // Idle at once, without calling the callback.
+  void Stop() { _currentTime = IDLE; }
   bool IsRunning() const { return _currentTime >= 0; }
   float TimeLeft() const { return _currentTime; }
   float Duration() const { return _time; }

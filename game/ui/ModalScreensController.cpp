@@ -1,0 +1,53 @@
+#include "game/ui/ModalScreensController.h"
+
+#include "game/core/assets/DataAssets.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/GameMessagesManager.h"
+#include "game/ui/SingleScreen.h"
+
+namespace ow::game {
+
+void ModalScreensController::Start() {
+  (messagesManager ? *messagesManager : DataAssets::Get<GameMessagesManager>()).SetLobbyController(this);
+  EraseHistory();
+  for (const Ref<SingleScreen>& screen : screens) {
+    if (SingleScreen* s = screen.Get()) s->Init();
+  }
+  ShowScreen(defaultScreen);
+  AnalyticsManager::OnMainMenuShow();
+}
+
+void ModalScreensController::ShowScreen(ScreenType screenType) {
+  if (SingleScreen* current = _currentScreen.Get()) current->StartHide();
+  _screenToShow = screenType;
+}
+
+void ModalScreensController::Update(float /*dt*/) {
+  if (_screenToShow == ScreenType::Count) return;
+  SingleScreen* current = _currentScreen.Get();
+  if (current && current->HideDelayIsActive()) return;
+  _currentScreen = nullptr;
+  for (const Ref<SingleScreen>& screen : screens) {
+    SingleScreen* s = screen.Get();
+    if (!s || s->GetScreenType() != _screenToShow) continue;
+    s->Show();
+    _currentScreen = s;
+    _screensHistory.push_back(_screenToShow);
+    _screenToShow = ScreenType::Count;
+    return;
+  }
+}
+
+void ModalScreensController::OnButtonBackClick() {
+  PopPreviousScreen();
+  ShowScreen(PopPreviousScreen());
+}
+
+ScreenType ModalScreensController::PopPreviousScreen() {
+  if (_screensHistory.empty()) return defaultScreen;
+  const ScreenType last = _screensHistory.back();
+  _screensHistory.pop_back();
+  return last;
+}
+
+}  // namespace ow::game

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/PointerHandlers.h"
+#include "game/core/events/CallbackList.h"
+#include "game/ui/ButtonState.h"
+
+namespace ow::game {
+
+// Shrinks while pressed. A press blocks further presses (a second finger) until the
+// release or for UNBLOCK_SECONDS; a disabled button keeps the pressed scale and ignores
+// the pointer.
+class ScaleButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
+ public:
+  static constexpr float UNBLOCK_SECONDS = 1;
+
+  Vector3 normal{1, 1, 1};
+  Vector3 pressed{0.9f, 0.9f, 0.9f};
+  CallbackList onPointerDown;
+  CallbackList onPointerUp;
+
+  void Enable(bool value) { ToggleState(value ? ButtonState::Normal : ButtonState::Disabled); }
+  bool IsEnabled() const { return _state != ButtonState::Disabled; }
+  void ToggleState(ButtonState state);
+  ButtonState State() const { return _state; }
+  bool IsBlocked() const { return _isBlocked; }
+
+  void OnPointerDown(PointerEventData& data) override;
+  void OnPointerUp(PointerEventData& data) override;
+  void OnEnable() override { ToggleState(_state); }
+  void OnDisable() override;
+
+ private:
+  ButtonState _state = ButtonState::Normal;
+  bool _isBlocked = false;
+  Sequence _s;
+};
+
+}  // namespace ow::game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+
+namespace ow::game {
+
+// Every full screen of the main scene. The values are fixed; Count stands for no screen
+// and for no pending request. GameLogo, UnitUpgrade and NewSkin have no screen.
+enum class ScreenType : std::int32_t {
+  Lobby = 0,
+  Shop = 1,
+  Settings = 2,
+  Gameplay = 3,
+  LevelCompleted = 4,
+  GameLogo = 5,
+  UnitUpgrade = 6,
+  UnitSkins = 7,
+  NewSkin = 8,
+  PlayerUpgrades = 9,
+  DailyTasks = 10,
+  LuckyWheelMinigame = 11,
+  Count = 12,
+};
+
+}  // namespace ow::game

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace ow::game {
+
+// SmoothValueLabel's interpolation without a label: a listener follows the value every
+// frame of an animated change. A change that does not animate only stores the value.
+class SmoothValue : public Component {
+ public:
+  class IListener : public Trackable {
+   public:
+    virtual void OnValueChanged(float value) = 0;
+    virtual ~IListener() = default;  // NOLINT(cppcoreguidelines-virtual-class-destructor)
+  };
+
+  float smoothTime = 0.5f;
+
+  void SetValue(float v, bool animate);
+  void SetListener(IListener* listener) { _listener = Ref<IListener>(listener); }
+  float CurrentValue() const { return _currentValue; }
+
+  void Update(float dt) override;
+
+ private:
+  float _currentValue = 0, _startValue = 0, _targetValue = 0;
+  float _currentTime = 0;
+  Ref<IListener> _listener;
+};
+
+}  // namespace ow::game
