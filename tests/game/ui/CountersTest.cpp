@@ -19,8 +19,8 @@ TEST(ShownIntegerTest, RoundsHalvesToTheEvenNeighbour) {
   const struct {
     float value;
     int shown;
-  } cases[] = {{0.5f, 0},  {1.5f, 2},   {2.5f, 2},         {3.5f, 4},        {-2.5f, -2},
-               {-0.4f, 0}, {2.51f, 3},  {1e20f, INT_MAX},  {-1e20f, INT_MIN}, {99.49f, 99}};
+  } cases[] = {{0.5f, 0},  {1.5f, 2},  {2.5f, 2},        {3.5f, 4},         {-2.5f, -2},
+               {-0.4f, 0}, {2.51f, 3}, {1e20f, INT_MAX}, {-1e20f, INT_MIN}, {99.49f, 99}};
   for (const auto& c : cases) EXPECT_EQ(ShownInteger::Of(c.value), c.shown) << c.value;
 }
 
