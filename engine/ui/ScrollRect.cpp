@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 
@@ -101,7 +102,30 @@ void ScrollRect::SetVerticalNormalizedPosition(float value) {
   SetContentPosition(content->AnchoredPosition() + Vector2{0, wantedFromTop - fromTop});
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {}
+// Unscaled time, so a list glides at the same pace in a paused game.
+void ScrollRect::Update(float /*dt*/) {
+  RectTransform* c = content.Get();
+  const float dt = Time::UnscaledDeltaTime();
+  if (!c || dt <= 0) return;
+  const Vector2 position = c->AnchoredPosition();
+  if (_dragging) {
+    // Smoothed over a few frames, so one uneven frame does not decide the fling.
+    _velocity = Vector2::Lerp(_velocity, (position - _lastPosition) / dt, dt * 10);
+  } else if (inertia && _velocity.Magnitude() > STOP_SPEED) {
+    const Vector2 wanted = position + _velocity * dt;
+    SetContentPosition(wanted);
+    const Vector2 reached = c->AnchoredPosition();
+    // Held back by an end: that axis stops.
+    if (std::fabs(reached.x - wanted.x) > 1e-3f) _velocity.x = 0;
+    if (std::fabs(reached.y - wanted.y) > 1e-3f) _velocity.y = 0;
+    _velocity *= std::pow(Mathf::Clamp01(decelerationRate), dt);
+  } else {
+    _velocity = {};
+  }
+  _lastPosition = c->AnchoredPosition();
+}
+
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = {}; }
 
 void ScrollRect::OnBeginDrag(PointerEventData& data) {
   RectTransform* view = ViewRect();
@@ -109,6 +133,8 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
   // From the press, so the content stays under the finger across the drag threshold.
   if (!view->ScreenToLocal(data.pressPosition, _dragStartLocal)) return;
   _contentStart = content->AnchoredPosition();
+  _lastPosition = _contentStart;
+  _velocity = {};
   _dragging = true;
 }
 

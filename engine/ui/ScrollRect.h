@@ -13,7 +13,9 @@ class RectTransform;
 // moves the content with the pointer; each wheel notch moves it a steady
 // `scrollSensitivity` canvas units. The content stays clamped so no gap opens at either
 // end; content smaller than the viewport stays at its pivot's side (top for pivot y 1).
-// Without a viewport the scroll view's own rect is the viewport.
+// Without a viewport the scroll view's own rect is the viewport. With `inertia` the
+// content glides on after a drag at the speed it was flung, slowing by
+// `decelerationRate` per second (the fraction of speed kept), and stops at either end.
 class ScrollRect : public Component,
                    public IInitializePotentialDragHandler,
                    public IBeginDragHandler,
@@ -26,6 +28,12 @@ class ScrollRect : public Component,
   bool vertical = true;
   bool horizontal = false;
   float scrollSensitivity = 40;  // canvas units per wheel notch
+  bool inertia = true;
+  float decelerationRate = 0.135f;
+  static constexpr float STOP_SPEED = 1;  // canvas units per second
+
+  Vector2 Velocity() const { return _velocity; }
+  void StopMovement() { _velocity = {}; }
 
   // 0 at the bottom end, 1 at the top end (1 when there is nothing to scroll).
   float VerticalNormalizedPosition() const;
@@ -34,6 +42,7 @@ class ScrollRect : public Component,
   void ClampContent();
 
   void Awake() override;
+  void Update(float dt) override;
   void OnInitializePotentialDrag(PointerEventData& data) override;
   void OnBeginDrag(PointerEventData& data) override;
   void OnDrag(PointerEventData& data) override;
@@ -55,6 +64,8 @@ class ScrollRect : public Component,
   Vector2 _dragStartLocal;
   Vector2 _contentStart;
   bool _dragging = false;
+  Vector2 _velocity;
+  Vector2 _lastPosition;
 };
 
 }  // namespace ow

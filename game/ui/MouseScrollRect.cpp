@@ -8,7 +8,8 @@ namespace ow::game {
 
 void MouseScrollRect::Start() { _data = PointerEventData{}; }
 
-void MouseScrollRect::Update(float /*dt*/) {
+void MouseScrollRect::Update(float dt) {
+  ScrollRect::Update(dt);
   if (!isMouseOver) return;
   const float axis = Input::GetAxis(MOUSE_SCROLL_WHEEL_AXIS);
   if (axis == 0) return;

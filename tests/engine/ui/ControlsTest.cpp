@@ -133,6 +133,55 @@ TEST_F(ScrollTest, DraggingScrollsAndCancelsTheClickBelow) {
   EXPECT_FLOAT_EQ(700, Offset());
 }
 
+TEST_F(ScrollTest, AFlungListGlidesOnSlowsDownAndStopsAtTheEnd) {
+  for (bool inertia : {false, true}) {
+    SCOPED_TRACE(inertia);
+    Build(3000);
+    scroll->inertia = inertia;
+    pointer->Press({360, 500});
+    UiTest::Step();
+    for (float y = 530; y <= 650; y += 30) {
+      pointer->Move({360, y});
+      UiTest::Step();
+    }
+    pointer->Release();
+    UiTest::Step();
+    const float released = Offset();
+    UiTest::Step();
+    const float first = Offset() - released;
+    UiTest::Step(30);
+    const float later = Offset();
+    UiTest::Step();
+    const float step = Offset() - later;
+    if (!inertia) {
+      EXPECT_FLOAT_EQ(Offset(), released);
+      continue;
+    }
+    EXPECT_GT(first, 15);  // most of the fling's speed of 30 units a frame
+    EXPECT_GT(step, 0);
+    EXPECT_LT(step, first / 2);
+    UiTest::Step(600);
+    EXPECT_FLOAT_EQ(scroll->Velocity().Magnitude(), 0);
+    const float rest = Offset();
+    UiTest::Step(5);
+    EXPECT_FLOAT_EQ(Offset(), rest);
+  }
+}
+
+TEST_F(ScrollTest, AGlideStopsAtTheEndOfTheList) {
+  Build(500);
+  pointer->Press({360, 500});
+  UiTest::Step();
+  for (float y = 540; y <= 700; y += 40) {
+    pointer->Move({360, y});
+    UiTest::Step();
+  }
+  pointer->Release();
+  UiTest::Step(3);
+  EXPECT_FLOAT_EQ(200, Offset());  // 500 - 300: the bottom end
+  EXPECT_FLOAT_EQ(0, scroll->Velocity().y);
+}
+
 class JoystickTest : public UiTest {
  protected:
   void Build() {

@@ -97,9 +97,7 @@ TEST_F(ButtonsTest, ASpriteButtonShowsOneLookPerState) {
   button->normal = normal;
   button->pressed = pressed;
   button->disabled = disabled;
-  auto looks = [&] {
-    return std::vector<bool>{normal->ActiveSelf(), pressed->ActiveSelf(), disabled->ActiveSelf()};
-  };
+  auto looks = [&] { return std::vector<bool>{normal->ActiveSelf(), pressed->ActiveSelf(), disabled->ActiveSelf()}; };
   button->ToggleState(ButtonState::Normal);
   EXPECT_EQ(looks(), (std::vector<bool>{true, false, false}));
   button->OnPointerDown(pointer);
@@ -168,9 +166,7 @@ TEST_F(ButtonsTest, ASliderFillFollowsTheFractionUnclamped) {
   auto* slider = fill->GetGameObject().AddComponent<SimpleSlider>();
   slider->fill = fill->GetGameObject().AddComponent<Image>();
   slider->maxWidth = 200;
-  const struct {
-    float value, width;
-  } cases[] = {{0.25f, 50}, {1.5f, 300}, {0, 0}};
+  const struct { float value, width; } cases[] = {{0.25f, 50}, {1.5f, 300}, {0, 0}};
   for (const auto& c : cases) {
     slider->SetValue(c.value);
     EXPECT_FLOAT_EQ(fill->Size().x, c.width) << c.value;
