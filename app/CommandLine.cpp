@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "game/localization/LocalizationManager.h"
+#include "game/ui/ScreenType.h"
 
 namespace ow::app {
 namespace {
@@ -62,7 +63,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
-                       name == "--height" || name == "--language";
+                       name == "--height" || name == "--language" || name == "--screen";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -91,6 +92,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       auto code = game::LocalizationManager::SupportedCode(*v);
       if (!code) return bad();
       o.language = *code;
+    } else if (name == "--screen") {
+      if (!game::ParseScreenType(*v)) return bad();
+      o.screen = *v;
     } else {
       if (v->empty()) return bad();
       if (name == "--data-dir") o.dataDir = *v;
@@ -114,6 +118,7 @@ std::string CommandLine::Usage() {
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
          "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
          "                         (default: the one chosen in the game, else the system's, else en)\n"
+         "  --screen NAME          open this screen of Main over the lobby (settings, for one)\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

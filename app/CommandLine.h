@@ -20,6 +20,7 @@ struct Options {
   int width = 720, height = 1280;
   bool sizeGiven = false;  // --width or --height was given
   std::string language;    // upper-case code of a supported language; empty: the player's
+  std::string screen;      // a screen of "Main" shown over the default one; empty: none
 };
 
 struct ParseResult {

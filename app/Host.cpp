@@ -19,7 +19,9 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/localization/LocalizationLoader.h"
+#include "game/ui/GameMessagesManager.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/lsan_interface.h>
@@ -178,6 +180,8 @@ int Host::Run() {
     InstallEngineSystems(engine, _options, std::move(graphics));
     RegisterGameScenes();
     game::LocalizationLoader::LoadLanguage(_options.language);
+    if (auto screen = game::ParseScreenType(_options.screen))
+      game::DataAssets::Get<game::GameMessagesManager>().startScreen = *screen;
     std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
     if (!SceneManager::IsRegistered(scene)) {
       std::string known;

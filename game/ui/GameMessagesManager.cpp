@@ -4,6 +4,10 @@
 
 namespace ow::game {
 
+void GameMessagesManager::SetLobbyController(ModalScreensController* value) { _screensController = value; }
+
+ModalScreensController* GameMessagesManager::Controller() const { return _screensController.Get(); }
+
 void GameMessagesManager::ShowSingleScreenByType(ScreenType screenType) {
   if (ModalScreensController* controller = _screensController.Get()) controller->ShowScreen(screenType);
 }

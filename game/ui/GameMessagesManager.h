@@ -11,8 +11,12 @@ class ModalScreensController;
 // controller that registered itself last, and is dropped while none is alive.
 class GameMessagesManager {
  public:
-  void SetLobbyController(ModalScreensController* value) { _screensController = value; }
-  ModalScreensController* Controller() const { return _screensController.Get(); }
+  // A debug start (orewheel --screen): the next controller to start shows this screen
+  // right after its default one, so back leads to the default. Count: none.
+  ScreenType startScreen = ScreenType::Count;
+
+  void SetLobbyController(ModalScreensController* value);
+  ModalScreensController* Controller() const;
 
   void ShowSingleScreenByType(ScreenType screenType);
   void OnSingleScreenBackButtonClick();

@@ -8,7 +8,10 @@
 namespace ow::game {
 
 void ModalScreensController::Start() {
-  (messagesManager ? *messagesManager : DataAssets::Get<GameMessagesManager>()).SetLobbyController(this);
+  GameMessagesManager& messages = messagesManager ? *messagesManager : DataAssets::Get<GameMessagesManager>();
+  messages.SetLobbyController(this);
+  _startScreen = messages.startScreen;
+  messages.startScreen = ScreenType::Count;
   EraseHistory();
   for (const Ref<SingleScreen>& screen : screens) {
     if (SingleScreen* s = screen.Get()) s->Init();
@@ -34,6 +37,10 @@ void ModalScreensController::Update(float /*dt*/) {
     _currentScreen = s;
     _screensHistory.push_back(_screenToShow);
     _screenToShow = ScreenType::Count;
+    if (_startScreen != ScreenType::Count) {
+      ShowScreen(_startScreen);
+      _startScreen = ScreenType::Count;
+    }
     return;
   }
 }

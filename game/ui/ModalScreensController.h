@@ -40,6 +40,7 @@ class ModalScreensController : public Component {
   std::vector<ScreenType> _screensHistory;
   ScreenType _screenToShow = ScreenType::Count;
   Ref<SingleScreen> _currentScreen;
+  ScreenType _startScreen = ScreenType::Count;
 };
 
 }  // namespace ow::game

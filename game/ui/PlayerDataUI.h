@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Sequence.h"
 #include "game/core/profile/PlayerData.h"
@@ -19,14 +20,14 @@ class PlayerDataUI : public Component, public PlayerData::IPlayerDataListener {
 
   Ref<SmoothValueLabel> coinsLabel;  // optional
   Ref<GameObject> coinsObject;       // the counter that bounces
-  Ref<Transform> coinIcon;
+  Ref<GameObject> coinIcon;
   PlayerData* playerData = nullptr;  // null: the shared profile
 
   void ShowCurrencies();
   void ShowCurrencies(PlayerData& data, bool animate);
   void BounceCoins(bool positiveAnimation);
   void Show(bool value);
-  Transform* GetCoinIcon() const { return coinIcon.Get(); }
+  Transform* GetCoinIcon() const { return coinIcon ? &coinIcon->GetTransform() : nullptr; }
   const Sequence& BounceSequence() const { return _coinS; }
 
   void OnPlayerDataChanged(PlayerData& data, PlayerData::DataType dataType, int amount) override;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace ow::game {
 
@@ -21,5 +23,9 @@ enum class ScreenType : std::int32_t {
   LuckyWheelMinigame = 11,
   Count = 12,
 };
+
+// The type named, in any case ("settings", "Settings"); nothing for an unknown name or
+// for "Count".
+std::optional<ScreenType> ParseScreenType(std::string_view name);
 
 }  // namespace ow::game

@@ -9,6 +9,9 @@ void BatteryUI::OnSwitchClick() {
   ShowState();
 }
 
-void BatteryUI::ShowState() { _switchOn = targetFrameRate && targetFrameRate->IsBatterySavingMode(); }
+void BatteryUI::ShowState() {
+  _switchOn = targetFrameRate && targetFrameRate->IsBatterySavingMode();
+  if (SwitchButton* button = switchButton.Get()) button->SetState(_switchOn);
+}
 
 }  // namespace ow::game

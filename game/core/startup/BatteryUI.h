@@ -3,15 +3,17 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/core/startup/TargetFrameRate.h"
+#include "game/ui/SwitchButton.h"
 
 namespace ow::game {
 
 // The battery-saving switch of the settings screen: on while the game runs at the low
-// frame rate. The switch control binds its click to OnSwitchClick() and shows
-// IsSwitchOn().
+// frame rate. The switch control binds its click to OnSwitchClick(); `switchButton`
+// shows IsSwitchOn().
 class BatteryUI : public Component {
  public:
   Ref<TargetFrameRate> targetFrameRate;
+  Ref<SwitchButton> switchButton;
 
   void OnEnable() override;
   void OnSwitchClick();

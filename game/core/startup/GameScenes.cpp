@@ -7,6 +7,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -16,6 +18,7 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/core/startup/ApplicationLoader.h"
 #include "game/core/startup/SceneChanger.h"
+#include "game/core/startup/SettingsScreen.h"
 #include "game/core/startup/TargetFrameRate.h"
 #include "game/core/startup/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
@@ -23,6 +26,14 @@
 #include "game/localization/LocalizationKeys.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/services/AdsManagerMono.h"
+#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ModalScreensController.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/SceneFaderUI.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/SingleScreen.h"
+#include "game/ui/SmoothValueLabel.h"
+#include "game/ui/UIKit.h"
 
 namespace ow::game {
 namespace {
@@ -33,6 +44,9 @@ constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
 constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
 constexpr float BAR_WIDTH = 560;
 constexpr float BAR_HEIGHT = 36;
+constexpr Color FADE_COLOR = Color::FromHex(0x140C08FF);
+constexpr int FADER_SORTING_ORDER = 50;
+constexpr float COIN_COUNT_SECONDS = 0.6f;
 
 // Every scene watches focus and quit, so the profile is saved whichever one is open,
 // and makes sure the sound manager exists (the first one made is kept across loads).
@@ -101,36 +115,85 @@ void BuildLaunch(Scene& scene) {
 }
 
 // Until the lobby exists, "Main" shows what the profile holds, so a restart visibly
-// picks up where the last run left off.
+// picks up where the last run left off, and the way to the settings.
+class LobbyPlaceholderScreen final : public SingleScreen {
+ public:
+  ScreenType GetScreenType() const override { return ScreenType::Lobby; }
+};
+
 class ProfileSummary final : public Component {
  public:
   Text* level = nullptr;
-  Text* coins = nullptr;
   void Start() override {
-    const PlayerData& profile = DataAssets::Get<PlayerData>();
-    if (level) {
-      LocalizationManager::UpdateArabic(level);
-      level->SetText(Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), profile.CurrentWin));
-    }
-    if (coins) coins->SetText(Format("<sprite name=\"coin_o\">{0}", profile.Coins));
+    if (!level) return;
+    LocalizationManager::UpdateArabic(level);
+    level->SetText(
+        Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), DataAssets::Get<PlayerData>().CurrentWin));
   }
 };
 
+// The new "Main" fades in from black, whichever way it was reached.
+class FadeInOnStart final : public Component {
+ public:
+  Ref<SceneFaderUI> fader;
+  void Start() override {
+    if (SceneFaderUI* f = fader.Get()) f->Disappear();
+  }
+};
+
+SceneFaderUI* AddFader(Scene& scene) {
+  GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
+  canvasObject->AddComponent<UICanvas>()->sortingOrder = FADER_SORTING_ORDER;
+  RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
+  root->Stretch();
+  root->GetGameObject().AddComponent<Image>()->color = FADE_COLOR;
+  auto* fader = root->GetGameObject().AddComponent<SceneFaderUI>();
+  fader->root = &root->GetGameObject();
+  fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
+  fader->reloadScene = [] { DataAssets::Get<SceneChanger>().GoToLobby(); };
+  return fader;
+}
+
 void BuildMainPlaceholder(Scene& scene) {
   Transform& canvas = AddCanvas(scene);
-  Text* title = AddLabel(canvas, "Title", "Orewheel", 64);
+  RectTransform* lobbyRect = RectTransform::Create("LobbyScreen", &canvas);
+  lobbyRect->Stretch();
+  auto* lobby = lobbyRect->GetGameObject().AddComponent<LobbyPlaceholderScreen>();
+  Transform& screen = lobbyRect->GetTransform();
+
+  Text* title = AddLabel(screen, "Title", "Orewheel", 72);
+  title->color = UIKit::GOLD;
   title->GetRectTransform()->SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f});
-  title->GetRectTransform()->SetSizeDelta({600, 100});
-  Text* level = AddLabel(canvas, "Level", "", 44);
-  level->GetRectTransform()->SetAnchors({0.5f, 0.55f}, {0.5f, 0.55f});
+  title->GetRectTransform()->SetSizeDelta({600, 110});
+  Text* level = AddLabel(screen, "Level", "", 44);
+  level->GetRectTransform()->SetAnchors({0.5f, 0.57f}, {0.5f, 0.57f});
   level->GetRectTransform()->SetSizeDelta({600, 70});
-  Text* coins = AddLabel(canvas, "Coins", "", 44);
-  coins->color = BAR_FILL;
-  coins->GetRectTransform()->SetAnchors({0.5f, 0.47f}, {0.5f, 0.47f});
-  coins->GetRectTransform()->SetSizeDelta({600, 70});
+
+  // The coin counter, which coins fly to.
+  Image* plate = UIKit::Panel("CoinCounter", screen, {0.5f, 0.48f}, {0, 0}, {320, 84}, Color::FromHex(0x4A3322FF),
+                              Color::FromHex(0x2E1F14FF), 40, 4);
+  Text* coins = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, BAR_FILL);
+  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
+  counter->smoothTime = COIN_COUNT_SECONDS;
+  counter->SetFormatString("<sprite name=\"coin_o\">{0}");
+  auto* coinsUI = lobbyRect->GetGameObject().AddComponent<PlayerDataUI>();
+  coinsUI->coinsLabel = counter;
+  coinsUI->coinsObject = &plate->GetGameObject();
+  coinsUI->coinIcon = &coins->GetGameObject();
+
+  UIKit::ButtonParts settings =
+      UIKit::MakeButton("SettingsButton", screen, {0.5f, 0}, {0, 220}, {420, 120}, "settings_title", 48);
+  settings.button->onClick.AddListener([] { DataAssets::Get<GameMessagesManager>().ShowSettings(); });
+
   auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();
   summary->level = level;
-  summary->coins = coins;
+
+  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
+  auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
+  controller->screens = {lobby, settingsScreen};
+  controller->defaultScreen = ScreenType::Lobby;
+
+  scene.CreateGameObject("SceneFaderStart")->AddComponent<FadeInOnStart>()->fader = AddFader(scene);
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace ow {
+class Text;
+}
+
+namespace ow::game {
+
+// Shrinks its label's font, down to `minFontSize`, whenever the text would run wider than
+// the label's rect (scale included: Hindi and Arabic labels are enlarged), and gives it
+// back its built size when the text fits again. Texts change with the language, so a
+// label built for English keeps inside its rect in every language.
+class FitLabel : public Component {
+ public:
+  float minFontSize = 18;
+
+  void LateUpdate(float dt) override;
+
+ private:
+  Ref<Text> _label;
+  std::string _fitted;
+  float _scaleX = 0;
+  float _baseFontSize = 0;
+};
+
+}  // namespace ow::game
