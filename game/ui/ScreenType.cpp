@@ -7,8 +7,8 @@ namespace ow::game {
 
 std::optional<ScreenType> ParseScreenType(std::string_view name) {
   static constexpr std::array<std::string_view, static_cast<size_t>(ScreenType::Count)> NAMES = {
-      "Lobby",     "Shop",       "Settings",       "Gameplay",   "LevelCompleted", "GameLogo",
-      "UnitUpgrade", "UnitSkins", "NewSkin", "PlayerUpgrades", "DailyTasks", "LuckyWheelMinigame"};
+      "Lobby",       "Shop",      "Settings", "Gameplay",       "LevelCompleted", "GameLogo",
+      "UnitUpgrade", "UnitSkins", "NewSkin",  "PlayerUpgrades", "DailyTasks",     "LuckyWheelMinigame"};
   for (size_t i = 0; i < NAMES.size(); ++i) {
     const std::string_view known = NAMES[i];
     if (known.size() != name.size()) continue;

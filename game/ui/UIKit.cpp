@@ -33,13 +33,12 @@ RectTransform* UIKit::Rect(std::string_view name, Transform& parent, Vector2 anc
   return rect;
 }
 
-Image* UIKit::Panel(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-                    Color top, Color bottom, float radius, float border) {
+Image* UIKit::Panel(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size, Color top,
+                    Color bottom, float radius, float border) {
   RectTransform* rect = Rect(name, parent, anchor, position, size);
   auto* image = rect->GetGameObject().AddComponent<Image>();
   // White with a grey edge, tinted by the gradient: one texture shape serves any colour.
-  image->sprite =
-      Textures::RoundedRect(Pixels(size.x), Pixels(size.y), radius, Color::White(), border, EDGE_SHADE);
+  image->sprite = Textures::RoundedRect(Pixels(size.x), Pixels(size.y), radius, Color::White(), border, EDGE_SHADE);
   image->SetVerticalGradient(bottom, top);
   image->raycastTarget = false;
   return image;

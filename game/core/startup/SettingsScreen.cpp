@@ -76,7 +76,8 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   panel->raycastTarget = true;
   Transform& p = panel->GetGameObject().GetTransform();
 
-  Image* ribbon = UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {470, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
+  Image* ribbon =
+      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {470, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
   UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "settings_title", 54, UIKit::INK,
                TextAnchor::MiddleCenter, 20);
   // The hidden reset: a clear touch area over the title.
@@ -112,8 +113,8 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
 
   Transform& language = Row(list, "LanguageRow", "settings_language", 170, TextAnchor::MiddleCenter, 500);
   auto* choice = language.GetGameObject().AddComponent<LanguageChoiceUI>();
-  Image* namePlate = UIKit::Panel("LanguageName", language, {0.5f, 0}, {0, 52}, {300, 70},
-                                  Color::FromHex(0x24365EFF), Color::FromHex(0x1A2848FF), 24);
+  Image* namePlate = UIKit::Panel("LanguageName", language, {0.5f, 0}, {0, 52}, {300, 70}, Color::FromHex(0x24365EFF),
+                                  Color::FromHex(0x1A2848FF), 24);
   UIKit::Label("Label", namePlate->GetGameObject().GetTransform(), "language_name", 34, UIKit::GOLD,
                TextAnchor::MiddleCenter, 8);
   UIKit::ButtonParts previous =
