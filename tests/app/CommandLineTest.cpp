@@ -98,5 +98,22 @@ TEST(CommandLineTest, LanguageTakesASupportedCodeInAnyCase) {
   EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{}).options.language.empty());
 }
 
+TEST(CommandLineTest, ScreenTakesAScreenNameInAnyCase) {
+  const struct {
+    const char* value;
+    bool valid;
+  } cases[] = {{"settings", true}, {"LuckyWheelMinigame", true}, {"SHOP", true},
+               {"count", false},   {"options", false},           {"", false}};
+  for (const auto& c : cases) {
+    ParseResult r = CommandLine::Parse(std::vector<std::string>{"--screen", c.value});
+    if (c.valid) {
+      ASSERT_EQ(r.action, Action::Run) << c.value;
+      EXPECT_EQ(r.options.screen, c.value);
+    } else {
+      EXPECT_EQ(r.error, std::string("invalid value for --screen: ") + c.value);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ow::app

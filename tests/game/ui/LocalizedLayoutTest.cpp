@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/ui/FitLabel.h"
+#include "game/ui/RightToLeftMirror.h"
+#include "tests/game/ui/UiKitFixture.h"
+
+namespace ow::game {
+namespace {
+
+using LocalizedLayoutTest = test::UiKitFixture;
+
+TEST_F(LocalizedLayoutTest, ALabelTooWideForItsRectShrinksAndGrowsBackWhenTheTextFits) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<UICanvas>();
+  RectTransform* rect = RectTransform::Create("Label", &canvas->GetTransform());
+  rect->SetSizeDelta({200, 60});
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->fontSize = 40;
+  label->wrap = false;
+  rect->GetGameObject().AddComponent<FitLabel>();
+  label->SetText("Hi");
+  Step();
+  EXPECT_FLOAT_EQ(label->fontSize, 40);
+
+  label->SetText("A label too wide");
+  Step();
+  EXPECT_LT(label->fontSize, 40);
+  EXPECT_LE(label->PreferredSize().x, 200 * 1.02f);
+  label->SetText("A label far, far, far too wide for any rect");
+  Step();
+  EXPECT_FLOAT_EQ(label->fontSize, 18);  // never below its smallest size
+
+  // Enlarged (as Hindi and Arabic labels are), it shrinks by the scale too.
+  label->SetText("Twelve chars");
+  Step();
+  const float plain = label->fontSize;
+  rect->GetTransform().SetLocalScale({1.25f, 1.25f, 1});
+  Step();
+  EXPECT_LE(label->PreferredSize().x * 1.25f, 200 * 1.02f);
+  EXPECT_LE(label->fontSize, plain);
+
+  rect->GetTransform().SetLocalScale({1, 1, 1});
+  label->SetText("Hi");
+  Step();
+  EXPECT_FLOAT_EQ(label->fontSize, 40);
+}
+
+TEST_F(LocalizedLayoutTest, ARowMirrorsWhileTheLanguageIsArabicAndComesBack) {
+  RectTransform* row = RectTransform::Create("Row", nullptr);
+  row->SetSizeDelta({500, 100});
+  RectTransform* caption = RectTransform::Create("Caption", &row->GetTransform());
+  caption->SetAnchors({0, 0.5f}, {0, 0.5f});
+  caption->SetPivot({0.2f, 0.5f});
+  caption->SetAnchoredPosition({40, 3});
+  auto* text = caption->GetGameObject().AddComponent<Text>();
+  text->alignment = TextAnchor::MiddleLeft;
+  auto* mirror = row->GetGameObject().AddComponent<RightToLeftMirror>();
+  mirror->rects = {caption};
+
+  LocalizationManager::SetLanguage("AR");
+  Step();
+  EXPECT_TRUE(mirror->IsMirrored());
+  EXPECT_EQ(caption->AnchorMin(), (Vector2{1, 0.5f}));
+  EXPECT_EQ(caption->Pivot(), (Vector2{0.8f, 0.5f}));
+  EXPECT_EQ(caption->AnchoredPosition(), (Vector2{-40, 3}));
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleRight);
+
+  LocalizationManager::SetLanguage("EN");
+  Step();
+  EXPECT_EQ(caption->AnchorMin(), (Vector2{0, 0.5f}));
+  EXPECT_EQ(caption->AnchoredPosition(), (Vector2{40, 3}));
+  EXPECT_EQ(text->alignment, TextAnchor::MiddleLeft);
+}
+
+}  // namespace
+}  // namespace ow::game
