@@ -33,8 +33,10 @@ void GridLayoutGroup::Rebuild() {
       BlockOffset({content.x - padding.left - padding.right, content.y - padding.top - padding.bottom});
   const int perRow = ColumnCount();
   for (size_t i = 0; i < _children.size(); ++i) {
-    const auto column = static_cast<float>(static_cast<int>(i) % perRow);
-    const auto row = static_cast<float>(static_cast<int>(i) / perRow);
+    const int index = static_cast<int>(i);
+    const int rowIndex = index / perRow;
+    const auto column = static_cast<float>(index % perRow);
+    const auto row = static_cast<float>(rowIndex);
     Place(*_children[i], {start.x + column * (cellSize.x + spacing.x), start.y + row * (cellSize.y + spacing.y)},
           cellSize);
   }

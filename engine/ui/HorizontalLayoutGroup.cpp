@@ -24,7 +24,8 @@ void HorizontalLayoutGroup::Rebuild() {
   const Vector2 content = ContentSize();
   const Vector2 block{content.x - padding.left - padding.right, content.y - padding.top - padding.bottom};
   const Vector2 start = BlockOffset(block);
-  const float row = static_cast<float>(static_cast<int>(childAlignment) / 3) * 0.5f;
+  const int rowIndex = static_cast<int>(childAlignment) / 3;
+  const float row = static_cast<float>(rowIndex) * 0.5f;
   const float innerHeight = InnerSize().y;
   float x = start.x;
   for (RectTransform* child : _children) {

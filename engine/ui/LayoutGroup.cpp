@@ -24,8 +24,9 @@ Vector2 LayoutGroup::InnerSize() const {
 
 Vector2 LayoutGroup::BlockOffset(Vector2 block) const {
   const auto anchor = static_cast<int>(childAlignment);
+  const int rowIndex = anchor / 3;  // upper, middle, lower
   const float column = static_cast<float>(anchor % 3) * 0.5f;
-  const float row = static_cast<float>(anchor / 3) * 0.5f;
+  const float row = static_cast<float>(rowIndex) * 0.5f;
   const Vector2 inner = InnerSize();
   return {padding.left + (inner.x - block.x) * column, padding.top + (inner.y - block.y) * row};
 }

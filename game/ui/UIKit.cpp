@@ -1,5 +1,6 @@
 #include "game/ui/UIKit.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -21,7 +22,7 @@ constexpr Vector2 SWITCH_SIZE{160, 72};
 constexpr float KNOB = 58;
 constexpr Color EDGE_SHADE{0.55f, 0.55f, 0.55f, 1};
 
-int Pixels(float units) { return static_cast<int>(units + 0.5f); }
+int Pixels(float units) { return static_cast<int>(std::lround(units)); }
 
 }  // namespace
 

@@ -140,8 +140,8 @@ TEST_F(ScrollTest, AFlungListGlidesOnSlowsDownAndStopsAtTheEnd) {
     scroll->inertia = inertia;
     pointer->Press({360, 500});
     UiTest::Step();
-    for (float y = 530; y <= 650; y += 30) {
-      pointer->Move({360, y});
+    for (int step = 1; step <= 5; ++step) {
+      pointer->Move({360, 500 + 30.0f * static_cast<float>(step)});
       UiTest::Step();
     }
     pointer->Release();
@@ -172,8 +172,8 @@ TEST_F(ScrollTest, AGlideStopsAtTheEndOfTheList) {
   Build(500);
   pointer->Press({360, 500});
   UiTest::Step();
-  for (float y = 540; y <= 700; y += 40) {
-    pointer->Move({360, y});
+  for (int step = 1; step <= 5; ++step) {
+    pointer->Move({360, 500 + 40.0f * static_cast<float>(step)});
     UiTest::Step();
   }
   pointer->Release();

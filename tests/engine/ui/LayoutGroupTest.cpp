@@ -72,6 +72,7 @@ TEST_F(LayoutGroupTest, AGridFillsRowsOfCellsAndFitsColumnsToTheWidth) {
   layout->cellSize = {120, 80};
   layout->spacing = {20, 10};
   std::vector<RectTransform*> cells;
+  cells.reserve(5);
   for (int i = 0; i < 5; ++i) cells.push_back(Child({10, 10}));
   Step();
   EXPECT_EQ(layout->ColumnCount(), 3);  // 3 × 120 + 2 × 20 = 400

@@ -30,9 +30,7 @@ class MouseScrollRectTest : public ow::test::UiTest {
 };
 
 TEST_F(MouseScrollRectTest, EveryWheelEventMovesOneSteadyStepWhateverItsSize) {
-  const struct {
-    float delta, offset;
-  } cases[] = {{-0.2f, 40}, {-3.5f, 80}, {0, 80}, {2.5f, 40}, {1e-30f, 0}};
+  const struct { float delta, offset; } cases[] = {{-0.2f, 40}, {-3.5f, 80}, {0, 80}, {2.5f, 40}, {1e-30f, 0}};
   for (const auto& c : cases) {
     PointerEventData data;
     data.scrollDelta = {0, c.delta};
