@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -9,12 +10,14 @@
 namespace ow::game {
 
 void FitLabel::LateUpdate(float /*dt*/) {
-  if (!_label) {
-    _label = GetComponent<Text>();
-    if (!_label) return;
-    _baseFontSize = _label->fontSize;
+  Text* found = _label.Get();
+  if (!found) {
+    found = GetComponent<Text>();
+    if (!found) return;
+    _label = found;
+    _baseFontSize = found->fontSize;
   }
-  Text& label = *_label;
+  Text& label = *found;
   const float scaleX = GetTransform().LocalScale().x;
   if (label.GetText() == _fitted && scaleX == _scaleX) return;
   _fitted = label.GetText();

@@ -32,9 +32,12 @@ void ScaleButton::OnPointerUp(PointerEventData& /*data*/) {
   onPointerUp.Invoke();
 }
 
+// A press cut short by the disable (its screen hid under the finger) must not leave the
+// button blocked with no sequence left to lift the block.
 void ScaleButton::OnDisable() {
   _s.Kill();
   _s = Sequence();
+  _isBlocked = false;
 }
 
 }  // namespace ow::game

@@ -30,9 +30,12 @@ void SoundButton::OnPointerUp(PointerEventData& /*data*/) {
   PlayUpSound();
 }
 
+// A press cut short by the disable (its screen hid under the finger) must not leave the
+// button blocked with no sequence left to lift the block.
 void SoundButton::OnDisable() {
   _s.Kill();
   _s = Sequence();
+  _isBlocked = false;
 }
 
 }  // namespace ow::game

@@ -88,6 +88,23 @@ TEST_F(ButtonsTest, ADisabledScaleButtonShowsPressedAndIgnoresThePointerUntilEna
   EXPECT_EQ(calls, 1);
 }
 
+TEST_F(ButtonsTest, APressCutShortByADisableDoesNotBlockTheNextOne) {
+  GameObject* object = Make("Button");
+  auto* button = object->AddComponent<ScaleButton>();
+  auto* sound = object->AddComponent<SoundButton>();
+  int downs = 0;
+  button->onPointerDown.Add([&] { ++downs; });
+  button->OnPointerDown(pointer);
+  sound->OnPointerDown(pointer);
+  object->SetActive(false);  // the screen hides before the finger lifts
+  StepSeconds(2);
+  object->SetActive(true);
+  EXPECT_FALSE(button->IsBlocked());
+  EXPECT_FALSE(sound->IsBlocked());
+  button->OnPointerDown(pointer);
+  EXPECT_EQ(downs, 2);
+}
+
 TEST_F(ButtonsTest, ASpriteButtonShowsOneLookPerState) {
   GameObject* object = Make("Tab");
   auto* button = object->AddComponent<SpriteButton>();
