@@ -287,7 +287,11 @@ int Host::Run() {
   engineOptions.dataDir = dataDir;
   engineOptions.assetsDir = AssetsDir();
   // A replay runs without a window but as the recorded session ran (sound, overlays).
-  if (_replay) engineOptions.headless = !_replay->windowed;
+  if (_replay) {
+    engineOptions.headless = !_replay->windowed;
+    // The sound device of a window session brings the same system stacks a display does.
+    if (_replay->windowed && !_display) _display = std::make_unique<SystemAllocations>();
+  }
   if (_recordHeader) _recordHeader->windowed = !headless;
   _sessionClock = _replay || _recordFile;
   std::int64_t startClock = _replay ? _replay->startClockMillis : _recordHeader ? _recordHeader->startClockMillis : 0;
