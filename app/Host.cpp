@@ -101,6 +101,8 @@ static std::optional<std::string> ReadWholeFile(const std::string& path) {
 }
 
 Host::~Host() {
+  // The session clock reads this host; no date may be read through it once it is gone.
+  if (_sessionClock) game::DateTimeUtils::SetClock({});
   if (_recordFile) std::fclose(_recordFile);
   // A window taken away from outside cannot be destroyed again: SDL would ask the
   // display about it and its error handler would end the process. The process is
@@ -231,7 +233,7 @@ void Host::StepFrame(Engine& engine, float dt) {
 void Host::EndRecording(const char* reason, int frames) {
   if (!_recordFile) return;
   if (!_recordHeaderWritten) std::fputs(_recordHeader->HeaderText().c_str(), _recordFile);
-  std::fputs(InputRecording::EndText(reason, static_cast<size_t>(frames)).c_str(), _recordFile);
+  std::fputs(InputRecording::EndText(_recordFocus, reason, static_cast<size_t>(frames)).c_str(), _recordFile);
   if (std::fflush(_recordFile) != 0 || std::ferror(_recordFile) || _recordFailed) {
     Log::Error("Record: {0} could not be written whole", _options.record);
     _recordFailed = true;
@@ -341,7 +343,6 @@ int Host::Run() {
     engine.Quit();
     EndRecording(ending, framesRun);
   }
-  if (_sessionClock) game::DateTimeUtils::SetClock({});
   int code = _screenshotFailed || _recordFailed ? 1 : 0;
   if (_runner) {
     std::printf("%s\n", _runner->ClosingLine().c_str());
@@ -367,8 +368,12 @@ void Host::RunReplay(Engine& engine, RenderSystem& render) {
     AfterFrame(render);
     if (engine.quitRequested) break;
   }
-  if (frame < static_cast<int>(_replay->frames.size()) && !QuitSignals::Requested())
+  if (QuitSignals::Requested()) return;
+  if (frame < static_cast<int>(_replay->frames.size())) {
     Log::Info("Replay: the game quit after frame {0} of {1}", frame, _replay->frames.size());
+    return;
+  }
+  for (bool focus : _replay->finalFocus) engine.NotifyFocus(focus);
 }
 
 void Host::BeforeFrame(RenderSystem& render, int frame) {

@@ -16,7 +16,10 @@ using game::PlayerData;
 
 std::string List(const std::vector<int>& values) {
   std::string text;
-  for (size_t i = 0; i < values.size(); ++i) text += (i ? "_" : "") + std::to_string(values[i]);
+  for (size_t i = 0; i < values.size(); ++i) {
+    if (i > 0) text += '_';
+    text += std::to_string(values[i]);
+  }
   return text;
 }
 

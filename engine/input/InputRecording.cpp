@@ -72,8 +72,13 @@ std::string EventText(const InputSystem::Event& e) {
       return text;
     case Kind::ButtonDown:
     case Kind::ButtonUp:
-      text += " " + std::to_string(e.index);
-      if (e.hasPosition) text += " " + Number(e.position.x) + " " + Number(e.position.y);
+      text += ' ';
+      text += std::to_string(e.index);
+      if (!e.hasPosition) return text;
+      text += ' ';
+      text += Number(e.position.x);
+      text += ' ';
+      text += Number(e.position.y);
       return text;
     default:
       return text + " " + std::to_string(e.index);
@@ -127,6 +132,12 @@ std::optional<InputSystem::Event> ReadEvent(const std::vector<std::string_view>&
   return e;
 }
 
+std::string FocusText(const std::vector<bool>& focus) {
+  std::string text;
+  for (bool f : focus) text += f ? "focus on\n" : "focus off\n";
+  return text;
+}
+
 }  // namespace
 
 std::string InputRecording::HeaderText() const {
@@ -141,20 +152,20 @@ std::string InputRecording::HeaderText() const {
 }
 
 std::string InputRecording::FrameText(const Frame& frame) {
-  std::string text = "frame " + Number(frame.deltaTime) + " " + Number(frame.realtime) + "\n";
-  for (bool f : frame.focus) text += f ? "focus on\n" : "focus off\n";
+  std::string text = FocusText(frame.focus);
+  text += "frame " + Number(frame.deltaTime) + " " + Number(frame.realtime) + "\n";
   for (const InputSystem::Event& e : frame.input) text += EventText(e) + "\n";
   return text;
 }
 
-std::string InputRecording::EndText(std::string_view reason, size_t frameCount) {
-  return "end " + std::string(reason) + " " + std::to_string(frameCount) + "\n";
+std::string InputRecording::EndText(const std::vector<bool>& focus, std::string_view reason, size_t frameCount) {
+  return FocusText(focus) + "end " + std::string(reason) + " " + std::to_string(frameCount) + "\n";
 }
 
 std::string InputRecording::ToText() const {
   std::string text = HeaderText();
   for (const Frame& f : frames) text += FrameText(f);
-  return text + EndText(endReason, frames.size());
+  return text + EndText(finalFocus, endReason, frames.size());
 }
 
 std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string& error) {
@@ -167,6 +178,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
   enum Header { SEED, CLOCK, MODE, SIZE, SCENE, LANGUAGE, HEADER_COUNT };
   std::array<bool, HEADER_COUNT> seen{};
   bool ended = false;
+  std::vector<bool> focus;  // waiting for the frame (or the end) they come before
   size_t at = 0;
   while (at < text.size()) {
     size_t eol = text.find('\n', at);
@@ -227,12 +239,13 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
       auto dt = w.size() == 3 ? Read<float>(w[1]) : std::nullopt;
       auto realtime = w.size() == 3 ? Read<double>(w[2]) : std::nullopt;
       if (!dt || !realtime || *dt < 0 || *realtime < 0) return fail("bad frame line");
-      r.frames.push_back(Frame{*dt, *realtime, {}, {}});
+      r.frames.push_back(Frame{*dt, *realtime, std::move(focus), {}});
+      focus.clear();
     } else if (w[0] == "focus") {
-      if (r.frames.empty()) return fail("focus line before the first frame");
+      for (bool s : seen)
+        if (!s) return fail("focus before the header is complete");
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("bad focus line");
-      if (!r.frames.back().input.empty()) return fail("focus line after the frame's input");
-      r.frames.back().focus.push_back(w[1] == "on");
+      focus.push_back(w[1] == "on");
     } else if (w[0] == "end") {
       auto count = w.size() == 3 ? Read<std::uint64_t>(w[2]) : std::nullopt;
       if (!count) return fail("bad end line");
@@ -240,6 +253,8 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
         return fail("the end line counts " + std::to_string(*count) + " frames, the file holds " +
                     std::to_string(r.frames.size()));
       r.endReason = std::string(w[1]);
+      r.finalFocus = std::move(focus);
+      focus.clear();
       ended = true;
     } else if (auto event = ReadEvent(w, why)) {
       if (!why.empty()) return fail(why);

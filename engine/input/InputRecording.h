@@ -20,8 +20,8 @@ namespace ow {
 //   size 720 1280              output size in pixels
 //   scene ApplicationLaunch    the first scene
 //   language -                 the --language given, - for none
+//   focus off                  a focus change before the next frame (or the end)
 //   frame 0.0166666675 0.25    frame time and real time since start (seconds)
-//   focus off                  a focus change before the frame's input
 //   button-down 0 360 640      the inputs of that frame, in order (output pixels,
 //   button-up 0                origin at the bottom left; the position is optional)
 //   end quit 42                how the session ended (quit, frames, window, signal)
@@ -49,12 +49,13 @@ class InputRecording {
   std::string scene;
   std::string language;  // empty: none given
   std::vector<Frame> frames;
+  std::vector<bool> finalFocus;  // focus changes after the last frame, before the quit
   std::string endReason = "quit";
 
   // The header lines, then each frame as it is written.
   std::string HeaderText() const;
   static std::string FrameText(const Frame& frame);
-  static std::string EndText(std::string_view reason, size_t frameCount);
+  static std::string EndText(const std::vector<bool>& focus, std::string_view reason, size_t frameCount);
   std::string ToText() const;
 
   // Reads a whole recording; on failure `error` is one line ("line 7: ...") and the

@@ -110,8 +110,8 @@ TEST(ScriptProcessTest, ATypoStopsTheRunBeforeTheFirstFrame) {
   EXPECT_NE(missing.output.find("none.script: cannot be read"), std::string::npos) << missing.output;
 }
 
-// A scripted session (drags, keys, a focus loss) recorded headless replays to the same
-// store and log, and a replay of the replay's own recording would too.
+// A scripted session (drags, keys, focus losses) recorded headless replays to the same
+// store and log.
 TEST(ScriptProcessTest, ARecordedScriptedSessionReplaysToTheSameStoreAndLog) {
   test::TempDir dir;
   std::string script = dir.File("session.script");
@@ -119,14 +119,15 @@ TEST(ScriptProcessTest, ARecordedScriptedSessionReplaysToTheSameStoreAndLog) {
             "wait-until scene == Main\n"
             "press 100 200\nmove 400 900 6\nrelease\n"
             "key right down\nwait 5\nkey right up\n"
-            "focus off\nwait 3\nfocus on\ntap 360 640\nwait-seconds 0.5\n");
+            "focus off\nwait 3\nfocus on\ntap 360 640\nwait-seconds 0.5\nfocus off\n");
   std::string recording = dir.File("session.rec");
   GameRun recorded = Game(dir, "--headless --script '" + script + "' --record '" + recording + "'", "recorded");
   ASSERT_EQ(recorded.code, 0) << recorded.output;
   std::string text = ReadFile(recording);
   EXPECT_NE(text.find("\nfocus off\n"), std::string::npos);
   EXPECT_NE(text.find("\nkey-down 7\n"), std::string::npos);
-  EXPECT_NE(text.find("\nend script "), std::string::npos);
+  // The last focus loss comes after the last frame, right before the quit.
+  EXPECT_NE(text.find("\nfocus off\nend script "), std::string::npos);
 
   GameRun replayed = Game(dir, "--replay '" + recording + "'", "replayed");
   ASSERT_EQ(replayed.code, 0) << replayed.output;

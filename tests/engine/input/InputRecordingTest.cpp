@@ -26,6 +26,7 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   r.scene = "smoke";
   r.language = "DE";
   r.endReason = "signal";
+  r.finalFocus = {false};
   r.frames.push_back({1.0f / 60.0f, 0.1, {false, true}, {}});
   r.frames.push_back({0.0537f,
                       1234.000001,
@@ -50,6 +51,7 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   EXPECT_EQ(back->scene, "smoke");
   EXPECT_EQ(back->language, "DE");
   EXPECT_EQ(back->endReason, "signal");
+  EXPECT_EQ(back->finalFocus, std::vector<bool>{false});
   ASSERT_EQ(back->frames.size(), 2u);
   for (size_t i = 0; i < 2; ++i) {
     EXPECT_EQ(back->frames[i].deltaTime, r.frames[i].deltaTime);
@@ -80,8 +82,7 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
       {h + "frame -1 0\n", "line 8: bad frame line"},
       {h + "frame x 0\n", "line 8: bad frame line"},
       {h + "move 1 2\n", "line 8: input before the first frame"},
-      {h + "focus off\n", "line 8: focus line before the first frame"},
-      {h + "frame 0.01 0\nmove 1 2\nfocus off\n", "line 10: focus line after the frame's input"},
+      {"orewheel-recording 1\nseed 7\nfocus off\n", "line 3: focus before the header is complete"},
       {h + "frame 0.01 0\nfocus sideways\n", "line 9: bad focus line"},
       {h + "frame 0.01 0\nbutton-down 3\n", "line 9: bad button-down line"},
       {h + "frame 0.01 0\nbutton-down 0 5\n", "line 9: bad button-down line"},
