@@ -23,7 +23,7 @@ std::string List(const std::vector<int>& values) {
   return text;
 }
 
-void Profile(const char* property, std::function<std::string(const PlayerData&)> read) {
+void Profile(const char* property, const std::function<std::string(const PlayerData&)>& read) {
   ScriptNames::Register(std::string("profile.") + property, [read](const ScriptContext&, std::string_view) {
     return ScriptValue{true, read(DataAssets::Get<PlayerData>())};
   });

@@ -58,7 +58,7 @@ ScriptValue ReadLabel(std::string_view name) {
 
 std::map<std::string, Entry, std::less<>> BuiltIns() {
   std::map<std::string, Entry, std::less<>> names;
-  auto plain = [&](const char* name, std::function<ScriptValue()> read) {
+  auto plain = [&](const char* name, const std::function<ScriptValue()>& read) {
     names[name] = {NameKind::Plain, [read](const ScriptContext&, std::string_view) { return read(); }, {}};
   };
   auto notEmpty = [](std::string_view key) { return !key.empty(); };

@@ -306,10 +306,16 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
     ScriptCommand command;
     command.line = lineNumber;
     if (Split(line, words, error) && !words.empty()) error = LineReader(words, command).Read();
-    if (!error.empty())
-      errors.push_back(file + ":" + std::to_string(lineNumber) + ": " + error);
-    else if (!words.empty())
+    if (!error.empty()) {
+      std::string message = file;
+      message += ':';
+      message += std::to_string(lineNumber);
+      message += ": ";
+      message += error;
+      errors.push_back(std::move(message));
+    } else if (!words.empty()) {
       out.commands.push_back(std::move(command));
+    }
   }
   return errors.size() == before;
 }

@@ -191,24 +191,24 @@ TEST(ScriptNamesTest, RegisteredNamesResolveAndRead) {
 TEST(ScriptCompareTest, NumbersAsNumbersElseText) {
   struct Case {
     const char* actual;
-    ScriptOp op;
     const char* expected;
+    ScriptOp op;
     bool holds;
   };
   const Case cases[] = {
-      {"200", ScriptOp::Equal, "200.0", true},
-      {"9", ScriptOp::Less, "10", true},
-      {"9", ScriptOp::Greater, "10", false},
-      {"-1.5", ScriptOp::LessEqual, "-1.5", true},
-      {"abc", ScriptOp::Less, "abd", true},
-      {"9x", ScriptOp::Greater, "10", true},
-      {"Main", ScriptOp::Equal, "Main", true},
-      {"Main", ScriptOp::NotEqual, "main", true},
-      {"", ScriptOp::Equal, "", true},
-      {"", ScriptOp::Equal, "0", false},
-      {"1_0_1", ScriptOp::Contains, "0_1", true},
-      {"100", ScriptOp::Contains, "1", true},
-      {"true", ScriptOp::GreaterEqual, "true", true},
+      {"200", "200.0", ScriptOp::Equal, true},
+      {"9", "10", ScriptOp::Less, true},
+      {"9", "10", ScriptOp::Greater, false},
+      {"-1.5", "-1.5", ScriptOp::LessEqual, true},
+      {"abc", "abd", ScriptOp::Less, true},
+      {"9x", "10", ScriptOp::Greater, true},
+      {"Main", "Main", ScriptOp::Equal, true},
+      {"Main", "main", ScriptOp::NotEqual, true},
+      {"", "", ScriptOp::Equal, true},
+      {"", "0", ScriptOp::Equal, false},
+      {"1_0_1", "0_1", ScriptOp::Contains, true},
+      {"100", "1", ScriptOp::Contains, true},
+      {"true", "true", ScriptOp::GreaterEqual, true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(ScriptRunner::Compare(c.actual, c.op, c.expected), c.holds)
