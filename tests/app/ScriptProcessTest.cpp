@@ -80,7 +80,7 @@ TEST(ScriptProcessTest, AWrongExpectationFailsWithItsLineAfterTheQuit) {
   test::TempDir dir;
   std::string script = dir.File("wrong.script");
   WriteFile(script, Replace(FirstStart(), "profile.Coins == 200", "profile.Coins == 201"));
-  GameRun run = Game(dir, "--headless --verbose --script '" + script + "'");
+  GameRun run = Game(dir, "--headless --verbose --script '" + script + "' --script-shots '" + dir.File("shots") + "'");
   EXPECT_EQ(run.code, 1) << run.output;
   const std::string original = FirstStart();
   auto upTo = original.begin() + static_cast<std::ptrdiff_t>(original.find("profile.Coins"));
@@ -91,6 +91,7 @@ TEST(ScriptProcessTest, AWrongExpectationFailsWithItsLineAfterTheQuit) {
   // The quit notifications ran: the profile is saved.
   EXPECT_NE(run.output.find("Application Quit"), std::string::npos) << run.output;
   EXPECT_NE(StoreDump(dir.File("saves")).find("coins|200\n"), std::string::npos);
+  EXPECT_EQ(ReadFile(dir.File("shots/wrong-line" + std::to_string(line) + ".png")).substr(1, 3), "PNG");
 }
 
 TEST(ScriptProcessTest, ATypoStopsTheRunBeforeTheFirstFrame) {

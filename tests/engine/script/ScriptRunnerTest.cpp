@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/script/ScriptRunner.h"
 #include "tests/support/EngineTest.h"
 
@@ -116,6 +118,35 @@ TEST_F(ScriptRunnerTest, KeysFeedTheAxesAndFocusGoesToTheHandler) {
   Step();
   EXPECT_FALSE(Input::GetKey(KeyCode::A));
   EXPECT_FALSE(runner->BeforeFrame());
+}
+
+TEST_F(ScriptRunnerTest, WorldPointsGoThroughTheMainCamera) {
+  OpenEmptyScene();
+  auto world = Runner("tap-world 0 0 0\n");
+  testing::internal::CaptureStderr();
+  EXPECT_FALSE(world->BeforeFrame());
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "t.script:1: no main camera to look through\n");
+  EXPECT_EQ(world->Failed(), 1);
+
+  GameObject* object = GameObject::Create("Main Camera");
+  object->GetTransform().SetPosition({0, 0, -10});
+  Camera* camera = object->AddComponent<Camera>();
+  camera->SetPixelSize(360, 640);
+  const Vector3 a{1, 2, 0}, b{-1, -2, 0};
+  Vector3 sa = camera->WorldToScreenPoint(a), sb = camera->WorldToScreenPoint(b);
+  ASSERT_NE(sa, sb);
+  auto drag = Runner("drag-world 1 2 0 -1 -2 0 2\n");
+  std::vector<Vector2> seen;
+  while (drag->BeforeFrame()) {
+    Step();
+    seen.push_back(Input::MousePosition());
+  }
+  const Vector2 start{sa.x, sa.y}, end{sb.x, sb.y};
+  ASSERT_EQ(seen.size(), 4u);  // down, two moves, up
+  EXPECT_EQ(seen[0], start);
+  EXPECT_EQ(seen[1], (start + end) * 0.5f);
+  EXPECT_EQ(seen[3], end);
+  EXPECT_EQ(drag->Failed(), 0);
 }
 
 TEST_F(ScriptRunnerTest, ARunThatEndsEarlyFailsTheLineItReached) {
