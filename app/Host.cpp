@@ -67,6 +67,15 @@ std::string DefaultDataDir() {
   return path;
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
 // Keeps the log file open for one run.
 class LogFile {
  public:
@@ -90,15 +99,6 @@ std::string Host::AssetsDir() {
 }
 
 Host::Host(Options options) : _options(std::move(options)) {}
-
-static std::optional<std::string> ReadWholeFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream text;
-  text << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return text.str();
-}
 
 Host::~Host() {
   // The session clock reads this host; no date may be read through it once it is gone.
