@@ -402,6 +402,20 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 
 bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
+std::optional<std::string> PreferencesStore::ValueText(std::string_view key, bool committedOnly) const {
+  const Value* v = nullptr;
+  if (committedOnly) {
+    auto it = _values.find(key);
+    if (it != _values.end()) v = &it->second;
+  } else {
+    v = Find(key);
+  }
+  if (!v) return std::nullopt;
+  if (const auto* i = std::get_if<std::int64_t>(v)) return std::to_string(*i);
+  if (const auto* d = std::get_if<double>(v)) return Format("{0}", *d);
+  return std::get<std::string>(*v);
+}
+
 void PreferencesStore::DeleteKey(std::string_view key) { _pending[std::string(key)] = std::nullopt; }
 
 void PreferencesStore::DeleteAll() {
