@@ -1,0 +1,43 @@
+#include "game/ui/AnimationCurves.h"
+
+#include "engine/core/Log.h"
+#include "engine/data/DataFile.h"
+
+namespace ow::game {
+
+namespace {
+constexpr DataRule RULES[] = {
+    {.field = "keys", .type = DataType::List, .maxLength = 4096},
+    {.field = "keys[].curve", .type = DataType::Text, .maxLength = 64},
+    {.field = "keys[].time", .type = DataType::Number, .min = -1000, .max = 1000},
+    {.field = "keys[].value", .type = DataType::Number, .min = -1000000, .max = 1000000},
+};
+}  // namespace
+
+std::span<const DataRule> AnimationCurves::Rules() { return RULES; }
+
+void AnimationCurves::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); }
+
+void AnimationCurves::LoadFrom(const DataFile& file) {
+  _curves.clear();
+  _reported.clear();
+  std::size_t count = file.Size("keys");
+  for (std::size_t i = 0; i < count; ++i) {
+    std::string name = file.Text("keys[].curve", i);
+    if (name.empty()) {
+      if (file.Has("keys[].curve", i)) file.Report("keys[].curve", i, "is empty; skipping the key");
+      continue;
+    }
+    _curves[name].AddKey(file.Float("keys[].time", i), file.Float("keys[].value", i));
+  }
+}
+
+AnimationCurve AnimationCurves::Get(std::string_view name) const {
+  auto found = _curves.find(name);
+  if (found != _curves.end()) return found->second;
+  if (_reported.emplace(std::string(name), true).second)
+    Log::Error("AnimationCurves: no curve \"{0}\"; using a straight line", name);
+  return AnimationCurve::Linear(0, 0, 1, 1);
+}
+
+}  // namespace ow::game
