@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/core/assets/DataAssets.h"
 
 namespace ow::game {
 
@@ -19,6 +20,7 @@ std::span<const DataRule> AnimationCurves::Rules() { return RULES; }
 void AnimationCurves::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); }
 
 void AnimationCurves::LoadFrom(const DataFile& file) {
+  _loaded = true;
   _curves.clear();
   _reported.clear();
   std::size_t count = file.Size("keys");
@@ -38,6 +40,16 @@ AnimationCurve AnimationCurves::Get(std::string_view name) const {
   if (_reported.emplace(std::string(name), true).second)
     Log::Error("AnimationCurves: no curve \"{0}\"; using a straight line", name);
   return AnimationCurve::Linear(0, 0, 1, 1);
+}
+
+}  // namespace ow::game
+
+namespace ow::game {
+
+AnimationCurve AnimationCurves::Named(std::string_view name) {
+  AnimationCurves& shared = DataAssets::Get<AnimationCurves>();
+  if (!shared.IsLoaded()) shared.Load();
+  return shared.Get(name);
 }
 
 }  // namespace ow::game

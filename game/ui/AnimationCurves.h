@@ -31,13 +31,17 @@ class AnimationCurves {
   // Reads FILE_NAME from the assets folder.
   void Load();
   void LoadFrom(const DataFile& file);
+  bool IsLoaded() const { return _loaded; }
   static std::span<const DataRule> Rules();
 
   AnimationCurve Get(std::string_view name) const;
+  // Get on the shared data asset, which is read from the file on first need.
+  static AnimationCurve Named(std::string_view name);
   bool Has(std::string_view name) const { return _curves.find(name) != _curves.end(); }
   std::size_t Count() const { return _curves.size(); }
 
  private:
+  bool _loaded = false;
   std::map<std::string, AnimationCurve, std::less<>> _curves;
   mutable std::map<std::string, bool, std::less<>> _reported;
 };

@@ -14,8 +14,8 @@ void DoFadeAnimation::DoAnimate() {
   if (!group) return;
   group->alpha = startValue.x;
   // The tween is filed under the group, so it dies with it and never reaches a freed one.
-  Tween tween = Tween::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, targetValue.x,
-                          duration);
+  Tween tween =
+      Tween::To([group] { return group->alpha; }, [group](float a) { group->alpha = a; }, targetValue.x, duration);
   Configure(tween);
 }
 

@@ -27,10 +27,9 @@ void DoFlyingTextAnimation::Animate() {
   transform.SetLocalScale(Vector3::One() * START_SCALE);
   Tween::Scale(transform, 1.0f, fadeInDuration).SetEase(Ease::Linear).SetTarget(this);
   transform.SetLocalPosition(startPos);
-  Tween::LocalMove(transform, targetPos, fadeInDuration)
-      .SetEase(Ease::OutSine)
-      .SetTarget(this)
-      .OnComplete([this] { FadeOut(); });
+  Tween::LocalMove(transform, targetPos, fadeInDuration).SetEase(Ease::OutSine).SetTarget(this).OnComplete([this] {
+    FadeOut();
+  });
 }
 
 void DoFlyingTextAnimation::FadeOut() {

@@ -30,10 +30,9 @@ void NotificationAnimation::Settle() {
   Transform& transform = GetTransform();
   Tween::Rotate(transform, -endEulers, WIGGLE_DURATION).SetEase(Ease::InOutBack).SetTarget(this);
   Tween::LocalMoveY(transform, _startY, LIFT_DURATION).SetEase(Ease::InOutBack).SetTarget(this);
-  Tween::Scale(transform, 1.0f, LIFT_DURATION)
-      .SetEase(Ease::InOutBack)
-      .SetTarget(this)
-      .OnComplete([this] { DoAnimate(); });
+  Tween::Scale(transform, 1.0f, LIFT_DURATION).SetEase(Ease::InOutBack).SetTarget(this).OnComplete([this] {
+    DoAnimate();
+  });
 }
 
 void NotificationAnimation::OnEnable() { DoAnimate(); }

@@ -13,8 +13,8 @@ void RandomObjectsAnimator::Appear() {
   for (std::size_t i = 0; i < appearList.size(); ++i) {
     AppearAnimator& entry = appearList[i];
     if (TriggerAnimator* animator = entry.animator.Get()) animator->GetGameObject().SetActive(false);
-    entry.delay = random ? Random::Range(minAppearDelay, appearDelay)
-                         : minAppearDelay + appearDelay * static_cast<float>(i);
+    entry.delay =
+        random ? Random::Range(minAppearDelay, appearDelay) : minAppearDelay + appearDelay * static_cast<float>(i);
     _disableTimer += entry.delay;
   }
   _appearCount = static_cast<int>(appearList.size());

@@ -53,7 +53,7 @@ TEST(BezierAnimationTest, TimeLeftFromTheDelayIsNotCarriedAndProgressWaitsForThe
   flight.Start(START, MIDDLE, END, 0.3f, 0);
   EXPECT_TRUE(flight.Update(1));
   flight.Start(START, MIDDLE, END, 1.0f, 0.25f);
-  EXPECT_FALSE(flight.Update(1.0f));  // the delay eats the whole second
+  EXPECT_FALSE(flight.Update(1.0f));         // the delay eats the whole second
   EXPECT_FLOAT_EQ(flight.GetProgress(), 1);  // left from the previous flight
   EXPECT_FALSE(flight.Update(1.0f / 3));
   EXPECT_NEAR(flight.GetProgress(), 0.5f, 1e-4f);
