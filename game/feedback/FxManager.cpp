@@ -85,9 +85,7 @@ bool FxManager::SpawnOnlyIfVisibleByCamera(FxType fxType) const {
 
 FxType FxManager::GetFxTypeByPowerup(int /*powerupType*/) { return FxType::None; }
 
-void FxManager::SetGameUITransform(Transform* gameUI) {
-  _gameUI = gameUI ? &gameUI->GetGameObject() : nullptr;
-}
+void FxManager::SetGameUITransform(Transform* gameUI) { _gameUI = gameUI ? &gameUI->GetGameObject() : nullptr; }
 
 Camera* FxManager::MainCamera() {
   // A camera made after the manager (or replacing a destroyed one) is picked up here.

@@ -12,12 +12,7 @@ constexpr DataRule RULES[] = {
     {.field = "effects[].fxType", .type = DataType::Text, .maxLength = 64},
     {.field = "effects[].effectKey", .type = DataType::Text, .maxLength = 64, .optional = true},
     {.field = "effects[].poolSize", .type = DataType::Int, .min = 0, .max = 64, .defaultValue = 1, .optional = true},
-    {.field = "effects[].lifeTime",
-     .type = DataType::Number,
-     .min = 0,
-     .max = 60,
-     .defaultValue = 1,
-     .optional = true},
+    {.field = "effects[].lifeTime", .type = DataType::Number, .min = 0, .max = 60, .defaultValue = 1, .optional = true},
     {.field = "effects[].onlyVisibleByCamera", .type = DataType::Bool, .defaultValue = 1, .optional = true},
 };
 }  // namespace

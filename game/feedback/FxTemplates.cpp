@@ -83,8 +83,8 @@ void BuildLabel(GameObject& root, const LabelStyle& style) {
   label->content = parent;
   // A drop shadow, then a ring of copies for the outline, then the face on top.
   const float o = std::max(3.0f, style.fontSize * 0.055f);
-  const Vector2 offsets[] = {{0, -o * 2.2f}, {-o, -o}, {o, -o}, {-o, o}, {o, o}, {0, o * 1.2f}, {0, -o * 1.2f},
-                             {-o * 1.2f, 0}, {o * 1.2f, 0}};
+  const Vector2 offsets[] = {{0, -o * 2.2f}, {-o, -o},       {o, -o},        {-o, o},      {o, o},
+                             {0, o * 1.2f},  {0, -o * 1.2f}, {-o * 1.2f, 0}, {o * 1.2f, 0}};
   for (Vector2 offset : offsets) {
     Color color = offset.y < -o * 2 ? style.outline.WithAlpha(0.45f) : style.outline;
     Text* copy = AddText(parent, "Outline", offset, style, color);
@@ -156,8 +156,8 @@ Template FxTemplates::OreExplosion() {
             chunks->sizeOverLifetimeEnd = 0.35f;
             chunks->colorOverLifetimeStart = Color::White();
             chunks->colorOverLifetimeEnd = Color::FromHex(0xC8C8C8FF);
-            chunks->GetMaterial().SetMainTexture(Textures::RoundedRect(32, 32, 7, Color::White(), 3,
-                                                                       Color::FromHex(0x00000066)));
+            chunks->GetMaterial().SetMainTexture(
+                Textures::RoundedRect(32, 32, 7, Color::White(), 3, Color::FromHex(0x00000066)));
             chunks->sortingOrder = 2;
             fx->chunks = chunks;
 

@@ -141,8 +141,8 @@ TEST_F(FxManagerTest, ExpiredCopiesComeBackUnderTheManagerWithTheirParticlesClea
 
 TEST_F(FxManagerTest, CopiesExpiringAtIndicesTwoAndFiveInOneFrameLeaveTheOthersUntouched) {
   FxManager* manager = MakeManager({Entry(FxType::GreatLabel, 1, 2.0f), Entry(FxType::OreExplosion, 1, 0.49f)});
-  const FxType order[] = {FxType::GreatLabel,   FxType::GreatLabel, FxType::OreExplosion, FxType::GreatLabel,
-                          FxType::GreatLabel,   FxType::OreExplosion, FxType::GreatLabel};
+  const FxType order[] = {FxType::GreatLabel, FxType::GreatLabel,   FxType::OreExplosion, FxType::GreatLabel,
+                          FxType::GreatLabel, FxType::OreExplosion, FxType::GreatLabel};
   std::vector<GameObject*> lent;
   for (FxType type : order) lent.push_back(Spawn(manager, type));
   ASSERT_EQ(manager->ActiveCount(), 7);
