@@ -61,8 +61,8 @@ MeshRenderer* Block(Scene& scene, const char* name, Vector3 at, Color color, Col
   renderer->mesh = Mesh::BeveledBox({1.0f, 1.0f, 1.0f}, 0.12f);
   Material& material = renderer->GetMaterial();
   material.SetMainColor(color);
-  material.SetMainTexture(Textures::ValueNoise(64, 64, 8, static_cast<std::uint32_t>(at.x * 10 + 20), dark,
-                                               Color::White()));
+  material.SetMainTexture(
+      Textures::ValueNoise(64, 64, 8, static_cast<std::uint32_t>(at.x * 10 + 20), dark, Color::White()));
   return renderer;
 }
 
@@ -81,7 +81,7 @@ void FxScene::Build(Scene& scene) {
   camera->backgroundColor = Color::FromHex(0x2E4A7AFF);
 
   scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF),
-                                                                         Color::FromHex(0xF9C98BFF));
+                                                                          Color::FromHex(0xF9C98BFF));
   GameObject* ground = scene.CreateGameObject("Ground");
   ground->GetTransform().SetPosition({0, -0.6f, 0.4f});
   ground->GetTransform().SetEulerAngles({90, 0, 0});
@@ -106,8 +106,8 @@ void FxScene::Build(Scene& scene) {
 
   RectTransform* card = Panel("Title Card", root, {0.5f, 1}, {0, -230}, {520, 120});
   Fill(card, Textures::RoundedRect(520, 120, 48, Color::White()), Color(0.08f, 0.12f, 0.25f, 0.55f));
-  Text* title = Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 90}), "", 60,
-                      Color::FromHex(0xFFE08AFF));
+  Text* title =
+      Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 90}), "", 60, Color::FromHex(0xFFE08AFF));
   title->GetGameObject().AddComponent<game::Localize>()->key = game::LocalizationKeys::FX_SHOWCASE;
 
   // The coin counter the fly-out aims at.
@@ -128,8 +128,8 @@ void FxScene::Build(Scene& scene) {
 
   // The reward the coins fly out of, with a badge calling for a tap.
   RectTransform* reward = Panel("Reward", root, {0.5f, 0}, {0, 190}, {420, 120});
-  auto* rewardImage = Fill(reward, Textures::RoundedRect(420, 120, 56, Color::White(), 6, Color::FromHex(0x8A4B08FF)),
-                           Color::White());
+  auto* rewardImage =
+      Fill(reward, Textures::RoundedRect(420, 120, 56, Color::White(), 6, Color::FromHex(0x8A4B08FF)), Color::White());
   rewardImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFC857FF));
   Fill(Panel("Coin", &reward->GetTransform(), {0.5f, 0.5f}, {-60, 0}, {80, 80}), SpriteAtlas::MakeCoin(96),
        Color::White());

@@ -41,7 +41,8 @@ void FxShowcase::PlayRound() {
     }
     if (i + 1 == blocks.size()) {
       if (GameObject* label = manager->SpawnGameUIEffect(FxType::CoinGold, at + above)) {
-        if (auto* text = label->GetComponent<game::FxPopLabel>()) text->SetText(Format(game::FxTemplates::COIN_LABEL, 250));
+        if (auto* text = label->GetComponent<game::FxPopLabel>())
+          text->SetText(Format(game::FxTemplates::COIN_LABEL, 250));
       }
     }
     // The block goes with its burst and grows back for the next round.
