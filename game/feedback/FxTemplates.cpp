@@ -94,7 +94,7 @@ void BuildLabel(GameObject& root, const LabelStyle& style) {
   label->face = AddText(parent, "Face", {0, 0}, style, style.face);
 }
 
-Template LabelTemplate(const char* name, LabelStyle style) {
+Template LabelTemplate(const char* name, const LabelStyle& style) {
   return {name, [style](GameObject& root) { BuildLabel(root, style); }};
 }
 

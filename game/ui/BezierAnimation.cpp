@@ -6,9 +6,9 @@
 namespace ow::game {
 
 void BezierAnimation::Start(Vector3 sP, Vector3 mP, Vector3 eP, float t, float delay) {
-  startPoint = sP;
-  middlePoint = mP;
-  endPoint = eP;
+  _startPoint = sP;
+  _middlePoint = mP;
+  _endPoint = eP;
   _currentPoint = sP;
   _currentTime = 0;
   _totalTime = t;
@@ -27,7 +27,7 @@ bool BezierAnimation::Update(float dT) {
   float lambda = std::sin(angle);
   _currentLambda = lambda;
   float rest = 1.0f - lambda;
-  _currentPoint = startPoint * (rest * rest) + middlePoint * (2.0f * lambda * rest) + endPoint * (lambda * lambda);
+  _currentPoint = _startPoint * (rest * rest) + _middlePoint * (2.0f * lambda * rest) + _endPoint * (lambda * lambda);
   if (lambda >= 1.0f) {
     _isPlaying = false;
     return true;
@@ -36,7 +36,7 @@ bool BezierAnimation::Update(float dT) {
 }
 
 void BezierAnimation::Stop(bool skipToEnd) {
-  if (skipToEnd) _currentPoint = endPoint;
+  if (skipToEnd) _currentPoint = _endPoint;
   _isPlaying = false;
 }
 

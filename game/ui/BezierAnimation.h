@@ -25,9 +25,9 @@ class BezierAnimation {
   static constexpr float HALF_PI = 1.570796f;
   static constexpr float INSTANT = 0.0001f;
 
-  Vector3 startPoint{};
-  Vector3 middlePoint{};
-  Vector3 endPoint{};
+  Vector3 _startPoint{};
+  Vector3 _middlePoint{};
+  Vector3 _endPoint{};
   float _totalTime = 0;
   float _delay = 0;
   float _currentTime = 0;

@@ -11,7 +11,7 @@ namespace ow::game {
 void SinColorAnimation::Start() { _currentTime = randomizeStartTime ? Random::Value() : 0.0f; }
 
 Color SinColorAnimation::CurrentColor() const {
-  float k = (std::sin(_currentTime * _2PI) + 1.0f) * 0.5f;
+  float k = (std::sin(_currentTime * TWO_PI) + 1.0f) * 0.5f;
   return minColor * (1.0f - k) + maxColor * k;
 }
 

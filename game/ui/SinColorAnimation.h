@@ -30,7 +30,7 @@ class SinColorAnimation final : public Component {
   void Update(float dt) override;
 
  private:
-  static constexpr float _2PI = 6.2831855f;
+  static constexpr float TWO_PI = 6.2831855f;
   float _currentTime = 0;
 };
 

@@ -12,7 +12,7 @@ void SinRotationAnimation::Start() { _currentTime = randomizeStartTime ? Random:
 void SinRotationAnimation::Update(float dt) {
   _currentTime += dt * speed;
   if (_currentTime > 1.0f) _currentTime -= 1.0f;
-  GetTransform().SetLocalEulerAngles(amplitude * std::sin(_currentTime * _2PI));
+  GetTransform().SetLocalEulerAngles(amplitude * std::sin(_currentTime * TWO_PI));
 }
 
 }  // namespace ow::game
