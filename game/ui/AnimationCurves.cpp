@@ -1,5 +1,8 @@
 #include "game/ui/AnimationCurves.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
 #include "game/core/assets/DataAssets.h"
@@ -23,6 +26,7 @@ void AnimationCurves::LoadFrom(const DataFile& file) {
   _loaded = true;
   _curves.clear();
   _reported.clear();
+  std::map<std::string, std::vector<AnimationCurve::Keyframe>, std::less<>> keys;
   std::size_t count = file.Size("keys");
   for (std::size_t i = 0; i < count; ++i) {
     std::string name = file.Text("keys[].curve", i);
@@ -30,7 +34,24 @@ void AnimationCurves::LoadFrom(const DataFile& file) {
       if (file.Has("keys[].curve", i)) file.Report("keys[].curve", i, "is empty; skipping the key");
       continue;
     }
-    _curves[name].AddKey(file.Float("keys[].time", i), file.Float("keys[].value", i));
+    keys[name].push_back({file.Float("keys[].time", i), file.Float("keys[].value", i), 0, 0});
+  }
+  // Sorted once and the tangents set once (by adding the last key), so a long curve loads
+  // in n log n rather than a recomputation per key.
+  for (auto& [name, list] : keys) {
+    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return a.time < b.time; });
+    std::vector<AnimationCurve::Keyframe> unique;
+    for (const AnimationCurve::Keyframe& key : list) {
+      if (!unique.empty() && unique.back().time == key.time)
+        unique.back() = key;  // a later key at the same time wins
+      else
+        unique.push_back(key);
+    }
+    AnimationCurve::Keyframe last = unique.back();
+    unique.pop_back();
+    AnimationCurve curve(std::move(unique));
+    curve.AddKey(last.time, last.value);
+    _curves.emplace(name, std::move(curve));
   }
 }
 
