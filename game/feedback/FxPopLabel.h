@@ -17,6 +17,7 @@ namespace ow::game {
 // springy overshoot, rises by `rise` canvas units and fades out over the last part of
 // `duration`. The label is a stack of texts (an outline under the face), so SetText writes
 // all of them. With a `key` the text is looked up in the current language on every lend.
+// A label lent near a screen edge is moved sideways until all of its text is on screen.
 class FxPopLabel final : public Component {
  public:
   std::string key;
@@ -28,10 +29,15 @@ class FxPopLabel final : public Component {
   CanvasGroup* group = nullptr;
   Transform* content = nullptr;  // what rises; the object itself stays where it was placed
 
+  // A text that is not a word of the language (a number, a coin): always left to right.
   void SetText(const std::string& text);
 
   void OnEnable() override;
   void OnDisable() override;
+
+ private:
+  void Write(const std::string& text, bool localized);
+  void KeepOnScreen();
 };
 
 }  // namespace ow::game
