@@ -2,13 +2,13 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
 #include "game/feedback/FxPopLabel.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/feedback/OreExplosionFx.h"
-#include "engine/render/Material.h"
-#include "engine/render/ParticleSystem.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {
