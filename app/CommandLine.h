@@ -18,9 +18,13 @@ struct Options {
   std::string screenshot;
   int screenshotFrame = -1;  // -1: the last frame
   int width = 720, height = 1280;
-  bool sizeGiven = false;  // --width or --height was given
-  std::string language;    // upper-case code of a supported language; empty: the player's
-  std::string screen;      // a screen of "Main" shown over the default one; empty: none
+  bool sizeGiven = false;   // --width or --height was given
+  std::string language;     // upper-case code of a supported language; empty: the player's
+  std::string script;       // a script of inputs and checks to play
+  std::string scriptShots;  // where a failed check writes its screenshot
+  std::string record;       // where to write the session's recording
+  std::string replay;       // a recording to play back in place of the devices
+  std::string screen;       // a screen of "Main" shown over the default one; empty: none
 };
 
 struct ParseResult {

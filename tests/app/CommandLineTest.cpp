@@ -23,10 +23,28 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
 }
 
 TEST(CommandLineTest, EveryOptionIsRead) {
-  ParseResult r = CommandLine::Parse(
-      std::vector<std::string>{"--headless", "--validate-data", "--verbose", "--frames", "60", "--data-dir", "/tmp/x",
-                               "--seed=18446744073709551615", "--scene", "smoke", "--screenshot", "shot.png",
-                               "--screenshot-frame", "12", "--width", "360", "--height=640"});
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--headless",
+                                                              "--validate-data",
+                                                              "--verbose",
+                                                              "--frames",
+                                                              "60",
+                                                              "--data-dir",
+                                                              "/tmp/x",
+                                                              "--seed=18446744073709551615",
+                                                              "--scene",
+                                                              "smoke",
+                                                              "--screenshot",
+                                                              "shot.png",
+                                                              "--screenshot-frame",
+                                                              "12",
+                                                              "--width",
+                                                              "360",
+                                                              "--height=640",
+                                                              "--script",
+                                                              "a.script",
+                                                              "--script-shots",
+                                                              "shots",
+                                                              "--record=a.rec"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -41,14 +59,19 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_EQ(o.width, 360);
   EXPECT_EQ(o.height, 640);
   EXPECT_TRUE(o.sizeGiven);
+  EXPECT_EQ(o.script, "a.script");
+  EXPECT_EQ(o.scriptShots, "shots");
+  EXPECT_EQ(o.record, "a.rec");
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--replay", "b.rec"}).options.replay, "b.rec");
 }
 
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
-  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
-                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--help"})
+  for (const char* option :
+       {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot", "--screenshot-frame", "--width",
+        "--height", "--validate-data", "--verbose", "--help", "--script", "--script-shots", "--record", "--replay"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -73,6 +96,12 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--verbose=1"}, "--verbose takes no value"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
+      {{"--script"}, "missing value for --script"},
+      {{"--replay", "a.rec", "--script", "s"}, "--replay cannot be combined with --script"},
+      {{"--record", "b.rec", "--replay", "a.rec"}, "--replay cannot be combined with --record"},
+      {{"--replay", "a.rec", "--frames", "3"},
+       "--replay cannot be combined with --frames: it ends where the recording ends"},
+      {{"--script-shots", "dir"}, "--script-shots needs --script"},
   };
   for (const Case& c : cases) {
     ParseResult r = CommandLine::Parse(c.args);
