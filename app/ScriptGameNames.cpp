@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/script/ScriptNames.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ModalScreensController.h"
+#include "game/ui/SingleScreen.h"
 
 namespace ow::app {
 namespace {
@@ -65,6 +69,13 @@ void ScriptGameNames::Register() {
   Ints("Upgrades", &PlayerData::Upgrades);
   Profile("DaysReg", [](const PlayerData& p) { return std::to_string(p.DaysReg()); });
   Profile("IsLoaded", [](const PlayerData& p) { return std::string(p.IsLoaded() ? "true" : "false"); });
+  // The screen shown now ("Settings"); "none" between screens and outside Main.
+  ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {
+    const game::ModalScreensController* controller = DataAssets::Get<game::GameMessagesManager>().Controller();
+    const game::SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
+    if (!current || !current->GetGameObject().ActiveInHierarchy()) return ScriptValue{true, "none"};
+    return ScriptValue{true, std::string(game::ScreenTypeName(current->GetScreenType()))};
+  });
 }
 
 }  // namespace ow::app

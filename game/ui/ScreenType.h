@@ -24,6 +24,8 @@ enum class ScreenType : std::int32_t {
   Count = 12,
 };
 
+// "Settings" for Settings, and so on; empty for Count and values outside the enumeration.
+std::string_view ScreenTypeName(ScreenType type);
 // The type named, in any case ("settings", "Settings"); nothing for an unknown name or
 // for "Count".
 std::optional<ScreenType> ParseScreenType(std::string_view name);

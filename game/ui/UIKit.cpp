@@ -93,8 +93,8 @@ UIKit::SwitchParts UIKit::MakeSwitch(std::string_view name, Transform& parent, V
   const float radius = SWITCH_SIZE.y * 0.5f;
   const float knobX = (SWITCH_SIZE.x - KNOB) * 0.5f - (SWITCH_SIZE.y - KNOB) * 0.5f;
   auto look = [&](const char* lookName, bool on) {
-    Image* pill = Panel(lookName, rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, SWITCH_SIZE, on ? GREEN_TOP : GREY_TOP,
-                        on ? GREEN_BOTTOM : GREY_BOTTOM, radius, 4);
+    Image* pill = Panel(std::string(name) + lookName, rect->GetTransform(), {0.5f, 0.5f}, {0, 0}, SWITCH_SIZE,
+                        on ? GREEN_TOP : GREY_TOP, on ? GREEN_BOTTOM : GREY_BOTTOM, radius, 4);
     Transform& t = pill->GetGameObject().GetTransform();
     Panel("Knob", t, {0.5f, 0.5f}, {on ? knobX : -knobX, 0}, {KNOB, KNOB}, Color::White(), Color::FromHex(0xE4E7EEFF),
           KNOB * 0.5f);
