@@ -9,6 +9,7 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/SecretButton.h"
 #include "game/core/startup/BatteryUI.h"
+#include "game/ui/DoScaleAnimation.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/LanguageChoiceUI.h"
 #include "game/ui/RightToLeftMirror.h"
@@ -75,6 +76,15 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 10}, PANEL, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
   panel->raycastTarget = true;
   Transform& p = panel->GetGameObject().GetTransform();
+  // Pops in each time the screen shows.
+  auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
+  pop->startValue = {0.85f, 0.85f, 1};
+  pop->targetValue = {1, 1, 1};
+  pop->duration = 0.25f;
+  pop->easeType = Ease::OutBack;
+  pop->loops = 1;
+  pop->animateOnStart = false;
+  pop->animateOnEnable = true;
 
   Image* ribbon =
       UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {470, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
