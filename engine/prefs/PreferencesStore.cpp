@@ -63,12 +63,19 @@ std::string UtcStamp() {
   return text;
 }
 
-// A stored text may be megabytes long: a log line shows its start.
+// A stored text may be megabytes long, and hold line breaks or control bytes (so does
+// SQLite's report of a damaged file): a log line shows its start, on one line.
 std::string Excerpt(std::string_view text) {
-  if (text.size() <= LOGGED_TEXT_MAX) return std::string(text);
-  size_t cut = LOGGED_TEXT_MAX;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "\u2026";
+  size_t cut = text.size();
+  if (cut > LOGGED_TEXT_MAX) {
+    cut = LOGGED_TEXT_MAX;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string shown(text.substr(0, cut));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  if (cut < text.size()) shown += "\u2026";
+  return shown;
 }
 
 std::string_view Trimmed(std::string_view text) {

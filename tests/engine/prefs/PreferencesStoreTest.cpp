@@ -175,6 +175,13 @@ TEST_F(PreferencesStoreTest, ALongBadValueIsCutInTheLogLine) {
   EXPECT_LT(line.size(), 200u);
   EXPECT_NE(line.find("coins"), std::string::npos);
   EXPECT_NE(line.find(std::string(79, 'x') + "\u2026"), std::string::npos) << line;
+
+  _logs.Clear();
+  store->SetString("coins", std::string("12\n34\0\r", 7));
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(OpenStore()->GetInt("coins", 200), 200);
+  ASSERT_EQ(_logs.Errors().size(), 1u);
+  EXPECT_NE(_logs.Errors()[0].find("(\"12 34  \")"), std::string::npos) << "one line: " << _logs.Errors()[0];
 }
 
 TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -271,6 +278,7 @@ TEST_F(PreferencesStoreTest, ADamagedIndexIsReplacedAndWhatWasReadCarriedOver) {
     auto store = OpenStore();
     ASSERT_EQ(_logs.Errors().size(), 1u);
     EXPECT_NE(_logs.Errors()[0].find("41 values carried"), std::string::npos) << _logs.Errors()[0];
+    EXPECT_EQ(_logs.Errors()[0].find('\n'), std::string::npos) << "SQLite's report on one line";
     EXPECT_EQ(store->GetInt("key39"), 390);
     store->SetInt("coins", 77);
     store->SetInt("key0", -5);
