@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t LOGGED_TEXT_MAX = 80;
-
 // One prepared statement, finalized however the scope is left.
 class Statement {
  public:
@@ -61,21 +59,6 @@ std::string UtcStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
   return text;
-}
-
-// A stored text may be megabytes long, and hold line breaks or control bytes (so does
-// SQLite's report of a damaged file): a log line shows its start, on one line.
-std::string Excerpt(std::string_view text) {
-  size_t cut = text.size();
-  if (cut > LOGGED_TEXT_MAX) {
-    cut = LOGGED_TEXT_MAX;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  }
-  std::string shown(text.substr(0, cut));
-  for (char& c : shown)
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
-  if (cut < text.size()) shown += "\u2026";
-  return shown;
 }
 
 std::string_view Trimmed(std::string_view text) {
