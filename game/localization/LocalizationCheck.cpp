@@ -13,6 +13,11 @@
 
 namespace ow::game {
 
+namespace {
+// As for the data files: a screenful of lines, then the count of the rest.
+constexpr int MAX_LINES = 20;
+}  // namespace
+
 int LocalizationCheck::CheckFile(const std::string& path, std::string_view fileName,
                                  const std::vector<std::string>& requiredKeys) {
   std::ifstream in(path, std::ios::binary);
@@ -48,9 +53,10 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
   pugi::xml_node section;
   if (!LocalizationXml::Parse(xmlText, document, section, "Localization: " + file)) return 1;
   int problems = 0;
+  // The line is counted from the start of the text, so only for the lines shown.
   auto report = [&](const pugi::xml_node& node, const std::string& what) {
-    Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
-    ++problems;
+    if (++problems <= MAX_LINES)
+      Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
   };
   std::vector<std::string> languages;
   for (const char* code : LocalizationManager::SUPPORTED_LANGS)
@@ -97,9 +103,11 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
   }
   for (const std::string& key : requiredKeys) {
     if (keys.count(key) != 0) continue;
-    Log::Error("Localization: {0}: key \"{1}\" is used by the game but has no TextKey", file, key);
-    ++problems;
+    if (++problems <= MAX_LINES)
+      Log::Error("Localization: {0}: key \"{1}\" is used by the game but has no TextKey", file, key);
   }
+  if (problems > MAX_LINES)
+    Log::Error("Localization: {0}: … and {1:N0} more problems in {0}", file, problems - MAX_LINES);
   return problems;
 }
 

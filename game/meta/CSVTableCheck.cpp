@@ -14,12 +14,16 @@
 
 namespace ow::game {
 
+namespace {
+// As for the data files: a screenful of lines, then the count of the rest.
+constexpr int MAX_LINES = 20;
+}  // namespace
+
 int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
   const std::string file(fileName);
   int problems = 0;
   auto report = [&](int line, const std::string& what) {
-    Log::Error("CSVTable: {0} line {1}: {2}", file, line, what);
-    ++problems;
+    if (++problems <= MAX_LINES) Log::Error("CSVTable: {0} line {1}: {2}", file, line, what);
   };
   for (size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
     if (i == 0 || text[i - 1] != '\r') {
@@ -57,6 +61,7 @@ int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
       report(line, "the row has " + std::to_string(row.size()) + " cells, the header " +
                        std::to_string(table.Header().size()) + "; the last are ignored");
   }
+  if (problems > MAX_LINES) Log::Error("CSVTable: {0}: … and {1:N0} more problems in {0}", file, problems - MAX_LINES);
   return problems;
 }
 
