@@ -28,15 +28,29 @@ std::optional<std::string> ReadFile(const std::string& path) {
   return text.str();
 }
 
+bool WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return !out.fail();
+}
+
 bool WriteFile(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
   std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
+  // A device or a pipe (/dev/stdout) takes the bytes itself: a finished file renamed
+  // over it would replace the device node.
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return WriteAll(path, text);
+  // A link keeps pointing where it did; the new text replaces the file it names.
+  std::string target = path;
+  if (std::filesystem::is_symlink(path, ec)) target = std::filesystem::weakly_canonical(path, ec).string();
+  if (ec) target = path;
+  const std::string partial = target + ".partial";
+  if (!WriteAll(partial, text)) {
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  std::filesystem::rename(partial, target, ec);
   if (ec) std::filesystem::remove(partial, ec);
   return !ec;
 }
