@@ -221,6 +221,8 @@ TEST_F(PreferencesStoreTest, AHandEditedStoreThatCannotTakeASaveIsReplaced) {
       "CREATE TABLE real_prefs (key TEXT PRIMARY KEY, value); INSERT INTO real_prefs VALUES ('coins', 42);"
       "CREATE VIEW prefs AS SELECT key, value FROM real_prefs;",
       "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('coins', 42);",
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('coins', 42);"
+      "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END;",
   };
   for (const char* sql : shapes) {
     SCOPED_TRACE(sql);
