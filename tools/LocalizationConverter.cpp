@@ -12,7 +12,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/TextFile.h"
 #include "game/localization/LocalizationExporter.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace {
 
@@ -21,11 +23,10 @@ constexpr const char* USAGE =
     "       orewheel-localization tsv-to-xml IN.tsv OUT.xml\n";
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (ow::TextFile::Load(path, ow::game::LocalizationManager::MAX_FILE_BYTES, text) != ow::TextFile::Result::Read)
+    return std::nullopt;
+  return text;
 }
 
 bool WriteAll(const std::string& path, const std::string& text) {

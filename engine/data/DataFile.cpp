@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace ow {
 
@@ -195,23 +196,21 @@ DataFile DataFile::Open(std::string_view fileName, std::span<const DataRule> rul
 }
 
 DataFile DataFile::OpenPath(const std::string& path, std::string_view fileName, std::span<const DataRule> rules) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    DataFile file(std::string(fileName), rules);
-    file.Problem(Format("DataFile: {0} is missing or unreadable ({1}); using the defaults", fileName, path));
-    return file;
+  std::string text;
+  switch (TextFile::Load(path, MAX_FILE_BYTES, text)) {
+    case TextFile::Result::Read:
+      return Parse(text, fileName, rules);
+    case TextFile::Result::TooLarge: {
+      DataFile file(std::string(fileName), rules);
+      file.Problem(TooLargeLine(fileName));
+      return file;
+    }
+    case TextFile::Result::Unreadable:
+      break;
   }
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > MAX_FILE_BYTES) {
-    DataFile file(std::string(fileName), rules);
-    file.Problem(TooLargeLine(fileName));
-    return file;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  std::string text = content.str();
-  return Parse(text, fileName, rules);
+  DataFile file(std::string(fileName), rules);
+  file.Problem(Format("DataFile: {0} is missing or unreadable ({1}); using the defaults", fileName, path));
+  return file;
 }
 
 DataFile DataFile::Parse(std::string_view text, std::string_view fileName, std::span<const DataRule> rules) {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationXml.h"
 
@@ -20,14 +21,19 @@ constexpr int MAX_LINES = 20;
 
 int LocalizationCheck::CheckFile(const std::string& path, std::string_view fileName,
                                  const std::vector<std::string>& requiredKeys) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
-    return 1;
+  std::string text;
+  switch (TextFile::Load(path, LocalizationManager::MAX_FILE_BYTES, text)) {
+    case TextFile::Result::Read:
+      return Check(text, fileName, requiredKeys);
+    case TextFile::Result::TooLarge:
+      Log::Error("Localization: {0} is larger than {1} bytes ({2})", std::string(fileName),
+                 LocalizationManager::MAX_FILE_BYTES, path);
+      return 1;
+    case TextFile::Result::Unreadable:
+      break;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Check(text.str(), fileName, requiredKeys);
+  Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
+  return 1;
 }
 
 std::vector<int> LocalizationCheck::FormatArguments(std::string_view text) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/meta/CSVTable.h"
 
 namespace ow::game {
@@ -17,6 +18,7 @@ namespace ow::game {
 namespace {
 // As for the data files: a screenful of lines, then the count of the rest.
 constexpr int MAX_LINES = 20;
+constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
 }  // namespace
 
 int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
@@ -74,15 +76,13 @@ int CSVTableCheck::CheckFolder(const std::string& folder) {
   std::sort(files.begin(), files.end());
   int problems = 0;
   for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      Log::Error("CSVTable: {0} is unreadable", path.filename().string());
+    std::string text;
+    if (TextFile::Load(path.string(), MAX_FILE_BYTES, text) != TextFile::Result::Read) {
+      Log::Error("CSVTable: {0} is unreadable or larger than {1} bytes", path.filename().string(), MAX_FILE_BYTES);
       ++problems;
       continue;
     }
-    problems += Check(text.str(), "tables/" + path.filename().string());
+    problems += Check(text, "tables/" + path.filename().string());
   }
   return problems;
 }

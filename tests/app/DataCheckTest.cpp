@@ -168,6 +168,33 @@ TEST_F(DataCheckTest, ProblemsInTheTextsAndTablesFailTheCheck) {
   }
 }
 
+// A file that is a link to a device has no size and no end: it is read up to the limit
+// of its kind, then reported, never read until memory runs out.
+TEST_F(DataCheckTest, AFileWithoutAnEndIsOneProblem) {
+  struct Case {
+    const char* file;  // under the assets folder
+    const char* line;
+  };
+  const Case cases[] = {
+      {"data/blocks.json", "DataFile: blocks.json is larger than"},
+      {"localization/Strings.xml", "Localization: Strings.xml is larger than"},
+      {"tables/shop.csv", "CSVTable: shop.csv is unreadable or larger than"},
+  };
+  for (const Case& c : cases) {
+    const fs::path path = fs::path(_assets.Path()) / c.file;
+    const fs::path kept = path.string() + ".kept";
+    fs::create_directories(path.parent_path());
+    const bool existed = fs::exists(path);
+    if (existed) fs::rename(path, kept);
+    fs::create_symlink("/dev/zero", path);
+    CheckRun run = Check();
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_TRUE(Has(run, c.line)) << c.line;
+    fs::remove(path);
+    if (existed) fs::rename(kept, path);
+  }
+}
+
 TEST(DataRulesDocTest, TheDocumentListsTheRulesTheLoadersUse) {
   std::ifstream in(fs::path(OREWHEEL_SOURCE_ASSETS).parent_path() / "docs" / "data-files.md", std::ios::binary);
   std::string doc(std::istreambuf_iterator<char>(in), {});
