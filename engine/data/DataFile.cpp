@@ -41,16 +41,6 @@ std::string NumberText(double value) {
   return text;
 }
 
-std::string CountText(std::size_t n) {
-  std::string digits = std::to_string(n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
-}
-
 std::string RangeText(const DataRule& rule) { return NumberText(rule.min) + ".." + NumberText(rule.max); }
 
 std::string DefaultText(const DataRule& rule) {
@@ -256,7 +246,7 @@ DataFile::DataFile(DataFile&& other) noexcept
 
 DataFile::~DataFile() {
   if (_problems > MAX_LINES) {
-    Log::Error("DataFile: {0}: … and {1} more problems in {0}", _fileName, CountText(_problems - MAX_LINES));
+    Log::Error("DataFile: {0}: … and {1:N0} more problems in {0}", _fileName, _problems - MAX_LINES);
   }
 }
 
@@ -329,8 +319,8 @@ struct Field {
   std::size_t Length() const {
     std::size_t count = value->size();
     if (count <= rule.maxLength) return count;
-    report(Format("DataFile: {0}: field \"{1}\" holds {2} elements, more than {3}; reading the first {3}", fileName,
-                  path, CountText(count), static_cast<long long>(rule.maxLength)));
+    report(Format("DataFile: {0}: field \"{1}\" holds {2:N0} elements, more than {3}; reading the first {3}", fileName,
+                  path, count, static_cast<long long>(rule.maxLength)));
     return rule.maxLength;
   }
 };
