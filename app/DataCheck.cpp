@@ -71,12 +71,12 @@ void CheckCrossReferences(const std::string& assetsDir) {
 
 // The localization file has every key the code and the data files name, in every
 // language, and every shipped semicolon table reads as it was meant.
-void CheckTexts(const std::string& assetsDir) {
+int CheckTexts(const std::string& assetsDir) {
   std::vector<std::string> keys(LocalizationKeys::ALL.begin(), LocalizationKeys::ALL.end());
   for (const UnitSkinData& skin : DataAssets::Get<SkinsCollection>().GetAllSkins())
     if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
-  LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys);
-  CSVTableCheck::CheckFolder(assetsDir + "/tables");
+  return LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys) +
+         CSVTableCheck::CheckFolder(assetsDir + "/tables");
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ int RunDataCheck(const std::string& assetsDir) {
   const std::size_t loaderLines = lines.size();
   CheckCrossReferences(assetsDir);
   problems += lines.size() - loaderLines;
-  CheckTexts(assetsDir);
+  problems += static_cast<std::size_t>(CheckTexts(assetsDir));
   DataAssets::Clear();
   Log::SetSink(std::move(previous));
 

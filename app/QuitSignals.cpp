@@ -1,6 +1,9 @@
 #include "app/QuitSignals.h"
 
+#include <time.h>
+
 #include <atomic>
+#include <cstdint>
 
 #include "engine/core/Log.h"
 
@@ -12,14 +15,31 @@ namespace ow::app {
 namespace {
 
 std::atomic<int> g_signal{0};
+std::atomic<std::int64_t> g_firstSignalMs{0};
 std::atomic<bool> g_requested{false};
 std::atomic<bool> g_windowLost{false};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "set from a signal handler");
 
+// The clock a signal handler may read.
+std::int64_t MonotonicMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 // A second signal while the first is still being handled (a quit that hangs) ends the
-// process the default way, as a second Ctrl-C is expected to.
+// process the default way, as a second Ctrl-C is expected to. One sent to the process
+// and to its group at once (timeout, service managers) arrives twice within
+// microseconds: that is the same request, not a second one.
+constexpr std::int64_t REPEAT_GRACE_MS = 500;
+
 extern "C" void OnQuitSignal(int signal) {
+  const std::int64_t now = MonotonicMs();
+  if (g_signal.load(std::memory_order_relaxed) != 0 &&
+      now - g_firstSignalMs.load(std::memory_order_relaxed) < REPEAT_GRACE_MS)
+    return;
+  g_firstSignalMs.store(now, std::memory_order_relaxed);
   if (g_signal.exchange(signal, std::memory_order_relaxed) != 0) {
     std::signal(signal, SIG_DFL);
     std::raise(signal);

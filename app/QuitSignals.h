@@ -7,8 +7,8 @@ namespace ow::app {
 // While alive, SIGINT, SIGTERM and SIGHUP do not kill the process: the handler only
 // raises a flag, and the frame loop sees it and quits the way a phone closes the app
 // (quit notifications, save, flush, exit code 0). The previous handlers come back when
-// it goes; a second signal ends the process at once. A window destroyed behind the game's back (an X error on it)
-// raises the same flag instead of ending the process.
+// it goes; a second signal (not the same one delivered twice) ends the process at once. A window destroyed behind the
+// game's back (an X error on it) raises the same flag instead of ending the process.
 class QuitSignals {
  public:
   QuitSignals();

@@ -12,7 +12,9 @@
 #include <string>
 #include <system_error>
 
+#include "engine/core/TextFile.h"
 #include "game/localization/LocalizationExporter.h"
+#include "game/localization/LocalizationManager.h"
 
 namespace {
 
@@ -21,22 +23,35 @@ constexpr const char* USAGE =
     "       orewheel-localization tsv-to-xml IN.tsv OUT.xml\n";
 
 std::optional<std::string> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (ow::TextFile::Load(path, ow::game::LocalizationManager::MAX_FILE_BYTES, text) != ow::TextFile::Result::Read)
+    return std::nullopt;
+  return text;
+}
+
+bool WriteAll(const std::string& path, const std::string& text) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out << text;
+  out.close();
+  return !out.fail();
 }
 
 bool WriteFile(const std::string& path, const std::string& text) {
-  const std::string partial = path + ".partial";
-  {
-    std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-    out << text;
-    if (!out.flush()) return false;
-  }
   std::error_code ec;
-  std::filesystem::rename(partial, path, ec);
+  // A device or a pipe (/dev/stdout) takes the bytes itself: a finished file renamed
+  // over it would replace the device node.
+  const auto status = std::filesystem::status(path, ec);
+  if (!ec && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return WriteAll(path, text);
+  // A link keeps pointing where it did; the new text replaces the file it names.
+  std::string target = path;
+  if (std::filesystem::is_symlink(path, ec)) target = std::filesystem::weakly_canonical(path, ec).string();
+  if (ec) target = path;
+  const std::string partial = target + ".partial";
+  if (!WriteAll(partial, text)) {
+    std::filesystem::remove(partial, ec);
+    return false;
+  }
+  std::filesystem::rename(partial, target, ec);
   if (ec) std::filesystem::remove(partial, ec);
   return !ec;
 }

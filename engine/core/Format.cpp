@@ -137,4 +137,17 @@ std::string FormatArgs(std::string_view pattern, const std::vector<FormatArg>& a
   return out;
 }
 
+std::string Excerpt(std::string_view text, std::size_t maxBytes) {
+  std::size_t cut = text.size();
+  if (cut > maxBytes) {
+    cut = maxBytes;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  }
+  std::string shown(text.substr(0, cut));
+  for (char& c : shown)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = ' ';
+  if (cut < text.size()) shown += "\u2026";
+  return shown;
+}
+
 }  // namespace ow

@@ -44,4 +44,9 @@ std::string Format(std::string_view pattern, const Args&... args) {
 std::string ToInvariant(double value);  // shortest round-trip text: 0.5, 12, -3.25
 std::string ToInvariant(float value);
 
+// The start of `text` for a log line: at most `maxBytes` bytes, never splitting a UTF-8
+// letter, "…" when anything was cut, and line breaks and control bytes as spaces, so a
+// stored or reported text is shown on one line and cannot forge another.
+std::string Excerpt(std::string_view text, std::size_t maxBytes = 80);
+
 }  // namespace ow

@@ -17,6 +17,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 
 namespace ow {
 
@@ -38,16 +39,6 @@ std::string NumberText(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.6g", value);
   return text;
-}
-
-std::string CountText(std::size_t n) {
-  std::string digits = std::to_string(n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
-    out += digits[i];
-  }
-  return out;
 }
 
 std::string RangeText(const DataRule& rule) { return NumberText(rule.min) + ".." + NumberText(rule.max); }
@@ -195,23 +186,21 @@ DataFile DataFile::Open(std::string_view fileName, std::span<const DataRule> rul
 }
 
 DataFile DataFile::OpenPath(const std::string& path, std::string_view fileName, std::span<const DataRule> rules) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    DataFile file(std::string(fileName), rules);
-    file.Problem(Format("DataFile: {0} is missing or unreadable ({1}); using the defaults", fileName, path));
-    return file;
+  std::string text;
+  switch (TextFile::Load(path, MAX_FILE_BYTES, text)) {
+    case TextFile::Result::Read:
+      return Parse(text, fileName, rules);
+    case TextFile::Result::TooLarge: {
+      DataFile file(std::string(fileName), rules);
+      file.Problem(TooLargeLine(fileName));
+      return file;
+    }
+    case TextFile::Result::Unreadable:
+      break;
   }
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(path, error);
-  if (!error && size > MAX_FILE_BYTES) {
-    DataFile file(std::string(fileName), rules);
-    file.Problem(TooLargeLine(fileName));
-    return file;
-  }
-  std::ostringstream content;
-  content << in.rdbuf();
-  std::string text = content.str();
-  return Parse(text, fileName, rules);
+  DataFile file(std::string(fileName), rules);
+  file.Problem(Format("DataFile: {0} is missing or unreadable ({1}); using the defaults", fileName, path));
+  return file;
 }
 
 DataFile DataFile::Parse(std::string_view text, std::string_view fileName, std::span<const DataRule> rules) {
@@ -257,7 +246,7 @@ DataFile::DataFile(DataFile&& other) noexcept
 
 DataFile::~DataFile() {
   if (_problems > MAX_LINES) {
-    Log::Error("DataFile: {0}: … and {1} more problems in {0}", _fileName, CountText(_problems - MAX_LINES));
+    Log::Error("DataFile: {0}: … and {1:N0} more problems in {0}", _fileName, _problems - MAX_LINES);
   }
 }
 
@@ -330,8 +319,8 @@ struct Field {
   std::size_t Length() const {
     std::size_t count = value->size();
     if (count <= rule.maxLength) return count;
-    report(Format("DataFile: {0}: field \"{1}\" holds {2} elements, more than {3}; reading the first {3}", fileName,
-                  path, CountText(count), static_cast<long long>(rule.maxLength)));
+    report(Format("DataFile: {0}: field \"{1}\" holds {2:N0} elements, more than {3}; reading the first {3}", fileName,
+                  path, count, static_cast<long long>(rule.maxLength)));
     return rule.maxLength;
   }
 };

@@ -20,8 +20,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr size_t LOGGED_TEXT_MAX = 80;
-
 // One prepared statement, finalized however the scope is left.
 class Statement {
  public:
@@ -61,14 +59,6 @@ std::string UtcStamp() {
   char text[32];
   std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
   return text;
-}
-
-// A stored text may be megabytes long: a log line shows its start.
-std::string Excerpt(std::string_view text) {
-  if (text.size() <= LOGGED_TEXT_MAX) return std::string(text);
-  size_t cut = LOGGED_TEXT_MAX;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "\u2026";
 }
 
 std::string_view Trimmed(std::string_view text) {
@@ -243,17 +233,20 @@ bool PreferencesStore::OpenAndLoad(const std::string& name, int flags, Values& l
     failure = "database disk image is malformed: " + Excerpt(result);
     return false;
   }
-  // A hand-edited file can hold "prefs" as a view, or as a table without a unique key:
-  // it reads, but no save would ever land (or every save would add rows).
+  // A hand-edited file can hold "prefs" as a view, as a table without a unique key, or
+  // with a trigger on it: it reads, but no save would ever land (or every save would add
+  // rows, or do what the trigger says).
   Statement shape(_db,
                   "SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'),"
-                  " (SELECT COUNT(*) FROM pragma_index_list('prefs') WHERE \"unique\" = 1)");
+                  " (SELECT COUNT(*) FROM pragma_index_list('prefs') WHERE \"unique\" = 1),"
+                  " (SELECT COUNT(*) FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'prefs')");
   if (!shape.Ok()) return fail(shape.PrepareCode());
   if ((rc = sqlite3_step(shape.Get())) != SQLITE_ROW) return fail(rc);
   const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(shape.Get(), 0));
-  if (std::string_view(type ? type : "") != "table" || sqlite3_column_int(shape.Get(), 1) == 0) {
+  if (std::string_view(type ? type : "") != "table" || sqlite3_column_int(shape.Get(), 1) == 0 ||
+      sqlite3_column_int(shape.Get(), 2) != 0) {
     failureCode = SQLITE_NOTADB;
-    failure = "prefs is not a table of unique keys";
+    failure = "prefs is not a plain table of unique keys";
     return false;
   }
   return true;

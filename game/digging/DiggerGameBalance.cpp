@@ -42,9 +42,9 @@ void DiggerGameBalance::FillFrom(const DataFile& file) {
 }
 
 const LevelData* DiggerGameBalance::LevelAt(int levelIndex) const {
-  int i = levelIndex - 1;
-  if (i < 0 || i >= static_cast<int>(levels.size())) return nullptr;
-  return &levels[static_cast<std::size_t>(i)];
+  // A stored level may be any int: compare before stepping to the index.
+  if (levelIndex < 1 || levelIndex > static_cast<int>(levels.size())) return nullptr;
+  return &levels[static_cast<std::size_t>(levelIndex - 1)];
 }
 
 int DiggerGameBalance::GetWeaponId(int levelIndex) const {

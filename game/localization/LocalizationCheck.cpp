@@ -8,21 +8,32 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/LocalizationXml.h"
 
 namespace ow::game {
 
+namespace {
+// As for the data files: a screenful of lines, then the count of the rest.
+constexpr int MAX_LINES = 20;
+}  // namespace
+
 int LocalizationCheck::CheckFile(const std::string& path, std::string_view fileName,
                                  const std::vector<std::string>& requiredKeys) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
-    return 1;
+  std::string text;
+  switch (TextFile::Load(path, LocalizationManager::MAX_FILE_BYTES, text)) {
+    case TextFile::Result::Read:
+      return Check(text, fileName, requiredKeys);
+    case TextFile::Result::TooLarge:
+      Log::Error("Localization: {0} is larger than {1} bytes ({2})", std::string(fileName),
+                 LocalizationManager::MAX_FILE_BYTES, path);
+      return 1;
+    case TextFile::Result::Unreadable:
+      break;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Check(text.str(), fileName, requiredKeys);
+  Log::Error("Localization: {0} is missing or unreadable ({1})", std::string(fileName), path);
+  return 1;
 }
 
 std::vector<int> LocalizationCheck::FormatArguments(std::string_view text) {
@@ -48,9 +59,10 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
   pugi::xml_node section;
   if (!LocalizationXml::Parse(xmlText, document, section, "Localization: " + file)) return 1;
   int problems = 0;
+  // The line is counted from the start of the text, so only for the lines shown.
   auto report = [&](const pugi::xml_node& node, const std::string& what) {
-    Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
-    ++problems;
+    if (++problems <= MAX_LINES)
+      Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
   };
   std::vector<std::string> languages;
   for (const char* code : LocalizationManager::SUPPORTED_LANGS)
@@ -97,9 +109,11 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
   }
   for (const std::string& key : requiredKeys) {
     if (keys.count(key) != 0) continue;
-    Log::Error("Localization: {0}: key \"{1}\" is used by the game but has no TextKey", file, key);
-    ++problems;
+    if (++problems <= MAX_LINES)
+      Log::Error("Localization: {0}: key \"{1}\" is used by the game but has no TextKey", file, key);
   }
+  if (problems > MAX_LINES)
+    Log::Error("Localization: {0}: … and {1:N0} more problems in {0}", file, problems - MAX_LINES);
   return problems;
 }
 

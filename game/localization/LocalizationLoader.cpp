@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Locale.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -26,7 +27,7 @@ void LocalizationLoader::LoadLanguage(std::string_view language) {
   if (PreferencesStore::HasInstance()) {
     stored = PreferencesStore::Instance().GetString(TextKeys::PREFS_LANGUAGE);
     if (!stored.empty() && !LocalizationManager::SupportedCode(stored)) {
-      Log::Error("LoadLanguage: the saved language {0} is not supported", stored);
+      Log::Error("LoadLanguage: the saved language {0} is not supported", Excerpt(stored));
       stored.clear();
     }
   }

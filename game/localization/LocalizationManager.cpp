@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/ui/RightToLeftText.h"
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
@@ -124,11 +125,9 @@ std::optional<std::string> LocalizationManager::LoadResource() const {
   std::string path = _resourcePath;
   if (path.empty())
     path = (Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS)) + "/" + RESOURCE_FILE;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
+  std::string text;
+  if (TextFile::Load(path, MAX_FILE_BYTES, text) != TextFile::Result::Read) return std::nullopt;
+  return text;
 }
 
 void LocalizationManager::CreateContent() {

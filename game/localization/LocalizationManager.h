@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ class LocalizationManager {
                                                                   "id", "de", "it", "hi", "ar"};
   static constexpr const char* DEFAULT_LANGUAGE = "EN";
   static constexpr const char* RESOURCE_FILE = "localization/Strings.xml";
+  // A larger file (or one without an end, such as a device) is not read.
+  static constexpr std::size_t MAX_FILE_BYTES = 64u << 20;
   static constexpr const char* DUPLICATE_SUFFIX = " has been found multiple times in the XML allowed only once!";
 
   // The text of `key` in the current language; the key itself when it has none.

@@ -10,16 +10,22 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "game/meta/CSVTable.h"
 
 namespace ow::game {
+
+namespace {
+// As for the data files: a screenful of lines, then the count of the rest.
+constexpr int MAX_LINES = 20;
+constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
+}  // namespace
 
 int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
   const std::string file(fileName);
   int problems = 0;
   auto report = [&](int line, const std::string& what) {
-    Log::Error("CSVTable: {0} line {1}: {2}", file, line, what);
-    ++problems;
+    if (++problems <= MAX_LINES) Log::Error("CSVTable: {0} line {1}: {2}", file, line, what);
   };
   for (size_t i = text.find('\n'); i != std::string_view::npos; i = text.find('\n', i + 1)) {
     if (i == 0 || text[i - 1] != '\r') {
@@ -57,6 +63,7 @@ int CSVTableCheck::Check(std::string_view text, std::string_view fileName) {
       report(line, "the row has " + std::to_string(row.size()) + " cells, the header " +
                        std::to_string(table.Header().size()) + "; the last are ignored");
   }
+  if (problems > MAX_LINES) Log::Error("CSVTable: {0}: … and {1:N0} more problems in {0}", file, problems - MAX_LINES);
   return problems;
 }
 
@@ -69,15 +76,13 @@ int CSVTableCheck::CheckFolder(const std::string& folder) {
   std::sort(files.begin(), files.end());
   int problems = 0;
   for (const auto& path : files) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      Log::Error("CSVTable: {0} is unreadable", path.filename().string());
+    std::string text;
+    if (TextFile::Load(path.string(), MAX_FILE_BYTES, text) != TextFile::Result::Read) {
+      Log::Error("CSVTable: {0} is unreadable or larger than {1} bytes", path.filename().string(), MAX_FILE_BYTES);
       ++problems;
       continue;
     }
-    problems += Check(text.str(), "tables/" + path.filename().string());
+    problems += Check(text, "tables/" + path.filename().string());
   }
   return problems;
 }

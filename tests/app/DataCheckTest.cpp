@@ -135,6 +135,66 @@ TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   EXPECT_EQ(run.lines.back(), "data check: 126 problems in " + _assets.Path());
 }
 
+TEST_F(DataCheckTest, ProblemsInTheTextsAndTablesFailTheCheck) {
+  struct Case {
+    const char* file;  // under the assets folder
+    const char* text;
+    const char* line;
+  };
+  const Case cases[] = {
+      {"localization/Strings.xml", "<Localization><TextKey name=\"a\"><EN>x</RU></TextKey>",
+       "Strings.xml: the localization file is not well-formed XML"},
+      {"tables/shop.csv", "KEY;PRICE\nsword;10\n", "tables/shop.csv: lines end in a bare line feed"},
+      {"tables/shop.csv", "KEY;PRICE\r\nsword;10\r\nsword;12\r\n", "key \"sword\" is there twice"},
+  };
+  for (const Case& c : cases) {
+    const fs::path path = fs::path(_assets.Path()) / c.file;
+    std::string original;
+    {
+      std::ifstream in(path, std::ios::binary);
+      original.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+    CheckRun run = Check();
+    EXPECT_EQ(run.exitCode, 1) << c.file << ": " << c.text;
+    EXPECT_TRUE(Has(run, c.line)) << c.line;
+    ASSERT_FALSE(run.lines.empty());
+    EXPECT_NE(run.lines.back(), "data check: 0 problems in " + _assets.Path()) << c.file;
+    if (original.empty())
+      fs::remove(path);
+    else
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
+  }
+}
+
+// A file that is a link to a device has no size and no end: it is read up to the limit
+// of its kind, then reported, never read until memory runs out.
+TEST_F(DataCheckTest, AFileWithoutAnEndIsOneProblem) {
+  struct Case {
+    const char* file;  // under the assets folder
+    const char* line;
+  };
+  const Case cases[] = {
+      {"data/blocks.json", "DataFile: blocks.json is larger than"},
+      {"localization/Strings.xml", "Localization: Strings.xml is larger than"},
+      {"tables/shop.csv", "CSVTable: shop.csv is unreadable or larger than"},
+  };
+  for (const Case& c : cases) {
+    const fs::path path = fs::path(_assets.Path()) / c.file;
+    const fs::path kept = path.string() + ".kept";
+    fs::create_directories(path.parent_path());
+    const bool existed = fs::exists(path);
+    if (existed) fs::rename(path, kept);
+    fs::create_symlink("/dev/zero", path);
+    CheckRun run = Check();
+    EXPECT_EQ(run.exitCode, 1) << c.file;
+    EXPECT_TRUE(Has(run, c.line)) << c.line;
+    fs::remove(path);
+    if (existed) fs::rename(kept, path);
+  }
+}
+
 TEST(DataRulesDocTest, TheDocumentListsTheRulesTheLoadersUse) {
   std::ifstream in(fs::path(OREWHEEL_SOURCE_ASSETS).parent_path() / "docs" / "data-files.md", std::ios::binary);
   std::string doc(std::istreambuf_iterator<char>(in), {});

@@ -161,6 +161,22 @@ TEST(QuitProcessTest, EverySignalQuitsAndSavesHeadlessAndInAWindow) {
   }
 }
 
+// timeout(1) and service managers signal the process and then its group: two signals
+// a moment apart are one request to quit, not a second one that kills.
+TEST(QuitProcessTest, ASignalDeliveredTwiceAtOnceIsOneQuit) {
+  for (int signal : {SIGTERM, SIGHUP}) {
+    SCOPED_TRACE("signal " + std::to_string(signal));
+    test::TempDir dir;
+    GameProcess game(dir, {"--headless", "--width", "90", "--height", "160"});
+    ASSERT_TRUE(game.Started());
+    ASSERT_TRUE(game.WaitForOutput("game_start")) << game.Output();
+    kill(game.Pid(), signal);
+    std::this_thread::sleep_for(5ms);
+    kill(game.Pid(), signal);
+    ExpectSavedAndClean(game.Wait(), game, dir);
+  }
+}
+
 TEST(QuitProcessTest, AnOpenEndedHeadlessRunKeepsToTheClock) {
   test::TempDir dir;
   GameProcess game(dir, {"--headless", "--width", "90", "--height", "160"});

@@ -5,6 +5,7 @@
 #include <limits>
 #include <numeric>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferencesStore.h"
@@ -60,8 +61,7 @@ int PlayerData::DaysReg() const {
 std::vector<int> PlayerData::ReadList(std::string_view key, std::string_view defaultList) const {
   std::string text = Store().GetString(key, defaultList);
   if (auto list = StringUtils::TryStringToIntList(text)) return std::move(*list);
-  Log::Error("PlayerData: stored \"{0}\" is not a valid list (\"{1}\"); using the default", key,
-             StringUtils::Excerpt(text));
+  Log::Error("PlayerData: stored \"{0}\" is not a valid list (\"{1}\"); using the default", key, Excerpt(text));
   return StringUtils::StringToIntList(defaultList);
 }
 

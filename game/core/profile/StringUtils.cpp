@@ -59,13 +59,6 @@ std::optional<std::vector<int>> StringUtils::TryStringToIntList(std::string_view
   return list;
 }
 
-std::string StringUtils::Excerpt(std::string_view text, size_t maxBytes) {
-  if (text.size() <= maxBytes) return std::string(text);
-  size_t cut = maxBytes;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-  return std::string(text.substr(0, cut)) + "\u2026";
-}
-
 std::string StringUtils::TimeToFormat(int time) {
   if (time < 0) time = 0;
   if (time < 3600) return Format("{0:d2}:{1:d2}", time / 60, time % 60);

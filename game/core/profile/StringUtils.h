@@ -19,9 +19,6 @@ class StringUtils {
   // Whole seconds as "mm:ss" below an hour, else "hh:mm:ss" (hours not wrapped at a
   // day). Negative times show as 00:00.
   static std::string TimeToFormat(int time);
-  // The start of `text` for a log line: at most `maxBytes` bytes, never splitting a UTF-8
-  // letter, then "…" when anything was cut.
-  static std::string Excerpt(std::string_view text, size_t maxBytes = 80);
   // "0", "I" .. "XX" for 0..20; "" for anything else.
   static std::string NumeralToRoman(int numeral);
 };

@@ -29,6 +29,22 @@ TEST(FormatTest, CompositeFormatsInTheInvariantCulture) {
   for (const Case& c : cases) EXPECT_EQ(c.actual, c.expected);
 }
 
+TEST(FormatTest, AnExcerptIsShortAndOnOneLine) {
+  struct Case {
+    std::string text;
+    std::size_t maxBytes;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"short", 80, "short"},
+      {"abcdef", 3, "abc\u2026"},
+      {"ab\u00e9", 3, "ab\u2026"},  // the two-byte letter is not split
+      {"1_2\nerror: forged", 80, "1_2 error: forged"},
+      {std::string("a\0b\r\t\x7f", 6), 80, "a b   "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Excerpt(c.text, c.maxBytes), c.shown) << c.text;
+}
+
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
   Random::InitState(42);
   std::vector<int> first;

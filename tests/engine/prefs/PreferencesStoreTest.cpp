@@ -175,6 +175,13 @@ TEST_F(PreferencesStoreTest, ALongBadValueIsCutInTheLogLine) {
   EXPECT_LT(line.size(), 200u);
   EXPECT_NE(line.find("coins"), std::string::npos);
   EXPECT_NE(line.find(std::string(79, 'x') + "\u2026"), std::string::npos) << line;
+
+  _logs.Clear();
+  store->SetString("coins", std::string("12\n34\0\r", 7));
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(OpenStore()->GetInt("coins", 200), 200);
+  ASSERT_EQ(_logs.Errors().size(), 1u);
+  EXPECT_NE(_logs.Errors()[0].find("(\"12 34  \")"), std::string::npos) << "one line: " << _logs.Errors()[0];
 }
 
 TEST_F(PreferencesStoreTest, ACorruptFileIsMovedAsideAndTheStoreStartsEmpty) {
@@ -214,6 +221,8 @@ TEST_F(PreferencesStoreTest, AHandEditedStoreThatCannotTakeASaveIsReplaced) {
       "CREATE TABLE real_prefs (key TEXT PRIMARY KEY, value); INSERT INTO real_prefs VALUES ('coins', 42);"
       "CREATE VIEW prefs AS SELECT key, value FROM real_prefs;",
       "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('coins', 42);",
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value); INSERT INTO prefs VALUES ('coins', 42);"
+      "CREATE TRIGGER keep BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'read only'); END;",
   };
   for (const char* sql : shapes) {
     SCOPED_TRACE(sql);
@@ -271,6 +280,7 @@ TEST_F(PreferencesStoreTest, ADamagedIndexIsReplacedAndWhatWasReadCarriedOver) {
     auto store = OpenStore();
     ASSERT_EQ(_logs.Errors().size(), 1u);
     EXPECT_NE(_logs.Errors()[0].find("41 values carried"), std::string::npos) << _logs.Errors()[0];
+    EXPECT_EQ(_logs.Errors()[0].find('\n'), std::string::npos) << "SQLite's report on one line";
     EXPECT_EQ(store->GetInt("key39"), 390);
     store->SetInt("coins", 77);
     store->SetInt("key0", -5);

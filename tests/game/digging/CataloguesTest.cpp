@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 #include <string>
 #include <vector>
@@ -190,7 +191,8 @@ TEST(CatalogueLookupTest, BalanceOffersFallBackPerFieldAndPastTheList) {
     int level, weaponId, price, rvWeaponId;
   };
   for (const Case& c : {Case{1, 1, 50, 3}, Case{2, 6, 2000, 11}, Case{5, 6, 300, 11}, Case{6, 6, 2000, 11},
-                        Case{0, 6, 2000, 11}, Case{-1, 6, 2000, 11}}) {
+                        Case{0, 6, 2000, 11}, Case{-1, 6, 2000, 11}, Case{std::numeric_limits<int>::min(), 6, 2000, 11},
+                        Case{std::numeric_limits<int>::max(), 6, 2000, 11}}) {
     EXPECT_EQ(balance.GetWeaponId(c.level), c.weaponId) << c.level;
     EXPECT_EQ(balance.GetWeaponPrice(c.level), c.price) << c.level;
     EXPECT_EQ(balance.GetRVWeaponId(c.level), c.rvWeaponId) << c.level;

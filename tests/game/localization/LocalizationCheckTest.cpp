@@ -52,6 +52,17 @@ TEST_F(LocalizationCheckTest, EachProblemIsOneLineWithTheFileLine) {
             }));
 }
 
+// Each line names its file line, counted from the start: only a screenful is counted and
+// shown, so a huge broken file is checked in a moment.
+TEST_F(LocalizationCheckTest, ThousandsOfProblemsPrintAScreenfulAndTheCount) {
+  std::vector<XmlKey> keys;
+  for (int i = 0; i < 3000; ++i) keys.push_back(XmlKey{"k" + std::to_string(i), {{"EN", "x"}}});
+  std::vector<std::string> required(10, "needed");
+  EXPECT_EQ(LocalizationCheck::Check(MakeXml(keys), "S.xml", required), 3000 * 10 + 10);
+  ASSERT_EQ(Logs().Errors().size(), 21u);
+  EXPECT_EQ(Logs().Errors().back(), "Localization: S.xml: \u2026 and 29,990 more problems in S.xml");
+}
+
 TEST_F(LocalizationCheckTest, AFileThatIsNotXmlIsOneProblem) {
   EXPECT_EQ(LocalizationCheck::Check("<Localization><Section>", "S.xml", {}), 1);
   ASSERT_EQ(Logs().Errors().size(), 1u);

@@ -1,8 +1,18 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "game/localization/LocalizationExporter.h"
 #include "game/localization/LocalizationManager.h"
 #include "tests/game/localization/LocalizationFixture.h"
+#include "tests/support/TempDir.h"
 
 namespace ow::game {
 namespace {
@@ -93,6 +103,44 @@ TEST_F(LocalizationExporterTest, AMissingTextStaysAnEmptyCellSoColumnsHold) {
   std::string xml = MakeXml({{"a", {{"EN", "A"}, {"RU", "А"}}}, {"b", {{"RU", "Б"}}}});
   EXPECT_EQ(_exporter.XmlToCSV(xml), "KEY;EN;RU\na;A;А\nb;;Б");
 }
+
+#ifdef OREWHEEL_CONVERTER
+int RunConverter(const std::string& input, const std::string& output) {
+  std::string command =
+      std::string("'") + OREWHEEL_CONVERTER + "' xml-to-csv '" + input + "' '" + output + "' 2>/dev/null";
+  int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// A device or a pipe as the output takes the table itself; a finished file renamed over
+// it would replace the node (as root, /dev/full itself).
+TEST(LocalizationConverter, ADeviceOrPipeAsTheOutputIsWrittenNotReplaced) {
+  ow::test::TempDir dir;
+  const std::string input = dir.File("Strings.xml");
+  std::ofstream(input, std::ios::binary) << MakeXml({{"play", {{"EN", "Play"}}}});
+
+  const std::string pipe = dir.File("table.pipe");
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+  int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK);
+  ASSERT_GE(reader, 0);
+  EXPECT_EQ(RunConverter(input, pipe), 0);
+  std::string received;
+  char buffer[4096];
+  for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;) received.append(buffer, static_cast<size_t>(n));
+  close(reader);
+  struct stat st {};
+  ASSERT_EQ(stat(pipe.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the pipe was replaced by a file";
+  EXPECT_NE(received.find("play;"), std::string::npos) << received;
+
+  // Only root can make a device: a twin of /dev/full, which takes no byte.
+  const std::string full = dir.File("full");
+  if (mknod(full.c_str(), S_IFCHR | 0666, makedev(1, 7)) != 0) return;
+  EXPECT_EQ(RunConverter(input, full), 1) << "a table that could not be written is a failure";
+  ASSERT_EQ(stat(full.c_str(), &st), 0);
+  EXPECT_TRUE(S_ISCHR(st.st_mode)) << "the device was replaced by a file";
+}
+#endif
 
 }  // namespace
 }  // namespace ow::game

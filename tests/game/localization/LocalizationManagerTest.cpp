@@ -159,6 +159,14 @@ TEST_F(LocalizationLoaderTest, AnUnsupportedSavedLanguageIsReportedAndPassedOver
   LocalizationLoader::LoadLanguage("");
   EXPECT_TRUE(LocalizationManager::SupportedCode(LocalizationManager::GetLanguage()));
   EXPECT_TRUE(Logs().Contains("LoadLanguage: the saved language Klingon is not supported"));
+
+  // A hand-edited value of a megabyte, with a line break, is one short line.
+  Logs().Clear();
+  PreferencesStore::Instance().SetString(TextKeys::PREFS_LANGUAGE, "ru\nerror: " + std::string(1'000'000, 'x'));
+  LocalizationLoader::LoadLanguage("");
+  ASSERT_EQ(Logs().Errors().size(), 1u);
+  EXPECT_LT(Logs().Errors()[0].size(), 200u);
+  EXPECT_EQ(Logs().Errors()[0].find('\n'), std::string::npos);
 }
 
 }  // namespace

@@ -83,5 +83,14 @@ TEST(CSVTableCheck, ReportsWhatTheReaderWouldSilentlyDrop) {
   EXPECT_EQ(CSVTableCheck::Check("id;count\r\n1;2\r\n3\r\n", "ok.csv"), 0);
 }
 
+TEST(CSVTableCheck, AThousandBadRowsPrintAScreenfulAndTheCount) {
+  test::LogCapture logs;
+  std::string text = "id;count\r\n";
+  for (int i = 0; i < 1000; ++i) text += ";1\r\n";
+  EXPECT_EQ(CSVTableCheck::Check(text, "t.csv"), 1000);
+  ASSERT_EQ(logs.Errors().size(), 21u);
+  EXPECT_EQ(logs.Errors().back(), "CSVTable: t.csv: \u2026 and 980 more problems in t.csv");
+}
+
 }  // namespace
 }  // namespace ow::game
