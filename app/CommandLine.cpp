@@ -55,14 +55,17 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::Help;
       return result;
     }
-    if (name == "--headless" || name == "--validate-data" || name == "--verbose") {
+    if (name == "--headless" || name == "--validate-data" || name == "--verbose" || name == "--stats") {
       if (!flag()) return fail(name + " takes no value");
-      (name == "--headless" ? o.headless : name == "--verbose" ? o.verbose : o.validateData) = true;
+      (name == "--headless"  ? o.headless
+       : name == "--verbose" ? o.verbose
+       : name == "--stats"   ? o.stats
+                             : o.validateData) = true;
       continue;
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
-                       name == "--height" || name == "--language";
+                       name == "--height" || name == "--language" || name == "--renderer";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -87,6 +90,13 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (!n) return bad();
       (name == "--width" ? o.width : o.height) = *n;
       o.sizeGiven = true;
+    } else if (name == "--renderer") {
+      if (*v == "gl")
+        o.renderer = Options::Renderer::Gl;
+      else if (*v == "software")
+        o.renderer = Options::Renderer::Software;
+      else
+        return bad();
     } else if (name == "--language") {
       auto code = game::LocalizationManager::SupportedCode(*v);
       if (!code) return bad();
@@ -114,6 +124,9 @@ std::string CommandLine::Usage() {
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
          "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
          "                         (default: the one chosen in the game, else the system's, else en)\n"
+         "  --renderer gl|software drawing back end (default: gl, else software when no GL context\n"
+         "                         can be had)\n"
+         "  --stats                at exit, print frames, wall time, frame times and peak memory\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

@@ -20,6 +20,9 @@ struct Options {
   int width = 720, height = 1280;
   bool sizeGiven = false;  // --width or --height was given
   std::string language;    // upper-case code of a supported language; empty: the player's
+  enum class Renderer { Automatic, Gl, Software };
+  Renderer renderer = Renderer::Automatic;  // automatic: GL, else the software renderer
+  bool stats = false;                       // print one line of frame figures at exit
 };
 
 struct ParseResult {

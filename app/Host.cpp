@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -17,6 +18,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/GlGraphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
 #include "game/localization/LocalizationLoader.h"
@@ -122,13 +124,41 @@ bool Host::OpenWindow() {
     w = static_cast<int>(w * scale);
     h = static_cast<int>(h * scale);
   }
-  _window = SDL_CreateWindow("Orewheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (_options.renderer != Options::Renderer::Software) {
+    GlGraphics::PrepareWindowAttributes();
+    flags |= SDL_WINDOW_OPENGL;
+  }
+  _window = SDL_CreateWindow("Orewheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!_window) {
     Log::Info("No window could be opened ({0}); running headless", SDL_GetError());
     return false;
   }
   return true;
+}
+
+std::unique_ptr<Graphics> Host::MakeWindowGraphics() {
+  if (_options.renderer != Options::Renderer::Software) {
+    if (auto gl = GlGraphics::CreateForWindow(_window, true)) {
+      Log::Info("Graphics: {0}", gl->Description());
+      return gl;
+    }
+    Log::Info("Graphics: drawing the window with the software renderer");
+  }
+  return SdlGraphics::CreateForWindow(_window, true);
+}
+
+std::unique_ptr<Graphics> Host::MakeOffscreenGraphics() {
+  if (_options.renderer != Options::Renderer::Software) {
+    // The GL driver keeps allocations of its own for the life of the process, as a display does.
+    if (!_display) _display = std::make_unique<SystemAllocations>();
+    if (auto gl = GlGraphics::CreateOffscreen(_options.width, _options.height)) {
+      Log::Info("Graphics: {0}", gl->Description());
+      return gl;
+    }
+    Log::Info("Graphics: no GL context; drawing with the software renderer");
+  }
+  return SdlGraphics::CreateOffscreen(_options.width, _options.height);
 }
 
 int Host::Run() {
@@ -143,10 +173,10 @@ int Host::Run() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QuitSignals::Reset();
   QuitSignals signals;
-  std::unique_ptr<SdlGraphics> graphics;
+  std::unique_ptr<Graphics> graphics;
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
-    graphics = SdlGraphics::CreateForWindow(_window, true);
+    graphics = MakeWindowGraphics();
     QuitSignals::CatchWindowLoss();
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }
@@ -162,9 +192,9 @@ int Host::Run() {
       Log::Info("Running {0} frames headless", FALLBACK_FRAMES);
     }
     headless = true;
-    graphics = SdlGraphics::CreateOffscreen(_options.width, _options.height);
+    graphics = MakeOffscreenGraphics();
   }
-  SdlGraphics* surface = graphics.get();
+  Graphics* surface = graphics.get();
 
   EngineOptions engineOptions;
   engineOptions.seed = _options.seed;
@@ -187,16 +217,20 @@ int Host::Run() {
     }
     SceneManager::LoadScene(scene);
     RenderSystem& render = *engine.GetSystem<RenderSystem>();
+    render.drawOnDemand = headless;
+    _stats.StartRun();
     if (headless || !surface)
       RunHeadless(engine, render);
     else
       RunWindowed(engine, render, *surface);
+    _stats.EndRun();
     framesRun = static_cast<int>(Time::FrameCount());
     if (QuitSignals::Signal() != 0)
       Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
     AfterRun(render, framesRun);
     engine.Quit();
   }
+  if (_options.stats) std::printf("%s\n", _stats.Line().c_str());
   return _screenshotFailed ? 1 : 0;
 }
 
@@ -239,9 +273,11 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
       if (next < now - period) next = now;
       std::this_thread::sleep_until(next);
     }
+    _stats.BeginFrame();
     BeforeFrame(render, frame);
     engine.Frame(dt);
     AfterFrame(render);
+    _stats.EndFrame();
     if (engine.quitRequested) break;
   }
 }
@@ -252,7 +288,7 @@ int Host::DisplayRefreshRate() const {
   return mode.refresh_rate;
 }
 
-void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics) {
+void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics) {
   using Clock = std::chrono::steady_clock;
   InputSystem* input = engine.GetSystem<InputSystem>();
   auto syncSizes = [&] {
@@ -264,7 +300,8 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     input->SetOutputSize(graphics.Width(), graphics.Height());
   };
   syncSizes();
-  bool vsync = true;
+  bool vsyncWanted = Time::VSyncCount() > 0;
+  bool vsync = graphics.SetVSync(vsyncWanted);  // whether presenting waits for the display
   bool focused = true;
   auto setFocus = [&](bool f) {
     if (f == focused) return;
@@ -276,6 +313,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
   for (int frame = 1; !closed && (_options.frames < 0 || frame <= _options.frames); ++frame) {
     if (QuitSignals::Requested()) break;
     Clock::time_point frameStart = Clock::now();
+    _stats.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (input) input->HandleEvent(event);
@@ -301,17 +339,22 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     }
     if (closed) break;
     bool wantVsync = Time::VSyncCount() > 0;
-    if (wantVsync != vsync) {
-      graphics.SetVSync(wantVsync);
-      vsync = wantVsync;
+    if (wantVsync != vsyncWanted) {
+      vsyncWanted = wantVsync;
+      vsync = graphics.SetVSync(wantVsync);
     }
     double dt = frame == 1 ? HEADLESS_FRAME : std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     BeforeFrame(render, frame);
     engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
     AfterFrame(render);
+    _stats.EndFrame();
     if (engine.quitRequested) break;
-    if (int fps = Time::TargetFrameRate(); fps > 0) {
+    int fps = Time::TargetFrameRate();
+    // Without a display that paces presenting, an unset target would spin a core drawing
+    // frames nobody sees: keep to the display's rate, else 60.
+    if (fps <= 0 && !vsync) fps = DisplayRefreshRate() > 0 ? DisplayRefreshRate() : HEADLESS_RATE;
+    if (fps > 0) {
       // With vertical sync on, presenting already waits for the display; sleeping on top
       // only helps a target below the refresh rate, and then ends a little early so the
       // wait for the display does not slip a whole refresh.

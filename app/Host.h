@@ -4,13 +4,14 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 
 struct SDL_Window;
 
 namespace ow {
 class Engine;
+class Graphics;
 class RenderSystem;
-class SdlGraphics;
 }  // namespace ow
 
 namespace ow::app {
@@ -41,8 +42,11 @@ class Host {
 
  private:
   bool OpenWindow();
+  // The window's back end (GL unless the software renderer is asked for), else null.
+  std::unique_ptr<Graphics> MakeWindowGraphics();
+  std::unique_ptr<Graphics> MakeOffscreenGraphics();
   void RunHeadless(Engine& engine, RenderSystem& render);
-  void RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics);
+  void RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics);
   // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
   void BeforeFrame(RenderSystem& render, int frame);
   void AfterFrame(RenderSystem& render);
@@ -56,6 +60,7 @@ class Host {
   bool _screenshotTaken = false;
   bool _screenshotFailed = false;
   std::unique_ptr<SystemAllocations> _display;
+  FrameStats _stats;
 };
 
 }  // namespace ow::app

@@ -71,7 +71,7 @@ void SdlGraphics::RefreshOutputSize() {
   }
 }
 
-void SdlGraphics::SetVSync(bool on) { SDL_RenderSetVSync(_renderer, on ? 1 : 0); }
+bool SdlGraphics::SetVSync(bool on) { return SDL_RenderSetVSync(_renderer, on ? 1 : 0) == 0 && on && !_surface; }
 
 void SdlGraphics::ReportFailure(const char* what) {
   if (_reportedFailure) return;  // once per backend: a failing draw repeats every frame
