@@ -292,8 +292,7 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height) {
   return g;
 }
 
-GlGraphics::GlGraphics(SDL_Window* window, SDL_Window* ownWindow, void* context, bool ownsVideo, int width,
-                       int height)
+GlGraphics::GlGraphics(SDL_Window* window, SDL_Window* ownWindow, void* context, bool ownsVideo, int width, int height)
     : _window(window),
       _ownWindow(ownWindow),
       _context(context),
@@ -597,10 +596,10 @@ void GlGraphics::Flush() {
   glBindTexture(GL_TEXTURE_2D, gl.batchTexture);
   glBindVertexArray(gl.spriteVao);
   glBindBuffer(GL_ARRAY_BUFFER, gl.spriteVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(SpriteVertex)),
-               gl.vertices.data(), GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.indices.size() * sizeof(GLuint)),
-               gl.indices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(SpriteVertex)), gl.vertices.data(),
+               GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.indices.size() * sizeof(GLuint)), gl.indices.data(),
+               GL_STREAM_DRAW);
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gl.indices.size() - gl.indices.size() % 3), GL_UNSIGNED_INT,
                  nullptr);
   glBindVertexArray(0);
@@ -689,7 +688,8 @@ GlGraphics::MeshBuffers* GlGraphics::Buffers(const std::shared_ptr<const Mesh>& 
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
                           reinterpret_cast<void*>(offsetof(MeshVertex, rgba)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
     glBindBuffer(GL_ARRAY_BUFFER, _gl->instanceVbo);
     for (int c = 0; c < 5; ++c) {
       const auto location = static_cast<GLuint>(4 + c);
@@ -746,8 +746,9 @@ GlGraphics::MeshBuffers* GlGraphics::Buffers(const std::shared_ptr<const Mesh>& 
     }
     // Without normals each triangle is shaded flat: its corners are its own.
     const Vector3 pa = m.positions[static_cast<size_t>(a)];
-    const Vector3 n = Vector3::Cross(m.positions[static_cast<size_t>(bi)] - pa, m.positions[static_cast<size_t>(c)] - pa)
-                          .Normalized();
+    const Vector3 n =
+        Vector3::Cross(m.positions[static_cast<size_t>(bi)] - pa, m.positions[static_cast<size_t>(c)] - pa)
+            .Normalized();
     for (int k : {a, bi, c}) {
       indices.push_back(static_cast<GLuint>(vertices.size()));
       vertices.push_back(vertex(static_cast<size_t>(k), n));

@@ -229,7 +229,11 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   if (!sdl) {
     if (source) return false;  // a texture that could not be uploaded: let geometry report it
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    return SDL_RenderFillRectF(_renderer, &dst) == 0;
+    // An opaque fill looks the same blended or not, and unblended is many times faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const bool filled = SDL_RenderFillRectF(_renderer, &dst) == 0;
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return filled;
   }
   const float tw = static_cast<float>(source->Width()), th = static_cast<float>(source->Height());
   int flip = SDL_FLIP_NONE;

@@ -20,13 +20,31 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(r.options.sizeGiven);
   EXPECT_TRUE(r.options.dataDir.empty());
   EXPECT_EQ(r.options.seed, 0u);
+  EXPECT_EQ(r.options.renderer, Options::Renderer::Automatic);
+  EXPECT_FALSE(r.options.stats);
 }
 
 TEST(CommandLineTest, EveryOptionIsRead) {
-  ParseResult r = CommandLine::Parse(
-      std::vector<std::string>{"--headless", "--validate-data", "--verbose", "--frames", "60", "--data-dir", "/tmp/x",
-                               "--seed=18446744073709551615", "--scene", "smoke", "--screenshot", "shot.png",
-                               "--screenshot-frame", "12", "--width", "360", "--height=640"});
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--headless",
+                                                              "--validate-data",
+                                                              "--verbose",
+                                                              "--frames",
+                                                              "60",
+                                                              "--data-dir",
+                                                              "/tmp/x",
+                                                              "--seed=18446744073709551615",
+                                                              "--scene",
+                                                              "smoke",
+                                                              "--screenshot",
+                                                              "shot.png",
+                                                              "--screenshot-frame",
+                                                              "12",
+                                                              "--width",
+                                                              "360",
+                                                              "--height=640",
+                                                              "--stats",
+                                                              "--renderer",
+                                                              "software"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -41,14 +59,18 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_EQ(o.width, 360);
   EXPECT_EQ(o.height, 640);
   EXPECT_TRUE(o.sizeGiven);
+  EXPECT_TRUE(o.stats);
+  EXPECT_EQ(o.renderer, Options::Renderer::Software);
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--renderer=gl"}).options.renderer, Options::Renderer::Gl);
 }
 
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
-  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
-                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--help"})
+  for (const char* option :
+       {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot", "--screenshot-frame", "--width",
+        "--height", "--validate-data", "--verbose", "--renderer", "--stats", "--help"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -72,6 +94,9 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--data-dir="}, "invalid value for --data-dir: "},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--verbose=1"}, "--verbose takes no value"},
+      {{"--stats=1"}, "--stats takes no value"},
+      {{"--renderer", "vulkan"}, "invalid value for --renderer: vulkan"},
+      {{"--renderer"}, "missing value for --renderer"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
   };
   for (const Case& c : cases) {
