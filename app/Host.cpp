@@ -47,6 +47,13 @@ class SystemAllocations {
 
 namespace {
 
+// Read as the program loads, so start-up times count from (nearly) the launch.
+const std::chrono::steady_clock::time_point PROCESS_START = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROCESS_START).count();
+}
+
 constexpr int HEADLESS_RATE = 60;
 constexpr float HEADLESS_FRAME = 1.0f / HEADLESS_RATE;
 // A stall (a dragged window, a debugger) never feeds the game more than this at once.
@@ -216,7 +223,9 @@ int Host::Run() {
       return 2;
     }
     SceneManager::LoadScene(scene);
-    RenderSystem& render = *engine.GetSystem<RenderSystem>();
+    RenderSystem* renderSystem = engine.GetSystem<RenderSystem>();
+    if (!renderSystem) return 1;  // InstallEngineSystems always adds one
+    RenderSystem& render = *renderSystem;
     render.drawOnDemand = headless;
     _stats.StartRun();
     if (headless || !surface)
@@ -348,6 +357,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
     BeforeFrame(render, frame);
     engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
     AfterFrame(render);
+    if (frame == 1) Log::Info("Host: first frame shown {0} ms after start", static_cast<int>(MillisecondsSinceStart()));
     _stats.EndFrame();
     if (engine.quitRequested) break;
     int fps = Time::TargetFrameRate();

@@ -175,6 +175,52 @@ GLuint Link(const char* header, const char* vertex, const char* fragment, std::s
   return program;
 }
 
+// Uploads the image and, for mipmaps, each half-size level averaged from the one above.
+// The levels are made here rather than by glGenerateMipmap: a software GL driver
+// builds a shader for that on first use, which would land on the path to the first frame.
+void UploadLevels(const Texture& texture, bool mipmaps, std::vector<std::uint8_t>& bytes) {
+  int w = texture.Width(), h = texture.Height();
+  const auto& pixels = texture.Pixels();
+  // 0xRRGGBBAA words to R, G, B, A bytes.
+  bytes.resize(pixels.size() * 4);
+  for (size_t i = 0; i < pixels.size(); ++i) {
+    const std::uint32_t p = pixels[i];
+    bytes[i * 4 + 0] = static_cast<std::uint8_t>(p >> 24);
+    bytes[i * 4 + 1] = static_cast<std::uint8_t>(p >> 16);
+    bytes[i * 4 + 2] = static_cast<std::uint8_t>(p >> 8);
+    bytes[i * 4 + 3] = static_cast<std::uint8_t>(p);
+  }
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  int level = 0;
+  std::vector<std::uint8_t> next;
+  while (mipmaps && (w > 1 || h > 1)) {
+    const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+    next.resize(static_cast<size_t>(nw) * static_cast<size_t>(nh) * 4);
+    for (int y = 0; y < nh; ++y)
+      for (int x = 0; x < nw; ++x) {
+        const int x0 = std::min(x * 2, w - 1), x1 = std::min(x * 2 + 1, w - 1);
+        const int y0 = std::min(y * 2, h - 1), y1 = std::min(y * 2 + 1, h - 1);
+        for (int c = 0; c < 4; ++c) {
+          auto at = [&](int px, int py) {
+            return bytes[(static_cast<size_t>(py) * static_cast<size_t>(w) + static_cast<size_t>(px)) * 4 +
+                         static_cast<size_t>(c)];
+          };
+          next[(static_cast<size_t>(y) * static_cast<size_t>(nw) + static_cast<size_t>(x)) * 4 +
+               static_cast<size_t>(c)] =
+              static_cast<std::uint8_t>((at(x0, y0) + at(x1, y0) + at(x0, y1) + at(x1, y1) + 2) / 4);
+        }
+      }
+    bytes.swap(next);
+    w = nw;
+    h = nh;
+    glTexImage2D(GL_TEXTURE_2D, ++level, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
+  }
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, level);
+}
+
 // Tries GLES 3.0 first, then desktop GL 3.3 core; null when neither can be had.
 SDL_GLContext CreateContext(SDL_Window* window, bool& desktop) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -225,6 +271,7 @@ struct GlGraphics::MeshBuffers {
 struct GlGraphics::TextureHandle {
   GLuint id = 0;
   int filter = -1;  // 1 linear with mipmaps, 0 nearest
+  bool mipmapped = false;
 };
 
 void GlGraphics::PrepareWindowAttributes() {
@@ -233,6 +280,11 @@ void GlGraphics::PrepareWindowAttributes() {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // The frame is RGBA8; a window of the same format takes the multisample resolve directly.
+  SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+  SDL_GL_SetAttribute(SDL_GL_ALPHA_SIZE, 8);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -500,28 +552,13 @@ unsigned GlGraphics::Upload(const Texture* texture) {
   }
   glBindTexture(GL_TEXTURE_2D, handle->id);
   const int filter = texture->linearFilter ? 1 : 0;
-  if (texture->backendStale) {
-    // 0xRRGGBBAA words to R, G, B, A bytes.
-    std::vector<std::uint8_t>& bytes = _gl->bytes;
-    const auto& pixels = texture->Pixels();
-    bytes.resize(pixels.size() * 4);
-    for (size_t i = 0; i < pixels.size(); ++i) {
-      const std::uint32_t p = pixels[i];
-      bytes[i * 4 + 0] = static_cast<std::uint8_t>(p >> 24);
-      bytes[i * 4 + 1] = static_cast<std::uint8_t>(p >> 16);
-      bytes[i * 4 + 2] = static_cast<std::uint8_t>(p >> 8);
-      bytes[i * 4 + 3] = static_cast<std::uint8_t>(p);
-    }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, texture->Width(), texture->Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bytes.data());
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  if (texture->backendStale || (filter == 1 && !handle->mipmapped)) {
+    UploadLevels(*texture, filter == 1, _gl->bytes);
     texture->backendStale = false;
+    handle->mipmapped = filter == 1;
     handle->filter = -1;
   }
   if (handle->filter != filter) {
-    if (filter == 1) glGenerateMipmap(GL_TEXTURE_2D);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     handle->filter = filter;
@@ -839,13 +876,27 @@ void GlGraphics::Resolve() {
 
 void GlGraphics::Present() {
   if (!MakeCurrent()) return;
-  Resolve();
-  if (!_window) return;
+  Flush();
+  if (!_window) return;  // offscreen frames are resolved when read
   Impl& gl = *_gl;
   glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.resolveFbo);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  if (_directResolve) {
+    // Resolved straight into the window: one pass over the frame, and one shader less
+    // for a software driver to build before the first frame.
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.msaaFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // GLES resolves only between the same formats; a window of another takes two steps.
+    if (glGetError() != GL_NO_ERROR) _directResolve = false;
+  }
+  if (!_directResolve) {
+    Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.resolveFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
   SDL_GL_SwapWindow(_window);
   glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
 }
@@ -859,6 +910,8 @@ bool GlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   std::vector<std::uint8_t>& bytes = gl.bytes;
   bytes.resize(rgba.size() * 4);
+  while (glGetError() != GL_NO_ERROR) {
+  }
   glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bytes.data());
   glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
   if (glGetError() != GL_NO_ERROR) {

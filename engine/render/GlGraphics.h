@@ -87,6 +87,7 @@ class GlGraphics final : public Graphics {
   int _drawCalls = 0;
   bool _inWorld = false;
   bool _resolved = false;
+  bool _directResolve = true;  // the window takes the multisample resolve itself
   bool _reportedFailure = false;
 };
 

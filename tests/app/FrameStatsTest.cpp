@@ -1,8 +1,8 @@
-#include "app/FrameStats.h"
-
 #include <gtest/gtest.h>
 
 #include <regex>
+
+#include "app/FrameStats.h"
 
 namespace ow::app {
 namespace {
@@ -18,9 +18,8 @@ TEST(FrameStatsTest, PercentilesTakeTheNearestRank) {
     double p, want;
   };
   const Case cases[] = {
-      {{}, 50, 0},           {{7}, 99, 7},          {{1, 2}, 50, 1},       {{1, 2}, 51, 2},
-      {hundred, 50, 50},     {hundred, 95, 95},     {hundred, 99, 99},     {hundred, 100, 100},
-      {{1, 2, 3, 4}, 0, 1},
+      {{}, 50, 0},       {{7}, 99, 7},      {{1, 2}, 50, 1},     {{1, 2}, 51, 2},      {hundred, 50, 50},
+      {hundred, 95, 95}, {hundred, 99, 99}, {hundred, 100, 100}, {{1, 2, 3, 4}, 0, 1},
   };
   for (const Case& c : cases)
     EXPECT_EQ(FrameStats::Percentile(c.sorted, c.p), c.want) << c.sorted.size() << " values, p" << c.p;
