@@ -901,6 +901,12 @@ void GlGraphics::Present() {
   glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
 }
 
+void GlGraphics::Finish() {
+  if (!MakeCurrent()) return;
+  Flush();
+  glFinish();
+}
+
 bool GlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {
   rgba.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
   if (rgba.empty() || !MakeCurrent()) return false;

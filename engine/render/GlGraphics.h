@@ -54,6 +54,8 @@ class GlGraphics final : public Graphics {
   // "OpenGL ES 3.2 Mesa …, llvmpipe …": what the driver says it is.
   const std::string& Description() const { return _description; }
   int Samples() const { return _samples; }
+  // Waits until GL has drawn everything asked of it (for timing).
+  void Finish();
   // GL draw calls since the last Clear, to see batching at work.
   int DrawCalls() const { return _drawCalls; }
 
