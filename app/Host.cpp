@@ -341,6 +341,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSizes();
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED) graphics.ShowAgain();
           break;
         default:
           break;

@@ -118,6 +118,31 @@ struct MeshInstance {
   float tint[4];
 };
 
+// One recorded step of a frame. Plain values only, so a frame can be compared with the
+// last one that ran.
+struct Command {
+  enum Kind { CLEAR, CLIP, NO_CLIP, BEGIN_WORLD, END_WORLD, SPRITES, MESHES };
+  Kind kind = CLEAR;
+  GLuint texture = 0;
+  int first = 0, count = 0;  // indices of SPRITES, instances of MESHES
+  bool lit = false, cull = false, inWorld = false;
+  float values[32] = {};  // CLEAR: colour; CLIP: x, y, w, h; BEGIN_WORLD: see BeginWorld
+  const void* mesh = nullptr;
+};
+
+std::uint64_t Mix(std::uint64_t h, const void* data, size_t size) {
+  const auto* p = static_cast<const unsigned char*>(data);
+  size_t i = 0;
+  for (; i + 8 <= size; i += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p + i, 8);
+    h = (h ^ word) * 0x100000001B3ull;
+    h ^= h >> 29;
+  }
+  for (; i < size; ++i) h = (h ^ p[i]) * 0x100000001B3ull;
+  return h;
+}
+
 std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
 
 void SetBytes(std::uint8_t out[4], Color c) {
@@ -247,10 +272,15 @@ struct GlGraphics::Impl {
   GLuint msaaFbo = 0, msaaColor = 0, msaaDepth = 0;
   GLuint resolveFbo = 0, resolveColor = 0;
 
+  // The frame as recorded since Clear; it runs when it is shown or read, and only when
+  // it differs from what already ran.
   std::vector<SpriteVertex> vertices;
   std::vector<GLuint> indices;
-  GLuint batchTexture = 0;
   std::vector<MeshInstance> instances;
+  std::vector<Command> commands;
+  GLuint batchTexture = 0;
+  size_t batchStart = 0;               // first index of the open batch
+  std::vector<GLuint> doomedTextures;  // deleted once nothing recorded uses them
   std::vector<int> order;
   std::vector<std::uint8_t> bytes;
   float depthRow[4] = {0, -1, 0, 1};
@@ -371,6 +401,7 @@ void GlGraphics::ReleaseAll() {
     t->backendStale = true;
   }
   _uploaded.clear();
+  DeleteDoomedTextures();
   for (auto& [mesh, buffers] : _meshes) {
     glDeleteVertexArrays(1, &buffers->vao);
     glDeleteBuffers(1, &buffers->vbo);
@@ -507,20 +538,26 @@ bool GlGraphics::SetVSync(bool on) {
 void GlGraphics::Clear(Color color) {
   if (!MakeCurrent()) return;
   RefreshOutputSize();
-  if (_width != _targetWidth || _height != _targetHeight) ResizeTargets();
+  if (_width != _targetWidth || _height != _targetHeight) {
+    ResizeTargets();
+    _dirty = true;
+  }
   ++_frame;
-  _drawCalls = 0;
   _inWorld = false;
-  _gl->vertices.clear();
-  _gl->indices.clear();
-  glBindFramebuffer(GL_FRAMEBUFFER, _gl->msaaFbo);
-  glViewport(0, 0, _width, _height);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClearDepthf(1.0f);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  _resolved = false;
+  Impl& gl = *_gl;
+  DeleteDoomedTextures();
+  gl.vertices.clear();
+  gl.indices.clear();
+  gl.instances.clear();
+  gl.commands.clear();
+  gl.batchStart = 0;
+  Command clear;
+  clear.kind = Command::CLEAR;
+  clear.values[0] = color.r;
+  clear.values[1] = color.g;
+  clear.values[2] = color.b;
+  clear.values[3] = color.a;
+  gl.commands.push_back(clear);
   // Meshes nobody drew for a while are gone from the scene; their buffers go too.
   if (_frame % 120 == 0) {
     for (auto it = _meshes.begin(); it != _meshes.end();) {
@@ -534,6 +571,12 @@ void GlGraphics::Clear(Color color) {
       }
     }
   }
+}
+
+void GlGraphics::DeleteDoomedTextures() {
+  std::vector<GLuint>& doomed = _gl->doomedTextures;
+  if (!doomed.empty()) glDeleteTextures(static_cast<GLsizei>(doomed.size()), doomed.data());
+  doomed.clear();
 }
 
 unsigned GlGraphics::Upload(const Texture* texture) {
@@ -555,10 +598,12 @@ unsigned GlGraphics::Upload(const Texture* texture) {
   if (texture->backendStale || (filter == 1 && !handle->mipmapped)) {
     UploadLevels(*texture, filter == 1, _gl->bytes);
     texture->backendStale = false;
+    _dirty = true;
     handle->mipmapped = filter == 1;
     handle->filter = -1;
   }
   if (handle->filter != filter) {
+    _dirty = true;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
     handle->filter = filter;
@@ -570,8 +615,8 @@ void GlGraphics::ReleaseTexture(Texture& texture) {
   if (texture.backendOwner != this) return;
   auto* handle = static_cast<TextureHandle*>(texture.backendHandle);
   if (handle) {
-    if (handle->id == _gl->batchTexture) Flush();
-    if (MakeCurrent()) glDeleteTextures(1, &handle->id);
+    // The frame being recorded may still draw it.
+    _gl->doomedTextures.push_back(handle->id);
     delete handle;
   }
   texture.backendHandle = nullptr;
@@ -613,55 +658,37 @@ void GlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, i
 
 void GlGraphics::Flush() {
   Impl& gl = *_gl;
-  if (gl.indices.empty()) {
-    gl.vertices.clear();
-    return;
+  if (gl.indices.size() > gl.batchStart) {
+    Command c;
+    c.kind = Command::SPRITES;
+    c.texture = gl.batchTexture;
+    c.first = static_cast<int>(gl.batchStart);
+    c.count = static_cast<int>(gl.indices.size() - gl.batchStart);
+    c.inWorld = _inWorld;
+    std::memcpy(c.values, gl.depthRow, sizeof gl.depthRow);
+    gl.commands.push_back(c);
   }
-  glUseProgram(gl.spriteProgram);
-  glUniform2f(gl.spriteOutputSize, static_cast<float>(_width), static_cast<float>(_height));
-  glUniform4fv(gl.spriteDepth, 1, gl.depthRow);
-  glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
-  if (_inWorld) {
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-  } else {
-    glDisable(GL_DEPTH_TEST);
-  }
-  glDepthMask(GL_FALSE);
-  glActiveTexture(GL_TEXTURE0);
-  glBindTexture(GL_TEXTURE_2D, gl.batchTexture);
-  glBindVertexArray(gl.spriteVao);
-  glBindBuffer(GL_ARRAY_BUFFER, gl.spriteVbo);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(SpriteVertex)), gl.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.indices.size() * sizeof(GLuint)), gl.indices.data(),
-               GL_STREAM_DRAW);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(gl.indices.size() - gl.indices.size() % 3), GL_UNSIGNED_INT,
-                 nullptr);
-  glBindVertexArray(0);
-  ++_drawCalls;
-  _resolved = false;
-  gl.vertices.clear();
-  gl.indices.clear();
+  gl.batchStart = gl.indices.size();
 }
 
 void GlGraphics::SetClipRect(std::optional<Rect> rect) {
-  if (!MakeCurrent()) return;
   Flush();
-  if (!rect) {
-    glDisable(GL_SCISSOR_TEST);
-    return;
+  Command c;
+  c.kind = rect ? Command::CLIP : Command::NO_CLIP;
+  if (rect) {
+    int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
+    int x1 = static_cast<int>(std::ceil(rect->x + rect->width));
+    int y1 = static_cast<int>(std::ceil(rect->y + rect->height));
+    // Output pixels count from the top, GL's from the bottom.
+    c.values[0] = static_cast<float>(x0);
+    c.values[1] = static_cast<float>(_height - y1);
+    c.values[2] = static_cast<float>(std::max(x1 - x0, 0));
+    c.values[3] = static_cast<float>(std::max(y1 - y0, 0));
   }
-  int x0 = static_cast<int>(std::floor(rect->x)), y0 = static_cast<int>(std::floor(rect->y));
-  int x1 = static_cast<int>(std::ceil(rect->x + rect->width)), y1 = static_cast<int>(std::ceil(rect->y + rect->height));
-  glEnable(GL_SCISSOR_TEST);
-  // Output pixels count from the top, GL's from the bottom.
-  glScissor(x0, _height - y1, std::max(x1 - x0, 0), std::max(y1 - y0, 0));
+  _gl->commands.push_back(c);
 }
 
 void GlGraphics::BeginWorld(const WorldView& view) {
-  if (!MakeCurrent()) return;
   Flush();
   Impl& gl = *_gl;
   _inWorld = true;
@@ -670,24 +697,28 @@ void GlGraphics::BeginWorld(const WorldView& view) {
   gl.depthRow[1] = p.At(2, 3);
   gl.depthRow[2] = p.At(3, 2);
   gl.depthRow[3] = p.At(3, 3);
-  // Each camera tests only against its own meshes; the clip rectangle holds for clears.
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
-  glDisable(GL_SCISSOR_TEST);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
+  Command c;
+  c.kind = Command::BEGIN_WORLD;
   const Matrix4x4 viewProjection = view.projection * view.worldToCamera;
-  glUseProgram(gl.meshProgram);
-  glUniformMatrix4fv(gl.meshViewProjection, 1, GL_FALSE, viewProjection.m);
-  glUniform3f(gl.meshCamera, view.cameraPosition.x, view.cameraPosition.y, view.cameraPosition.z);
-  Vector3 d = view.light.direction.Normalized();
-  glUniform3f(gl.meshLightDirection, d.x, d.y, d.z);
-  glUniform3f(gl.meshLightColor, view.light.light.r, view.light.light.g, view.light.light.b);
-  glUniform3f(gl.meshAmbient, view.light.ambient.r, view.light.ambient.g, view.light.ambient.b);
+  std::memcpy(c.values, viewProjection.m, sizeof viewProjection.m);
+  const Vector3 d = view.light.direction.Normalized();
+  const float rest[12] = {view.cameraPosition.x,
+                          view.cameraPosition.y,
+                          view.cameraPosition.z,
+                          d.x,
+                          d.y,
+                          d.z,
+                          view.light.light.r,
+                          view.light.light.g,
+                          view.light.light.b,
+                          view.light.ambient.r,
+                          view.light.ambient.g,
+                          view.light.ambient.b};
+  std::memcpy(c.values + 16, rest, sizeof rest);
+  gl.commands.push_back(c);
 }
 
 void GlGraphics::EndWorld() {
-  if (!MakeCurrent()) return;
   Flush();
   _inWorld = false;
   Impl& gl = *_gl;
@@ -695,6 +726,9 @@ void GlGraphics::EndWorld() {
   gl.depthRow[1] = -1;
   gl.depthRow[2] = 0;
   gl.depthRow[3] = 1;
+  Command c;
+  c.kind = Command::END_WORLD;
+  gl.commands.push_back(c);
 }
 
 GlGraphics::MeshBuffers* GlGraphics::Buffers(const std::shared_ptr<const Mesh>& mesh) {
@@ -745,6 +779,7 @@ GlGraphics::MeshBuffers* GlGraphics::Buffers(const std::shared_ptr<const Mesh>& 
       SameContents(b.colors, m.colors) && SameContents(b.uvs, m.uvs) && SameContents(b.indices, m.indices) &&
       b.indexCount > 0)
     return &b;
+  _dirty = true;
   b.positions = m.positions;
   b.normals = m.normals;
   b.colors = m.colors;
@@ -814,16 +849,10 @@ void GlGraphics::DrawMeshes(const MeshDraw* draws, int count) {
     return std::make_tuple(d.texture, d.mesh.get(), d.lit, d.cullBack);
   };
   std::stable_sort(gl.order.begin(), gl.order.end(), [&](int a, int b) { return key(a) < key(b); });
-  glUseProgram(gl.meshProgram);
-  glDisable(GL_BLEND);
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LESS);
-  glDepthMask(GL_TRUE);
-  glActiveTexture(GL_TEXTURE0);
   size_t i = 0;
   while (i < gl.order.size()) {
     const MeshDraw& first = draws[gl.order[i]];
-    gl.instances.clear();
+    const size_t start = gl.instances.size();
     size_t j = i;
     for (; j < gl.order.size() && key(gl.order[j]) == key(gl.order[i]); ++j) {
       const MeshDraw& d = draws[gl.order[j]];
@@ -836,48 +865,181 @@ void GlGraphics::DrawMeshes(const MeshDraw* draws, int count) {
       gl.instances.push_back(inst);
     }
     i = j;
-    if (!first.mesh) continue;
-    MeshBuffers* b = Buffers(first.mesh);
-    if (!b || b->indexCount == 0) continue;
-    const GLuint texture = Upload(first.texture);
-    glUseProgram(gl.meshProgram);
-    glBindTexture(GL_TEXTURE_2D, texture);
-    glUniform1i(gl.meshLit, first.lit ? 1 : 0);
-    if (first.cullBack)
-      glEnable(GL_CULL_FACE);
-    else
-      glDisable(GL_CULL_FACE);
+    MeshBuffers* b = first.mesh ? Buffers(first.mesh) : nullptr;
+    if (!b || b->indexCount == 0) {
+      gl.instances.resize(start);
+      continue;
+    }
+    Command c;
+    c.kind = Command::MESHES;
+    c.texture = Upload(first.texture);
+    c.first = static_cast<int>(start);
+    c.count = static_cast<int>(gl.instances.size() - start);
+    c.lit = first.lit;
+    c.cull = first.cullBack;
+    c.mesh = b;
+    gl.commands.push_back(c);
+  }
+}
+
+std::uint64_t GlGraphics::FrameHash() const {
+  const Impl& gl = *_gl;
+  std::uint64_t h = 0xCBF29CE484222325ull;
+  const int size[2] = {_width, _height};
+  h = Mix(h, size, sizeof size);
+  for (const Command& c : gl.commands) {
+    const int ints[5] = {static_cast<int>(c.kind), static_cast<int>(c.texture), c.first, c.count,
+                         (c.lit ? 1 : 0) | (c.cull ? 2 : 0) | (c.inWorld ? 4 : 0)};
+    h = Mix(h, ints, sizeof ints);
+    h = Mix(h, c.values, sizeof c.values);
+    h = Mix(h, &c.mesh, sizeof c.mesh);
+  }
+  h = Mix(h, gl.vertices.data(), gl.vertices.size() * sizeof(SpriteVertex));
+  h = Mix(h, gl.indices.data(), gl.indices.size() * sizeof(GLuint));
+  h = Mix(h, gl.instances.data(), gl.instances.size() * sizeof(MeshInstance));
+  return h;
+}
+
+bool GlGraphics::Execute() {
+  Flush();
+  Impl& gl = *_gl;
+  const std::uint64_t hash = FrameHash();
+  // The same frame as the one that ran, with nothing uploaded since: its picture is there.
+  if (_executions > 0 && hash == _executedHash && !_dirty) return false;
+  _executedHash = hash;
+  _dirty = false;
+  ++_executions;
+  _drawCalls = 0;
+  _resolved = false;
+  glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
+  glViewport(0, 0, _width, _height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glActiveTexture(GL_TEXTURE0);
+  if (!gl.indices.empty()) {
+    glBindVertexArray(gl.spriteVao);
+    glBindBuffer(GL_ARRAY_BUFFER, gl.spriteVbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.vertices.size() * sizeof(SpriteVertex)),
+                 gl.vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.indices.size() * sizeof(GLuint)),
+                 gl.indices.data(), GL_STREAM_DRAW);
+    glBindVertexArray(0);
+  }
+  if (!gl.instances.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gl.instances.size() * sizeof(MeshInstance)),
                  gl.instances.data(), GL_STREAM_DRAW);
-    glBindVertexArray(b->vao);
-    glDrawElementsInstanced(GL_TRIANGLES, b->indexCount, GL_UNSIGNED_INT, nullptr,
-                            static_cast<GLsizei>(gl.instances.size()));
-    glBindVertexArray(0);
-    ++_drawCalls;
   }
-  glDisable(GL_CULL_FACE);
-  _resolved = false;
+  for (const Command& c : gl.commands) {
+    switch (c.kind) {
+      case Command::CLEAR:
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClearColor(c.values[0], c.values[1], c.values[2], c.values[3]);
+        glClearDepthf(1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        break;
+      case Command::CLIP:
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(static_cast<GLint>(c.values[0]), static_cast<GLint>(c.values[1]), static_cast<GLsizei>(c.values[2]),
+                  static_cast<GLsizei>(c.values[3]));
+        break;
+      case Command::NO_CLIP:
+        glDisable(GL_SCISSOR_TEST);
+        break;
+      case Command::BEGIN_WORLD: {
+        // Each camera tests only against its own meshes; clip rectangles do not hold for it.
+        const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
+        glDisable(GL_SCISSOR_TEST);
+        glDepthMask(GL_TRUE);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        if (scissor) glEnable(GL_SCISSOR_TEST);
+        const float* v = c.values + 16;
+        glUseProgram(gl.meshProgram);
+        glUniformMatrix4fv(gl.meshViewProjection, 1, GL_FALSE, c.values);
+        glUniform3f(gl.meshCamera, v[0], v[1], v[2]);
+        glUniform3f(gl.meshLightDirection, v[3], v[4], v[5]);
+        glUniform3f(gl.meshLightColor, v[6], v[7], v[8]);
+        glUniform3f(gl.meshAmbient, v[9], v[10], v[11]);
+        break;
+      }
+      case Command::END_WORLD:
+        break;
+      case Command::SPRITES:
+        glUseProgram(gl.spriteProgram);
+        glUniform2f(gl.spriteOutputSize, static_cast<float>(_width), static_cast<float>(_height));
+        glUniform4fv(gl.spriteDepth, 1, c.values);
+        glDisable(GL_CULL_FACE);
+        glEnable(GL_BLEND);
+        if (c.inWorld) {
+          glEnable(GL_DEPTH_TEST);
+          glDepthFunc(GL_LEQUAL);
+        } else {
+          glDisable(GL_DEPTH_TEST);
+        }
+        glDepthMask(GL_FALSE);
+        glBindTexture(GL_TEXTURE_2D, c.texture);
+        glBindVertexArray(gl.spriteVao);
+        glDrawElements(GL_TRIANGLES, c.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(static_cast<size_t>(c.first) * sizeof(GLuint)));
+        glBindVertexArray(0);
+        ++_drawCalls;
+        break;
+      case Command::MESHES: {
+        const auto* b = static_cast<const MeshBuffers*>(c.mesh);
+        glUseProgram(gl.meshProgram);
+        glDisable(GL_BLEND);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LESS);
+        glDepthMask(GL_TRUE);
+        if (c.cull)
+          glEnable(GL_CULL_FACE);
+        else
+          glDisable(GL_CULL_FACE);
+        glUniform1i(gl.meshLit, c.lit ? 1 : 0);
+        glBindTexture(GL_TEXTURE_2D, c.texture);
+        glBindVertexArray(b->vao);
+        // GLES 3.0 has no base instance: the instance attributes start at the group.
+        glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
+        for (int k = 0; k < 5; ++k)
+          glVertexAttribPointer(static_cast<GLuint>(4 + k), 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                                reinterpret_cast<void*>(static_cast<size_t>(c.first) * sizeof(MeshInstance) +
+                                                        static_cast<size_t>(k) * 4 * sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, b->indexCount, GL_UNSIGNED_INT, nullptr, c.count);
+        glBindVertexArray(0);
+        glDisable(GL_CULL_FACE);
+        ++_drawCalls;
+        break;
+      }
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  DeleteDoomedTextures();
+  return true;
 }
 
 void GlGraphics::Resolve() {
-  Flush();
+  Execute();
   if (_resolved) return;
   Impl& gl = *_gl;
-  const GLboolean scissor = glIsEnabled(GL_SCISSOR_TEST);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, gl.msaaFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, gl.resolveFbo);
   glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
-  if (scissor) glEnable(GL_SCISSOR_TEST);
   _resolved = true;
 }
 
 void GlGraphics::Present() {
   if (!MakeCurrent()) return;
-  Flush();
+  Execute();
   if (!_window) return;  // offscreen frames are resolved when read
+  // A frame the same as the one on show is not shown again, so a still screen costs
+  // next to nothing; once a second it is, in case the window lost its pixels.
+  ++_framesSinceShown;
+  if (_shownExecution == _executions && _framesSinceShown < REFRESH_FRAMES) return;
+  _shownExecution = _executions;
+  _framesSinceShown = 0;
   Impl& gl = *_gl;
   glDisable(GL_SCISSOR_TEST);
   if (_directResolve) {
@@ -901,9 +1063,11 @@ void GlGraphics::Present() {
   glBindFramebuffer(GL_FRAMEBUFFER, gl.msaaFbo);
 }
 
+void GlGraphics::ShowAgain() { _shownExecution = -1; }
+
 void GlGraphics::Finish() {
   if (!MakeCurrent()) return;
-  Flush();
+  Execute();
   glFinish();
 }
 

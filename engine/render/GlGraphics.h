@@ -56,7 +56,10 @@ class GlGraphics final : public Graphics {
   int Samples() const { return _samples; }
   // Waits until GL has drawn everything asked of it (for timing).
   void Finish();
-  // GL draw calls since the last Clear, to see batching at work.
+  // The next Present shows the frame even when it is the one on show (the window was
+  // uncovered, say).
+  void ShowAgain() override;
+  // GL draw calls of the last frame that ran, to see batching at work.
   int DrawCalls() const { return _drawCalls; }
 
  private:
@@ -67,7 +70,12 @@ class GlGraphics final : public Graphics {
   bool Initialise();
   bool MakeCurrent();
   void ResizeTargets();
+  // Ends the open batch of triangles as a recorded step.
   void Flush();
+  // Runs the recorded frame unless it is the one that ran last; true when it ran.
+  bool Execute();
+  std::uint64_t FrameHash() const;
+  void DeleteDoomedTextures();
   void Resolve();
   unsigned Upload(const Texture* texture);
   MeshBuffers* Buffers(const std::shared_ptr<const Mesh>& mesh);
@@ -89,6 +97,12 @@ class GlGraphics final : public Graphics {
   int _drawCalls = 0;
   bool _inWorld = false;
   bool _resolved = false;
+  bool _dirty = true;  // something uploaded since the frame last ran
+  std::uint64_t _executedHash = 0;
+  std::int64_t _executions = 0;
+  std::int64_t _shownExecution = -1;
+  int _framesSinceShown = 0;
+  static constexpr int REFRESH_FRAMES = 60;
   bool _directResolve = true;  // the window takes the multisample resolve itself
   bool _reportedFailure = false;
 };

@@ -104,6 +104,9 @@ class Graphics {
 
   // Shows what was drawn since the last Clear (the window backends); nothing offscreen.
   virtual void Present() {}
+  // Backends that skip presenting a frame the same as the one on show present the next
+  // one anyway (the window was uncovered and lost its pixels).
+  virtual void ShowAgain() {}
   // Reads the output size again (after the window was resized).
   virtual void RefreshOutputSize() {}
   // Presenting waits for the display's refresh when on; true when the display does so.
