@@ -119,6 +119,27 @@ TEST_F(GlGraphicsTest, BatchesConsecutiveDrawsByTexture) {
   EXPECT_TRUE(Near(At(px, 64, 4, 34), {0, 255, 0}));
 }
 
+TEST_F(GlGraphicsTest, AFrameLikeTheLastRunsAgainOnlyWhenATextureChanged) {
+  auto g = MakeGl(16, 16);
+  REQUIRE_GL(g);
+  auto texture = Textures::Solid(2, 2, Color::Red());
+  std::vector<std::uint32_t> px;
+  auto frame = [&](Color clear) {
+    g->Clear(clear);
+    Quad(*g, texture.get(), {0, 0, 8, 8}, Color::White());
+    g->Present();
+    EXPECT_TRUE(g->ReadPixels(px));
+  };
+  frame(Color::Black());
+  EXPECT_TRUE(Near(At(px, 16, 4, 4), {255, 0, 0}));
+  // The same calls over a texture whose pixels changed.
+  for (std::uint32_t& p : texture->MutablePixels()) p = 0x00FF00FFu;
+  frame(Color::Black());
+  EXPECT_TRUE(Near(At(px, 16, 4, 4), {0, 255, 0}));
+  frame(Color::Blue());
+  EXPECT_TRUE(Near(At(px, 16, 12, 12), {0, 0, 255})) << "a different clear is a different frame";
+}
+
 // A whole engine drawing into GL: a camera at (0, 0, −10) looking along +z.
 class GlSceneTest : public test::EngineTest {
  protected:
