@@ -134,7 +134,7 @@ std::uint64_t Mix(std::uint64_t h, const void* data, size_t size) {
   const auto* p = static_cast<const unsigned char*>(data);
   size_t i = 0;
   for (; i + 8 <= size; i += 8) {
-    std::uint64_t word;
+    std::uint64_t word = 0;
     std::memcpy(&word, p + i, 8);
     h = (h ^ word) * 0x100000001B3ull;
     h ^= h >> 29;
@@ -143,7 +143,12 @@ std::uint64_t Mix(std::uint64_t h, const void* data, size_t size) {
   return h;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+
+// GL takes offsets into the bound buffer as pointers.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void SetBytes(std::uint8_t out[4], Color c) {
   out[0] = Byte(c.r);
@@ -466,14 +471,12 @@ bool GlGraphics::Initialise() {
   glBindBuffer(GL_ARRAY_BUFFER, gl.spriteVbo);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gl.spriteIbo);
   glEnableVertexAttribArray(0);
-  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, x)));
+  glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), BufferOffset(offsetof(SpriteVertex, x)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, rgba)));
+                        BufferOffset(offsetof(SpriteVertex, rgba)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex),
-                        reinterpret_cast<void*>(offsetof(SpriteVertex, u)));
+  glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(SpriteVertex), BufferOffset(offsetof(SpriteVertex, u)));
   glBindVertexArray(0);
 
   const std::uint8_t white[4] = {255, 255, 255, 255};
@@ -750,23 +753,20 @@ GlGraphics::MeshBuffers* GlGraphics::Buffers(const std::shared_ptr<const Mesh>& 
     glBindBuffer(GL_ARRAY_BUFFER, slot->vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, slot->ibo);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, rgba)));
+                          BufferOffset(offsetof(MeshVertex, rgba)));
     glEnableVertexAttribArray(3);
-    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), BufferOffset(offsetof(MeshVertex, uv)));
     glBindBuffer(GL_ARRAY_BUFFER, _gl->instanceVbo);
     for (int c = 0; c < 5; ++c) {
       const auto location = static_cast<GLuint>(4 + c);
       glEnableVertexAttribArray(location);
       glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                            reinterpret_cast<void*>(static_cast<size_t>(c) * 4 * sizeof(float)));
+                            BufferOffset(static_cast<size_t>(c) * 4 * sizeof(float)));
       glVertexAttribDivisor(location, 1);
     }
     glBindVertexArray(0);
@@ -856,7 +856,7 @@ void GlGraphics::DrawMeshes(const MeshDraw* draws, int count) {
     size_t j = i;
     for (; j < gl.order.size() && key(gl.order[j]) == key(gl.order[i]); ++j) {
       const MeshDraw& d = draws[gl.order[j]];
-      MeshInstance inst;
+      MeshInstance inst{};
       std::memcpy(inst.model, d.localToWorld.m, sizeof inst.model);
       inst.tint[0] = d.tint.r;
       inst.tint[1] = d.tint.g;
@@ -888,8 +888,12 @@ std::uint64_t GlGraphics::FrameHash() const {
   const int size[2] = {_width, _height};
   h = Mix(h, size, sizeof size);
   for (const Command& c : gl.commands) {
-    const int ints[5] = {static_cast<int>(c.kind), static_cast<int>(c.texture), c.first, c.count,
-                         (c.lit ? 1 : 0) | (c.cull ? 2 : 0) | (c.inWorld ? 4 : 0)};
+    const int ints[6] = {static_cast<int>(c.kind),
+                         static_cast<int>(c.texture),
+                         c.first,
+                         c.count,
+                         (c.lit ? 1 : 0) | (c.cull ? 2 : 0) | (c.inWorld ? 4 : 0),
+                         0};
     h = Mix(h, ints, sizeof ints);
     h = Mix(h, c.values, sizeof c.values);
     h = Mix(h, &c.mesh, sizeof c.mesh);
@@ -981,7 +985,7 @@ bool GlGraphics::Execute() {
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindVertexArray(gl.spriteVao);
         glDrawElements(GL_TRIANGLES, c.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(static_cast<size_t>(c.first) * sizeof(GLuint)));
+                       BufferOffset(static_cast<size_t>(c.first) * sizeof(GLuint)));
         glBindVertexArray(0);
         ++_drawCalls;
         break;
@@ -1003,8 +1007,8 @@ bool GlGraphics::Execute() {
         glBindBuffer(GL_ARRAY_BUFFER, gl.instanceVbo);
         for (int k = 0; k < 5; ++k)
           glVertexAttribPointer(static_cast<GLuint>(4 + k), 4, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
-                                reinterpret_cast<void*>(static_cast<size_t>(c.first) * sizeof(MeshInstance) +
-                                                        static_cast<size_t>(k) * 4 * sizeof(float)));
+                                BufferOffset(static_cast<size_t>(c.first) * sizeof(MeshInstance) +
+                                             static_cast<size_t>(k) * 4 * sizeof(float)));
         glDrawElementsInstanced(GL_TRIANGLES, b->indexCount, GL_UNSIGNED_INT, nullptr, c.count);
         glBindVertexArray(0);
         glDisable(GL_CULL_FACE);

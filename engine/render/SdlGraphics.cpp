@@ -10,7 +10,7 @@
 namespace ow {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
 

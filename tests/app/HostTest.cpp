@@ -66,12 +66,15 @@ TEST(HostTest, HeadlessGlAndSoftwareScreenshotsShowTheSamePicture) {
     EXPECT_EQ(Host(o).Run(), 0);
     int w = 0, h = 0, n = 0;
     unsigned char* data = stbi_load(o.screenshot.c_str(), &w, &h, &n, 3);
-    std::vector<double> blocks(4 * 4, 0.0);
+    std::vector<double> blocks(16, 0.0);
     if (data) {
+      const double share = w * h * 3 / 16.0;  // bytes in one block
+      const unsigned char* p = data;
       for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x)
-          for (int c = 0; c < 3; ++c)
-            blocks[static_cast<size_t>((y * 4 / h) * 4 + x * 4 / w)] += data[(y * w + x) * 3 + c] / (w * h * 3 / 16.0);
+        for (int x = 0; x < w; ++x) {
+          double& block = blocks[static_cast<size_t>(y * 4 / h) * 4 + static_cast<size_t>(x * 4 / w)];
+          for (int c = 0; c < 3; ++c) block += *p++ / share;
+        }
       stbi_image_free(data);
     }
     return blocks;

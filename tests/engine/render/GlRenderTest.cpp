@@ -25,6 +25,8 @@ class DriverAllocations {
 #if defined(__SANITIZE_ADDRESS__)
   DriverAllocations() { __lsan_disable(); }
   ~DriverAllocations() { __lsan_enable(); }
+#else
+  DriverAllocations() = default;
 #endif
   DriverAllocations(const DriverAllocations&) = delete;
   DriverAllocations& operator=(const DriverAllocations&) = delete;
@@ -46,7 +48,7 @@ struct Rgba {
 };
 
 Rgba At(const std::vector<std::uint32_t>& px, int width, int x, int y) {
-  std::uint32_t p = px[static_cast<size_t>(y * width + x)];
+  std::uint32_t p = px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
   return {static_cast<int>(p >> 24), static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF),
           static_cast<int>(p & 0xFF)};
 }
@@ -227,14 +229,16 @@ TEST_F(GlSceneTest, MeshesAreLitPerPixelAndInstanced) {
   REQUIRE_GL(gl);
   std::shared_ptr<Mesh> cube = Mesh::Cube(0.4f);
   auto material = std::make_shared<Material>(Color(0.8f, 0.8f, 0.8f));
-  for (int i = 0; i < 25; ++i) {
-    GameObject* o = GameObject::Create("Cube");
-    o->GetTransform().SetPosition({(i % 5 - 2) * 0.6f, (i / 5 - 2) * 0.6f, 0});
-    o->GetTransform().SetRotation(Quaternion::Euler(30, 40, 0));
-    auto* r = o->AddComponent<MeshRenderer>();
-    r->mesh = cube;
-    r->SetSharedMaterial(material);
-  }
+  const float places[5] = {-1.2f, -0.6f, 0, 0.6f, 1.2f};
+  for (float x : places)
+    for (float y : places) {
+      GameObject* o = GameObject::Create("Cube");
+      o->GetTransform().SetPosition({x, y, 0});
+      o->GetTransform().SetRotation(Quaternion::Euler(30, 40, 0));
+      auto* r = o->AddComponent<MeshRenderer>();
+      r->mesh = cube;
+      r->SetSharedMaterial(material);
+    }
   std::vector<std::uint32_t> px = Frame();
   EXPECT_EQ(gl->DrawCalls(), 1) << "25 cubes of one mesh and material";
   // Faces turned differently to the light differ in brightness, and none is black.
