@@ -92,7 +92,13 @@ void DrawFrames(benchmark::State& state, Backend backend, const std::function<vo
   ow::SceneManager::LoadScene("bench");
   for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);  // uploads, and the driver's first-use work
   auto* gl = dynamic_cast<ow::GlGraphics*>(g);
+  // The camera sways by a hair each frame: the GL back end does not draw a frame again
+  // that is the same as the last, and a benchmark of a still scene would time nothing.
+  ow::Camera* camera = ow::Camera::Main();
+  const ow::Vector3 home = camera ? camera->GetTransform().Position() : ow::Vector3{};
+  int frame = 0;
   for (auto _ : state) {
+    if (camera) camera->GetTransform().SetPosition(home + ow::Vector3{(++frame % 2) * 0.001f, 0, 0});
     render.Draw();
     if (gl) gl->Finish();
   }
