@@ -150,7 +150,7 @@ std::unique_ptr<Graphics> Host::MakeWindowGraphics() {
       Log::Info("Graphics: {0}", gl->Description());
       return gl;
     }
-    Log::Info("Graphics: drawing the window with the software renderer");
+    Log::Info("Graphics: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
   }
   return SdlGraphics::CreateForWindow(_window, true);
 }
@@ -163,7 +163,7 @@ std::unique_ptr<Graphics> Host::MakeOffscreenGraphics() {
       Log::Info("Graphics: {0}", gl->Description());
       return gl;
     }
-    Log::Info("Graphics: no GL context; drawing with the software renderer");
+    Log::Info("Graphics: no GL context ({0}); drawing with the software renderer", GlGraphics::LastFailure());
   }
   return SdlGraphics::CreateOffscreen(_options.width, _options.height);
 }

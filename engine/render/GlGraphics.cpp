@@ -16,6 +16,8 @@ namespace {
 
 constexpr int WANTED_SAMPLES = 4;
 
+std::string g_failure;  // why the last back end could not be made
+
 // World triangles carry their camera-space depth in z; the shader turns it into the same
 // depth the meshes get from the projection (z / w of the clip position).
 const char* SPRITE_VERTEX = R"(
@@ -325,11 +327,13 @@ void GlGraphics::PrepareWindowAttributes() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
 }
 
+const std::string& GlGraphics::LastFailure() { return g_failure; }
+
 std::unique_ptr<GlGraphics> GlGraphics::CreateForWindow(SDL_Window* window, bool vsync) {
   bool desktop = false;
   SDL_GLContext context = CreateContext(window, desktop);
   if (!context) {
-    Log::Info("Graphics: no GL context for the window ({0})", SDL_GetError());
+    g_failure = std::string("no GL context for the window: ") + SDL_GetError();
     return nullptr;
   }
   int w = 0, h = 0;
@@ -351,7 +355,7 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height) {
     int failed = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (failed != 0) {
-      Log::Info("Graphics: no offscreen video driver ({0})", SDL_GetError());
+      g_failure = std::string("no offscreen video driver: ") + SDL_GetError();
       return nullptr;
     }
     ownsVideo = true;
@@ -361,14 +365,14 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height) {
   };
   SDL_Window* window = SDL_CreateWindow("Orewheel", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
   if (!window) {
-    Log::Info("Graphics: no offscreen GL surface ({0})", SDL_GetError());
+    g_failure = std::string("no offscreen GL surface: ") + SDL_GetError();
     quitVideo();
     return nullptr;
   }
   bool desktop = false;
   SDL_GLContext context = CreateContext(window, desktop);
   if (!context) {
-    Log::Info("Graphics: no offscreen GL context ({0})", SDL_GetError());
+    g_failure = std::string("no offscreen GL context: ") + SDL_GetError();
     SDL_DestroyWindow(window);
     quitVideo();
     return nullptr;
@@ -445,7 +449,7 @@ bool GlGraphics::Initialise() {
   gl.spriteProgram = Link(header, SPRITE_VERTEX, SPRITE_FRAGMENT, error);
   if (gl.spriteProgram) gl.meshProgram = Link(header, MESH_VERTEX, MESH_FRAGMENT, error);
   if (!gl.meshProgram) {
-    Log::Info("Graphics: the GL shaders do not build ({0})", error);
+    g_failure = "the GL shaders do not build: " + error;
     return false;
   }
   gl.spriteOutputSize = glGetUniformLocation(gl.spriteProgram, "uOutputSize");
@@ -496,7 +500,7 @@ bool GlGraphics::Initialise() {
   glGenRenderbuffers(1, &gl.resolveColor);
   ResizeTargets();
   if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    Log::Info("Graphics: the GL framebuffer is not complete");
+    g_failure = "the GL framebuffer is not complete";
     return false;
   }
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

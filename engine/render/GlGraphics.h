@@ -25,10 +25,11 @@ class GlGraphics final : public Graphics {
   // Asks SDL for the context this backend wants; call before the window is made, which
   // must then have SDL_WINDOW_OPENGL.
   static void PrepareWindowAttributes();
-  // Null, after one information line saying why, when no context can be had.
+  // Null when no context can be had; LastFailure() then says why.
   static std::unique_ptr<GlGraphics> CreateForWindow(SDL_Window* window, bool vsync);
   // Headless: SDL's offscreen video driver and EGL (a software rasteriser without a GPU).
   static std::unique_ptr<GlGraphics> CreateOffscreen(int width, int height);
+  static const std::string& LastFailure();
   ~GlGraphics() override;
   GlGraphics(const GlGraphics&) = delete;
   GlGraphics& operator=(const GlGraphics&) = delete;

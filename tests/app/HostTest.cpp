@@ -82,8 +82,9 @@ TEST(HostTest, HeadlessGlAndSoftwareScreenshotsShowTheSamePicture) {
   test::LogCapture logs;
   std::vector<double> soft = shoot(Options::Renderer::Software, "software");
   std::vector<double> gl = shoot(Options::Renderer::Automatic, "gl");
-  if (logs.Contains("Graphics: no GL context; drawing with the software renderer"))
-    GTEST_SKIP() << "no GL context can be had here";
+  for (const std::string& line : logs.Texts())
+    if (line.find("drawing with the software renderer") != std::string::npos)
+      GTEST_SKIP() << "no GL context can be had here: " << line;
   for (size_t i = 0; i < soft.size(); ++i) EXPECT_NEAR(gl[i], soft[i], 12.0) << "block " << i;
 }
 
