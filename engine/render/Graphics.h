@@ -32,6 +32,8 @@ class Texture {
   void SetPixelColor(int x, int y, Color c);
   const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
   std::vector<std::uint32_t>& MutablePixels();  // marks the upload stale
+  // Every pixel's alpha is full (worked out once per change of the pixels).
+  bool IsOpaque() const;
   bool linearFilter = true;
 
   // Backend bookkeeping: the backend that holds an uploaded copy is told when the
@@ -44,6 +46,7 @@ class Texture {
  private:
   int _width, _height;
   std::vector<std::uint32_t> _pixels;
+  mutable int _opaque = -1;  // unknown until asked
 };
 
 // 0xRRGGBBAA from a colour, each channel clamped to 0..1 and rounded.

@@ -52,13 +52,15 @@ void MeshRenderer::Collect(RenderView& view) {
   const Material& material = DrawMaterial();
   const Matrix4x4& local = GetTransform().LocalToWorldMatrix();
   const Color tint = material.MainColor();
-  // Opaque meshes go whole to a backend with a depth buffer; see-through ones stay
-  // sorted triangles, blended over them.
+  // Opaque meshes go whole to a backend with a depth buffer; see-through ones (by
+  // colour or texture) stay sorted triangles, blended over them.
   if (view.drawsMeshes && tint.a >= 1.0f) {
-    if (m.indices.size() < 3) return;
     std::shared_ptr<Texture> texture = material.MainTexture();
-    view.list.AddMesh({mesh, local, tint, texture.get(), material.lit, material.cullBack});
-    return;
+    if (!texture || texture->IsOpaque()) {
+      if (m.indices.size() < 3) return;
+      view.list.AddMesh({mesh, local, tint, texture.get(), material.lit, material.cullBack});
+      return;
+    }
   }
   const Matrix4x4 toView = view.worldToCamera * local;
   const size_t count = m.positions.size();

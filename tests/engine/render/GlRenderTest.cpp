@@ -213,6 +213,10 @@ TEST_F(GlSceneTest, SpritesAreHiddenBehindMeshesAndTheUiDrawsAboveTheWorld) {
   auto* before = front->AddComponent<SpriteRenderer>();
   before->size = {0.3f, 0.3f};
   before->color = Color(0, 0, 1, 0.5f);
+  // A mesh whose texture is half see-through blends like a sprite.
+  MeshRenderer* glass = Box({-0.25f, 0.25f, -1}, {1, 1, 1}, Color::White());
+  glass->mesh = Mesh::Quad(0.2f, 0.2f);
+  glass->GetMaterial().SetMainTexture(Textures::Solid(2, 2, Color(0, 1, 0, 0.5f)));
   // The UI: a quad over the box's upper left.
   render->AddOverlay([](Graphics& g) { Quad(g, nullptr, {36, 36, 6, 6}, Color::White()); });
 
@@ -223,6 +227,8 @@ TEST_F(GlSceneTest, SpritesAreHiddenBehindMeshesAndTheUiDrawsAboveTheWorld) {
   Rgba blended = At(px, SIZE, mid, mid + 6);
   EXPECT_TRUE(Near(blended, {128, 0, 128}, 6)) << "half blue over the box: " << Text(blended);
   EXPECT_TRUE(Near(At(px, SIZE, 38, 38), {255, 255, 255})) << "the UI above the world";
+  Rgba glassy = At(px, SIZE, 44, 44);
+  EXPECT_TRUE(Near(glassy, {128, 128, 0}, 6)) << "a see-through texture over the box: " << Text(glassy);
 }
 
 TEST_F(GlSceneTest, MeshesAreLitPerPixelAndInstanced) {
