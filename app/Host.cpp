@@ -361,21 +361,18 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
     if (frame == 1) Log::Info("Host: first frame shown {0} ms after start", static_cast<int>(MillisecondsSinceStart()));
     _stats.EndFrame();
     if (engine.quitRequested) break;
+    // An unset target keeps to the display's rate, else 60: without a display that paces
+    // presenting, and for frames the back end does not present again (a still screen),
+    // nothing else would keep the loop from spinning a core.
+    const int refresh = DisplayRefreshRate();
     int fps = Time::TargetFrameRate();
-    // Without a display that paces presenting, an unset target would spin a core drawing
-    // frames nobody sees: keep to the display's rate, else 60.
-    if (fps <= 0 && !vsync) fps = DisplayRefreshRate() > 0 ? DisplayRefreshRate() : HEADLESS_RATE;
-    if (fps > 0) {
-      // With vertical sync on, presenting already waits for the display; sleeping on top
-      // only helps a target below the refresh rate, and then ends a little early so the
-      // wait for the display does not slip a whole refresh.
-      int refresh = DisplayRefreshRate();
-      if (!vsync || refresh <= 0 || fps < refresh * 9 / 10) {
-        double period = 1.0 / fps - (vsync ? 0.002 : 0.0);
-        std::this_thread::sleep_until(
-            frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
-      }
-    }
+    if (fps <= 0) fps = refresh > 0 ? refresh : HEADLESS_RATE;
+    // With vertical sync on, presenting already waits for the display: the sleep ends a
+    // little early so that wait does not slip a whole refresh, and is over at once after
+    // a frame that was presented.
+    double period = 1.0 / fps - (vsync ? 0.002 : 0.0);
+    std::this_thread::sleep_until(frameStart +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
   }
 }
 
