@@ -65,7 +65,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
-                       name == "--height" || name == "--language" || name == "--renderer";
+                       name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
+                       name == "--record" || name == "--replay" || name == "--renderer";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -106,8 +107,19 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (name == "--data-dir") o.dataDir = *v;
       if (name == "--scene") o.scene = *v;
       if (name == "--screenshot") o.screenshot = *v;
+      if (name == "--script") o.script = *v;
+      if (name == "--script-shots") o.scriptShots = *v;
+      if (name == "--record") o.record = *v;
+      if (name == "--replay") o.replay = *v;
     }
   }
+  // A replay plays the recorded session whole, as it was: nothing may drive it besides.
+  if (!o.replay.empty()) {
+    if (!o.script.empty()) return fail("--replay cannot be combined with --script");
+    if (!o.record.empty()) return fail("--replay cannot be combined with --record");
+    if (o.frames >= 0) return fail("--replay cannot be combined with --frames: it ends where the recording ends");
+  }
+  if (!o.scriptShots.empty() && o.script.empty()) return fail("--script-shots needs --script");
   return result;
 }
 
@@ -127,6 +139,11 @@ std::string CommandLine::Usage() {
          "  --renderer gl|software drawing back end (default: gl, else software when no GL context\n"
          "                         can be had)\n"
          "  --stats                at exit, print frames, wall time, frame times and peak memory\n"
+         "  --script FILE          play a script of inputs and checks (see the README); exit 0 when\n"
+         "                         every check passed, 1 when one failed, 2 for a bad script\n"
+         "  --script-shots DIR     write a screenshot of each failed check into DIR\n"
+         "  --record FILE          write the session's inputs, seed and clock to FILE\n"
+         "  --replay FILE          play a recorded session back in place of the devices, to its end\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

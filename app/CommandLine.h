@@ -18,8 +18,12 @@ struct Options {
   std::string screenshot;
   int screenshotFrame = -1;  // -1: the last frame
   int width = 720, height = 1280;
-  bool sizeGiven = false;  // --width or --height was given
-  std::string language;    // upper-case code of a supported language; empty: the player's
+  bool sizeGiven = false;   // --width or --height was given
+  std::string language;     // upper-case code of a supported language; empty: the player's
+  std::string script;       // a script of inputs and checks to play
+  std::string scriptShots;  // where a failed check writes its screenshot
+  std::string record;       // where to write the session's recording
+  std::string replay;       // a recording to play back in place of the devices
   enum class Renderer { Automatic, Gl, Software };
   Renderer renderer = Renderer::Automatic;  // automatic: GL, else the software renderer
   bool stats = false;                       // print one line of frame figures at exit

@@ -15,6 +15,7 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
+#include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/localization/LocalizationCheck.h"
 #include "game/localization/LocalizationKeys.h"
@@ -22,6 +23,7 @@
 #include "game/meta/CSVTableCheck.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/ui/AnimationCurves.h"
 
 namespace ow::app {
 namespace {
@@ -91,6 +93,8 @@ std::string DataRulesTables() {
   add(DiggerGameBalance::FILE_NAME, DiggerGameBalance::Rules());
   add(SkinsCollection::FILE_NAME, SkinsCollection::Rules());
   add(SoundManagerSettings::FILE_NAME, SoundManagerSettings::Rules());
+  add(FxManagerSettings::FILE_NAME, FxManagerSettings::Rules());
+  add(AnimationCurves::FILE_NAME, AnimationCurves::Rules());
   add(AdsManager::SETTINGS_FILE, AdsManager::SettingsRules());
   add(AnalyticsSettings::FILE_NAME, AnalyticsSettings::Rules());
   return out;
@@ -112,6 +116,8 @@ int RunDataCheck(const std::string& assetsDir) {
   DataAssets::Clear();
   DiggingCatalogues::LoadAll();
   DataAssets::Get<SoundManagerSettings>().Load();
+  DataAssets::Get<FxManagerSettings>().Load();
+  DataAssets::Get<AnimationCurves>().Load();
   DataAssets::Get<AdsManager>().LoadSettings();
   AnalyticsSettings().Load();
   std::size_t problems = DataFile::TotalProblems() - before;

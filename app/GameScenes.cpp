@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/FxScene.h"
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/startup/GameScenes.h"
@@ -8,6 +9,7 @@ namespace ow::app {
 
 void RegisterGameScenes() {
   SmokeScene::Register();
+  FxScene::Register();
   game::RegisterGameScenes();
 }
 

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -13,14 +15,18 @@
 #include "app/EngineSystems.h"
 #include "app/GameScenes.h"
 #include "app/QuitSignals.h"
+#include "app/ScriptGameNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/GlGraphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
+#include "engine/script/ScriptRunner.h"
+#include "game/core/profile/DateTimeUtils.h"
 #include "game/localization/LocalizationLoader.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -70,6 +76,15 @@ std::string DefaultDataDir() {
   return path;
 }
 
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return std::nullopt;
+  std::stringstream text;
+  text << in.rdbuf();
+  if (in.bad()) return std::nullopt;
+  return text.str();
+}
+
 // Keeps the log file open for one run.
 class LogFile {
  public:
@@ -95,6 +110,9 @@ std::string Host::AssetsDir() {
 Host::Host(Options options) : _options(std::move(options)) {}
 
 Host::~Host() {
+  // The session clock reads this host; no date may be read through it once it is gone.
+  if (_sessionClock) game::DateTimeUtils::SetClock({});
+  if (_recordFile) std::fclose(_recordFile);
   // A window taken away from outside cannot be destroyed again: SDL would ask the
   // display about it and its error handler would end the process. The process is
   // ending anyway, and the save is already written.
@@ -147,10 +165,10 @@ bool Host::OpenWindow() {
 std::unique_ptr<Graphics> Host::MakeWindowGraphics() {
   if (_options.renderer != Options::Renderer::Software) {
     if (auto gl = GlGraphics::CreateForWindow(_window, true)) {
-      Log::Info("Graphics: {0}", gl->Description());
+      Log::Info("Host: drawing with {0}", gl->Description());
       return gl;
     }
-    Log::Info("Graphics: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
+    Log::Info("Host: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
   }
   return SdlGraphics::CreateForWindow(_window, true);
 }
@@ -160,15 +178,114 @@ std::unique_ptr<Graphics> Host::MakeOffscreenGraphics() {
     // The GL driver keeps allocations of its own for the life of the process, as a display does.
     if (!_display) _display = std::make_unique<SystemAllocations>();
     if (auto gl = GlGraphics::CreateOffscreen(_options.width, _options.height)) {
-      Log::Info("Graphics: {0}", gl->Description());
+      Log::Info("Host: drawing with {0}", gl->Description());
       return gl;
     }
-    Log::Info("Graphics: no GL context ({0}); drawing with the software renderer", GlGraphics::LastFailure());
+    Log::Info("Host: no GL context ({0}); drawing with the software renderer", GlGraphics::LastFailure());
   }
   return SdlGraphics::CreateOffscreen(_options.width, _options.height);
 }
 
+bool Host::LoadScript() {
+  ScriptGameNames::Register();
+  auto text = ReadWholeFile(_options.script);
+  if (!text) {
+    std::fprintf(stderr, "script %s: cannot be read\n", _options.script.c_str());
+    return false;
+  }
+  Script script;
+  std::vector<std::string> errors;
+  if (!ScriptParser::Parse(*text, _options.script, script, errors)) {
+    for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
+    return false;
+  }
+  _runner = std::make_unique<ScriptRunner>(std::move(script), _options.scriptShots);
+  return true;
+}
+
+bool Host::LoadReplay() {
+  auto text = ReadWholeFile(_options.replay);
+  std::string error = "cannot be read";
+  std::optional<InputRecording> recording;
+  if (text) recording = InputRecording::Parse(*text, error);
+  if (!recording) {
+    std::fprintf(stderr, "replay %s: refused, %s\n", _options.replay.c_str(), error.c_str());
+    return false;
+  }
+  _replay = std::make_unique<InputRecording>(std::move(*recording));
+  // The session starts as the recorded one did.
+  _options.seed = _replay->seed;
+  _options.width = _replay->width;
+  _options.height = _replay->height;
+  _options.sizeGiven = true;
+  _options.scene = _replay->scene;
+  _options.language = _replay->language;
+  _options.headless = true;
+  _options.frames = static_cast<int>(_replay->frames.size());
+  return true;
+}
+
+bool Host::StartRecording() {
+  _recordFile = std::fopen(_options.record.c_str(), "w");
+  if (!_recordFile) {
+    std::fprintf(stderr, "record %s: cannot be written\n", _options.record.c_str());
+    return false;
+  }
+  _recordHeader = std::make_unique<InputRecording>();
+  if (_options.seed == 0)
+    _options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+  _recordHeader->seed = _options.seed;
+  _recordHeader->startClockMillis = game::DateTimeUtils::CurrentTimeInMillisUTC();
+  _recordHeader->language = _options.language;
+  return true;
+}
+
+void Host::NotifyFocus(Engine& engine, bool focused) {
+  if (_recordFile) _recordFocus.push_back(focused);
+  engine.NotifyFocus(focused);
+}
+
+void Host::StepFrame(Engine& engine, float dt) {
+  if (_sessionClock && !_replay)
+    _sessionTime = std::chrono::duration<double>(std::chrono::steady_clock::now() - _sessionStart).count();
+  engine.Frame(dt);
+  if (!_recordFile) return;
+  InputSystem* input = engine.GetSystem<InputSystem>();
+  if (!_recordHeaderWritten) {
+    // The output size is known for certain only once the window has reported it.
+    if (input && input->OutputWidth() > 0 && input->OutputHeight() > 0) {
+      _recordHeader->width = input->OutputWidth();
+      _recordHeader->height = input->OutputHeight();
+    }
+    std::fputs(_recordHeader->HeaderText().c_str(), _recordFile);
+    _recordHeaderWritten = true;
+  }
+  InputRecording::Frame frame{dt, _sessionTime, std::move(_recordFocus),
+                              input ? input->FrameInput() : std::vector<InputSystem::Event>{}};
+  _recordFocus.clear();
+  // Written as it goes, so a long session is never held in memory.
+  if (std::fputs(InputRecording::FrameText(frame).c_str(), _recordFile) < 0) _recordFailed = true;
+}
+
+void Host::EndRecording(const char* reason, int frames) {
+  if (!_recordFile) return;
+  if (!_recordHeaderWritten) std::fputs(_recordHeader->HeaderText().c_str(), _recordFile);
+  std::fputs(InputRecording::EndText(_recordFocus, reason, static_cast<size_t>(frames)).c_str(), _recordFile);
+  if (std::fflush(_recordFile) != 0 || std::ferror(_recordFile) || _recordFailed) {
+    Log::Error("Record: {0} could not be written whole", _options.record);
+    _recordFailed = true;
+  }
+  std::fclose(_recordFile);
+  _recordFile = nullptr;
+}
+
+bool Host::ScriptWantsFrame() { return !_runner || _runner->BeforeFrame(); }
+
 int Host::Run() {
+  // A bad script or recording stops the run before anything starts.
+  if (!_options.script.empty() && !LoadScript()) return 2;
+  if (!_options.replay.empty() && !LoadReplay()) return 2;
+  if (!_options.record.empty() && !StartRecording()) return 2;
   // The log file opens first, so the lines about the display land in it too.
   std::string dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
   std::error_code ec;
@@ -192,7 +309,7 @@ int Host::Run() {
       SDL_DestroyWindow(_window);
       _window = nullptr;
     }
-    if (!headless && _options.frames < 0) {
+    if (!headless && _options.frames < 0 && !_runner) {
       // A window was wanted: without one nothing could ever close the game, so play a
       // few seconds and quit as the app would.
       _options.frames = FALLBACK_FRAMES;
@@ -208,6 +325,25 @@ int Host::Run() {
   engineOptions.headless = headless;
   engineOptions.dataDir = dataDir;
   engineOptions.assetsDir = AssetsDir();
+  // A replay runs without a window but as the recorded session ran (sound, overlays).
+  if (_replay) {
+    engineOptions.headless = !_replay->windowed;
+    // The sound device of a window session brings the same system stacks a display does.
+    if (_replay->windowed && !_display) _display = std::make_unique<SystemAllocations>();
+  }
+  if (_recordHeader) _recordHeader->windowed = !headless;
+  _sessionClock = _replay || _recordFile;
+  std::int64_t startClock = _replay ? _replay->startClockMillis : _recordHeader ? _recordHeader->startClockMillis : 0;
+  if (_sessionClock) {
+    _sessionStart = std::chrono::steady_clock::now();
+    engineOptions.realtimeClock = [this] { return _sessionTime; };
+    game::DateTimeUtils::SetClock(
+        [this, startClock] { return startClock + static_cast<std::int64_t>(std::llround(_sessionTime * 1000.0)); });
+  }
+  if (_runner)
+    _runner->SetFocusHandler([this](bool on) {
+      if (Engine::Exists()) NotifyFocus(Engine::Current(), on);
+    });
 
   int framesRun = 0;
   {
@@ -222,13 +358,16 @@ int Host::Run() {
       Log::Error("Unknown scene: {0} (scenes: {1})", scene, known);
       return 2;
     }
+    if (_recordHeader) _recordHeader->scene = scene;
     SceneManager::LoadScene(scene);
     RenderSystem* renderSystem = engine.GetSystem<RenderSystem>();
     if (!renderSystem) return 1;  // InstallEngineSystems always adds one
     RenderSystem& render = *renderSystem;
     render.drawOnDemand = headless;
     _stats.StartRun();
-    if (headless || !surface)
+    if (_replay)
+      RunReplay(engine, render);
+    else if (headless || !surface)
       RunHeadless(engine, render);
     else
       RunWindowed(engine, render, *surface);
@@ -236,11 +375,50 @@ int Host::Run() {
     framesRun = static_cast<int>(Time::FrameCount());
     if (QuitSignals::Signal() != 0)
       Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
+    const char* ending = QuitSignals::Requested()         ? "signal"
+                         : engine.quitRequested           ? "quit"
+                         : _runner && _runner->Finished() ? "script"
+                         : _options.frames == framesRun   ? "frames"
+                                                          : "window";
+    if (_runner) _runner->Stopped();
     AfterRun(render, framesRun);
     engine.Quit();
+    EndRecording(ending, framesRun);
   }
   if (_options.stats) std::printf("%s\n", _stats.Line().c_str());
-  return _screenshotFailed ? 1 : 0;
+  int code = _screenshotFailed || _recordFailed ? 1 : 0;
+  if (_runner) {
+    std::printf("%s\n", _runner->ClosingLine().c_str());
+    std::fflush(stdout);
+    code = std::max(code, _runner->ExitCode());
+  }
+  return code;
+}
+
+void Host::RunReplay(Engine& engine, RenderSystem& render) {
+  InputSystem* input = engine.GetSystem<InputSystem>();
+  if (input) input->SetReplaying(true);
+  int frame = 0;
+  for (const InputRecording::Frame& f : _replay->frames) {
+    if (QuitSignals::Requested()) break;
+    ++frame;
+    // Focus changes came before the frame, while the clock still read the previous one.
+    for (bool focus : f.focus) engine.NotifyFocus(focus);
+    _sessionTime = f.realtime;
+    if (input) input->Replay(f.input);
+    _stats.BeginFrame();
+    BeforeFrame(render, frame);
+    engine.Frame(f.deltaTime);
+    AfterFrame(render);
+    _stats.EndFrame();
+    if (engine.quitRequested) break;
+  }
+  if (QuitSignals::Requested()) return;
+  if (frame < static_cast<int>(_replay->frames.size())) {
+    Log::Info("Replay: the game quit after frame {0} of {1}", frame, _replay->frames.size());
+    return;
+  }
+  for (bool focus : _replay->finalFocus) engine.NotifyFocus(focus);
 }
 
 void Host::BeforeFrame(RenderSystem& render, int frame) {
@@ -267,10 +445,11 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
   using Clock = std::chrono::steady_clock;
   // A counted run goes flat out with a fixed step, so it repeats exactly; an open-ended
   // one stands in for the game on a device and keeps to the clock.
-  const bool paced = _options.frames < 0;
+  const bool paced = _options.frames < 0 && !_runner;
   Clock::time_point next = Clock::now();
   for (int frame = 1; _options.frames < 0 || frame <= _options.frames; ++frame) {
     if (QuitSignals::Requested()) break;
+    if (!ScriptWantsFrame()) break;
     float dt = HEADLESS_FRAME;
     if (paced) {
       int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : HEADLESS_RATE;
@@ -284,7 +463,7 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
     }
     _stats.BeginFrame();
     BeforeFrame(render, frame);
-    engine.Frame(dt);
+    StepFrame(engine, dt);
     AfterFrame(render);
     _stats.EndFrame();
     if (engine.quitRequested) break;
@@ -315,7 +494,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
   auto setFocus = [&](bool f) {
     if (f == focused) return;
     focused = f;
-    engine.NotifyFocus(f);
+    NotifyFocus(engine, f);
   };
   Clock::time_point last = Clock::now();
   bool closed = false;
@@ -348,6 +527,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
       }
     }
     if (closed) break;
+    if (!ScriptWantsFrame()) break;
     bool wantVsync = Time::VSyncCount() > 0;
     if (wantVsync != vsyncWanted) {
       vsyncWanted = wantVsync;
@@ -356,7 +536,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics)
     double dt = frame == 1 ? HEADLESS_FRAME : std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     BeforeFrame(render, frame);
-    engine.Frame(static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
+    StepFrame(engine, static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
     AfterFrame(render);
     if (frame == 1) Log::Info("Host: first frame shown {0} ms after start", static_cast<int>(MillisecondsSinceStart()));
     _stats.EndFrame();

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
@@ -11,7 +15,9 @@ struct SDL_Window;
 namespace ow {
 class Engine;
 class Graphics;
+class InputRecording;
 class RenderSystem;
+class ScriptRunner;
 }  // namespace ow
 
 namespace ow::app {
@@ -29,9 +35,10 @@ class Host {
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
 
-  // The process exit code: 0, 1 when the screenshot could not be written (the run still
-  // quits and saves as usual), or 2 for a scene name nobody registered. SIGINT, SIGTERM
-  // and SIGHUP during the run quit it the normal way, with 0.
+  // The process exit code: 0, 1 when the screenshot could not be written or a script
+  // check failed (the run still quits and saves as usual), or 2 for a scene name nobody
+  // registered, a script that cannot be read, a recording that cannot be replayed or
+  // written. SIGINT, SIGTERM and SIGHUP during the run quit it the normal way.
   int Run();
 
   // Where the game's data files are read from: $OREWHEEL_ASSETS, else an "assets"
@@ -47,6 +54,16 @@ class Host {
   std::unique_ptr<Graphics> MakeOffscreenGraphics();
   void RunHeadless(Engine& engine, RenderSystem& render);
   void RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics);
+  void RunReplay(Engine& engine, RenderSystem& render);
+  bool LoadScript();
+  bool LoadReplay();
+  bool StartRecording();
+  // One frame of `dt`, kept in the recording when there is one.
+  void StepFrame(Engine& engine, float dt);
+  void NotifyFocus(Engine& engine, bool focused);
+  void EndRecording(const char* reason, int frames);
+  // False when the script says the run is over.
+  bool ScriptWantsFrame();
   // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
   void BeforeFrame(RenderSystem& render, int frame);
   void AfterFrame(RenderSystem& render);
@@ -61,6 +78,18 @@ class Host {
   bool _screenshotFailed = false;
   std::unique_ptr<SystemAllocations> _display;
   FrameStats _stats;
+  std::unique_ptr<ScriptRunner> _runner;
+  std::unique_ptr<InputRecording> _replay;
+  std::unique_ptr<InputRecording> _recordHeader;
+  std::FILE* _recordFile = nullptr;
+  std::vector<bool> _recordFocus;  // focus changes since the last recorded frame
+  bool _recordHeaderWritten = false;
+  bool _recordFailed = false;
+  // The clock the session reads while recording or replaying: real time since start, held
+  // still within a frame, so the replay reads exactly what the recorded session read.
+  bool _sessionClock = false;
+  double _sessionTime = 0;
+  std::chrono::steady_clock::time_point _sessionStart;
 };
 
 }  // namespace ow::app

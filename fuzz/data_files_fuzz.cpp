@@ -9,9 +9,11 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
+#include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/ui/AnimationCurves.h"
 
 namespace {
 
@@ -49,6 +51,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   SoundManagerSettings sound;
   sound.LoadFrom(DataFile::Parse(text, SoundManagerSettings::FILE_NAME, SoundManagerSettings::Rules()));
+
+  FxManagerSettings effects;
+  effects.LoadFrom(DataFile::Parse(text, FxManagerSettings::FILE_NAME, FxManagerSettings::Rules()));
+
+  AnimationCurves curves;
+  curves.LoadFrom(DataFile::Parse(text, AnimationCurves::FILE_NAME, AnimationCurves::Rules()));
+  curves.Get("badge_swing").Evaluate(0.5f);
 
   AdsManager ads;
   ads.LoadSettingsFrom(DataFile::Parse(text, AdsManager::SETTINGS_FILE, AdsManager::SettingsRules()));

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 namespace ow {
 namespace {
@@ -15,6 +16,8 @@ struct LogState {
   Log::Sink sink;
   bool verbose = false;
   std::FILE* file = nullptr;
+  std::vector<std::pair<int, Log::Sink>> observers;
+  int nextObserver = 1;
 };
 
 LogState& State() {
@@ -42,6 +45,7 @@ void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 void Log::Write(LogLevel level, std::string_view line) {
   LogState& state = State();
   if (state.file) WriteToFile(state.file, level, line);
+  for (const auto& [id, observer] : state.observers) observer(level, line);
   if (state.sink) {
     state.sink(level, line);
     return;
@@ -51,6 +55,17 @@ void Log::Write(LogLevel level, std::string_view line) {
 }
 
 Log::Sink Log::SetSink(Sink sink) { return std::exchange(State().sink, std::move(sink)); }
+int Log::AddObserver(Sink observer) {
+  LogState& state = State();
+  state.observers.emplace_back(state.nextObserver, std::move(observer));
+  return state.nextObserver++;
+}
+
+void Log::RemoveObserver(int id) {
+  auto& observers = State().observers;
+  std::erase_if(observers, [id](const auto& entry) { return entry.first == id; });
+}
+
 void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
 
 bool Log::OpenFile(const std::string& path, std::uintmax_t maxBytes) {

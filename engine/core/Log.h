@@ -34,6 +34,10 @@ class Log {
   // Replaces the terminal with `sink` and returns the previous sink; an empty sink
   // restores the terminal. The log file keeps receiving lines either way.
   static Sink SetSink(Sink sink);
+  // Also hands every following line to `observer`, whatever the sink; returns the id
+  // that RemoveObserver takes.
+  static int AddObserver(Sink observer);
+  static void RemoveObserver(int id);
   // Shows information lines on the terminal too (off by default: errors only).
   static void SetVerbose(bool verbose);
 

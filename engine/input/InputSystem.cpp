@@ -228,7 +228,7 @@ void InputSystem::Apply(const Event& e) {
   }
 }
 
-void InputSystem::ApplyScript() {
+void InputSystem::TakeScript(std::vector<Event>& out) {
   auto& actions = _script._actions;
   if (actions.empty()) return;
   // Scripted scan codes live past the real keyboard range so they never clash with it.
@@ -242,26 +242,26 @@ void InputSystem::ApplyScript() {
     }
     switch (a.kind) {
       case InputScript::Kind::PointerDown:
-        Apply({Kind::ButtonDown, 0, a.position, true});
+        out.push_back({Kind::ButtonDown, 0, a.position, true});
         break;
       case InputScript::Kind::PointerMove:
-        Apply({Kind::Move, 0, a.position, true});
+        out.push_back({Kind::Move, 0, a.position, true});
         break;
       case InputScript::Kind::PointerUp:
-        Apply({Kind::ButtonUp, 0, a.position, a.hasPosition});
+        out.push_back({Kind::ButtonUp, 0, a.position, a.hasPosition});
         break;
       case InputScript::Kind::KeyDown:
         if (a.key == KeyCode::None || a.key == KeyCode::Count) break;
-        Apply({Kind::KeyDown, static_cast<int>(a.key), {}, false});
-        Apply({Kind::ScancodeDown, scriptedScancode(a.key), {}, false});
+        out.push_back({Kind::KeyDown, static_cast<int>(a.key), {}, false});
+        out.push_back({Kind::ScancodeDown, scriptedScancode(a.key), {}, false});
         break;
       case InputScript::Kind::KeyUp:
         if (a.key == KeyCode::None || a.key == KeyCode::Count) break;
-        Apply({Kind::KeyUp, static_cast<int>(a.key), {}, false});
-        Apply({Kind::ScancodeUp, scriptedScancode(a.key), {}, false});
+        out.push_back({Kind::KeyUp, static_cast<int>(a.key), {}, false});
+        out.push_back({Kind::ScancodeUp, scriptedScancode(a.key), {}, false});
         break;
       case InputScript::Kind::Scroll:
-        Apply({Kind::Scroll, 0, {0, a.amount}, true});
+        out.push_back({Kind::Scroll, 0, {0, a.amount}, true});
         break;
     }
   }
@@ -273,9 +273,17 @@ void InputSystem::BeginFrame() {
   _up.fill(false);
   for (KeyState& k : _keys) k.down = k.up = false;
   _scroll = {};
-  for (const Event& e : _queue) Apply(e);
+  _frameInput.clear();
+  if (_replaying) {
+    _frameInput.swap(_replayed);
+    _replayed.clear();
+    _script.Clear();
+  } else {
+    _frameInput.swap(_queue);
+    TakeScript(_frameInput);
+  }
   _queue.clear();
-  ApplyScript();
+  for (const Event& e : _frameInput) Apply(e);
   ++_frame;
   UpdateAxes(Engine::Exists() ? Time::UnscaledDeltaTime() : 0.0f);
 }

@@ -50,6 +50,23 @@ class InputSystem final : public EngineSystem {
   // Frames begun so far; scripted frames count from here.
   std::int64_t FrameIndex() const { return _frame; }
 
+  // One input the game received, in output pixels: what a recording keeps.
+  enum class Kind { ButtonDown, ButtonUp, Move, KeyDown, KeyUp, ScancodeDown, ScancodeUp, Scroll, ReleaseAll };
+  struct Event {
+    Kind kind;
+    int index = 0;  // button, KeyCode or scan code
+    Vector2 position;
+    bool hasPosition = false;
+    bool operator==(const Event&) const = default;
+  };
+  // What the last BeginFrame applied, in order: the host's events, then scripted ones.
+  const std::vector<Event>& FrameInput() const { return _frameInput; }
+  // While replaying, each frame applies only what Replay() gave for it; the devices and
+  // scripts are ignored, so a recorded session plays back exactly.
+  void SetReplaying(bool replaying) { _replaying = replaying; }
+  bool Replaying() const { return _replaying; }
+  void Replay(std::vector<Event> nextFrame) { _replayed = std::move(nextFrame); }
+
   void BeginFrame() override;
   void OnFocus(bool focused) override;
 
@@ -68,13 +85,6 @@ class InputSystem final : public EngineSystem {
   bool TouchSeen() const { return _touchSeen; }
 
  private:
-  enum class Kind { ButtonDown, ButtonUp, Move, KeyDown, KeyUp, ScancodeDown, ScancodeUp, Scroll, ReleaseAll };
-  struct Event {
-    Kind kind;
-    int index = 0;  // button, KeyCode or scan code
-    Vector2 position;
-    bool hasPosition = false;
-  };
   struct KeyState {
     bool held = false, down = false, up = false;
   };
@@ -88,13 +98,16 @@ class InputSystem final : public EngineSystem {
   Vector2 FromWindow(float x, float y) const;
   Vector2 FromNormalized(float x, float y) const;
   void Apply(const Event& e);
-  void ApplyScript();
+  void TakeScript(std::vector<Event>& out);
   void UpdateAxes(float dt);
   void ReportUnknownAxis(std::string_view name);
 
   static constexpr size_t SCANCODES = 512;
 
   std::vector<Event> _queue;
+  std::vector<Event> _frameInput;
+  std::vector<Event> _replayed;
+  bool _replaying = false;
   InputScript _script;
   std::int64_t _frame = 0;
   int _outputWidth = 0, _outputHeight = 0;

@@ -243,6 +243,19 @@ bool PreferencesStore::OpenAndLoad(const std::string& name, int flags, Values& l
     failure = "database disk image is malformed: " + Excerpt(result);
     return false;
   }
+  // A hand-edited file can hold "prefs" as a view, or as a table without a unique key:
+  // it reads, but no save would ever land (or every save would add rows).
+  Statement shape(_db,
+                  "SELECT (SELECT type FROM sqlite_master WHERE name = 'prefs'),"
+                  " (SELECT COUNT(*) FROM pragma_index_list('prefs') WHERE \"unique\" = 1)");
+  if (!shape.Ok()) return fail(shape.PrepareCode());
+  if ((rc = sqlite3_step(shape.Get())) != SQLITE_ROW) return fail(rc);
+  const auto* type = reinterpret_cast<const char*>(sqlite3_column_text(shape.Get(), 0));
+  if (std::string_view(type ? type : "") != "table" || sqlite3_column_int(shape.Get(), 1) == 0) {
+    failureCode = SQLITE_NOTADB;
+    failure = "prefs is not a table of unique keys";
+    return false;
+  }
   return true;
 }
 
@@ -388,6 +401,20 @@ void PreferencesStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool PreferencesStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
+
+std::optional<std::string> PreferencesStore::ValueText(std::string_view key, bool committedOnly) const {
+  const Value* v = nullptr;
+  if (committedOnly) {
+    auto it = _values.find(key);
+    if (it != _values.end()) v = &it->second;
+  } else {
+    v = Find(key);
+  }
+  if (!v) return std::nullopt;
+  if (const auto* i = std::get_if<std::int64_t>(v)) return std::to_string(*i);
+  if (const auto* d = std::get_if<double>(v)) return Format("{0}", *d);
+  return std::get<std::string>(*v);
+}
 
 void PreferencesStore::DeleteKey(std::string_view key) { _pending[std::string(key)] = std::nullopt; }
 

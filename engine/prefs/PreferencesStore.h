@@ -45,6 +45,9 @@ class PreferencesStore final : public EngineSystem {
   void SetFloat(std::string_view key, float value);
   void SetString(std::string_view key, std::string_view value);
   bool HasKey(std::string_view key) const;
+  // The value of `key` as text whatever its type, pending changes included or only what
+  // is committed to the file; std::nullopt when absent. Never an error line.
+  std::optional<std::string> ValueText(std::string_view key, bool committedOnly = false) const;
   void DeleteKey(std::string_view key);
   void DeleteAll();
   // Commits everything pending in one transaction. Returns false when the commit failed;

@@ -20,10 +20,14 @@ class LocalizationKeys {
   static constexpr const char* SMOKE_GOLD = "smoke_gold";      // {0}: coins
   static constexpr const char* SMOKE_CLICKS = "smoke_clicks";  // {0}: clicks
   static constexpr const char* SMOKE_GREETING = "smoke_greeting";
+  static constexpr const char* FX_GREAT = "fx_great";
+  static constexpr const char* FX_LUCKY = "fx_lucky";
+  static constexpr const char* FX_SHOWCASE = "fx_showcase";
 
-  static constexpr std::array<const char*, 12> ALL = {
+  static constexpr std::array<const char*, 15> ALL = {
       LEVEL_0,      MINING_DESCRIPTION, LOADING_PROGRESS,     AD_TITLE,   AD_VIDEO_BODY, AD_INTERSTITIAL_BODY,
-      AD_REWARD_IN, AD_REWARD_EARNED,   AD_CLOSE_TO_CONTINUE, SMOKE_GOLD, SMOKE_CLICKS,  SMOKE_GREETING};
+      AD_REWARD_IN, AD_REWARD_EARNED,   AD_CLOSE_TO_CONTINUE, SMOKE_GOLD, SMOKE_CLICKS,  SMOKE_GREETING,
+      FX_GREAT,     FX_LUCKY,           FX_SHOWCASE};
 };
 
 }  // namespace ow::game

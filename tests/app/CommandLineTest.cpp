@@ -44,7 +44,12 @@ TEST(CommandLineTest, EveryOptionIsRead) {
                                                               "--height=640",
                                                               "--stats",
                                                               "--renderer",
-                                                              "software"});
+                                                              "software",
+                                                              "--script",
+                                                              "a.script",
+                                                              "--script-shots",
+                                                              "shots",
+                                                              "--record=a.rec"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   const Options& o = r.options;
   EXPECT_TRUE(o.headless);
@@ -62,15 +67,19 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_TRUE(o.stats);
   EXPECT_EQ(o.renderer, Options::Renderer::Software);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--renderer=gl"}).options.renderer, Options::Renderer::Gl);
+  EXPECT_EQ(o.script, "a.script");
+  EXPECT_EQ(o.scriptShots, "shots");
+  EXPECT_EQ(o.record, "a.rec");
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--replay", "b.rec"}).options.replay, "b.rec");
 }
 
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
-  for (const char* option :
-       {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot", "--screenshot-frame", "--width",
-        "--height", "--validate-data", "--verbose", "--renderer", "--stats", "--help"})
+  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
+                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--renderer",
+                             "--stats", "--help", "--script", "--script-shots", "--record", "--replay"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -98,6 +107,12 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--renderer", "vulkan"}, "invalid value for --renderer: vulkan"},
       {{"--renderer"}, "missing value for --renderer"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
+      {{"--script"}, "missing value for --script"},
+      {{"--replay", "a.rec", "--script", "s"}, "--replay cannot be combined with --script"},
+      {{"--record", "b.rec", "--replay", "a.rec"}, "--replay cannot be combined with --record"},
+      {{"--replay", "a.rec", "--frames", "3"},
+       "--replay cannot be combined with --frames: it ends where the recording ends"},
+      {{"--script-shots", "dir"}, "--script-shots needs --script"},
   };
   for (const Case& c : cases) {
     ParseResult r = CommandLine::Parse(c.args);

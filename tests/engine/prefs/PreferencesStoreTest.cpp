@@ -207,6 +207,34 @@ std::vector<std::string> AsideFiles(const std::string& folder) {
   return names;
 }
 
+// Hand-edited stores that read but would never take a save: each is moved aside, what
+// it held is carried into a fresh store, and saving works again.
+TEST_F(PreferencesStoreTest, AHandEditedStoreThatCannotTakeASaveIsReplaced) {
+  const char* shapes[] = {
+      "CREATE TABLE real_prefs (key TEXT PRIMARY KEY, value); INSERT INTO real_prefs VALUES ('coins', 42);"
+      "CREATE VIEW prefs AS SELECT key, value FROM real_prefs;",
+      "CREATE TABLE prefs (key TEXT, value); INSERT INTO prefs VALUES ('coins', 42);",
+  };
+  for (const char* sql : shapes) {
+    SCOPED_TRACE(sql);
+    fs::remove_all(Folder());
+    fs::create_directories(Folder());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(StorePath().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    _logs.Clear();
+
+    auto store = OpenStore();
+    EXPECT_EQ(AsideFiles(Folder()).size(), 1u);
+    EXPECT_EQ(store->GetInt("coins"), 42);
+    store->SetInt("coins", 43);
+    ASSERT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_EQ(OpenStore()->GetInt("coins"), 43);
+  }
+}
+
 // Overwrites one page of the closed store, found by the name of what it holds.
 void DamagePage(const std::string& path, const char* sqlOfRootPage) {
   sqlite3* db = nullptr;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+namespace ow {
+class Text;
+class CanvasGroup;
+}  // namespace ow
+
+namespace ow::game {
+
+// A floating effect label: each time its object is lent out it pops up from small with a
+// springy overshoot, rises by `rise` canvas units and fades out over the last part of
+// `duration`. The label is a stack of texts (an outline under the face), so SetText writes
+// all of them. With a `key` the text is looked up in the current language on every lend.
+// A label lent near a screen edge is moved sideways until all of its text is on screen.
+class FxPopLabel final : public Component {
+ public:
+  std::string key;
+  float duration = 1.0f;
+  float rise = 90.0f;
+  float popScale = 0.35f;
+  Text* face = nullptr;
+  std::vector<Text*> outline;
+  CanvasGroup* group = nullptr;
+  Transform* content = nullptr;  // what rises; the object itself stays where it was placed
+
+  // A text that is not a word of the language (a number, a coin): always left to right.
+  void SetText(const std::string& text);
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Write(const std::string& text, bool localized);
+  void KeepOnScreen();
+};
+
+}  // namespace ow::game

@@ -1,0 +1,28 @@
+#include "game/ui/DoAnimation.h"
+
+#include "engine/tween/Tweens.h"
+
+namespace ow::game {
+
+void DoAnimation::StartAnimation(bool doComplete) {
+  if (doComplete && TweenOwner()) Tweens::Complete(TweenOwner());
+  DoAnimate();
+}
+
+void DoAnimation::Start() {
+  if (animateOnStart) StartAnimation();
+}
+
+void DoAnimation::OnEnable() {
+  if (animateOnEnable) StartAnimation();
+}
+
+void DoAnimation::OnDisable() {
+  if (TweenOwner()) Tweens::Kill(TweenOwner());
+}
+
+void DoAnimation::Configure(Tween& tween) const {
+  tween.SetEase(easeType).SetLoops(loops, loopType).SetDelay(startDelay).SetTarget(TweenOwner());
+}
+
+}  // namespace ow::game

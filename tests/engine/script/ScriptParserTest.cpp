@@ -1,0 +1,219 @@
+#include <gtest/gtest.h>
+
+#include "engine/script/ScriptNames.h"
+#include "engine/script/ScriptParser.h"
+#include "engine/script/ScriptRunner.h"
+
+namespace ow {
+namespace {
+
+using K = ScriptCommand::Kind;
+
+ScriptCommand ParseOne(const std::string& line) {
+  Script script;
+  std::vector<std::string> errors;
+  EXPECT_TRUE(ScriptParser::Parse(line, "t.script", script, errors)) << (errors.empty() ? "" : errors[0]);
+  EXPECT_EQ(script.commands.size(), 1u) << line;
+  return script.commands.empty() ? ScriptCommand{} : script.commands[0];
+}
+
+std::string ErrorOf(const std::string& line) {
+  Script script;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ScriptParser::Parse(line, "t.script", script, errors)) << line;
+  return errors.empty() ? "" : errors[0];
+}
+
+TEST(ScriptParserTest, ReadsEveryCommand) {
+  struct Case {
+    const char* line;
+    K kind;
+  };
+  const Case cases[] = {
+      {"wait 3", K::Wait},
+      {"wait-seconds 1.5", K::WaitSeconds},
+      {"wait-until scene == Main", K::WaitUntil},
+      {"tap 10 20", K::Tap},
+      {"press 10 20", K::Press},
+      {"move 30 40", K::Move},
+      {"release", K::Release},
+      {"click Play", K::Click},
+      {"tap-world 1 2 3", K::TapWorld},
+      {"drag-world 1 2 3 4 5 6", K::DragWorld},
+      {"key left down", K::Key},
+      {"focus off", K::Focus},
+      {"screenshot out.png", K::Screenshot},
+      {"print frame", K::Print},
+      {"log hello there", K::Log},
+      {"quit", K::Quit},
+      {"expect profile.x == 1", K::Expect},
+  };
+  ScriptNames::Register("profile.x", [](const ScriptContext&, std::string_view) { return ScriptValue{true, "1"}; });
+  for (const Case& c : cases) EXPECT_EQ(ParseOne(c.line).kind, c.kind) << c.line;
+}
+
+TEST(ScriptParserTest, ReadsValuesAndDefaults) {
+  ScriptCommand move = ParseOne("move 30.5 40");
+  EXPECT_EQ(move.point.x, 30.5f);
+  EXPECT_EQ(move.point.y, 40.0f);
+  EXPECT_EQ(move.count, ScriptParser::DEFAULT_MOVE_FRAMES);
+  EXPECT_EQ(ParseOne("move 1 2 4").count, 4);
+  EXPECT_EQ(ParseOne("drag-world 1 2 3 4 5 6 7").count, 7);
+  EXPECT_EQ(ParseOne("drag-world 1 2 3 4 5 6").world2.z, 6.0f);
+
+  ScriptCommand until = ParseOne("wait-until frame >= 10");
+  EXPECT_EQ(until.seconds, ScriptParser::DEFAULT_TIMEOUT_SECONDS);
+  EXPECT_EQ(until.op, ScriptOp::GreaterEqual);
+  EXPECT_EQ(until.value, "10");
+  EXPECT_EQ(until.check, "frame >= 10");
+  EXPECT_EQ(ParseOne("wait-until frame >= 10 2.5").seconds, 2.5f);
+
+  ScriptCommand key = ParseOne("key escape up");
+  EXPECT_EQ(key.key, KeyCode::Escape);
+  EXPECT_FALSE(key.on);
+  EXPECT_TRUE(ParseOne("focus on").on);
+
+  ScriptCommand prefs = ParseOne("expect prefs.coins != 5");
+  EXPECT_EQ(prefs.expression.name, "prefs.");
+  EXPECT_EQ(prefs.expression.argument, "coins");
+}
+
+TEST(ScriptParserTest, QuotesCommentsAndBlankLines) {
+  Script script;
+  std::vector<std::string> errors;
+  const char* text =
+      "# a comment line\n"
+      "\n"
+      "   \t\n"
+      "click \"Play now\"   # the big button\n"
+      "log \"keeps  # and spaces\" after\n"
+      "expect log.contains \"say \\\"hi\\\"\" == true\n"
+      "expect label.Title == \"\"\n"
+      "wait 1\r\n";
+  ASSERT_TRUE(ScriptParser::Parse(text, "t.script", script, errors)) << errors[0];
+  ASSERT_EQ(script.commands.size(), 5u);
+  EXPECT_EQ(script.commands[0].text, "Play now");
+  EXPECT_EQ(script.commands[0].line, 4);
+  EXPECT_EQ(script.commands[1].text, "keeps  # and spaces after");
+  EXPECT_EQ(script.commands[2].expression.name, "log.contains");
+  EXPECT_EQ(script.commands[2].expression.argument, "say \"hi\"");
+  EXPECT_EQ(script.commands[2].check, "log.contains \"say \\\"hi\\\"\" == true");
+  EXPECT_EQ(script.commands[3].value, "");
+  EXPECT_EQ(script.commands[4].count, 1);
+}
+
+TEST(ScriptParserTest, RefusesBadLinesWithTheirProblem) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"waitt 3", "unknown command: waitt"},
+      {"Wait 3", "unknown command: Wait"},
+      {"wait", "wait takes 1 value, not 0"},
+      {"wait 1 2", "wait takes 1 value, not 2"},
+      {"wait -1", "wait needs a frame count of 0 or more, not -1"},
+      {"wait 1.5", "not 1.5"},
+      {"wait-seconds x", "wait-seconds needs seconds"},
+      {"wait-seconds -2", "wait-seconds needs seconds"},
+      {"wait-until frame == 1 0", "timeout in seconds above 0"},
+      {"wait-until frame == 1 5 6", "extra 6"},
+      {"wait-until frame ==", "needs EXPR OP VALUE"},
+      {"tap 10", "tap takes 2 values, not 1"},
+      {"tap 10 y", "tap needs X Y in points"},
+      {"tap nan 1", "tap needs X Y in points"},
+      {"move 1 2 0", "move needs a frame count of 1 or more"},
+      {"release now", "release takes 0 values"},
+      {"tap-world 1 2", "tap-world takes 3 values"},
+      {"drag-world 1 2 3 4 5 x", "drag-world needs X Y Z"},
+      {"key q down", "unknown key: q"},
+      {"key left sideways", "key needs down or up"},
+      {"focus maybe", "focus needs on or off"},
+      {"click", "click takes 1 value"},
+      {"click \"\"", "click needs a button name"},
+      {"log", "log needs a text"},
+      {"print", "print needs a name"},
+      {"print frame time", "extra time"},
+      {"expect profile.Nope == 1", "unknown name: profile.Nope"},
+      {"expect prefs. == 1", "unknown name: prefs."},
+      {"expect frame = 1", "unknown operator: ="},
+      {"expect frame \"==\" 1", "unknown operator"},
+      {"expect frame == 1 2", "extra 2"},
+      {"expect log.contains", "log.contains needs a text"},
+      {"expect scene == \"Main", "unclosed quote"},
+      {"click \"a\"b", "text right after a closing quote"},
+      {"click a\"b\"", "quote inside a word"},
+      {"drag-slot 0 9", "unknown command: drag-slot"},
+  };
+  for (const Case& c : cases)
+    EXPECT_NE(ErrorOf(c.line).find(c.error), std::string::npos) << c.line << " -> " << ErrorOf(c.line);
+}
+
+TEST(ScriptParserTest, NamesEveryBadLineWithFileAndLine) {
+  Script script;
+  std::vector<std::string> errors;
+  EXPECT_FALSE(ScriptParser::Parse("wait 1\nfoo\nwait 2\ntap\n", "dir/s.script", script, errors));
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_EQ(errors[0], "dir/s.script:2: unknown command: foo");
+  EXPECT_EQ(errors[1].rfind("dir/s.script:4: tap takes", 0), 0u);
+}
+
+TEST(ScriptNamesTest, RegisteredNamesResolveAndRead) {
+  ScriptNames::Register("level.test_number", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, "7"};
+  });
+  ScriptNames::RegisterPrefix(
+      "board_test.",
+      [](const ScriptContext&, std::string_view i) {
+        return ScriptValue{true, "cell" + std::string(i)};
+      },
+      [](std::string_view i) { return i.size() == 1 && i[0] >= '0' && i[0] <= '8'; });
+  ScriptExpression e;
+  bool usedNext = false;
+  std::string error;
+  ASSERT_TRUE(ScriptNames::Resolve("level.test_number", nullptr, e, usedNext, error));
+  EXPECT_EQ(ScriptNames::Read(e, {}).text, "7");
+  ASSERT_TRUE(ScriptNames::Resolve("board_test.4", nullptr, e, usedNext, error));
+  EXPECT_EQ(ScriptNames::Read(e, {}).text, "cell4");
+  EXPECT_FALSE(ScriptNames::Resolve("board_test.9", nullptr, e, usedNext, error));
+  EXPECT_EQ(error, "unknown name: board_test.9");
+  EXPECT_FALSE(ScriptNames::Resolve("level.test", nullptr, e, usedNext, error));
+
+  std::vector<std::string> lines = {"one line", "Local Data Saved"};
+  std::string text = "Data Saved";
+  ASSERT_TRUE(ScriptNames::Resolve("log.contains", &text, e, usedNext, error));
+  EXPECT_TRUE(usedNext);
+  EXPECT_EQ(ScriptNames::Read(e, ScriptContext{&lines}).text, "true");
+  e.argument = "missing";
+  EXPECT_EQ(ScriptNames::Read(e, ScriptContext{&lines}).text, "false");
+}
+
+TEST(ScriptCompareTest, NumbersAsNumbersElseText) {
+  struct Case {
+    const char* actual;
+    const char* expected;
+    ScriptOp op;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"200", "200.0", ScriptOp::Equal, true},
+      {"9", "10", ScriptOp::Less, true},
+      {"9", "10", ScriptOp::Greater, false},
+      {"-1.5", "-1.5", ScriptOp::LessEqual, true},
+      {"abc", "abd", ScriptOp::Less, true},
+      {"9x", "10", ScriptOp::Greater, true},
+      {"Main", "Main", ScriptOp::Equal, true},
+      {"Main", "main", ScriptOp::NotEqual, true},
+      {"", "", ScriptOp::Equal, true},
+      {"", "0", ScriptOp::Equal, false},
+      {"1_0_1", "0_1", ScriptOp::Contains, true},
+      {"100", "1", ScriptOp::Contains, true},
+      {"true", "true", ScriptOp::GreaterEqual, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ScriptRunner::Compare(c.actual, c.op, c.expected), c.holds)
+        << c.actual << " " << ScriptParser::OpText(c.op) << " " << c.expected;
+}
+
+}  // namespace
+}  // namespace ow

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
+#include "game/feedback/FxPopLabel.h"
+#include "game/feedback/FxTemplates.h"
+#include "game/feedback/OreExplosionFx.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::game {
+namespace {
+
+class FxTemplatesTest : public test::EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    OpenEmptyScene();
+    GameObject* canvasObject = GameObject::Create("Hud");
+    _canvas = canvasObject->AddComponent<UICanvas>();
+  }
+
+  // Lends a copy the way the effects manager does: placed first, then activated.
+  GameObject* Lend(const Template& recipe, Vector3 at) {
+    GameObject* copy = Instantiate(recipe, &_canvas->GetTransform());
+    copy->SetActive(false);
+    copy->GetTransform().SetPosition(at);
+    copy->SetActive(true);
+    return copy;
+  }
+
+  UICanvas* _canvas = nullptr;
+};
+
+TEST_F(FxTemplatesTest, ALabelLentAtTheScreenEdgeMovesInUntilItsTextFits) {
+  const float right = _canvas->ScreenOrigin().x + _canvas->Size().x * _canvas->ScaleFactor();
+  for (float x : {0.0f, right}) {
+    SCOPED_TRACE(x);
+    GameObject* label = Lend(FxTemplates::GreatLabel(), {x, 600, 0});
+    auto* pop = label->GetComponent<FxPopLabel>();
+    float half = pop->face->PreferredSize().x * 0.5f * _canvas->ScaleFactor();
+    EXPECT_GT(half, 10);
+    float at = label->GetTransform().Position().x;
+    EXPECT_GE(at - half, _canvas->ScreenOrigin().x);
+    EXPECT_LE(at + half, right);
+    EXPECT_FLOAT_EQ(label->GetTransform().Position().y, 600);
+  }
+  GameObject* middle = Lend(FxTemplates::GreatLabel(), {right * 0.5f, 600, 0});
+  EXPECT_FLOAT_EQ(middle->GetTransform().Position().x, right * 0.5f);
+}
+
+TEST_F(FxTemplatesTest, ACoinLabelReadsLeftToRightInEveryLanguageAndOnEveryCopy) {
+  GameObject* label = Lend(FxTemplates::CoinGold(), {360, 600, 0});
+  auto* pop = label->GetComponent<FxPopLabel>();
+  pop->SetText(Format(FxTemplates::COIN_LABEL, 250));
+  EXPECT_EQ(pop->face->GetText(), "+250<sprite name=\"coin_o\">");
+  EXPECT_EQ(pop->face->direction, TextDirection::LeftToRight);
+  ASSERT_FALSE(pop->outline.empty());
+  for (Text* copy : pop->outline) EXPECT_EQ(copy->GetText(), pop->face->GetText());
+}
+
+TEST_F(FxTemplatesTest, TheOreBurstTakesTheBlockColour) {
+  GameObject* burst = Instantiate(FxTemplates::OreExplosion());
+  auto* fx = burst->GetComponent<OreExplosionFx>();
+  Material block;
+  block.SetMainColor(Color::FromHex(0x5BA8FFFF));
+  fx->TakeMaterial(block);
+  EXPECT_EQ(fx->chunks->GetMaterial().MainColor(), block.MainColor());
+  EXPECT_NE(fx->dust->GetMaterial().MainColor(), block.MainColor());  // a paler wash
+}
+
+}  // namespace
+}  // namespace ow::game
