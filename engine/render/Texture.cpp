@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Graphics.h"
@@ -6,7 +7,7 @@
 namespace ow {
 
 namespace {
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
 std::uint32_t PackColor(Color c) {
