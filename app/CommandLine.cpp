@@ -56,15 +56,18 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::Help;
       return result;
     }
-    if (name == "--headless" || name == "--validate-data" || name == "--verbose") {
+    if (name == "--headless" || name == "--validate-data" || name == "--verbose" || name == "--stats") {
       if (!flag()) return fail(name + " takes no value");
-      (name == "--headless" ? o.headless : name == "--verbose" ? o.verbose : o.validateData) = true;
+      (name == "--headless"  ? o.headless
+       : name == "--verbose" ? o.verbose
+       : name == "--stats"   ? o.stats
+                             : o.validateData) = true;
       continue;
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
-                       name == "--record" || name == "--replay" || name == "--screen";
+                       name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -89,6 +92,13 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (!n) return bad();
       (name == "--width" ? o.width : o.height) = *n;
       o.sizeGiven = true;
+    } else if (name == "--renderer") {
+      if (*v == "gl")
+        o.renderer = Options::Renderer::Gl;
+      else if (*v == "software")
+        o.renderer = Options::Renderer::Software;
+      else
+        return bad();
     } else if (name == "--language") {
       auto code = game::LocalizationManager::SupportedCode(*v);
       if (!code) return bad();
@@ -131,6 +141,9 @@ std::string CommandLine::Usage() {
          "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
          "                         (default: the one chosen in the game, else the system's, else en)\n"
          "  --screen NAME          open this screen of Main over the lobby (settings, for one)\n"
+         "  --renderer gl|software drawing back end (default: gl, else software when no GL context\n"
+         "                         can be had)\n"
+         "  --stats                at exit, print frames, wall time, frame times and peak memory\n"
          "  --script FILE          play a script of inputs and checks (see the README); exit 0 when\n"
          "                         every check passed, 1 when one failed, 2 for a bad script\n"
          "  --script-shots DIR     write a screenshot of each failed check into DIR\n"

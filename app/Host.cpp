@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/GlGraphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/script/ScriptRunner.h"
@@ -52,6 +54,13 @@ class SystemAllocations {
 };
 
 namespace {
+
+// Read as the program loads, so start-up times count from (nearly) the launch.
+const std::chrono::steady_clock::time_point PROCESS_START = std::chrono::steady_clock::now();
+
+double MillisecondsSinceStart() {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - PROCESS_START).count();
+}
 
 constexpr int HEADLESS_RATE = 60;
 constexpr float HEADLESS_FRAME = 1.0f / HEADLESS_RATE;
@@ -142,13 +151,41 @@ bool Host::OpenWindow() {
     w = static_cast<int>(w * scale);
     h = static_cast<int>(h * scale);
   }
-  _window = SDL_CreateWindow("Orewheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (_options.renderer != Options::Renderer::Software) {
+    GlGraphics::PrepareWindowAttributes();
+    flags |= SDL_WINDOW_OPENGL;
+  }
+  _window = SDL_CreateWindow("Orewheel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
   if (!_window) {
     Log::Info("No window could be opened ({0}); running headless", SDL_GetError());
     return false;
   }
   return true;
+}
+
+std::unique_ptr<Graphics> Host::MakeWindowGraphics() {
+  if (_options.renderer != Options::Renderer::Software) {
+    if (auto gl = GlGraphics::CreateForWindow(_window, true)) {
+      Log::Info("Host: drawing with {0}", gl->Description());
+      return gl;
+    }
+    Log::Info("Host: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
+  }
+  return SdlGraphics::CreateForWindow(_window, true);
+}
+
+std::unique_ptr<Graphics> Host::MakeOffscreenGraphics() {
+  if (_options.renderer != Options::Renderer::Software) {
+    // The GL driver keeps allocations of its own for the life of the process, as a display does.
+    if (!_display) _display = std::make_unique<SystemAllocations>();
+    if (auto gl = GlGraphics::CreateOffscreen(_options.width, _options.height)) {
+      Log::Info("Host: drawing with {0}", gl->Description());
+      return gl;
+    }
+    Log::Info("Host: no GL context ({0}); drawing with the software renderer", GlGraphics::LastFailure());
+  }
+  return SdlGraphics::CreateOffscreen(_options.width, _options.height);
 }
 
 bool Host::LoadScript() {
@@ -262,10 +299,10 @@ int Host::Run() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   QuitSignals::Reset();
   QuitSignals signals;
-  std::unique_ptr<SdlGraphics> graphics;
+  std::unique_ptr<Graphics> graphics;
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
-    graphics = SdlGraphics::CreateForWindow(_window, true);
+    graphics = MakeWindowGraphics();
     QuitSignals::CatchWindowLoss();
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }
@@ -281,9 +318,9 @@ int Host::Run() {
       Log::Info("Running {0} frames headless", FALLBACK_FRAMES);
     }
     headless = true;
-    graphics = SdlGraphics::CreateOffscreen(_options.width, _options.height);
+    graphics = MakeOffscreenGraphics();
   }
-  SdlGraphics* surface = graphics.get();
+  Graphics* surface = graphics.get();
 
   EngineOptions engineOptions;
   engineOptions.seed = _options.seed;
@@ -327,13 +364,18 @@ int Host::Run() {
     }
     if (_recordHeader) _recordHeader->scene = scene;
     SceneManager::LoadScene(scene);
-    RenderSystem& render = *engine.GetSystem<RenderSystem>();
+    RenderSystem* renderSystem = engine.GetSystem<RenderSystem>();
+    if (!renderSystem) return 1;  // InstallEngineSystems always adds one
+    RenderSystem& render = *renderSystem;
+    render.drawOnDemand = headless;
+    _stats.StartRun();
     if (_replay)
       RunReplay(engine, render);
     else if (headless || !surface)
       RunHeadless(engine, render);
     else
       RunWindowed(engine, render, *surface);
+    _stats.EndRun();
     framesRun = static_cast<int>(Time::FrameCount());
     if (QuitSignals::Signal() != 0)
       Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
@@ -347,6 +389,7 @@ int Host::Run() {
     engine.Quit();
     EndRecording(ending, framesRun);
   }
+  if (_options.stats) std::printf("%s\n", _stats.Line().c_str());
   int code = _screenshotFailed || _recordFailed ? 1 : 0;
   if (_runner) {
     std::printf("%s\n", _runner->ClosingLine().c_str());
@@ -367,9 +410,11 @@ void Host::RunReplay(Engine& engine, RenderSystem& render) {
     for (bool focus : f.focus) engine.NotifyFocus(focus);
     _sessionTime = f.realtime;
     if (input) input->Replay(f.input);
+    _stats.BeginFrame();
     BeforeFrame(render, frame);
     engine.Frame(f.deltaTime);
     AfterFrame(render);
+    _stats.EndFrame();
     if (engine.quitRequested) break;
   }
   if (QuitSignals::Requested()) return;
@@ -420,9 +465,11 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
       if (next < now - period) next = now;
       std::this_thread::sleep_until(next);
     }
+    _stats.BeginFrame();
     BeforeFrame(render, frame);
     StepFrame(engine, dt);
     AfterFrame(render);
+    _stats.EndFrame();
     if (engine.quitRequested) break;
   }
 }
@@ -433,7 +480,7 @@ int Host::DisplayRefreshRate() const {
   return mode.refresh_rate;
 }
 
-void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics) {
+void Host::RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics) {
   using Clock = std::chrono::steady_clock;
   InputSystem* input = engine.GetSystem<InputSystem>();
   auto syncSizes = [&] {
@@ -445,7 +492,8 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     input->SetOutputSize(graphics.Width(), graphics.Height());
   };
   syncSizes();
-  bool vsync = true;
+  bool vsyncWanted = Time::VSyncCount() > 0;
+  bool vsync = graphics.SetVSync(vsyncWanted);  // whether presenting waits for the display
   bool focused = true;
   auto setFocus = [&](bool f) {
     if (f == focused) return;
@@ -457,6 +505,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
   for (int frame = 1; !closed && (_options.frames < 0 || frame <= _options.frames); ++frame) {
     if (QuitSignals::Requested()) break;
     Clock::time_point frameStart = Clock::now();
+    _stats.BeginFrame();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
       if (input) input->HandleEvent(event);
@@ -475,6 +524,7 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) setFocus(true);
           if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) setFocus(false);
           if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) syncSizes();
+          if (event.window.event == SDL_WINDOWEVENT_EXPOSED) graphics.ShowAgain();
           break;
         default:
           break;
@@ -483,27 +533,30 @@ void Host::RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphi
     if (closed) break;
     if (!ScriptWantsFrame()) break;
     bool wantVsync = Time::VSyncCount() > 0;
-    if (wantVsync != vsync) {
-      graphics.SetVSync(wantVsync);
-      vsync = wantVsync;
+    if (wantVsync != vsyncWanted) {
+      vsyncWanted = wantVsync;
+      vsync = graphics.SetVSync(wantVsync);
     }
     double dt = frame == 1 ? HEADLESS_FRAME : std::chrono::duration<double>(frameStart - last).count();
     last = frameStart;
     BeforeFrame(render, frame);
     StepFrame(engine, static_cast<float>(std::min(std::max(dt, 0.0), MAX_WINDOW_FRAME)));
     AfterFrame(render);
+    if (frame == 1) Log::Info("Host: first frame shown {0} ms after start", static_cast<int>(MillisecondsSinceStart()));
+    _stats.EndFrame();
     if (engine.quitRequested) break;
-    if (int fps = Time::TargetFrameRate(); fps > 0) {
-      // With vertical sync on, presenting already waits for the display; sleeping on top
-      // only helps a target below the refresh rate, and then ends a little early so the
-      // wait for the display does not slip a whole refresh.
-      int refresh = DisplayRefreshRate();
-      if (!vsync || refresh <= 0 || fps < refresh * 9 / 10) {
-        double period = 1.0 / fps - (vsync ? 0.002 : 0.0);
-        std::this_thread::sleep_until(
-            frameStart + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
-      }
-    }
+    // An unset target keeps to the display's rate, else 60: without a display that paces
+    // presenting, and for frames the back end does not present again (a still screen),
+    // nothing else would keep the loop from spinning a core.
+    const int refresh = DisplayRefreshRate();
+    int fps = Time::TargetFrameRate();
+    if (fps <= 0) fps = refresh > 0 ? refresh : HEADLESS_RATE;
+    // With vertical sync on, presenting already waits for the display: the sleep ends a
+    // little early so that wait does not slip a whole refresh, and is over at once after
+    // a frame that was presented.
+    double period = 1.0 / fps - (vsync ? 0.002 : 0.0);
+    std::this_thread::sleep_until(frameStart +
+                                  std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)));
   }
 }
 

@@ -8,15 +8,16 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/FrameStats.h"
 
 struct SDL_Window;
 
 namespace ow {
 class Engine;
+class Graphics;
 class InputRecording;
 class RenderSystem;
 class ScriptRunner;
-class SdlGraphics;
 }  // namespace ow
 
 namespace ow::app {
@@ -48,8 +49,11 @@ class Host {
 
  private:
   bool OpenWindow();
+  // The window's back end (GL unless the software renderer is asked for), else null.
+  std::unique_ptr<Graphics> MakeWindowGraphics();
+  std::unique_ptr<Graphics> MakeOffscreenGraphics();
   void RunHeadless(Engine& engine, RenderSystem& render);
-  void RunWindowed(Engine& engine, RenderSystem& render, SdlGraphics& graphics);
+  void RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics);
   void RunReplay(Engine& engine, RenderSystem& render);
   bool LoadScript();
   bool LoadReplay();
@@ -73,6 +77,7 @@ class Host {
   bool _screenshotTaken = false;
   bool _screenshotFailed = false;
   std::unique_ptr<SystemAllocations> _display;
+  FrameStats _stats;
   std::unique_ptr<ScriptRunner> _runner;
   std::unique_ptr<InputRecording> _replay;
   std::unique_ptr<InputRecording> _recordHeader;

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@ void DrawList::Reset() {
   _vertices.clear();
   _indices.clear();
   _items.clear();
+  _meshes.clear();
   _open = false;
 }
 
@@ -60,12 +62,25 @@ void DrawList::Sort() {
 
 void DrawList::Submit(Graphics& graphics) {
   if (_open) EndItem();
-  size_t i = 0;
-  while (i < _items.size()) {
+  if (!graphics.DrawsMeshes()) {
+    SubmitItems(graphics, 0, _items.size());
+    return;
+  }
+  // Sorted, so the background items come first.
+  size_t background = 0;
+  while (background < _items.size() && _items[background].background) ++background;
+  SubmitItems(graphics, 0, background);
+  if (!_meshes.empty()) graphics.DrawMeshes(_meshes.data(), static_cast<int>(_meshes.size()));
+  SubmitItems(graphics, background, _items.size());
+}
+
+void DrawList::SubmitItems(Graphics& graphics, size_t begin, size_t end) {
+  size_t i = begin;
+  while (i < end) {
     const Texture* texture = _items[i].texture;
     _batchVertices.clear();
     _batchIndices.clear();
-    for (; i < _items.size() && _items[i].texture == texture; ++i) {
+    for (; i < end && _items[i].texture == texture; ++i) {
       const Item& item = _items[i];
       int base = static_cast<int>(_batchVertices.size());
       _batchVertices.insert(_batchVertices.end(), _vertices.begin() + item.firstVertex,
@@ -88,6 +103,27 @@ Vector2 RenderView::ToOutput(Vector3 view) const {
   Vector3 v = camera.CameraToViewportPoint(view);
   float h = static_cast<float>(outputHeight);
   return Graphics::ScreenToOutput({v.x * static_cast<float>(outputWidth), v.y * h}, h);
+}
+
+Matrix4x4 RenderView::Projection(const Camera& camera) {
+  const float n = camera.nearClipPlane, f = std::max(camera.farClipPlane, camera.nearClipPlane + 1e-3f);
+  Matrix4x4 p;
+  if (camera.orthographic) {
+    const float halfHeight = std::max(camera.orthographicSize, 1e-6f);
+    p.At(0, 0) = 1.0f / (halfHeight * camera.Aspect());
+    p.At(1, 1) = 1.0f / halfHeight;
+    p.At(2, 2) = 2.0f / (f - n);
+    p.At(2, 3) = -(f + n) / (f - n);
+    return p;
+  }
+  const float t = std::tan(camera.fieldOfView * Mathf::DEG2RAD * 0.5f);
+  p.At(0, 0) = 1.0f / (t * camera.Aspect());
+  p.At(1, 1) = 1.0f / t;
+  p.At(2, 2) = (f + n) / (f - n);
+  p.At(2, 3) = -2.0f * f * n / (f - n);
+  p.At(3, 2) = 1.0f;
+  p.At(3, 3) = 0.0f;
+  return p;
 }
 
 bool RenderView::InDepthRange(float z) const { return z >= camera.nearClipPlane && z <= camera.farClipPlane; }

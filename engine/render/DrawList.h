@@ -11,7 +11,8 @@ namespace ow {
 // The triangles of one camera's view, gathered from the renderers as items and drawn
 // back to front: background items first, then by sorting order, then farthest first;
 // ties keep the order renderers were enabled in. Consecutive items with the same
-// texture go to the backend as one call.
+// texture go to the backend as one call. For a backend that draws meshes, opaque meshes
+// are kept as mesh draws instead and go between the background and the other items.
 class DrawList {
  public:
   struct Item {
@@ -31,17 +32,22 @@ class DrawList {
   int AddVertex(const Vertex& v);
   void AddTriangle(int a, int b, int c);
   void EndItem();  // an item without triangles is dropped
+  void AddMesh(MeshDraw draw) { _meshes.push_back(std::move(draw)); }
 
   void Sort();
   void Submit(Graphics& graphics);
   const std::vector<Item>& Items() const { return _items; }
   const std::vector<Vertex>& Vertices() const { return _vertices; }
   const std::vector<int>& Indices() const { return _indices; }
+  const std::vector<MeshDraw>& Meshes() const { return _meshes; }
 
  private:
+  void SubmitItems(Graphics& graphics, size_t begin, size_t end);
+
   std::vector<Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<Item> _items;
+  std::vector<MeshDraw> _meshes;
   bool _open = false;
   std::vector<Vertex> _batchVertices;
   std::vector<int> _batchIndices;
@@ -53,12 +59,18 @@ struct RenderView {
   DrawList& list;
   Matrix4x4 worldToCamera;
   int outputWidth = 0, outputHeight = 0;
+  bool drawsMeshes = false;  // the backend takes opaque meshes whole (see DrawList::AddMesh)
 
   RenderView(const Camera& cam, DrawList& drawList, int width, int height);
   Vector3 ToCamera(Vector3 world) const { return worldToCamera.MultiplyPoint3x4(world); }
   // Camera space to output pixels (origin top left, y down).
   Vector2 ToOutput(Vector3 view) const;
   bool InDepthRange(float z) const;
+  // A world vertex: output pixels and the depth of a point in camera space.
+  Vertex At(Vector3 view, Color color, Vector2 uv) const { return {ToOutput(view), color, uv, view.z}; }
+  // The camera's projection as the backends with a depth buffer use it (see WorldView);
+  // it maps camera space to the same output pixels as ToOutput.
+  static Matrix4x4 Projection(const Camera& camera);
 };
 
 }  // namespace ow

@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/RenderSettings.h"
 
 namespace ow {
 
 class Graphics;
+class Mesh;
 
 // An RGBA image that can be drawn. Pixels stay on the CPU side as well so headless runs,
 // tests and procedural art can read and write them; the backend uploads on demand.
@@ -30,6 +32,8 @@ class Texture {
   void SetPixelColor(int x, int y, Color c);
   const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
   std::vector<std::uint32_t>& MutablePixels();  // marks the upload stale
+  // Every pixel's alpha is full (worked out once per change of the pixels).
+  bool IsOpaque() const;
   bool linearFilter = true;
 
   // Backend bookkeeping: the backend that holds an uploaded copy is told when the
@@ -42,6 +46,7 @@ class Texture {
  private:
   int _width, _height;
   std::vector<std::uint32_t> _pixels;
+  mutable int _opaque = -1;  // unknown until asked
 };
 
 // 0xRRGGBBAA from a colour, each channel clamped to 0..1 and rounded.
@@ -53,6 +58,29 @@ struct Vertex {
   Vector2 position;
   Color color = Color::White();
   Vector2 uv;  // 0..1 over the texture
+  // Distance in front of the camera for world geometry, which a backend with a depth
+  // buffer tests against the meshes; 0 for the UI and the background (always in front).
+  float depth = 0;
+};
+
+// A camera's view for backends that draw meshes with a depth buffer.
+struct WorldView {
+  Matrix4x4 worldToCamera;
+  // Camera space (x right, y up, z forward) to clip space, so that clip x / w and y / w
+  // run −1..1 over the output and z / w runs −1..1 from the near to the far plane.
+  Matrix4x4 projection;
+  Vector3 cameraPosition;
+  SceneLight light;
+};
+
+// One opaque mesh drawn with the depth buffer.
+struct MeshDraw {
+  std::shared_ptr<const Mesh> mesh;
+  Matrix4x4 localToWorld;
+  Color tint = Color::White();
+  const Texture* texture = nullptr;
+  bool lit = true;
+  bool cullBack = true;
 };
 
 // The drawing surface of the running engine: the window's renderer, or headless an
@@ -79,6 +107,13 @@ class Graphics {
 
   // Shows what was drawn since the last Clear (the window backends); nothing offscreen.
   virtual void Present() {}
+  // Backends that skip presenting a frame the same as the one on show present the next
+  // one anyway (the window was uncovered and lost its pixels).
+  virtual void ShowAgain() {}
+  // Reads the output size again (after the window was resized).
+  virtual void RefreshOutputSize() {}
+  // Presenting waits for the display's refresh when on; true when the display does so.
+  virtual bool SetVSync(bool /*on*/) { return false; }
   // The output as 0xRRGGBBAA, row 0 on top; false when the backend cannot read back.
   virtual bool ReadPixels(std::vector<std::uint32_t>& /*rgba*/) { return false; }
   // True when the output keeps its pixels after Present, so ReadPixels reads the last
@@ -86,6 +121,16 @@ class Graphics {
   virtual bool KeepsPixelsAfterPresent() const { return true; }
   // A texture this backend uploaded is going away (called from ~Texture).
   virtual void ReleaseTexture(Texture& /*texture*/) {}
+
+  // Backends with a depth buffer draw meshes themselves (lit per pixel) and test world
+  // triangles against them; the others get meshes as projected, sorted triangles.
+  virtual bool DrawsMeshes() const { return false; }
+  // Starts a camera's view: clears the depth buffer; triangles drawn until EndWorld with
+  // a depth are tested against the meshes (not written, as they blend).
+  virtual void BeginWorld(const WorldView& /*view*/) {}
+  // Opaque meshes, in any order: the backend groups them by texture and mesh.
+  virtual void DrawMeshes(const MeshDraw* /*draws*/, int /*count*/) {}
+  virtual void EndWorld() {}
 
   // Screen points (pixels, origin bottom left, y up) to output pixels (origin top left,
   // y down) and back. The one place where the two conventions meet.

@@ -51,6 +51,17 @@ void MeshRenderer::Collect(RenderView& view) {
   const Mesh& m = *mesh;
   const Material& material = DrawMaterial();
   const Matrix4x4& local = GetTransform().LocalToWorldMatrix();
+  const Color tint = material.MainColor();
+  // Opaque meshes go whole to a backend with a depth buffer; see-through ones (by
+  // colour or texture) stay sorted triangles, blended over them.
+  if (view.drawsMeshes && tint.a >= 1.0f) {
+    std::shared_ptr<Texture> texture = material.MainTexture();
+    if (!texture || texture->IsOpaque()) {
+      if (m.indices.size() < 3) return;
+      view.list.AddMesh({mesh, local, tint, texture.get(), material.lit, material.cullBack});
+      return;
+    }
+  }
   const Matrix4x4 toView = view.worldToCamera * local;
   const size_t count = m.positions.size();
   g_world.resize(count);
@@ -64,7 +75,6 @@ void MeshRenderer::Collect(RenderView& view) {
   auto safeInverseSquare = [](float s) { return s * s > 1e-12f ? 1.0f / (s * s) : 0.0f; };
   Vector3 normalScale{safeInverseSquare(scale.x), safeInverseSquare(scale.y), safeInverseSquare(scale.z)};
 
-  const Color tint = material.MainColor();
   const SceneLight sceneLight = RenderSettings::Light();
   const float nearZ = view.camera.nearClipPlane, farZ = view.camera.farClipPlane;
   g_polygons.clear();
@@ -109,7 +119,7 @@ void MeshRenderer::Collect(RenderView& view) {
     poly.count = n;
     float depth = 0;
     for (int k = 0; k < n; ++k) {
-      poly.v[k] = {view.ToOutput(clipped[k].view), clipped[k].color, clipped[k].uv};
+      poly.v[k] = view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
       depth += clipped[k].view.z;
     }
     poly.depth = depth / static_cast<float>(n);

@@ -153,9 +153,9 @@ void ParticleSystem::Collect(RenderView& view) {
     // Corners in camera space, turned about the view axis.
     const Vector2 offsets[4] = {{-cs + sn, -sn - cs}, {-cs - sn, -sn + cs}, {cs - sn, sn + cs}, {cs + sn, sn - cs}};
     const Vector2 uvs[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
-    int first = view.list.AddVertex({view.ToOutput(b.view + Vector3(offsets[0].x, offsets[0].y, 0)), c, uvs[0]});
+    int first = view.list.AddVertex(view.At(b.view + Vector3(offsets[0].x, offsets[0].y, 0), c, uvs[0]));
     for (int k = 1; k < 4; ++k)
-      view.list.AddVertex({view.ToOutput(b.view + Vector3(offsets[k].x, offsets[k].y, 0)), c, uvs[k]});
+      view.list.AddVertex(view.At(b.view + Vector3(offsets[k].x, offsets[k].y, 0), c, uvs[k]));
     view.list.AddTriangle(first, first + 1, first + 2);
     view.list.AddTriangle(first, first + 2, first + 3);
   }

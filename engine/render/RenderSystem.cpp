@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Systems.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screenshot.h"
 
@@ -36,20 +37,31 @@ void RenderSystem::RemoveOverlay(int id) {
 
 void RenderSystem::DrawWorld(Graphics& g) {
   std::vector<Camera*> cameras = Camera::AllCameras();
-  // Only the first camera clears: without a depth buffer, later cameras draw on top.
+  // Only the first camera clears the colour; later cameras draw on top.
   g.Clear(!cameras.empty() && cameras.front()->clearFlags == Camera::ClearFlags::SolidColor
               ? cameras.front()->backgroundColor
               : clearColor);
+  const bool meshes = g.DrawsMeshes();
   for (Camera* camera : cameras) {
     _list.Reset();
     RenderView view(*camera, _list, g.Width(), g.Height());
+    view.drawsMeshes = meshes;
     const auto& renderers = Renderer::All();
     for (size_t i = 0; i < renderers.size(); ++i) {
       Renderer* r = renderers[i];
       if ((camera->cullingMask >> r->GetGameObject().Layer()) & 1u) r->Collect(view);
     }
     _list.Sort();
+    if (meshes) {
+      WorldView world;
+      world.worldToCamera = view.worldToCamera;
+      world.projection = RenderView::Projection(*camera);
+      world.cameraPosition = camera->GetTransform().Position();
+      world.light = RenderSettings::Light();
+      g.BeginWorld(world);
+    }
     _list.Submit(g);
+    if (meshes) g.EndWorld();
   }
 }
 
@@ -70,8 +82,13 @@ void RenderSystem::RenderFrame() {
 
 void RenderSystem::Draw() {
   if (!_graphics) return;
+  ++_frame;
+  // Nothing shows an offscreen frame unless something reads it, so on-demand drawing
+  // skips it: ReadPixels and a requested screenshot draw the state they look at.
+  if (drawOnDemand && !_pendingScreenshot) return;
   RenderFrame();
   ++_framesDrawn;
+  _drawnFrame = _frame;
   if (_pendingScreenshot) {
     std::string path = std::move(*_pendingScreenshot);
     _pendingScreenshot.reset();
@@ -88,7 +105,10 @@ void RenderSystem::Draw() {
 
 bool RenderSystem::ReadPixels(std::vector<std::uint32_t>& rgba) {
   if (!_graphics) return false;
-  if (!_graphics->KeepsPixelsAfterPresent() || _framesDrawn == 0) RenderFrame();
+  if (!_graphics->KeepsPixelsAfterPresent() || _framesDrawn == 0 || _drawnFrame != _frame) {
+    RenderFrame();
+    _drawnFrame = _frame;
+  }
   return _graphics->ReadPixels(rgba);
 }
 

@@ -29,6 +29,9 @@ class RenderSystem final : public EngineSystem {
   Graphics& GetGraphics();
   bool HasGraphics() const { return _graphics != nullptr; }
   Color clearColor = Color::Black();  // when there is no camera
+  // Draws only the frames something reads (a screenshot, ReadPixels): for offscreen
+  // runs, where a frame nobody looks at is wasted work.
+  bool drawOnDemand = false;
 
   // Drawn after the world in ascending `order` (ties in the order added). Returns an id
   // for RemoveOverlay. The clip rectangle is reset after each overlay.
@@ -65,6 +68,8 @@ class RenderSystem final : public EngineSystem {
   std::vector<std::shared_ptr<OverlayEntry>> _overlays;
   int _nextOverlayId = 1;
   std::int64_t _framesDrawn = 0;
+  std::int64_t _frame = 0;       // Draw calls so far
+  std::int64_t _drawnFrame = 0;  // the frame whose picture the backend holds
   std::optional<std::string> _pendingScreenshot;
   bool _screenshotFailed = false;
 };

@@ -10,7 +10,7 @@
 namespace ow {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
 
@@ -71,7 +71,7 @@ void SdlGraphics::RefreshOutputSize() {
   }
 }
 
-void SdlGraphics::SetVSync(bool on) { SDL_RenderSetVSync(_renderer, on ? 1 : 0); }
+bool SdlGraphics::SetVSync(bool on) { return SDL_RenderSetVSync(_renderer, on ? 1 : 0) == 0 && on && !_surface; }
 
 void SdlGraphics::ReportFailure(const char* what) {
   if (_reportedFailure) return;  // once per backend: a failing draw repeats every frame
@@ -229,7 +229,11 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   if (!sdl) {
     if (source) return false;  // a texture that could not be uploaded: let geometry report it
     SDL_SetRenderDrawColor(_renderer, c.r, c.g, c.b, c.a);
-    return SDL_RenderFillRectF(_renderer, &dst) == 0;
+    // An opaque fill looks the same blended or not, and unblended is many times faster.
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    const bool filled = SDL_RenderFillRectF(_renderer, &dst) == 0;
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    return filled;
   }
   const float tw = static_cast<float>(source->Width()), th = static_cast<float>(source->Height());
   int flip = SDL_FLIP_NONE;

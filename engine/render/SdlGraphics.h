@@ -37,9 +37,8 @@ class SdlGraphics final : public Graphics {
 
   bool IsOffscreen() const { return _surface != nullptr; }
   SDL_Renderer* NativeRenderer() const { return _renderer; }
-  // Reads the output size again (after the window was resized).
-  void RefreshOutputSize();
-  void SetVSync(bool on);
+  void RefreshOutputSize() override;
+  bool SetVSync(bool on) override;
   int UploadedTextureCount() const { return static_cast<int>(_uploaded.size()); }
 
  private:

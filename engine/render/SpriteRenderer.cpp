@@ -33,7 +33,7 @@ void SpriteRenderer::Collect(RenderView& view) {
   if (centre.z > view.camera.farClipPlane) return;
   Color c = color * material.MainColor();
   view.list.BeginItem(texture.get(), sortingOrder, centre.z, EnableOrder());
-  for (int i = 0; i < 4; ++i) view.list.AddVertex({view.ToOutput(viewCorners[i]), c, uvs[i]});
+  for (int i = 0; i < 4; ++i) view.list.AddVertex(view.At(viewCorners[i], c, uvs[i]));
   view.list.AddTriangle(0, 1, 2);
   view.list.AddTriangle(0, 2, 3);
   view.list.EndItem();

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/render/Graphics.h"
@@ -5,7 +7,7 @@
 namespace ow {
 
 namespace {
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Mathf::Clamp01(v) * 255.0f + 0.5f); }
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
 }  // namespace
 
 std::uint32_t PackColor(Color c) {
@@ -38,6 +40,7 @@ void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
   _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = rgba;
   backendStale = true;
+  _opaque = -1;
 }
 
 Color Texture::GetPixelColor(int x, int y) const { return UnpackColor(GetPixel(x, y)); }
@@ -46,7 +49,14 @@ void Texture::SetPixelColor(int x, int y, Color c) { SetPixel(x, y, PackColor(c)
 
 std::vector<std::uint32_t>& Texture::MutablePixels() {
   backendStale = true;
+  _opaque = -1;
   return _pixels;
+}
+
+bool Texture::IsOpaque() const {
+  if (_opaque < 0)
+    _opaque = std::all_of(_pixels.begin(), _pixels.end(), [](std::uint32_t p) { return (p & 0xFFu) == 0xFFu; }) ? 1 : 0;
+  return _opaque == 1;
 }
 
 }  // namespace ow

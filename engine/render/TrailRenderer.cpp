@@ -13,6 +13,7 @@ struct RibbonPoint {
   Vector2 output;
   float halfWidth;  // pixels
   Color color;
+  float depth;  // in camera space
 };
 // Scratch of the one trail being collected: emptied on entry, holding nothing between
 // calls, kept only so drawing does not allocate every frame.
@@ -49,7 +50,7 @@ void TrailRenderer::Collect(RenderView& view) {
     float t = Mathf::Clamp01(age / time);
     float width = Mathf::LerpUnclamped(startWidth, endWidth, t);
     g_ribbon.push_back({view.ToOutput(v), 0.5f * width / view.camera.WorldUnitsPerPixel(v.z),
-                        Color::Lerp(startColor, endColor, t) * tint});
+                        Color::Lerp(startColor, endColor, t) * tint, v.z});
   };
   Vector3 head = GetTransform().Position();
   add(head, 0);
@@ -68,8 +69,8 @@ void TrailRenderer::Collect(RenderView& view) {
     Vector2 side{-along.y, along.x};
     side = side * g_ribbon[i].halfWidth;
     float u = static_cast<float>(i) / static_cast<float>(n - 1);
-    view.list.AddVertex({g_ribbon[i].output + side, g_ribbon[i].color, {u, 0}});
-    view.list.AddVertex({g_ribbon[i].output - side, g_ribbon[i].color, {u, 1}});
+    view.list.AddVertex({g_ribbon[i].output + side, g_ribbon[i].color, {u, 0}, g_ribbon[i].depth});
+    view.list.AddVertex({g_ribbon[i].output - side, g_ribbon[i].color, {u, 1}, g_ribbon[i].depth});
   }
   for (int i = 0; i + 1 < static_cast<int>(n); ++i) {
     int a = i * 2;

@@ -20,6 +20,8 @@ TEST(CommandLineTest, DefaultsWithoutArguments) {
   EXPECT_FALSE(r.options.sizeGiven);
   EXPECT_TRUE(r.options.dataDir.empty());
   EXPECT_EQ(r.options.seed, 0u);
+  EXPECT_EQ(r.options.renderer, Options::Renderer::Automatic);
+  EXPECT_FALSE(r.options.stats);
 }
 
 TEST(CommandLineTest, EveryOptionIsRead) {
@@ -40,6 +42,9 @@ TEST(CommandLineTest, EveryOptionIsRead) {
                                                               "--width",
                                                               "360",
                                                               "--height=640",
+                                                              "--stats",
+                                                              "--renderer",
+                                                              "software",
                                                               "--script",
                                                               "a.script",
                                                               "--script-shots",
@@ -59,6 +64,9 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_EQ(o.width, 360);
   EXPECT_EQ(o.height, 640);
   EXPECT_TRUE(o.sizeGiven);
+  EXPECT_TRUE(o.stats);
+  EXPECT_EQ(o.renderer, Options::Renderer::Software);
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--renderer=gl"}).options.renderer, Options::Renderer::Gl);
   EXPECT_EQ(o.script, "a.script");
   EXPECT_EQ(o.scriptShots, "shots");
   EXPECT_EQ(o.record, "a.rec");
@@ -69,9 +77,9 @@ TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
-  for (const char* option :
-       {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot", "--screenshot-frame", "--width",
-        "--height", "--validate-data", "--verbose", "--help", "--script", "--script-shots", "--record", "--replay"})
+  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
+                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--renderer",
+                             "--stats", "--help", "--script", "--script-shots", "--record", "--replay"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -95,6 +103,9 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--data-dir="}, "invalid value for --data-dir: "},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--verbose=1"}, "--verbose takes no value"},
+      {{"--stats=1"}, "--stats takes no value"},
+      {{"--renderer", "vulkan"}, "invalid value for --renderer: vulkan"},
+      {{"--renderer"}, "missing value for --renderer"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
       {{"--script"}, "missing value for --script"},
       {{"--replay", "a.rec", "--script", "s"}, "--replay cannot be combined with --script"},

@@ -49,6 +49,45 @@ TEST(HostTest, AScreenshotFrameAfterTheRunGivesTheLastFrame) {
   EXPECT_TRUE(logs.Contains("Screenshot: the run ended after 3 frames; writing the last one"));
 }
 
+TEST(HostTest, HeadlessGlAndSoftwareScreenshotsShowTheSamePicture) {
+  // Compared block by block, so a picture upside down, mirrored or missing a layer shows.
+  test::TempDir dir;
+  auto shoot = [&](Options::Renderer renderer, const std::string& name) {
+    Options o;
+    o.headless = true;
+    o.frames = 2;
+    o.width = 90;
+    o.height = 160;
+    o.scene = "smoke";
+    o.seed = 3;
+    o.renderer = renderer;
+    o.dataDir = dir.Path() + "/" + name;
+    o.screenshot = dir.Path() + "/" + name + ".png";
+    EXPECT_EQ(Host(o).Run(), 0);
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(o.screenshot.c_str(), &w, &h, &n, 3);
+    std::vector<double> blocks(16, 0.0);
+    if (data) {
+      const double share = w * h * 3 / 16.0;  // bytes in one block
+      const unsigned char* p = data;
+      for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+          double& block = blocks[static_cast<size_t>(y * 4 / h) * 4 + static_cast<size_t>(x * 4 / w)];
+          for (int c = 0; c < 3; ++c) block += *p++ / share;
+        }
+      stbi_image_free(data);
+    }
+    return blocks;
+  };
+  test::LogCapture logs;
+  std::vector<double> soft = shoot(Options::Renderer::Software, "software");
+  std::vector<double> gl = shoot(Options::Renderer::Automatic, "gl");
+  for (const std::string& line : logs.Texts())
+    if (line.find("drawing with the software renderer") != std::string::npos)
+      GTEST_SKIP() << "no GL context can be had here: " << line;
+  for (size_t i = 0; i < soft.size(); ++i) EXPECT_NEAR(gl[i], soft[i], 12.0) << "block " << i;
+}
+
 TEST(HostTest, AnUnknownSceneIsAnError) {
   test::TempDir dir;
   test::LogCapture logs;

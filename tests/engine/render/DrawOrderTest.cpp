@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkyGradient.h"
@@ -187,6 +188,28 @@ TEST_F(DrawOrderTest, OverlaysDrawAfterTheWorldInOrder) {
   EXPECT_EQ(all[0].color, Color::Red());
   EXPECT_EQ(all[6].color, Color::Blue());
   EXPECT_EQ(all[9].color, Color::Green());
+}
+
+TEST_F(DrawOrderTest, OnDemandDrawsOnlyTheFramesSomethingReads) {
+  render->drawOnDemand = true;
+  auto* square = Square({0, 0, 0}, Color::Red());
+  Step(3);
+  EXPECT_TRUE(recorder->clears.empty()) << "nobody looked at these frames";
+  EXPECT_EQ(render->FramesDrawn(), 0);
+
+  render->RequestScreenshot((std::filesystem::path(DataDir()) / "shot.png").string());
+  Step();
+  EXPECT_EQ(recorder->clears.size(), 1u);
+
+  // Reading draws the state as it is now, not the last frame that was drawn.
+  square->color = Color::Blue();
+  Step();
+  std::vector<std::uint32_t> px;
+  render->ReadPixels(px);
+  EXPECT_EQ(recorder->clears.size(), 2u);
+  EXPECT_EQ(QuadColors(), std::vector<Color>{Color::Blue()});
+  render->ReadPixels(px);
+  EXPECT_EQ(recorder->clears.size(), 2u) << "that frame is drawn already";
 }
 
 }  // namespace

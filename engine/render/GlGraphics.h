@@ -1,0 +1,111 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+
+struct SDL_Window;
+
+namespace ow {
+
+// Graphics on OpenGL ES 3.0 (desktop GL 3.3 core where ES is not offered), through an SDL
+// GL context with the entry points loaded by libepoxy. Every frame is drawn into a 4×
+// multisampled framebuffer with a 24-bit depth buffer and resolved into a plain one,
+// which a window then shows and ReadPixels reads. Opaque meshes are drawn lit per pixel
+// and instanced by texture and mesh; world triangles (sprites, particles, trails) are
+// tested against them and blend; everything else (the UI, text) draws on top. Triangles
+// of consecutive calls with the same texture and state go to GL as one draw.
+class GlGraphics final : public Graphics {
+ public:
+  // Asks SDL for the context this backend wants; call before the window is made, which
+  // must then have SDL_WINDOW_OPENGL.
+  static void PrepareWindowAttributes();
+  // Null when no context can be had; LastFailure() then says why.
+  static std::unique_ptr<GlGraphics> CreateForWindow(SDL_Window* window, bool vsync);
+  // Headless: SDL's offscreen video driver and EGL (a software rasteriser without a GPU).
+  static std::unique_ptr<GlGraphics> CreateOffscreen(int width, int height);
+  static const std::string& LastFailure();
+  ~GlGraphics() override;
+  GlGraphics(const GlGraphics&) = delete;
+  GlGraphics& operator=(const GlGraphics&) = delete;
+
+  int Width() const override { return _width; }
+  int Height() const override { return _height; }
+  void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount) override;
+  void SetClipRect(std::optional<Rect> rect) override;
+  void Clear(Color color) override;
+  void Present() override;
+  bool ReadPixels(std::vector<std::uint32_t>& rgba) override;
+  bool KeepsPixelsAfterPresent() const override { return true; }
+  void ReleaseTexture(Texture& texture) override;
+  bool DrawsMeshes() const override { return true; }
+  void BeginWorld(const WorldView& view) override;
+  void DrawMeshes(const MeshDraw* draws, int count) override;
+  void EndWorld() override;
+  void RefreshOutputSize() override;
+  bool SetVSync(bool on) override;
+
+  bool IsOffscreen() const { return _window == nullptr; }
+  // "OpenGL ES 3.2 Mesa …, llvmpipe …": what the driver says it is.
+  const std::string& Description() const { return _description; }
+  int Samples() const { return _samples; }
+  // Waits until GL has drawn everything asked of it (for timing).
+  void Finish();
+  // The next Present shows the frame even when it is the one on show (the window was
+  // uncovered, say).
+  void ShowAgain() override;
+  // GL draw calls of the last frame that ran, to see batching at work.
+  int DrawCalls() const { return _drawCalls; }
+
+ private:
+  struct Impl;
+  struct MeshBuffers;
+  struct TextureHandle;
+  GlGraphics(SDL_Window* window, SDL_Window* ownWindow, void* context, bool ownsVideo, int width, int height);
+  bool Initialise();
+  bool MakeCurrent();
+  void ResizeTargets();
+  // Ends the open batch of triangles as a recorded step.
+  void Flush();
+  // Runs the recorded frame unless it is the one that ran last; true when it ran.
+  bool Execute();
+  std::uint64_t FrameHash() const;
+  void DeleteDoomedTextures();
+  void Resolve();
+  unsigned Upload(const Texture* texture);
+  MeshBuffers* Buffers(const std::shared_ptr<const Mesh>& mesh);
+  void ReleaseAll();
+
+  SDL_Window* _window;     // the window shown; null offscreen
+  SDL_Window* _ownWindow;  // the hidden window an offscreen context hangs on
+  void* _context;
+  bool _ownsVideo;
+  bool _desktop = false;  // a desktop GL core context rather than ES
+  int _width, _height;
+  int _targetWidth = 0, _targetHeight = 0;
+  int _samples = 0;
+  std::string _description;
+  std::unique_ptr<Impl> _gl;
+  std::unordered_set<const Texture*> _uploaded;
+  std::unordered_map<const Mesh*, std::unique_ptr<MeshBuffers>> _meshes;
+  std::uint64_t _frame = 0;
+  int _drawCalls = 0;
+  bool _inWorld = false;
+  bool _resolved = false;
+  bool _dirty = true;  // something uploaded since the frame last ran
+  std::uint64_t _executedHash = 0;
+  std::int64_t _executions = 0;
+  std::int64_t _shownExecution = -1;
+  int _framesSinceShown = 0;
+  static constexpr int REFRESH_FRAMES = 60;
+  bool _directResolve = true;  // the window takes the multisample resolve itself
+  bool _reportedFailure = false;
+};
+
+}  // namespace ow
