@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -176,7 +177,13 @@ std::unique_ptr<Graphics> Host::MakeWindowGraphics() {
 }
 
 std::unique_ptr<Graphics> Host::MakeOffscreenGraphics() {
-  if (_options.renderer != Options::Renderer::Software) {
+  // Headless frames are drawn only when something looks at them. A run that can never
+  // ask for a picture gets the software surface, which costs nothing until it draws,
+  // rather than a GL context (tens of milliseconds and of megabytes at start).
+  const bool picturesWanted = !_options.screenshot.empty() || _scriptTakesPictures;
+  const bool glWanted = _options.renderer == Options::Renderer::Gl ||
+                        (_options.renderer == Options::Renderer::Automatic && picturesWanted);
+  if (glWanted) {
     // The GL driver keeps allocations of its own for the life of the process, as a display does.
     if (!_display) _display = std::make_unique<SystemAllocations>();
     if (auto gl = GlGraphics::CreateOffscreen(_options.width, _options.height)) {
@@ -201,6 +208,9 @@ bool Host::LoadScript() {
     for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
     return false;
   }
+  _scriptTakesPictures = !_options.scriptShots.empty() ||
+                         std::any_of(script.commands.begin(), script.commands.end(),
+                                     [](const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Screenshot; });
   _runner = std::make_unique<ScriptRunner>(std::move(script), _options.scriptShots);
   return true;
 }

@@ -79,6 +79,7 @@ class Host {
   std::unique_ptr<SystemAllocations> _display;
   FrameStats _stats;
   std::unique_ptr<ScriptRunner> _runner;
+  bool _scriptTakesPictures = false;  // a screenshot command or --script-shots
   std::unique_ptr<InputRecording> _replay;
   std::unique_ptr<InputRecording> _recordHeader;
   std::FILE* _recordFile = nullptr;
