@@ -47,8 +47,7 @@ void BuildFace(Transform& head) {
   AddMesh(*mouth, Mesh::Box({0.3f, 0.06f, 0.01f}), Color::FromHex(0x7A2E1FFF));
   GameObject* helmet = Part("Helmet", head, {0, 0.42f, -0.03f});
   AddMesh(*helmet, Mesh::Box({0.9f, 0.22f, 0.05f}), Color::FromHex(0xE8742CFF));
-  AddMesh(*Part("Lamp", helmet->GetTransform(), {0, 0.02f, -0.03f}), Mesh::Disc(0.08f, 16),
-          Color::FromHex(0xFFF6C8FF));
+  AddMesh(*Part("Lamp", helmet->GetTransform(), {0, 0.02f, -0.03f}), Mesh::Disc(0.08f, 16), Color::FromHex(0xFFF6C8FF));
 }
 }  // namespace
 

@@ -12,7 +12,7 @@ class HeadLook final : public Component {
  public:
   Transform* head = nullptr;
   InputControls* input = nullptr;
-  float maxDelta = 10;     // degrees at full tilt
+  float maxDelta = 10;      // degrees at full tilt
   float smoothTime = 0.3f;  // seconds
 
   Vector3 LastDirection() const { return _lastDirection; }

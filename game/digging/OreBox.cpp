@@ -56,7 +56,8 @@ void OreBox::OnHit(int incomingDmg, bool isCrit) {
     dmgFx->SetEnabled(true);
   }
   Vector3 at = GetTransform().Position();
-  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundAtPosition(at, SoundEffectType::pickaxe_hit, true);
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlaySoundAtPosition(at, SoundEffectType::pickaxe_hit, true);
   if (isCrit) {
     if (FxManager* fx = FxManager::Instance()) fx->SpawnGameUIEffect(FxType::GreatLabel, at);
   }

@@ -25,9 +25,9 @@ class OreBox final : public Component {
   int hp = 50;
   int dmg = 5;  // taken from the durability of a pickaxe that hits the block
   Renderer* mesh = nullptr;
-  SpriteRenderer* crack = nullptr;  // hidden until the first hit
+  SpriteRenderer* crack = nullptr;               // hidden until the first hit
   CracksCollection* cracksCollection = nullptr;  // null: the shared data asset
-  SpriteRenderer* dmgFx = nullptr;  // the white flash
+  SpriteRenderer* dmgFx = nullptr;               // the white flash
 
   int DMG() const { return dmg; }
   int HP() const { return hp; }

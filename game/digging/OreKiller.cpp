@@ -1,5 +1,7 @@
 #include "game/digging/OreKiller.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "game/core/assets/DataAssets.h"
@@ -62,7 +64,10 @@ int OreKiller::GiveReward(int oreId, Vector3 sourcePosition) {
     if (FxManager* fx = FxManager::Instance()) {
       GameObject* label = fx->SpawnGameUIEffect(FxType::CoinGold, sourcePosition);
       if (auto* pop = label ? label->GetComponentInChildren<FxPopLabel>(true) : nullptr) {
-        pop->SetText("+" + std::to_string(reward) + "<sprite name=\"coin_o\">");
+        std::string text = std::to_string(reward);
+        text.insert(text.begin(), '+');
+        text.append("<sprite name=\"coin_o\">");
+        pop->SetText(text);
       }
     }
   }

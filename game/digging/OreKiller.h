@@ -20,8 +20,8 @@ class OreKiller final : public Component {
  public:
   static constexpr float DELAY = 0.125f;
 
-  PlayerData* playerData = nullptr;      // null: the shared profile
-  DiggerBlocksDB* db = nullptr;          // null: the shared catalogue
+  PlayerData* playerData = nullptr;        // null: the shared profile
+  DiggerBlocksDB* db = nullptr;            // null: the shared catalogue
   PlayerSkillsData* skillsData = nullptr;  // null: the shared skill table
   IDigLevelEvents* gameController = nullptr;
 

@@ -58,7 +58,8 @@ bool PickaxeIngame::IsDead() const { return !GetGameObject().ActiveSelf(); }
 void PickaxeIngame::BeDead() { GetGameObject().SetActive(false); }
 
 void PickaxeIngame::UpdateWeaponVisualByHP() {
-  const WeaponOverheatAnimation& wear = overheatAnimation ? *overheatAnimation : DataAssets::Get<WeaponOverheatAnimation>();
+  const WeaponOverheatAnimation& wear =
+      overheatAnimation ? *overheatAnimation : DataAssets::Get<WeaponOverheatAnimation>();
   if (WeaponVisual* visual = _weaponVisual.Get()) wear.UpdateWeapon(hp, _maxHp, visual->meshRenderer);
 }
 

@@ -18,7 +18,7 @@ class PickaxeIngame final : public Component {
  public:
   float hp = 10;
   int dmg = 1;
-  BrickExploder* brickExploder = nullptr;               // null: the shared data asset
+  BrickExploder* brickExploder = nullptr;                // null: the shared data asset
   WeaponOverheatAnimation* overheatAnimation = nullptr;  // null: the shared data asset
 
   void CheckWeapon();

@@ -21,16 +21,16 @@ TEST(CracksCollectionTest, IndexFollowsDamageTakenWithHalvesToEven) {
     int current, total, count, index;
   };
   const Case cases[] = {
-      {100, 100, 5, 0},  // untouched: the lightest
-      {50, 100, 5, 2},   // 0.5 x 4
-      {62, 100, 5, 2},   // 0.38 x 4 = 1.52
-      {88, 100, 5, 0},   // 0.48 rounds down
-      {0, 100, 5, 4},    {-7, 100, 5, 4},  // dead: the heaviest
-      {75, 100, 3, 0},   // 0.5 goes to the even 0
-      {25, 100, 3, 2},   // 1.5 goes to the even 2
-      {200, 100, 5, 0},  // healed past the total stays on the lightest
-      {5, 0, 5, 0},      // no total: nothing to show yet
-      {50, 100, 1, 0},   {50, 100, 0, -1},
+      {100, 100, 5, 0},                   // untouched: the lightest
+      {50, 100, 5, 2},                    // 0.5 x 4
+      {62, 100, 5, 2},                    // 0.38 x 4 = 1.52
+      {88, 100, 5, 0},                    // 0.48 rounds down
+      {0, 100, 5, 4},   {-7, 100, 5, 4},  // dead: the heaviest
+      {75, 100, 3, 0},                    // 0.5 goes to the even 0
+      {25, 100, 3, 2},                    // 1.5 goes to the even 2
+      {200, 100, 5, 0},                   // healed past the total stays on the lightest
+      {5, 0, 5, 0},                       // no total: nothing to show yet
+      {50, 100, 1, 0},  {50, 100, 0, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(CracksCollection::CrackIndex(c.current, c.total, c.count), c.index)
