@@ -1,5 +1,5 @@
 // The game's physics step on the largest level: 100 × 100 ore blocks (each with its
-// body, crack and flash overlays) and the digger wheel with eight armed pickaxes spinning
+// shaking body, crack and flash overlays) and the digger wheel with eight armed pickaxes spinning
 // in their midst, hitting blocks as it turns: the components' fixed updates, the 2D
 // step with its trigger delivery, the hits and the punch tweens they replay. Next to it,
 // a bare Box2D step of the same shapes; the ratio is printed after the runs.
@@ -66,7 +66,9 @@ void BM_GameLevelStep(benchmark::State& state) {
       block->GetTransform().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
       block->AddComponent<BoxCollider2D>();
       auto* ore = block->AddComponent<OreBox>();
-      ore->mesh = block->AddComponent<MeshRenderer>();
+      GameObject* body = GameObject::Create("Body", &block->GetTransform());
+      ore->mesh = body->AddComponent<MeshRenderer>();
+      ore->shakeTarget = &body->GetTransform();
       ore->crack = GameObject::Create("Crack", &block->GetTransform())->AddComponent<SpriteRenderer>();
       ore->dmgFx = GameObject::Create("Flash", &block->GetTransform())->AddComponent<SpriteRenderer>();
       ore->SetData(1, BLOCK_HP, 5, material);

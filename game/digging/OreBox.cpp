@@ -65,7 +65,7 @@ void OreBox::OnHit(int incomingDmg, bool isCrit) {
 
 void OreBox::PlayHitAnimation() {
   if (!_scaleT.IsValid()) {
-    Transform& t = GetTransform();
+    Transform& t = shakeTarget ? *shakeTarget : GetTransform();
     _scaleT = Tween::PunchScale(t, Vector3{-0.15f, -0.1f, 0}, PUNCH_TIME, 10, 1.0f).SetAutoKill(false);
     Vector3 turn{Random::Range(-5.0f, 5.0f), Random::Range(-5.0f, 5.0f), 0};
     _rotT = Tween::PunchRotation(t, turn, PUNCH_TIME, 10, 1.0f).SetAutoKill(false);

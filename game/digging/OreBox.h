@@ -28,6 +28,10 @@ class OreBox final : public Component {
   SpriteRenderer* crack = nullptr;               // hidden until the first hit
   CracksCollection* cracksCollection = nullptr;  // null: the shared data asset
   SpriteRenderer* dmgFx = nullptr;               // the white flash
+  // What the hit punches shake; null: the block itself. Point it at the visible body
+  // (a child) so the collider stays put: a block whose own transform moves is taken off
+  // the physics world's resting set and rebuilt at every step of the punch.
+  Transform* shakeTarget = nullptr;
 
   int DMG() const { return dmg; }
   int HP() const { return hp; }

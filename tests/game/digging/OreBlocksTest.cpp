@@ -105,6 +105,21 @@ TEST_F(OreBoxTest, HitAnimationIsMadeOnceAndReplayed) {
   EXPECT_NEAR(block->dmgFx->color.a, 0.0f, 1e-3f);
 }
 
+TEST_F(OreBoxTest, ShakingTheBodyLeavesTheColliderAtRest) {
+  OreBox* block = MakeBlock(2, {0, 0});
+  GameObject* body = GameObject::Create("Body", &block->GetTransform());
+  block->shakeTarget = &body->GetTransform();
+  Steps(1);
+  for (int hit = 0; hit < 5; ++hit) {
+    block->OnHit(1, false);
+    Steps(3);
+  }
+  EXPECT_FALSE(block->GetComponent<BoxCollider2D>()->IsMoving());
+  EXPECT_FLOAT_EQ(block->GetTransform().LocalScale().x, 1.0f);
+  Steps(20);
+  EXPECT_NEAR(body->GetTransform().LocalScale().x, 1.0f, 1e-4f);
+}
+
 using OreKillerTest = DigScene;
 
 TEST_F(OreKillerTest, BlockIsPaidAnEighthOfASecondAfterTheKillingHit) {
