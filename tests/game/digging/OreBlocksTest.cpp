@@ -3,14 +3,20 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics3d/Rigidbody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Text.h"
 #include "game/digging/BrickExploder.h"
 #include "game/digging/CracksCollection.h"
 #include "game/digging/CritFx.h"
 #include "game/digging/OreBox.h"
 #include "game/digging/OreKiller.h"
+#include "game/feedback/FxManager.h"
+#include "game/feedback/FxManagerSettings.h"
+#include "game/feedback/FxPopLabel.h"
+#include "game/feedback/OreExplosionFx.h"
 #include "tests/game/digging/DigScene.h"
 
 namespace ow::game::test {
@@ -170,6 +176,73 @@ TEST_F(OreKillerTest, InstanceIsTheLiveKiller) {
   EXPECT_EQ(OreKiller::Instance(), nullptr);
   // A block that dies with no killer is left for the level to clear, never a crash.
   MakeBlock(1, {0, 0})->OnHit(99, false);
+}
+
+// The level's effects: the burst of a destroyed block, the crit label and the gold label,
+// as plain stand-ins that show what the blocks asked of them.
+class BlockEffectsTest : public DigScene {
+ protected:
+  void SetUp() override {
+    DigScene::SetUp();
+    auto entry = [](FxType type, Template made) {
+      Fx effect;
+      effect.fxType = type;
+      effect.fxTemplate = std::move(made);
+      effect.poolSize = 2;
+      effect.lifeTime = 5;
+      effect.onlyVisibleByCamera = false;
+      return effect;
+    };
+    settings.effects = {entry(FxType::OreExplosion, {"Burst",
+                                                     [](GameObject& root) {
+                                                       auto* burst = root.AddComponent<OreExplosionFx>();
+                                                       burst->chunks = root.AddComponent<ParticleSystem>();
+                                                       burst->chunks->playOnAwake = false;
+                                                     }}),
+                        entry(FxType::GreatLabel, {"Great", [](GameObject&) {}}),
+                        entry(FxType::CoinGold, {"Gold", [](GameObject& root) {
+                                                   root.AddComponent<FxPopLabel>()->face = root.AddComponent<Text>();
+                                                 }})};
+    GameObject* object = GameObject::Create("FxManager");
+    object->SetActive(false);
+    fx = object->AddComponent<FxManager>();
+    fx->settings = &settings;
+    object->SetActive(true);
+  }
+  GameObject* ShownCopy(const char* name) const {
+    for (Transform* copy : fx->GetTransform().Children()) {
+      if (copy->GetGameObject().ActiveSelf() && copy->GetGameObject().Name() == name) return &copy->GetGameObject();
+    }
+    return nullptr;
+  }
+  FxManagerSettings settings;
+  FxManager* fx = nullptr;
+};
+
+TEST_F(BlockEffectsTest, CritShowsTheLabelAndADestroyedBlockBurstsInItsColour) {
+  OreBox* block = MakeBlock(2, {0, 0});  // a black block
+  block->OnHit(1, false);
+  EXPECT_EQ(ShownCopy("Great"), nullptr);
+  block->OnHit(1, true);
+  EXPECT_NE(ShownCopy("Great"), nullptr);
+  block->OnHit(100, false);
+  EXPECT_EQ(ShownCopy("Burst"), nullptr);  // not before the delay
+  Steps(10);
+  GameObject* burst = ShownCopy("Burst");
+  ASSERT_NE(burst, nullptr);
+  Color chunks = burst->GetComponent<ParticleSystem>()->GetMaterial().MainColor();
+  EXPECT_FLOAT_EQ(chunks.r, 0.0f);
+  EXPECT_EQ(ShownCopy("Gold"), nullptr);  // no gold rush: no coin label
+}
+
+TEST_F(BlockEffectsTest, GoldRushShowsTheDoubledReward) {
+  SetGoldRush(1);
+  MakeBlock(1, {0, 0})->OnHit(100, false);
+  Steps(10);
+  EXPECT_EQ(profile.Coins, 14);
+  GameObject* label = ShownCopy("Gold");
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->GetComponent<Text>()->GetText(), "+14<sprite name=\"coin_o\">");
 }
 
 using BrickExploderTest = DigScene;
