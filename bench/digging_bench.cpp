@@ -1,6 +1,6 @@
 // The game's physics step on the largest level: 100 × 100 ore blocks (each with its
 // shaking body, crack and flash overlays) and the digger wheel with eight armed pickaxes spinning
-// in their midst, hitting blocks as it turns: the components' fixed updates, the 2D
+// in a small cave among them, hitting blocks as it turns: the components' fixed updates, the 2D
 // step with its trigger delivery, the hits and the punch tweens they replay. Next to it,
 // a bare Box2D step of the same shapes; the ratio is printed after the runs.
 #include <benchmark/benchmark.h>
@@ -41,6 +41,14 @@ constexpr float STEP = 0.02f;
 constexpr int BLOCK_HP = 1000000000;  // the blocks outlast the run, so every step is alike
 const ow::Vector2 CENTER{50, 50};
 
+// The wheel sits in the small cave it has dug: its hub touches nothing, its slots reach
+// the blocks around.
+bool InCave(int x, int y) {
+  float dx = static_cast<float>(x) - CENTER.x;
+  float dy = static_cast<float>(y) - CENTER.y;
+  return dx * dx + dy * dy < 1.2f * 1.2f;
+}
+
 void BM_GameLevelStep(benchmark::State& state) {
   using namespace ow;
   using namespace ow::game;
@@ -61,6 +69,7 @@ void BM_GameLevelStep(benchmark::State& state) {
   GameObject* level = GameObject::Create("Level");
   for (int y = 0; y < GRID; ++y) {
     for (int x = 0; x < GRID; ++x) {
+      if (InCave(x, y)) continue;
       GameObject* block = GameObject::Create("Block", &level->GetTransform());
       block->SetLayer(OreBox::BLOCK_LAYER);
       block->GetTransform().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
@@ -88,7 +97,17 @@ void BM_GameLevelStep(benchmark::State& state) {
   wheel->OnGameStart(nullptr, 10);
   // Long enough for the pair buffers and the tween pool to reach their steady size.
   for (int i = 0; i < 300; ++i) engine.Frame(STEP);
+  auto damage = [level] {
+    long taken = 0;
+    for (Transform* block : level->GetTransform().Children()) {
+      if (auto* ore = block->GetGameObject().GetComponent<OreBox>()) taken += BLOCK_HP - ore->HP();
+    }
+    return taken;
+  };
+  const long before = damage();
   for (auto _ : state) engine.Frame(STEP);
+  // Each hit takes the pickaxe's 3 points, or 6 on a crit.
+  state.counters["damagePerStep"] = static_cast<double>(damage() - before) / static_cast<double>(state.iterations());
   engine.Quit();
   DataAssets::Clear();
 }
@@ -101,18 +120,26 @@ void BM_BareLevelStep(benchmark::State& state) {
   b2Body* blocks = world.CreateBody(&staticDef);
   for (int y = 0; y < GRID; ++y) {
     for (int x = 0; x < GRID; ++x) {
+      if (InCave(x, y)) continue;
       b2PolygonShape box;
       box.SetAsBox(0.5f, 0.5f, {static_cast<float>(x), static_cast<float>(y)}, 0);
       blocks->CreateFixture(&box, 0);
     }
   }
   b2BodyDef hubDef;
-  hubDef.type = b2_kinematicBody;
+  hubDef.type = b2_dynamicBody;
+  hubDef.gravityScale = 0;
+  hubDef.fixedRotation = true;
   hubDef.position = {CENTER.x, CENTER.y};
   b2Body* hub = world.CreateBody(&hubDef);
   b2CircleShape circle;
   circle.m_radius = 0.55f;
-  hub->CreateFixture(&circle, 0);
+  hub->CreateFixture(&circle, 1);
+  // The spinner's kinematic body, without shapes, as the game has it.
+  b2BodyDef spinnerDef;
+  spinnerDef.type = b2_kinematicBody;
+  spinnerDef.position = hubDef.position;
+  world.CreateBody(&spinnerDef);
   std::vector<b2Body*> slots;
   for (int i = 0; i < DiggerWheelBuilder::SLOT_COUNT; ++i) {
     b2BodyDef def;

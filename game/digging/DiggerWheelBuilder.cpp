@@ -54,9 +54,11 @@ void BuildFace(Transform& head) {
 GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
   GameObject* root = GameObject::Create("DiggerWheel", parent);
   root->SetLayer(PLAYER_LAYER);
+  // A dynamic body, so the blocks stop the hub until the pickaxes have broken them.
   auto* body = root->AddComponent<Rigidbody2D>();
-  body->bodyType = Rigidbody2D::BodyType::Kinematic;
+  body->bodyType = Rigidbody2D::BodyType::Dynamic;
   body->gravityScale = 0;
+  body->freezeRotation = true;
   auto* hub = root->AddComponent<CircleCollider2D>();
   hub->radius = 0.55f;
 
@@ -67,6 +69,9 @@ GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
 
   GameObject* spinner = GameObject::Create("Spinner", &root->GetTransform());
   spinner->SetLayer(PLAYER_LAYER);
+  // The spinner's own kinematic body gives each turning slot trigger a body of its own
+  // that follows it; as shapes of the wheel's body they would be rebuilt every step.
+  spinner->AddComponent<Rigidbody2D>()->bodyType = Rigidbody2D::BodyType::Kinematic;
   auto* rotator = spinner->AddComponent<SimpleRotationAnimation>();
   rotator->SetEnabled(false);
   AddMesh(*Part("Rim", spinner->GetTransform(), {0, 0, 0.1f}), Mesh::Disc(RING_RADIUS * 0.8f, 48),

@@ -11,7 +11,7 @@ namespace ow::game {
 
 class InputControls;
 
-// Builds the wheel object: a kinematic 2D body steered by MoveableBody2D, a spinner with
+// Builds the wheel object: a dynamic 2D body without gravity steered by MoveableBody2D, a spinner with
 // SLOT_COUNT pickaxe slots (trigger, mount) on a ring, and the digger's head in the
 // middle with the default face, turned by HeadLook. The merge board puts pickaxe models
 // (WeaponVisual) on the mounts; Build leaves them empty.

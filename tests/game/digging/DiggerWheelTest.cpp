@@ -250,6 +250,19 @@ TEST_F(MoveableBodyTest, SteeringMovesAtOneSpeedOutsideTheDeadZone) {
   EXPECT_FLOAT_EQ(Vector2::Distance(Where(), start), 0.0f);
 }
 
+TEST_F(MoveableBodyTest, BlocksStopTheWheelUntilTheyBreak) {
+  root->GetTransform().SetPosition({0, 0, 0});
+  Mover().movementSpeed = 3;
+  // A wall of strong blocks to the right, out of the slots' reach.
+  for (int y = -3; y <= 3; ++y) MakeBlock(2, {3.0f, static_cast<float>(y)})->hp = 100000;
+  Steps(1);
+  input.SetDirection({1, 0});
+  Steps(100);
+  EXPECT_LT(Where().x, 2.5f - 0.55f + 0.05f);  // the hub rests against the wall
+  EXPECT_GT(Where().x, 1.0f);
+  EXPECT_NEAR(Where().y, 0.0f, 0.05f);
+}
+
 TEST_F(DiggerWheelTest, HeadTiltsTowardTheSteeringAndBack) {
   auto* look = root->GetComponent<HeadLook>();
   input.SetDirection({1, 0});
