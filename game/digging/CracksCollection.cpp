@@ -44,17 +44,17 @@ std::shared_ptr<Texture> CracksCollection::DrawCrack(int size, int strokes, unsi
   const float centre = static_cast<float>(size) * 0.5f;
   for (int s = 0; s < strokes; ++s) {
     float angle = next() * 6.2831853f;
-    float x = centre + (next() - 0.5f) * size * 0.2f;
-    float y = centre + (next() - 0.5f) * size * 0.2f;
-    float length = size * (0.25f + 0.25f * next());
-    for (float run = 0; run < length; run += 1.0f) {
+    float x = centre + (next() - 0.5f) * static_cast<float>(size) * 0.2f;
+    float y = centre + (next() - 0.5f) * static_cast<float>(size) * 0.2f;
+    auto length = static_cast<int>(static_cast<float>(size) * (0.25f + 0.25f * next()));
+    for (int run = 0; run < length; ++run) {
       angle += (next() - 0.5f) * 0.5f;
       x += std::cos(angle);
       y += std::sin(angle);
       auto px = static_cast<int>(x);
       auto py = static_cast<int>(y);
       texture->SetPixel(px, py, ink);
-      if (run < length * 0.5f) texture->SetPixel(px + 1, py, ink);
+      if (run < length / 2) texture->SetPixel(px + 1, py, ink);
     }
   }
   return texture;
