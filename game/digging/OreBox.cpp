@@ -3,7 +3,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Renderer.h"
@@ -49,6 +51,8 @@ void OreBox::OnHit(int incomingDmg, bool isCrit) {
     if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
     if (OreKiller* killer = OreKiller::Instance()) {
       killer->AddOreToKill(this);
+    } else if (Engine::Current().FirstReport("OreBox.noKiller")) {
+      Log::Error("OreBox: no OreKiller in the scene, destroyed blocks stay in place unpaid");
     }
   }
   if (dmgFx) {

@@ -176,6 +176,8 @@ TEST_F(OreKillerTest, InstanceIsTheLiveKiller) {
   EXPECT_EQ(OreKiller::Instance(), nullptr);
   // A block that dies with no killer is left for the level to clear, never a crash.
   MakeBlock(1, {0, 0})->OnHit(99, false);
+  MakeBlock(1, {2, 0})->OnHit(99, false);
+  EXPECT_EQ(Logs().Errors().size(), 1u);
 }
 
 // The level's effects: the burst of a destroyed block, the crit label and the gold label,
