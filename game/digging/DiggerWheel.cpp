@@ -1,0 +1,64 @@
+#include "game/digging/DiggerWheel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/Tween.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/digging/IDigLevelEvents.h"
+#include "game/digging/PickaxeIngame.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/digging/SimpleRotationAnimation.h"
+#include "game/digging/WeaponVisual.h"
+
+namespace ow::game {
+
+void DiggerWheel::OnGameStart(IDigLevelEvents* owner, int critChance) {
+  _gameController = owner;
+  Transform& t = GetTransform();
+  Tween::Scale(t, 1.0f, GROW_TIME).SetEase(Ease::InOutBack);
+  Tween::Move(t, startPosition, GROW_TIME).SetEase(Ease::InOutSine);
+  if (rotator) rotator->SetEnabled(true);
+  const PickaxesDB& pickaxes = db ? *db : DataAssets::Get<PickaxesDB>();
+  for (PickaxeIngame* slot : slots) {
+    if (!slot) continue;
+    slot->CheckWeapon();
+    if (slot->HasWeapon()) {
+      WeaponVisual* visual = slot->GetWeapon();
+      PickaxeData record = pickaxes.Get(visual ? visual->weaponId : 0);
+      slot->Initialize(static_cast<float>(record.hp), record.dmg, critChance, this);
+      slot->UpdateWeaponVisualByHP();
+    } else {
+      slot->BeDead();
+    }
+  }
+  UpdateWeaponsCount();
+}
+
+void DiggerWheel::OnWeaponIsDead() {
+  UpdateWeaponsCount();
+  if (_gameController) _gameController->OnPlayerWeaponBroken();
+}
+
+void DiggerWheel::Revive() {
+  for (PickaxeIngame* slot : slots) {
+    if (slot && slot->HasWeapon()) slot->Revive();
+  }
+  UpdateWeaponsCount();
+}
+
+float DiggerWheel::SpinSpeed(Vector2 speed, int alive, int total) {
+  float f = total > 0 ? static_cast<float>(alive) / static_cast<float>(total) : 0.0f;
+  return f * speed.x + (1.0f - f) * speed.y;
+}
+
+void DiggerWheel::UpdateWeaponsCount() {
+  _aliveWeaponsCount = 0;
+  for (PickaxeIngame* slot : slots) {
+    if (slot && !slot->IsDead()) ++_aliveWeaponsCount;
+  }
+  if (_aliveWeaponsCount == 0 || !rotator) return;
+  int total = static_cast<int>(slots.size());
+  // Negative about z turns the wheel clockwise as the camera sees it.
+  rotator->SetRotateSpeed(Vector3{0, 0, -SpinSpeed(rotationSpeed, _aliveWeaponsCount, total)});
+}
+
+}  // namespace ow::game

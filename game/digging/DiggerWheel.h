@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace ow::game {
+
+class IDigLevelEvents;
+class PickaxeIngame;
+class PickaxesDB;
+class SimpleRotationAnimation;
+
+// The player's wheel: eight pickaxe slots around it, spinning faster the fewer pickaxes
+// are left.
+class DiggerWheel final : public Component {
+ public:
+  static constexpr float GROW_TIME = 0.25f;
+
+  std::vector<PickaxeIngame*> slots;
+  SimpleRotationAnimation* rotator = nullptr;  // disabled until the level starts
+  PickaxesDB* db = nullptr;                    // null: the shared catalogue
+  Vector3 startPosition;
+  // Degrees per second: x with every slot armed, y the limit as the armed share falls.
+  Vector2 rotationSpeed{250, 360};
+
+  // Arms the wheel for a level; `critChance` is the crit skill's percent chance.
+  void OnGameStart(IDigLevelEvents* owner, int critChance);
+  int GetAliveWeaponsCount() const { return _aliveWeaponsCount; }
+  void OnWeaponIsDead();
+  void Revive();
+  void UpdateWeaponsCount();
+  // The spin speed in degrees per second (clockwise positive) for `alive` of `total`.
+  static float SpinSpeed(Vector2 rotationSpeed, int alive, int total);
+
+ private:
+  int _aliveWeaponsCount = 0;
+  IDigLevelEvents* _gameController = nullptr;
+};
+
+}  // namespace ow::game

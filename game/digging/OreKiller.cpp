@@ -1,0 +1,79 @@
+#include "game/digging/OreKiller.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerBlocksDB.h"
+#include "game/digging/IDigLevelEvents.h"
+#include "game/digging/OreBox.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkillType.h"
+#include "game/feedback/FxManager.h"
+#include "game/feedback/FxPopLabel.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace ow::game {
+
+namespace {
+// One level scene at a time holds a killer; the handle reads empty once it is gone.
+Ref<OreKiller> g_instance;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+}  // namespace
+
+OreKiller* OreKiller::Instance() { return g_instance.Get(); }
+
+void OreKiller::Awake() { g_instance = this; }
+
+void OreKiller::OnDestroy() {
+  if (g_instance.Get() == this) g_instance.Reset();
+}
+
+void OreKiller::AddOreToKill(OreBox* ore) {
+  if (!ore) return;
+  _oreToKill.emplace_back(ore);
+  _timers.push_back(DELAY);
+}
+
+void OreKiller::FixedUpdate(float dt) {
+  for (size_t i = _oreToKill.size(); i-- > 0;) {
+    _timers[i] -= dt;
+    if (_timers[i] > 0) continue;
+    OreBox* ore = _oreToKill[i].Get();
+    _oreToKill.erase(_oreToKill.begin() + static_cast<std::ptrdiff_t>(i));
+    _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(i));
+    // A block removed some other way (the level torn down) is neither paid nor counted.
+    if (!ore) continue;
+    GiveReward(ore->DataId(), ore->GetTransform().Position());
+    ore->Kill();
+    if (gameController) gameController->OnBrickKill();
+  }
+}
+
+int OreKiller::GiveReward(int oreId, Vector3 sourcePosition) {
+  PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
+  const DiggerBlocksDB& blocks = db ? *db : DataAssets::Get<DiggerBlocksDB>();
+  const PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
+  int reward = blocks.Get(oreId).reward;
+  const auto skill = static_cast<size_t>(SkillType::GoldRush);
+  int level = skill < profile.Upgrades.size() ? profile.Upgrades[skill] : 0;
+  int chance = skills.GetValueByType(SkillType::GoldRush, level);
+  if (Random::Range(0, 100) < chance) {
+    reward *= 2;
+    if (FxManager* fx = FxManager::Instance()) {
+      GameObject* label = fx->SpawnGameUIEffect(FxType::CoinGold, sourcePosition);
+      if (auto* pop = label ? label->GetComponentInChildren<FxPopLabel>(true) : nullptr) {
+        std::string text = std::to_string(reward);
+        text.insert(text.begin(), '+');
+        text.append("<sprite name=\"coin_o\">");
+        pop->SetText(text);
+      }
+    }
+  }
+  profile.AddCoins(reward, false);
+  AnalyticsManager::OnBlockKill(reward);
+  return reward;
+}
+
+}  // namespace ow::game

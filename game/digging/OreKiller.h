@@ -1,0 +1,46 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+
+namespace ow::game {
+
+class DiggerBlocksDB;
+class IDigLevelEvents;
+class OreBox;
+class PlayerData;
+class PlayerSkillsData;
+
+// The level's one block killer: a block at 0 hit points waits here DELAY seconds of
+// physics time, then is paid, destroyed with its effect and reported to the level.
+class OreKiller final : public Component {
+ public:
+  static constexpr float DELAY = 0.125f;
+
+  PlayerData* playerData = nullptr;        // null: the shared profile
+  DiggerBlocksDB* db = nullptr;            // null: the shared catalogue
+  PlayerSkillsData* skillsData = nullptr;  // null: the shared skill table
+  IDigLevelEvents* gameController = nullptr;
+
+  // The newest killer alive; null when there is none.
+  static OreKiller* Instance();
+
+  void AddOreToKill(OreBox* ore);
+  // Pays the coins of block `oreId`, doubled when the gold rush chance hits. Returns
+  // what was paid.
+  int GiveReward(int oreId, Vector3 sourcePosition);
+  int Waiting() const { return static_cast<int>(_oreToKill.size()); }
+
+  void Awake() override;
+  void FixedUpdate(float dt) override;
+  void OnDestroy() override;
+
+ private:
+  std::vector<Ref<OreBox>> _oreToKill;
+  std::vector<float> _timers;
+};
+
+}  // namespace ow::game
