@@ -70,6 +70,9 @@ QuitSignals::QuitSignals() {
 }
 
 QuitSignals::~QuitSignals() {
+  // After a quit by signal the process is about to exit: a copy of that signal still on
+  // its way (sent to the process and its group) must not end it now by the old handler.
+  if (g_signal.load(std::memory_order_relaxed) != 0) return;
   for (int i = 0; i < 3; ++i) sigaction(SIGNALS[i], &_previous[i], nullptr);
 }
 
