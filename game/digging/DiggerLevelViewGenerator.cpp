@@ -29,8 +29,7 @@ int DiggerLevelViewGenerator::SpawnLevel(int levelIndex) {
       const int id = grid.At(r, c);
       if (id <= 0) continue;
       const BlockData data = blocks.Get(id);
-      const Vector3 position{blockSize * static_cast<float>(c),
-                             blockSize * static_cast<float>(grid.height - 1 - r), 0};
+      const Vector3 position{blockSize * static_cast<float>(c), blockSize * static_cast<float>(grid.height - 1 - r), 0};
       recipe.name = std::to_string(r) + "_" + std::to_string(c);
       recipe.build = [&](GameObject& block) {
         block.GetTransform().SetLocalPosition(position);

@@ -25,9 +25,9 @@ class DiggerLevelViewGenerator : public Component {
   // object's build, so Awake comes after it.
   using BlockTemplate = std::function<void(GameObject& block, const BlockData& data)>;
 
-  DiggerBlocksDB* blocksDB = nullptr;         // null: the shared catalogue
+  DiggerBlocksDB* blocksDB = nullptr;        // null: the shared catalogue
   DiggerGameBalance* gameBalance = nullptr;  // null: the shared balance
-  Ref<GameObject> levelRoot;                  // empty: this object
+  Ref<GameObject> levelRoot;                 // empty: this object
   BlockTemplate blockTemplate;
   float blockSize = 1;  // distance between neighbouring cell centres, in levelRoot's units
 

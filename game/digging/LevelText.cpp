@@ -60,8 +60,8 @@ LevelGrid LevelText::Parse(std::string_view text, std::vector<Problem>* problems
     const Line& line = lines[static_cast<std::size_t>(r)];
     const int length = static_cast<int>(std::min<std::size_t>(line.text.size(), MAX_SIDE));
     if (length < grid.width)
-      report(line.number, Format("line is {0} characters, shorter than the first ({1}); the rest is empty", length,
-                                 grid.width));
+      report(line.number,
+             Format("line is {0} characters, shorter than the first ({1}); the rest is empty", length, grid.width));
     const int columns = std::min(length, grid.width);
     int* row = grid.cells.data() + static_cast<std::size_t>(r) * static_cast<std::size_t>(grid.width);
     for (int c = 0; c < columns; ++c) row[c] = BlockId(line.text[static_cast<std::size_t>(c)]);

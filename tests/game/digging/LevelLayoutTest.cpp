@@ -37,8 +37,7 @@ std::vector<int> Row(const LevelGrid& grid, int row) {
 
 TEST(LevelCycling, TenLevelsRepeatFromTheFourth) {
   DiggerGameBalance balance = BalanceOf(std::vector<std::string>(10, "a"));
-  const int expected[30] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5,
-                            3, 4, 5, 6, 7, 8, 9, 3, 4, 5};
+  const int expected[30] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5, 3, 4, 5, 6, 7, 8, 9, 3, 4, 5};
   for (int index = 0; index < 30; ++index) EXPECT_EQ(balance.GetCycledLevelIndex(index), expected[index]) << index;
   EXPECT_EQ(balance.GetCycledLevelIndex(10), 3);  // level number 11
   EXPECT_EQ(balance.GetCycledLevelIndex(17), 3);  // level number 18
@@ -49,11 +48,14 @@ TEST(LevelCycling, ARepeatingRangeOutsideTheListIsClampedIntoIt) {
     int levels, cycled, index, used;
   };
   const Case cases[] = {
-      {10, 10, 10, 9}, {10, 10, 57, 9},  // N = C: the last level repeats
-      {10, 40, 12, 9},                   // past the end: the same
-      {10, -2, 13, 3},                   // below 0: the whole list repeats
-      {1, 0, 5, 0},    {4, 3, 1000, 3},  // one level, a range of one
-      {10, 3, -1, 0},  {10, 3, -2147483647 - 1, 0},  // a negative index is the first level
+      {10, 10, 10, 9},
+      {10, 10, 57, 9},  // N = C: the last level repeats
+      {10, 40, 12, 9},  // past the end: the same
+      {10, -2, 13, 3},  // below 0: the whole list repeats
+      {1, 0, 5, 0},
+      {4, 3, 1000, 3},  // one level, a range of one
+      {10, 3, -1, 0},
+      {10, 3, -2147483647 - 1, 0},  // a negative index is the first level
       {10, 3, 2147483647, 3 + (2147483647 % 10) % 7},
   };
   for (const Case& c : cases) {
