@@ -12,6 +12,8 @@
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggingCatalogues.h"
+#include "game/digging/LevelPainter.h"
+#include "game/digging/LevelText.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
@@ -52,16 +54,37 @@ void CheckCrossReferences(const std::string& assetsDir) {
     std::string at = "levels[" + std::to_string(i) + "]";
     checkPickaxe(level.weaponId, at + ".weaponId");
     checkPickaxe(level.rvWeaponId, at + ".rvWeaponId");
-    if (!level.source.empty() && !std::filesystem::exists(assetsDir + "/levels/" + level.source))
+    if (level.source.empty()) {
+      Log::Error("DataFile: {0}: field \"{1}.source\" is missing; the level has no blocks", balanceFile, at);
+    } else if (DiggerGameBalance::IsPlainFileName(level.source) &&
+               !std::filesystem::exists(assetsDir + "/levels/" + level.source)) {
       Log::Error("DataFile: {0}: field \"{1}.source\" names levels/{2}, which does not exist", balanceFile, at,
                  level.source);
+    } else if (!level.textError.empty()) {
+      Log::Error("DataFile: {0}: field \"{1}.source\": {2}", balanceFile, at, level.textError);
+    } else {
+      std::vector<LevelText::Problem> problems;
+      LevelText::Parse(level.text, &problems);
+      for (const LevelText::Problem& problem : problems)
+        Log::Error("Level: levels/{0}:{1}: {2}", level.source, problem.line, problem.message);
+    }
   }
+  if (balance.levels.empty())
+    Log::Error("DataFile: {0}: field \"levels\" is empty; every level would have no blocks", balanceFile);
   if (balance.cycledLevelIndex < 0 ||
       (!balance.levels.empty() && balance.cycledLevelIndex >= static_cast<int>(balance.levels.size())))
     Log::Error("DataFile: {0}: field \"cycledLevelIndex\" is outside the level list", balanceFile);
 
   // Reading every block id reports the holes (one error line per missing id).
   for (int id = 1; id <= BLOCK_KINDS; ++id) blocks.Get(id);
+
+  const auto& themes = DataAssets::Get<LevelPainter>().GetAllSkins();
+  if (themes.empty())
+    Log::Error("DataFile: themes.json: field \"themes\" is empty; every level would have a white sky");
+  for (std::size_t i = 0; i < themes.size(); ++i)
+    if (themes[i].id != static_cast<int>(i) + 1)
+      Log::Error("DataFile: themes.json: field \"themes[{0}].id\" is {1}; the theme at this place is {2}", i,
+                 themes[i].id, i + 1);
 
   if (!skins.GetSkinById(skins.GetDefaultSkinId()))
     Log::Error("DataFile: skins.json: field \"defaultSkinId\" names skin {0}, which the skin list does not hold",
@@ -92,6 +115,7 @@ std::string DataRulesTables() {
   add(PlayerSkillsData::FILE_NAME, PlayerSkillsData::Rules());
   add(DiggerGameBalance::FILE_NAME, DiggerGameBalance::Rules());
   add(SkinsCollection::FILE_NAME, SkinsCollection::Rules());
+  add(LevelPainter::FILE_NAME, LevelPainter::Rules());
   add(SoundManagerSettings::FILE_NAME, SoundManagerSettings::Rules());
   add(FxManagerSettings::FILE_NAME, FxManagerSettings::Rules());
   add(AnimationCurves::FILE_NAME, AnimationCurves::Rules());

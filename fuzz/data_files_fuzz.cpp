@@ -6,6 +6,7 @@
 #include "engine/data/DataFile.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
+#include "game/digging/LevelPainter.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
@@ -46,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int id = 0; id <= 27; ++id) blocks.Get(id);
 
   Feed<PlayerSkillsData>(text, PlayerSkillsData::FILE_NAME);
-  Feed<DiggerGameBalance>(text, DiggerGameBalance::FILE_NAME);
+  DiggerGameBalance balance;
+  balance.FillFrom(DataFile::Parse(text, DiggerGameBalance::FILE_NAME, DiggerGameBalance::Rules()));
+  for (int index : {-1, 0, 9, 10, 12345, 2147483647}) balance.GenerateLevelByIndex(index);
+  Feed<LevelPainter>(text, LevelPainter::FILE_NAME);
   Feed<SkinsCollection>(text, SkinsCollection::FILE_NAME);
 
   SoundManagerSettings sound;

@@ -1,6 +1,13 @@
 #include "game/digging/DiggerGameBalance.h"
 
+#include <algorithm>
+
+#include "engine/core/Application.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextFile.h"
 #include "engine/data/DataFile.h"
+#include "game/digging/LevelText.h"
 
 namespace ow::game {
 
@@ -21,7 +28,70 @@ constexpr DataRule RULES[] = {
 
 std::span<const DataRule> DiggerGameBalance::Rules() { return RULES; }
 
-void DiggerGameBalance::Load() { FillFrom(DataFile::Open(FILE_NAME, RULES)); }
+bool DiggerGameBalance::IsPlainFileName(std::string_view source) {
+  return !source.empty() && source.front() != '.' && source.find_first_of("/\\:") == std::string_view::npos &&
+         source.find('\0') == std::string_view::npos;
+}
+
+void DiggerGameBalance::Load() {
+  FillFrom(DataFile::Open(FILE_NAME, RULES));
+  // As the data files: the source tree's levels when no engine runs (tools, tests).
+  LoadLevelTexts((Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS)) + "/levels");
+}
+
+void DiggerGameBalance::LoadLevelTexts(const std::string& folder) {
+  for (LevelData& level : levels) {
+    level.text.clear();
+    level.textError.clear();
+    if (level.source.empty()) {
+      level.textError = "the level names no file";
+    } else if (!IsPlainFileName(level.source)) {
+      level.textError = Format("\"{0}\" is not a file name in levels/", Excerpt(level.source));
+    } else {
+      switch (TextFile::Load(folder + "/" + level.source, MAX_LEVEL_BYTES, level.text)) {
+        case TextFile::Result::Read:
+          break;
+        case TextFile::Result::Unreadable:
+          level.textError = Format("levels/{0} cannot be read", Excerpt(level.source));
+          break;
+        case TextFile::Result::TooLarge:
+          level.textError = Format("levels/{0} is larger than {1} bytes", Excerpt(level.source), MAX_LEVEL_BYTES);
+          break;
+      }
+    }
+    if (!level.textError.empty()) level.text.clear();
+  }
+}
+
+int DiggerGameBalance::GetCycledLevelIndex(int index) const {
+  const int n = GetTotalLevelsCount();
+  if (n == 0) return -1;
+  if (index < 0) return 0;
+  if (index < n) return index;
+  const int c = std::clamp(cycledLevelIndex, 0, n - 1);
+  return c + (index % n) % (n - c);
+}
+
+LevelGrid DiggerGameBalance::GenerateLevelByIndex(int index) {
+  const int used = GetCycledLevelIndex(index);
+  LevelGrid grid;
+  if (used < 0) {
+    Log::Error("DiggerGameBalance: the level list is empty; the level has no blocks");
+  } else {
+    const LevelData& level = levels[static_cast<std::size_t>(used)];
+    std::vector<LevelText::Problem> problems;
+    grid = LevelText::Parse(level.text, &problems);
+    if (!level.textError.empty())
+      Log::Error("DiggerGameBalance: level {0}: {1}; it has no blocks", used + 1, level.textError);
+    else if (!problems.empty())
+      Log::Error("DiggerGameBalance: levels/{0}:{1}: {2}{3}", Excerpt(level.source), problems.front().line,
+                 problems.front().message,
+                 problems.size() > 1 ? Format(" (and {0} more problems)", problems.size() - 1) : std::string());
+  }
+  _width = grid.width;
+  _height = grid.height;
+  return grid;
+}
 
 void DiggerGameBalance::FillFrom(const DataFile& file) {
   if (!file.IsLoaded()) return;

@@ -3,6 +3,7 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/DiggerGameBalance.h"
+#include "game/digging/LevelPainter.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
@@ -15,6 +16,7 @@ void DiggingCatalogues::LoadAll() {
   DataAssets::Get<PlayerSkillsData>().Load();
   DataAssets::Get<DiggerGameBalance>().Load();
   DataAssets::Get<SkinsCollection>().Load();
+  DataAssets::Get<LevelPainter>().Load();
 }
 
 }  // namespace ow::game

@@ -2,7 +2,7 @@
 
 namespace ow::game {
 
-// Fills the shared catalogue assets (pickaxes, blocks, skills, level balance, skins)
+// Fills the shared catalogue assets (pickaxes, blocks, skills, level balance and level files, skins, themes)
 // from assets/data and indexes them. Start-up calls it once, before anything reads them.
 class DiggingCatalogues {
  public:

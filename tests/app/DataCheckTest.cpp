@@ -120,6 +120,61 @@ TEST_F(DataCheckTest, EveryBadFieldIsOneLineAndAFailure) {
   }
 }
 
+TEST_F(DataCheckTest, MalformedLevelsAreReportedWithTheirFileAndLine) {
+  struct Case {
+    const char* name;
+    std::string level;    // the text of levels/level02.txt
+    std::string balance;  // empty: the shipped balance.json
+    std::vector<std::string> lines;
+    std::size_t problems;
+  };
+  auto balance = [](const std::string& levels) {
+    return R"({"maxWeaponId": 4, "maxWeaponPrice": 1500, "rvWeaponId": 10, "cycledLevelIndex": 0, "levels": )" +
+           levels + "}";
+  };
+  const std::string oneLevel = balance(R"([{"source": "level02.txt"}])");
+  const Case cases[] = {
+      {"a short line and an empty grid line",
+       "abc\nab\n\nabc\n",
+       oneLevel,
+       {"Level: levels/level02.txt:2: line is 2 characters, shorter than the first (3); the rest is empty",
+        "Level: levels/level02.txt:3: line is 0 characters, shorter than the first (3); the rest is empty"},
+       2},
+      {"a level of no lines", "\n\n", oneLevel, {"Level: levels/level02.txt:1: the level has no lines"}, 1},
+      {"a source outside the levels folder",
+       "a",
+       balance(R"([{"source": "../data/balance.json"}, {"source": "level02.txt"}])"),
+       {"field \"levels[0].source\": \"../data/balance.json\" is not a file name in levels/"},
+       1},
+      {"a level without a source",
+       "a",
+       balance(R"([{"weaponId": 1}])"),
+       {"field \"levels[0].source\" is missing; the level has no blocks"},
+       1},
+      {"an empty level list", "a", balance("[]"), {"field \"levels\" is empty"}, 1},
+      {"a level with final line breaks is fine", "ab\r\ncd\r\n\r\n", oneLevel, {}, 0},
+  };
+  for (const Case& c : cases) {
+    std::ofstream(fs::path(_assets.Path()) / "levels" / "level02.txt", std::ios::binary | std::ios::trunc) << c.level;
+    Write("balance.json", c.balance);
+    CheckRun run = Check();
+    EXPECT_EQ(run.exitCode, c.problems == 0 ? 0 : 1) << c.name;
+    for (const std::string& line : c.lines) EXPECT_TRUE(Has(run, line)) << c.name << ": " << line;
+    EXPECT_TRUE(Has(run, "data check: " + std::to_string(c.problems) + " problem"))
+        << c.name << "\n"
+        << ::testing::PrintToString(run.lines);
+  }
+}
+
+TEST_F(DataCheckTest, ThemesOutOfPlaceOrMissingAreProblems) {
+  Write("themes.json", R"({"themes": [{"id": 1}, {"id": 3}]})");
+  CheckRun run = Check();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Has(run, "themes.json: field \"themes[1].id\" is 3; the theme at this place is 2"));
+  Write("themes.json", R"({"themes": []})");
+  EXPECT_TRUE(Has(Check(), "themes.json: field \"themes\" is empty"));
+}
+
 TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   std::string text = R"({"blocks": [)";
   for (int i = 0; i < 100; ++i) text += std::string(i ? "," : "") + R"({"id": -1, "hp": -1, "dmg": -1, "reward": -1})";

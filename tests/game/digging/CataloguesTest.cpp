@@ -100,8 +100,9 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   DiggingCatalogues::LoadAll();
 
   std::vector<std::string> errors = logs.Errors();
-  ASSERT_EQ(errors.size(), 5u);
-  for (const char* file : {"pickaxes.json", "blocks.json", "skills.json", "balance.json", "skins.json"}) {
+  ASSERT_EQ(errors.size(), 6u);
+  for (const char* file :
+       {"pickaxes.json", "blocks.json", "skills.json", "balance.json", "skins.json", "themes.json"}) {
     int naming = 0;
     for (const std::string& e : errors) naming += e.find(file) != std::string::npos ? 1 : 0;
     EXPECT_EQ(naming, 1) << file;
