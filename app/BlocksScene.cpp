@@ -80,30 +80,29 @@ void BlocksScene::Build(Scene& scene) {
   for (size_t i = 0; i < pickaxes.data.size(); ++i) {
     const game::PickaxeData& data = pickaxes.data[i];
     int column = static_cast<int>(i) % PICKS_PER_ROW, row = static_cast<int>(i) / PICKS_PER_ROW;
-    Vector3 at{(static_cast<float>(column) - (PICKS_PER_ROW - 1) * 0.5f) * 1.1f,
+    Vector3 at{(static_cast<float>(column) - (PICKS_PER_ROW - 1) * 0.5f) * 1.12f,
                -1.4f - static_cast<float>(row) * 1.9f, 0};
     game::PickaxeLook look = game::PickaxeArt::Make(data);
     if (look.glow.a > 0)
       Sprite2D(scene, data.name + " Glow", at + Vector3{0, 0.75f, 1.5f},
                Textures::RadialGradient(64, Color::White(), Color::White().WithAlpha(0)), 1.5f, look.glow);
     GameObject* pick = Place(scene, data.name, at, {0, 0, 0});
-    pick->GetTransform().SetLocalScale({0.85f, 0.85f, 0.85f});
+    pick->GetTransform().SetLocalScale({0.95f, 0.95f, 0.95f});
     auto* renderer = pick->AddComponent<MeshRenderer>();
     renderer->mesh = look.mesh;
     renderer->SetSharedMaterial(look.material);
     pick->AddComponent<Spinner>()->degreesPerSecond = {0, 40, 0};
   }
 
-  // The crack stages on a granite block each.
-  game::BlockData granite = blocks.Get(9);
-  game::BlockLook graniteLook = game::BlockArt::Make(granite);
+  // The crack stages on a limestone block each.
+  game::BlockData limestone = blocks.Get(7);
+  game::BlockLook limestoneLook = game::BlockArt::Make(limestone);
   for (int stage = 0; stage < game::CrackArt::STAGES; ++stage) {
     Vector3 at{(static_cast<float>(stage) - (game::CrackArt::STAGES - 1) * 0.5f) * STEP, -4.9f, 0};
     auto* renderer = Place(scene, "Cracked " + std::to_string(stage), at)->AddComponent<MeshRenderer>();
-    renderer->mesh = graniteLook.mesh;
-    renderer->SetSharedMaterial(graniteLook.material);
-    Sprite2D(scene, "Cracks " + std::to_string(stage), at + Vector3{0, 0, -0.52f}, game::CrackArt::Stage(stage),
-             1.0f);
+    renderer->mesh = limestoneLook.mesh;
+    renderer->SetSharedMaterial(limestoneLook.material);
+    Sprite2D(scene, "Cracks " + std::to_string(stage), at + Vector3{0, 0, -0.52f}, game::CrackArt::Stage(stage), 1.0f);
   }
 
   // The face, then one swatch of each theme's ground.
@@ -112,8 +111,8 @@ void BlocksScene::Build(Scene& scene) {
   Sprite2D(scene, "Digger Face", {-3.3f, -6.9f, 0}, game::DiggerFace::Make(head), 2.2f);
   float x = -1.6f;
   for (const game::LevelTheme& each : game::LevelThemes::All()) {
-    Sprite2D(scene, each.name + " Sky", {x, -6.7f, 0.1f},
-             Textures::LinearGradient(64, 64, each.skyTop, each.skyBottom), 1.15f);
+    Sprite2D(scene, each.name + " Sky", {x, -6.7f, 0.1f}, Textures::LinearGradient(64, 64, each.skyTop, each.skyBottom),
+             1.15f);
     Sprite2D(scene, each.name + " Ground", {x, -7.6f, 0}, game::LevelThemes::GroundTexture(each, 128), 1.1f);
     x += 1.25f;
   }

@@ -21,8 +21,8 @@ void ArtCanvas::Blend(int x, int y, Color color, float coverage) {
   if (a <= 0) return;
   Color under = Get(x, y);
   float outA = a + under.a * (1 - a);
-  Color out = outA > 0 ? (color.WithAlpha(1) * a + under.WithAlpha(1) * (under.a * (1 - a))) * (1.0f / outA)
-                       : Color::Clear();
+  Color out =
+      outA > 0 ? (color.WithAlpha(1) * a + under.WithAlpha(1) * (under.a * (1 - a))) * (1.0f / outA) : Color::Clear();
   _texture->SetPixelColor(x, y, out.WithAlpha(outA));
 }
 

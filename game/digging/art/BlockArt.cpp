@@ -77,13 +77,34 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
   OreStyle style = StyleOf(block.id);
   Color low = c, high = c;
   switch (style) {
-    case OreStyle::Soil: low = Shade(c, 0.78f); high = Lighten(c, 0.12f); break;
-    case OreStyle::Rock: low = Shade(c, 0.8f); high = Lighten(c, 0.1f); break;
-    case OreStyle::Coal: low = Color::FromHex(0x4A4744FF); high = Color::FromHex(0x6A6560FF); break;
-    case OreStyle::Metal: low = Shade(Matrix(c), 0.85f); high = Lighten(Matrix(c), 0.08f); break;
-    case OreStyle::Mineral: low = Shade(c, 0.82f); high = Lighten(c, 0.15f); break;
-    case OreStyle::Glass: low = Shade(c, 0.7f); high = Lighten(c, 0.1f); break;
-    case OreStyle::Gem: low = Shade(Matrix(c), 0.8f); high = Matrix(c); break;
+    case OreStyle::Soil:
+      low = Shade(c, 0.78f);
+      high = Lighten(c, 0.12f);
+      break;
+    case OreStyle::Rock:
+      low = Shade(c, 0.8f);
+      high = Lighten(c, 0.1f);
+      break;
+    case OreStyle::Coal:
+      low = Color::FromHex(0x4A4744FF);
+      high = Color::FromHex(0x6A6560FF);
+      break;
+    case OreStyle::Metal:
+      low = Shade(Matrix(c), 0.85f);
+      high = Lighten(Matrix(c), 0.08f);
+      break;
+    case OreStyle::Mineral:
+      low = Shade(c, 0.82f);
+      high = Lighten(c, 0.15f);
+      break;
+    case OreStyle::Glass:
+      low = Shade(c, 0.7f);
+      high = Lighten(c, 0.1f);
+      break;
+    case OreStyle::Gem:
+      low = Shade(Matrix(c), 0.8f);
+      high = Matrix(c);
+      break;
   }
   ArtCanvas canvas(Textures::ValueNoise(size, size, s / 6, seed, low, high));
   switch (style) {
@@ -93,8 +114,8 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
         Speckle(canvas, seed, size * 3, 0.5f, 1.0f, Lighten(c, 0.35f), Shade(c, 0.8f));
       } else if (block.id == 3) {
         for (int i = 0; i < 4; ++i)
-          canvas.Line(0, s * (0.2f + 0.2f * static_cast<float>(i)), s, s * (0.25f + 0.2f * static_cast<float>(i)),
-                      2.5f, Lighten(c, 0.2f).WithAlpha(0.5f));
+          canvas.Line(0, s * (0.2f + 0.2f * static_cast<float>(i)), s, s * (0.25f + 0.2f * static_cast<float>(i)), 2.5f,
+                      Lighten(c, 0.2f).WithAlpha(0.5f));
       } else {
         Speckle(canvas, seed, size / 3 + block.id * 4, 1.0f, 2.6f, Shade(c, 0.6f), Lighten(c, 0.3f));
       }
@@ -103,6 +124,10 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
       // Layered bands; gravel is a heap of round pebbles instead.
       if (block.id == 5) {
         Speckle(canvas, seed, 40, 2.5f, 5.0f, Shade(c, 0.7f), Lighten(c, 0.3f));
+      } else if (block.id == 9) {
+        // Granite's salt and pepper with pink feldspar.
+        Speckle(canvas, seed, size * 2, 0.7f, 1.6f, Color::FromHex(0xE59A8CFF), Color::FromHex(0xF2C4B8FF));
+        Speckle(canvas, seed + 1, size, 0.6f, 1.3f, Color::FromHex(0x1E1B1CFF), Color::FromHex(0x3A3436FF));
       } else {
         int bands = 2 + block.id % 4;
         for (int i = 0; i < bands; ++i) {
@@ -122,6 +147,9 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
       Vein(canvas, seed + 5, s * 0.06f, c);
       Speckle(canvas, seed + 2, 14, 1.5f, 3.2f, c, Lighten(c, 0.5f));
       Speckle(canvas, seed + 4, 6, 0.6f, 1.0f, Color::White(), Lighten(c, 0.7f));
+      // Copper weathers green where it meets the air.
+      if (block.id == 12)
+        Speckle(canvas, seed + 6, 18, 1.5f, 3.5f, Color::FromHex(0x3FBF9AFF), Color::FromHex(0x7FE0C0FF));
       break;
     case OreStyle::Mineral:
       Facets(canvas, seed, c);
@@ -149,13 +177,27 @@ std::shared_ptr<Mesh> BlockArt::BlockMesh(const BlockData& block) {
   OreStyle style = StyleOf(block.id);
   float bevel = 0.1f;
   switch (style) {
-    case OreStyle::Soil: bevel = 0.24f; break;  // soft, rounded lumps
-    case OreStyle::Rock: bevel = 0.08f + 0.01f * static_cast<float>(block.id % 3); break;
-    case OreStyle::Coal: bevel = 0.14f; break;
-    case OreStyle::Metal: bevel = 0.12f; break;
-    case OreStyle::Mineral: bevel = 0.16f; break;
-    case OreStyle::Glass: bevel = 0.04f; break;  // sharp-edged glass
-    case OreStyle::Gem: bevel = 0.1f; break;
+    case OreStyle::Soil:
+      bevel = 0.24f;
+      break;  // soft, rounded lumps
+    case OreStyle::Rock:
+      bevel = 0.08f + 0.01f * static_cast<float>(block.id % 3);
+      break;
+    case OreStyle::Coal:
+      bevel = 0.14f;
+      break;
+    case OreStyle::Metal:
+      bevel = 0.12f;
+      break;
+    case OreStyle::Mineral:
+      bevel = 0.16f;
+      break;
+    case OreStyle::Glass:
+      bevel = 0.04f;
+      break;  // sharp-edged glass
+    case OreStyle::Gem:
+      bevel = 0.1f;
+      break;
   }
   MeshBuilder builder;
   builder.Append(*Mesh::BeveledBox({1, 1, 1}, bevel), {}, Quaternion::Identity(), {1, 1, 1}, Color::White());
@@ -170,12 +212,12 @@ std::shared_ptr<Mesh> BlockArt::BlockMesh(const BlockData& block) {
     float x = (ArtCanvas::Random(seed, n) - 0.5f) * 0.55f;
     float y = (ArtCanvas::Random(seed, n + 1) - 0.5f) * 0.55f;
     float tilt = (ArtCanvas::Random(seed, n + 2) - 0.5f) * 50;
-    float height = (style == OreStyle::Gem ? 0.32f : 0.22f) + 0.12f * ArtCanvas::Random(seed, n + 3);
+    float height = (style == OreStyle::Gem ? 0.34f : 0.3f) + 0.12f * ArtCanvas::Random(seed, n + 3);
     if (block.id == 26) height += 0.08f;
     Quaternion pose = Quaternion::AngleAxis(-90 + tilt, {1, 0, 0}) * Quaternion::AngleAxis(tilt * 0.7f, {0, 0, 1});
     int sides = style == OreStyle::Gem ? 6 : 4 + block.id % 3;
-    builder.Append(*MeshBuilder::Crystal(0.09f, height, sides), {x, y, -0.46f}, pose, {1, 1, 1},
-                   i % 2 ? crystal : Lighten(crystal, 0.3f), &PLAIN_UV);
+    builder.Append(*MeshBuilder::Crystal(style == OreStyle::Gem ? 0.1f : 0.12f, height, sides), {x, y, -0.46f}, pose,
+                   {1, 1, 1}, i % 2 ? crystal : Lighten(crystal, 0.3f), &PLAIN_UV);
   }
   return builder.Build();
 }

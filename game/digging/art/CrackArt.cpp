@@ -54,13 +54,8 @@ std::shared_ptr<Texture> CrackArt::Stage(int stage, int size) {
       float y = s * (0.5f + (ArtCanvas::Random(seed, n + 1) - 0.5f) * spread * 2);
       float angle = ArtCanvas::Random(seed, n + 2) * 2 * Mathf::PI;
       int steps = 3 + k + static_cast<int>(ArtCanvas::Random(seed, n + 3) * 3);
-      Crack(canvas, seed + n, x, y, angle, steps, (2.6f + 0.5f * static_cast<float>(k)) * scale);
+      Crack(canvas, seed + n, x, y, angle, steps, (3.2f + 0.6f * static_cast<float>(k)) * scale);
     }
-  }
-  // The heaviest stage also chips the corners.
-  if (stage == STAGES - 1) {
-    for (int corner = 0; corner < 4; ++corner)
-      canvas.Disc(corner % 2 ? s * 0.94f : s * 0.06f, corner / 2 ? s * 0.94f : s * 0.06f, s * 0.07f, CRACK);
   }
   return canvas.Result();
 }

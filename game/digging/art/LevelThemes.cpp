@@ -62,8 +62,8 @@ std::shared_ptr<Texture> LevelThemes::GroundTexture(const LevelTheme& theme, int
       canvas.Disc(random(i * 3) * s, random(i * 3 + 1) * s, 1 + random(i * 3 + 2) * 2.5f,
                   Color::Lerp(theme.groundLow, theme.groundHigh, 1.4f * random(i)).WithAlpha(0.9f));
     for (int x = 0; x < size; x += 3)
-      canvas.Line(static_cast<float>(x), 0, static_cast<float>(x) + 1, s * (0.05f + 0.05f * random(500u + static_cast<std::uint32_t>(x))),
-                  2.5f, theme.accent);
+      canvas.Line(static_cast<float>(x), 0, static_cast<float>(x) + 1,
+                  s * (0.05f + 0.05f * random(500u + static_cast<std::uint32_t>(x))), 2.5f, theme.accent);
   } else if (theme.name == "desert") {
     // Wind ripples.
     for (int i = 0; i < 9; ++i) {

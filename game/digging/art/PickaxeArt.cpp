@@ -15,19 +15,27 @@ Quaternion RollZ(float degrees) { return Quaternion::AngleAxis(degrees, {0, 0, 1
 
 PickHead PickaxeArt::HeadOf(int tier) {
   switch (tier) {
-    case 1: return PickHead::Blunt;
-    case 2: return PickHead::Chunky;
+    case 1:
+      return PickHead::Blunt;
+    case 2:
+      return PickHead::Chunky;
     case 3:
-    case 4: return PickHead::Curved;
+    case 4:
+      return PickHead::Curved;
     case 5:
-    case 6: return PickHead::Double;
+    case 6:
+      return PickHead::Double;
     case 7:
-    case 8: return PickHead::Ornate;
+    case 8:
+      return PickHead::Ornate;
     case 9:
     case 10:
-    case 11: return PickHead::Broad;
-    case 12: return PickHead::Jagged;
-    default: return PickHead::Crystal;
+    case 11:
+      return PickHead::Broad;
+    case 12:
+      return PickHead::Jagged;
+    default:
+      return PickHead::Crystal;
   }
 }
 
@@ -67,9 +75,15 @@ PickaxeLook PickaxeArt::Make(const PickaxeData& pickaxe) {
       b.Append(*cube, {-0.2f, top, 0}, up, {0.16f, 0.3f, 0.24f}, Shade(metal, 0.8f));
       break;
     case PickHead::Curved:
-      // The classic pick: two points sweeping down from the eye.
+      // The classic pick: two points sweeping down from the eye; bronze trades the back
+      // point for a hammer face.
       b.Append(*MeshBuilder::Spike(0.52f, 0.16f, 0.12f), {0.06f, top, 0}, RollZ(-16), {1, 1, 1}, metal);
-      b.Append(*MeshBuilder::Spike(0.52f, 0.16f, 0.12f), {-0.06f, top, 0}, RollZ(196), {1, 1, 1}, shine);
+      if (tier == 4) {
+        b.Append(*cube, {-0.22f, top, 0}, up, {0.26f, 0.26f, 0.22f}, shine);
+        b.Append(*cube, {-0.37f, top, 0}, up, {0.06f, 0.3f, 0.26f}, dark);
+      } else {
+        b.Append(*MeshBuilder::Spike(0.52f, 0.16f, 0.12f), {-0.06f, top, 0}, RollZ(196), {1, 1, 1}, shine);
+      }
       b.Append(*cube, {0, top, 0}, up, {0.26f, 0.22f, 0.16f}, dark);
       break;
     case PickHead::Double:
@@ -77,6 +91,15 @@ PickaxeLook PickaxeArt::Make(const PickaxeData& pickaxe) {
       b.Append(*MeshBuilder::Spike(0.56f, 0.2f, 0.16f), {0.1f, top, 0}, RollZ(-6), {1, 1, 1}, metal);
       b.Append(*MeshBuilder::Spike(0.56f, 0.2f, 0.16f), {-0.1f, top, 0}, RollZ(186), {1, 1, 1}, metal);
       b.Append(*cube, {0, top, 0}, up, {0.3f, 0.28f, 0.2f}, shine);
+      // Steel is tempered: blued tips and a collar of rivets.
+      if (tier == 6) {
+        b.Append(*MeshBuilder::Spike(0.2f, 0.1f, 0.17f), {0.46f, top - 0.05f, 0}, RollZ(-6), {1, 1, 1},
+                 Color::FromHex(0x3E5C8AFF));
+        b.Append(*MeshBuilder::Spike(0.2f, 0.1f, 0.17f), {-0.46f, top - 0.05f, 0}, RollZ(186), {1, 1, 1},
+                 Color::FromHex(0x3E5C8AFF));
+        b.Append(*Mesh::Cylinder(0.5f, 1, 12), {0, top - 0.18f, 0}, up, {0.2f, 0.08f, 0.2f},
+                 Color::FromHex(0x2B2F33FF));
+      }
       break;
     case PickHead::Ornate:
       // Precious metal with swept points, a boss and a jewel in the eye.
