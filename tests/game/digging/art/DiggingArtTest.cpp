@@ -73,7 +73,8 @@ TEST_F(DiggingArtTest, EveryBlockLooksDifferent) {
   for (size_t i = 0; i < blocks.size(); ++i)
     for (size_t j = i + 1; j < blocks.size(); ++j) {
       if (looks[i].style != looks[j].style) continue;
-      float apart = Distance(MeanColor(*looks[i].material->MainTexture()), MeanColor(*looks[j].material->MainTexture()));
+      float apart =
+          Distance(MeanColor(*looks[i].material->MainTexture()), MeanColor(*looks[j].material->MainTexture()));
       EXPECT_GT(apart, 0.06f) << blocks[i].name << " and " << blocks[j].name;
     }
   EXPECT_GT(looks[25].mesh->VertexCount(), looks[0].mesh->VertexCount()) << "diamond grows crystals";
