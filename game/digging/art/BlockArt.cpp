@@ -116,8 +116,13 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
         for (int i = 0; i < 4; ++i)
           canvas.Line(0, s * (0.2f + 0.2f * static_cast<float>(i)), s, s * (0.25f + 0.2f * static_cast<float>(i)), 2.5f,
                       Lighten(c, 0.2f).WithAlpha(0.5f));
+      } else if (block.id == 1) {
+        // Loose crumbs of lighter topsoil.
+        Speckle(canvas, seed, size / 2, 2.0f, 4.0f, Lighten(c, 0.2f), Lighten(c, 0.4f));
       } else {
+        // Packed dirt with thin roots running through it.
         Speckle(canvas, seed, size / 3 + block.id * 4, 1.0f, 2.6f, Shade(c, 0.6f), Lighten(c, 0.3f));
+        Vein(canvas, seed + 8, 1.2f, Color::FromHex(0xD9B98CFF).WithAlpha(0.8f));
       }
       break;
     case OreStyle::Rock:
@@ -214,7 +219,7 @@ std::shared_ptr<Mesh> BlockArt::BlockMesh(const BlockData& block) {
     float tilt = (ArtCanvas::Random(seed, n + 2) - 0.5f) * 50;
     float height = (style == OreStyle::Gem ? 0.34f : 0.3f) + 0.12f * ArtCanvas::Random(seed, n + 3);
     if (block.id == 26) height += 0.08f;
-    Quaternion pose = Quaternion::AngleAxis(-90 + tilt, {1, 0, 0}) * Quaternion::AngleAxis(tilt * 0.7f, {0, 0, 1});
+    Quaternion pose = Quaternion::AngleAxis(-55 + tilt, {1, 0, 0}) * Quaternion::AngleAxis(tilt * 0.7f, {0, 0, 1});
     int sides = style == OreStyle::Gem ? 6 : 4 + block.id % 3;
     builder.Append(*MeshBuilder::Crystal(style == OreStyle::Gem ? 0.1f : 0.12f, height, sides), {x, y, -0.46f}, pose,
                    {1, 1, 1}, i % 2 ? crystal : Lighten(crystal, 0.3f), &PLAIN_UV);

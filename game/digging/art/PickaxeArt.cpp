@@ -114,7 +114,13 @@ PickaxeLook PickaxeArt::Make(const PickaxeData& pickaxe) {
       // A wide adze blade on one side, a short spike on the other.
       b.Append(*cube, {0.24f, top - 0.05f, 0}, RollZ(-12), {0.46f, 0.34f, 0.08f}, metal);
       b.Append(*cube, {0.44f, top - 0.1f, 0}, RollZ(-12), {0.08f, 0.4f, 0.1f}, shine);
-      b.Append(*MeshBuilder::Spike(0.34f, 0.16f, 0.14f), {-0.1f, top, 0}, RollZ(190), {1, 1, 1}, dark);
+      if (tier == 11) {
+        // Titanium is light enough to carry a blade on both sides.
+        b.Append(*cube, {-0.24f, top - 0.05f, 0}, RollZ(12), {0.46f, 0.34f, 0.08f}, metal);
+        b.Append(*cube, {-0.44f, top - 0.1f, 0}, RollZ(12), {0.08f, 0.4f, 0.1f}, shine);
+      } else {
+        b.Append(*MeshBuilder::Spike(0.34f, 0.16f, 0.14f), {-0.1f, top, 0}, RollZ(190), {1, 1, 1}, dark);
+      }
       b.Append(*cube, {0, top, 0}, up, {0.24f, 0.26f, 0.18f}, Shade(metal, 0.8f));
       break;
     case PickHead::Jagged:
