@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "app/BlocksScene.h"
 #include "app/FxScene.h"
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
@@ -10,6 +11,7 @@ namespace ow::app {
 void RegisterGameScenes() {
   SmokeScene::Register();
   FxScene::Register();
+  BlocksScene::Register();
   game::RegisterGameScenes();
 }
 
