@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -179,42 +180,9 @@ void BM_BareLevelStep(benchmark::State& state) {
 }
 BENCHMARK(BM_BareLevelStep)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration (the mean, with repetitions) to compare the
-// two steps once both have run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (run.run_type == Run::RT_Aggregate && !mean) continue;
-      std::string name = run.run_name.function_name;
-      if (mean || !_hasMean[name]) _times[name] = run.GetAdjustedRealTime();
-      _hasMean[name] = _hasMean[name] || mean;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    auto game = _times.find("BM_GameLevelStep");
-    auto bare = _times.find("BM_BareLevelStep");
-    if (game == _times.end() || bare == _times.end() || bare->second <= 0) return;
-    std::printf("game level step / bare Box2D step: %.3f (%.2f us / %.2f us, goal <= 1.3)\n",
-                game->second / bare->second, game->second, bare->second);
-  }
-
- private:
-  std::map<std::string, double> _times;
-  std::map<std::string, bool> _hasMean;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return ow::bench::RunWithRatio(argc, argv, "game level step / bare Box2D step", "BM_GameLevelStep",
+                                 "BM_BareLevelStep", ", goal <= 1.3");
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioReporter.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -208,42 +209,8 @@ void BM_Raycast3D(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast3D)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of each benchmark (the mean, with repetitions) so that
-// the two steps can be compared when all have run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) {
-      if (run.error_occurred) continue;
-      const bool mean = run.run_type == Run::RT_Aggregate && run.aggregate_name == "mean";
-      if (run.run_type == Run::RT_Aggregate && !mean) continue;
-      std::string name = run.run_name.function_name;
-      if (mean || !_hasMean[name]) _times[name] = run.GetAdjustedRealTime();
-      _hasMean[name] = _hasMean[name] || mean;
-    }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  void PrintRatio() const {
-    auto adapter = _times.find("BM_AdapterStep");
-    auto bare = _times.find("BM_BareBox2DStep");
-    if (adapter == _times.end() || bare == _times.end() || bare->second <= 0) return;
-    std::printf("adapter step / bare Box2D step: %.3f (%.2f us / %.2f us)\n", adapter->second / bare->second,
-                adapter->second, bare->second);
-  }
-
- private:
-  std::map<std::string, double> _times;
-  std::map<std::string, bool> _hasMean;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  reporter.PrintRatio();
-  benchmark::Shutdown();
-  return 0;
+  return ow::bench::RunWithRatio(argc, argv, "adapter step / bare Box2D step", "BM_AdapterStep", "BM_BareBox2DStep");
 }
