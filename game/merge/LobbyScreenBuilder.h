@@ -1,0 +1,31 @@
+#pragma once
+
+namespace ow {
+class GameObject;
+class Transform;
+}  // namespace ow
+
+namespace ow::game {
+
+class CoinsEffect;
+class LobbyUI;
+class MergeController;
+class TutorialController;
+
+// Builds the lobby screen under a canvas, wired to the merge board: the top bar (coins,
+// level, settings), the feature buttons down both sides, the buy and start buttons, the
+// touch area for the board, the tutorial's backdrop and hands, the new-pickaxe dialog,
+// the coming-soon panel and the coin fly-out. Its object names are listed in the README.
+class LobbyScreenBuilder {
+ public:
+  struct Parts {
+    LobbyUI* lobby = nullptr;
+    TutorialController* tutorial = nullptr;
+    CoinsEffect* coins = nullptr;
+    Transform* dialogs = nullptr;  // where dialogs over the lobby go (the gift box picker)
+  };
+  // `giftboxDialog` may be set on the result's lobby later.
+  static Parts Build(Transform& canvas, MergeController* board);
+};
+
+}  // namespace ow::game

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+
+#include "game/core/events/ScriptableEvent.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/ui/SingleScreen.h"
+
+namespace ow {
+class GameObject;
+class Text;
+}  // namespace ow
+
+namespace ow::game {
+
+class AdsManager;
+class BuyWeaponButton;
+class ComingSoonPanel;
+class DiggerGameBalance;
+class GameMessagesManager;
+class MergeController;
+class NewPickaxeDialog;
+class PlayerDataUI;
+class StartGameButton;
+class TutorialController;
+
+// The lobby screen around the merge board: the level and the coins, the level's pickaxe
+// for coins, the start of the level, the dialogs for a new pickaxe and a gift box, and
+// the buttons of the other lobby features, shown from the second level on. It is a
+// profile listener and listens to the board's events exactly while enabled.
+class LobbyUI final : public SingleScreen,
+                      public PlayerData::IPlayerDataListener,
+                      public ScriptableEvent::IListener {
+ public:
+  static constexpr int FIRST_PRICE = 100;
+  static constexpr const char* WEAPON_NAME_FORMAT = "pickaxe_{0}";
+  static constexpr const char* BUY_ITEM_TYPE = "pickaxe_button";
+
+  MergeController* mergeController = nullptr;
+  PlayerDataUI* playerDataUI = nullptr;
+  BuyWeaponButton* buyWeaponButton = nullptr;
+  BuyWeaponButton* rvWeaponButton = nullptr;
+  NewPickaxeDialog* newWeaponDialog = nullptr;
+  GameObject* skinsButton = nullptr;
+  GameObject* shopButton = nullptr;
+  GameObject* upgradesButton = nullptr;
+  GameObject* offlineCoinsButton = nullptr;
+  GameObject* giftboxDialog = nullptr;
+  Text* levelLabel = nullptr;
+  GameObject* mainMenuParent = nullptr;
+  ScriptableEvent* onGridChange = nullptr;
+  ScriptableEvent* onNewMaxWeapon = nullptr;
+  ScriptableEvent* onGiftboxClick = nullptr;
+  StartGameButton* startGameButton = nullptr;
+  GameMessagesManager* gameMessageManager = nullptr;  // null: the shared one
+  DiggerGameBalance* gameBalance = nullptr;           // null: the shared one
+  AdsManager* adsManager = nullptr;                   // null: the shared one
+  TutorialController* tutorialController = nullptr;
+  // Features whose screens are not in the game yet open this panel.
+  ComingSoonPanel* comingSoonPanel = nullptr;
+
+  ScreenType GetScreenType() const override { return ScreenType::Lobby; }
+  void Show() override;
+  void UpdateButtons();
+
+  void OnEvent(ScriptableEvent& e) override;
+  void OnPlayerDataChanged(PlayerData& data, PlayerData::DataType dataType, int amount) override;
+
+  void OnBuyWeaponButtonClick();
+  void OnBuyWeaponForAdsClick();
+  void RewardedAdsDidFinish(bool success);
+  void OnStartGameClick();
+  void OnControlPointerDown();
+  void ShowGoToArena(bool value);
+  // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
+  void OnFeatureClick(const std::string& featureKey);
+  void OnSettingsClick();
+
+  int WeaponPrice() const { return _weaponPrice; }
+  int WeaponId() const { return _weaponId; }
+  int RVWeaponId() const { return _rvWeaponId; }
+  const std::string& WeaponName() const { return _weaponName; }
+  bool IsLobbyBusy() const { return _isBusy; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  bool IsTutorialVisit() const;
+  GameMessagesManager& Messages() const;
+  AdsManager& Ads() const;
+
+  int _weaponPrice = FIRST_PRICE;
+  int _weaponId = 1;
+  int _rvWeaponId = 1;
+  std::string _weaponName;
+  bool _isBusy = false;
+};
+
+}  // namespace ow::game

@@ -1,0 +1,108 @@
+#include "game/merge/TutorialController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/merge/MergeController.h"
+#include "game/merge/TutorialPointer.h"
+#include "game/merge/TutorialPointerClicker.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace ow::game {
+
+PlayerData& TutorialController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+
+bool TutorialController::IsTutorialTime() const {
+  const PlayerData& profile = Profile();
+  return profile.CurrentWin == 1 && profile.CurrentAttempt < 2;
+}
+
+int TutorialController::CalculatePlayerPower() const {
+  const PickaxesDB& catalogue = db ? *db : DataAssets::Get<PickaxesDB>();
+  int power = 0;
+  for (int entry : Profile().OwnedWeapons)
+    if (entry > 0) power += catalogue.Get(entry).dmg;
+  return power;
+}
+
+void TutorialController::OnLobbyShow() {
+  PlayerData& profile = Profile();
+  // A player who lost the first attempt with no coins and too weak a wheel could never
+  // get past the level: they get the coins for one more pickaxe.
+  if (profile.CurrentAttempt == 1 && profile.Coins < BUG_COINS && CalculatePlayerPower() <= WEAK_POWER) {
+    profile.AddTotalCoinsGainedEvents();
+    profile.AddCoins(BUG_COINS, true);
+    AnalyticsManager::SoftGained(BUG_COINS_SOURCE, BUG_COINS, profile.TotalCoinsGainedEvents);
+  }
+  NextStep();
+}
+
+void TutorialController::NextStep() {
+  if (tapFinger) {
+    tapFinger->GetGameObject().SetActive(false);
+    tapFinger->Show(false);
+  }
+  if (tutorialPointer) tutorialPointer->Show(false, Vector3::Zero(), Vector3::Zero());
+  if (blackBack) blackBack->GetGameObject().SetActive(false);
+
+  switch (Profile().CurrentAttempt) {
+    case 0:
+      NextStepFirstPart();
+      break;
+    case 1:
+      NextStepSecondPart();
+      break;
+    default:
+      break;
+  }
+}
+
+void TutorialController::NextStepFirstPart() {
+  if (!mergeController) return;
+  if (Profile().Coins > 0) {
+    TapHint(buyWeaponButton);
+  } else if (mergeController->CanMergeGrid()) {
+    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ());
+  } else if (mergeController->HasWeaponInTheField()) {
+    DragHint(mergeController->GetMergePosI(), mergeController->GetDefaultPlayerSlot());
+  } else {
+    TapHint(startGameButton);
+  }
+}
+
+void TutorialController::NextStepSecondPart() {
+  if (_secondPartIsOver || !mergeController) return;
+  if (mergeController->CanMergeInventory()) {
+    DragHint(mergeController->GetMergePosJ(), mergeController->GetMergePosI());
+    _secondPartIsOver = true;
+  } else if (mergeController->CanMergeGridToInventory()) {
+    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ());
+  } else if (Profile().Coins > 0 && CalculatePlayerPower() <= WEAK_POWER) {
+    TapHint(buyWeaponButton);
+  }
+}
+
+void TutorialController::TapHint(Transform* target) {
+  if (!target) return;
+  ShowBlackBack(*target);
+  if (!tapFinger) return;
+  tapFinger->Show(true);
+  tapFinger->GetTransform().SetPosition(target->Position());
+}
+
+void TutorialController::DragHint(Vector3 from, Vector3 to) {
+  if (tutorialPointer) tutorialPointer->Show(true, from, to);
+}
+
+void TutorialController::ShowBlackBack(Transform& target) {
+  if (!blackBack) return;
+  blackBack->GetGameObject().SetActive(true);
+  // Only among siblings: a target elsewhere in the tree cannot be lifted above it.
+  if (blackBack->Parent() != target.Parent()) return;
+  while (blackBack->GetSiblingIndex() > target.GetSiblingIndex())
+    blackBack->SetSiblingIndex(blackBack->GetSiblingIndex() - 1);
+}
+
+}  // namespace ow::game
