@@ -23,7 +23,7 @@ void DiggerWheel::OnGameStart(IDigLevelEvents* owner, int critChance) {
     slot->CheckWeapon();
     if (slot->HasWeapon()) {
       WeaponVisual* visual = slot->GetWeapon();
-      PickaxeData record = pickaxes.Get(visual ? visual->weaponId : 0);
+      PickaxeData record = pickaxes.Get(visual ? visual->WeaponId() : 0);
       slot->Initialize(static_cast<float>(record.hp), record.dmg, critChance, this);
       slot->UpdateWeaponVisualByHP();
     } else {

@@ -105,11 +105,14 @@ GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
 GameObject* DiggerWheelBuilder::BuildPickaxeModel(int weaponId, Color headColor, Transform* mount) {
   GameObject* model = GameObject::Create("Pickaxe", mount);
   auto* visual = model->AddComponent<WeaponVisual>();
-  visual->weaponId = weaponId;
   AddMesh(*Part("Handle", model->GetTransform(), {0, -0.05f, 0}), Mesh::Box({0.07f, 0.5f, 0.07f}),
           Color::FromHex(0x8B5A2BFF));
   GameObject* blade = Part("Blade", model->GetTransform(), {0, 0.2f, 0});
-  visual->meshRenderer = AddMesh(*blade, Mesh::BeveledBox({0.5f, 0.12f, 0.1f}, 0.03f), headColor);
+  MeshRenderer* head = AddMesh(*blade, Mesh::BeveledBox({0.5f, 0.12f, 0.1f}, 0.03f), headColor);
+  visual->mesh = blade;
+  PickaxeData record;
+  record.id = weaponId;
+  visual->SetData(record, head->mesh, nullptr);
   return model;
 }
 

@@ -60,7 +60,7 @@ void PickaxeIngame::BeDead() { GetGameObject().SetActive(false); }
 void PickaxeIngame::UpdateWeaponVisualByHP() {
   const WeaponOverheatAnimation& wear =
       overheatAnimation ? *overheatAnimation : DataAssets::Get<WeaponOverheatAnimation>();
-  if (WeaponVisual* visual = _weaponVisual.Get()) wear.UpdateWeapon(hp, _maxHp, visual->meshRenderer);
+  if (WeaponVisual* visual = _weaponVisual.Get()) wear.UpdateWeapon(hp, _maxHp, visual->GetRenderer());
 }
 
 void PickaxeIngame::OnTriggerEnter2D(Collider2D& other) {

@@ -1,19 +1,43 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/tween/Tween.h"
+#include "game/digging/PickaxeData.h"
 
 namespace ow {
+class GameObject;
+class Material;
+class Mesh;
 class Renderer;
-}
+}  // namespace ow
 
 namespace ow::game {
 
-// A pickaxe model: which pickaxe it is and the renderer its wear colour goes to. The
-// merge board puts these on the wheel's slot mounts.
+// A pickaxe model: which pickaxe it shows and the renderer its wear colour goes to. The
+// merge board puts these on the wheel's slot mounts; the wheel reads them at level start.
 class WeaponVisual final : public Component {
  public:
-  int weaponId = 1;
-  Renderer* meshRenderer = nullptr;
+  static constexpr float PUNCH_SECONDS = 0.25f;
+  static constexpr int PUNCH_VIBRATO = 5;
+
+  GameObject* mesh = nullptr;  // the child that carries the mesh renderer
+
+  int WeaponId() const { return _weaponId; }
+  // Shows pickaxe `data` with the given model; the material is shared, not copied.
+  void SetData(const PickaxeData& data, std::shared_ptr<Mesh> model, std::shared_ptr<Material> material);
+  // The merge punch: scale and a flip about x. Both tweens are made once and replayed.
+  void ShowMergeEffect();
+  Renderer* GetRenderer() const { return _meshRenderer; }
+
+  void OnDestroy() override;
+
+ private:
+  int _weaponId = 0;
+  Renderer* _meshRenderer = nullptr;
+  Tween _scaleT;
+  Tween _rotT;
 };
 
 }  // namespace ow::game

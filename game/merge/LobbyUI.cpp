@@ -155,6 +155,14 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 
+std::string LobbyUI::OpenDialogName() const {
+  const GameObject* dialogs[] = {newWeaponDialog ? &newWeaponDialog->GetGameObject() : nullptr, giftboxDialog,
+                                 comingSoonPanel ? &comingSoonPanel->GetGameObject() : nullptr};
+  for (const GameObject* dialog : dialogs)
+    if (dialog && dialog->ActiveInHierarchy()) return dialog->Name();
+  return "None";
+}
+
 void LobbyUI::OnSettingsClick() { Messages().ShowSettings(); }
 
 }  // namespace ow::game

@@ -81,6 +81,8 @@ class LobbyUI final : public SingleScreen,
   int RVWeaponId() const { return _rvWeaponId; }
   const std::string& WeaponName() const { return _weaponName; }
   bool IsLobbyBusy() const { return _isBusy; }
+  // The object name of the dialog open over the lobby, "None" when there is none.
+  std::string OpenDialogName() const;
 
   void OnEnable() override;
   void OnDisable() override;

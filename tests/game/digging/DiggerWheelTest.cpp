@@ -44,7 +44,7 @@ class DiggerWheelTest : public DigScene {
   PickaxeIngame& SlotAt(int i) const { return *wheel->slots[static_cast<size_t>(i)]; }
   Collider2D& BodyOf(OreBox* block) const { return *block->GetComponent<BoxCollider2D>(); }
   Color WearColor(int i) const {
-    return SlotAt(i).GetWeapon()->meshRenderer->GetMaterial().GetColor(Material::MAIN_COLOR);
+    return SlotAt(i).GetWeapon()->GetRenderer()->GetMaterial().GetColor(Material::MAIN_COLOR);
   }
 
   PickaxesDB pickaxes;

@@ -1,0 +1,446 @@
+#include "game/merge/MergeController.h"
+
+#include <cmath>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics3d/LayerMask.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/Tween.h"
+#include "engine/tween/Tweens.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/SingletonUpdater.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkillType.h"
+#include "game/digging/WeaponVisual.h"
+#include "game/feedback/FxManager.h"
+#include "game/feedback/SoundManager.h"
+#include "game/merge/GiftBoxFx.h"
+#include "game/merge/MergeArt.h"
+#include "game/merge/WeaponsPool.h"
+#include "game/services/AnalyticsManager.h"
+
+namespace ow::game {
+
+const int MergeController::FIELD_SIZE = COLUMNS * ROWS;
+
+namespace {
+// Half a board and a cell: from the centre cell to the board's lower left corner.
+constexpr float CORNER_OFFSET = 2.4f;
+constexpr float NO_DISTANCE = 10000.0f;
+constexpr size_t LUCKY_MERGE = static_cast<size_t>(SkillType::LuckyMerge);
+constexpr size_t LUCKY_PICKAXE = static_cast<size_t>(SkillType::LuckyPickaxe);
+
+bool Chance(int percent) { return Random::Range(0, 100) < percent; }
+
+Transform* FirstChild(Transform* t) { return t && t->ChildCount() > 0 ? t->GetChild(0) : t; }
+
+int UpgradeLevel(const PlayerData& profile, size_t skill) {
+  return skill < profile.Upgrades.size() ? profile.Upgrades[skill] : 0;
+}
+}  // namespace
+
+int& MergeController::Entry(int index) { return playerData->OwnedWeapons[static_cast<size_t>(index)]; }
+
+int MergeController::EntryAt(int index) const {
+  if (!playerData || index < 0 || static_cast<size_t>(index) >= playerData->OwnedWeapons.size()) return 0;
+  return playerData->OwnedWeapons[static_cast<size_t>(index)];
+}
+
+GameObject* MergeController::ObjectAt(int index) const {
+  return index >= 0 && index < PLACE_COUNT ? _numbersT[static_cast<size_t>(index)] : nullptr;
+}
+
+Vector3 MergeController::PlaceOf(int index) const {
+  if (index < 0 || index >= PLACE_COUNT || !grid[static_cast<size_t>(index)]) return Vector3::Zero();
+  return grid[static_cast<size_t>(index)]->Position();
+}
+
+void MergeController::OnAwake() {
+  if (!playerData) playerData = &DataAssets::Get<PlayerData>();
+  if (!skillsData) skillsData = &DataAssets::Get<PlayerSkillsData>();
+  if (!pickaxesDB) pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  if (!art) art = &DataAssets::Get<MergeArt>();
+  // The profile keeps 17 entries; a list cut short by a bad save reads as empty places.
+  if (playerData->OwnedWeapons.size() < PLACE_COUNT) playerData->OwnedWeapons.resize(PLACE_COUNT, 0);
+  if (grid[4]) {
+    Vector3 centre = grid[4]->Position();
+    _leftBottom = {centre.x - CORNER_OFFSET, centre.y - CORNER_OFFSET, 0};
+  }
+  _groundLayerMask = LayerMask::GetMask({GROUND_LAYER});
+  _highlightObj = cellHighlight ? &cellHighlight->GetGameObject() : nullptr;
+  _invSlotHighlightObj = invSlotHighlight ? &invSlotHighlight->GetGameObject() : nullptr;
+  if (_highlightObj) _highlightObj->SetActive(false);
+  if (_invSlotHighlightObj) _invSlotHighlightObj->SetActive(false);
+  _randomIndexes.reserve(static_cast<size_t>(FIELD_SIZE));
+  LoadBoard();
+}
+
+void MergeController::LoadBoard() {
+  _currentMaxNumber = 0;
+  for (int i = 0; i < PLACE_COUNT; ++i) {
+    _numbersT[static_cast<size_t>(i)] = nullptr;
+    if (!grid[static_cast<size_t>(i)]) continue;
+    int v = EntryAt(i);
+    if (v > 0 && weaponsPool) {
+      GameObject* obj = Spawn(*weaponsPool, i);
+      ShowPickaxe(*obj, v);
+      if (v > _currentMaxNumber) _currentMaxNumber = v;
+    } else if (v < 0 && giftboxPool) {
+      GameObject* obj = Spawn(*giftboxPool, i);
+      if (auto* fx = obj->GetComponentInChildren<GiftBoxFx>()) fx->ShowClosed();
+    }
+  }
+  CanMergeGrid();
+}
+
+GameObject* MergeController::Spawn(WeaponsPool& pool, int index) {
+  GameObject* obj = pool.Pop();
+  obj->SetActive(true);
+  Transform& t = obj->GetTransform();
+  Tweens::Kill(&t);
+  t.SetParent(FirstChild(grid[static_cast<size_t>(index)]), true);
+  t.SetLocalPosition(Vector3::Zero());
+  t.SetLocalRotation(Quaternion::Identity());
+  t.SetLocalScale(Vector3::One());
+  _numbersT[static_cast<size_t>(index)] = obj;
+  return obj;
+}
+
+void MergeController::ShowPickaxe(GameObject& obj, int id) const {
+  PickaxeData data = pickaxesDB->Get(id);
+  art->Dress(obj, data);
+}
+
+void MergeController::OnEnable() {
+  ManagedUpdateMono::OnEnable();
+  if (onGiftBoxOpen) onGiftBoxOpen->Subscribe(this);
+}
+
+void MergeController::OnDisable() {
+  ManagedUpdateMono::OnDisable();
+  if (playerData) playerData->SaveOwnedNumbers(true);
+  if (onGiftBoxOpen) onGiftBoxOpen->Unsubscribe(this);
+}
+
+void MergeController::OnApplicationFocus(bool focus) { AnalyticsManager::OnApplicationFocus(focus); }
+
+void MergeController::UpdateInputState() {
+  if (Input::GetMouseButtonDown(0) && _pointerDown) {
+    _currentInputState = InputState::MouseDown;
+  } else if (Input::GetMouseButtonUp(0)) {
+    _pointerDown = false;
+    _currentInputState = InputState::MouseUp;
+  } else {
+    _currentInputState = Input::GetMouseButton(0) ? InputState::MousePress : InputState::None;
+  }
+}
+
+int MergeController::PlaceAt(Vector3 p) const {
+  int column = static_cast<int>(std::floor((p.x - _leftBottom.x) * UNDER_CELL_SIZE));
+  int row = static_cast<int>(std::floor((p.y - _leftBottom.y) * UNDER_CELL_SIZE));
+  if (column >= 0 && column < COLUMNS && row >= 0 && row < ROWS) return row * COLUMNS + column;
+  if (!playerT) return -1;
+  Vector3 wheel = playerT->Position();
+  float dx = p.x - wheel.x, dy = p.y - wheel.y;
+  if (dx * dx + dy * dy > WHEEL_ZONE_SQR) return -1;
+  int best = FIELD_SIZE;
+  float bestDistance = NO_DISTANCE;
+  for (int i = FIELD_SIZE; i < PLACE_COUNT; ++i) {
+    if (!grid[static_cast<size_t>(i)]) continue;
+    Vector3 slot = grid[static_cast<size_t>(i)]->Position();
+    float sx = slot.x - p.x, sy = slot.y - p.y;
+    float distance = sx * sx + sy * sy;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = i;
+    }
+  }
+  return best;
+}
+
+void MergeController::ManagedUpdate(float /*dT*/) {
+  if (_highlightObj) _highlightObj->SetActive(false);
+  if (_invSlotHighlightObj) _invSlotHighlightObj->SetActive(false);
+  UpdateInputState();
+  if (_currentInputState == InputState::None) return;
+
+  Camera* camera = Camera::Main();
+  int hitCount = 0;
+  if (camera) {
+    Vector2 pointer = Input::MousePosition();
+    Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
+    hitCount = Physics::Raycast(ray.origin, ray.direction, _hits, RAY_LENGTH, _groundLayerMask);
+  }
+  if (hitCount == 0) {
+    Drop(-1);
+    return;
+  }
+  Vector3 p = _hits[0].point;
+  if (currentObjContainer) currentObjContainer->SetPosition(p);
+  int place = PlaceAt(p);
+  if (place >= 0) {
+    HandlePlace(place);
+  } else if (_currentInputState == InputState::MouseUp) {
+    Drop(-1);
+  }
+}
+
+void MergeController::ShowMarker(int c) {
+  Transform* marker = c < FIELD_SIZE ? cellHighlight : invSlotHighlight;
+  Transform* place = grid[static_cast<size_t>(c)];
+  if (!marker || !place) return;
+  marker->GetGameObject().SetActive(true);
+  marker->SetPosition(place->Position());
+  marker->SetRotation(place->Rotation());
+}
+
+void MergeController::HandlePlace(int c) {
+  switch (_currentInputState) {
+    case InputState::MouseDown: {
+      ShowMarker(c);
+      if (EntryAt(c) < 0) {
+        TapGiftBox(c);
+      } else if (GameObject* obj = _numbersT[static_cast<size_t>(c)]; obj && _sourceCell < 0) {
+        _sourceCell = c;
+        Transform& t = obj->GetTransform();
+        Tweens::Kill(&t);
+        t.SetParent(FirstChild(currentObjContainer), true);
+        t.SetLocalPosition(Vector3::Zero());
+        t.SetLocalScale(Vector3::One());
+        t.SetLocalRotation(Quaternion::Identity());
+      }
+      break;
+    }
+    case InputState::MouseUp:
+      Drop(c);
+      break;
+    case InputState::MousePress:
+      if (_sourceCell >= 0) ShowMarker(c);
+      break;
+    case InputState::None:
+      break;
+  }
+}
+
+void MergeController::Drop(int c) {
+  if (_sourceCell < 0) return;
+  if (c < 0 || c == _sourceCell || EntryAt(c) < 0) {
+    ReturnHeld();
+  } else if (!_numbersT[static_cast<size_t>(c)]) {
+    PutInto(c);
+  } else {
+    TryMerge(c);
+  }
+}
+
+void MergeController::Settle(GameObject& obj, int c, Ease ease) const {
+  Transform& t = obj.GetTransform();
+  t.SetParent(FirstChild(grid[static_cast<size_t>(c)]), true);
+  Tween::LocalMove(t, Vector3::Zero(), SETTLE_SECONDS).SetEase(ease);
+  Tween::Scale(t, Vector3::One(), SETTLE_SECONDS).SetEase(ease);
+  Tween::LocalRotate(t, Vector3::Zero(), SETTLE_SECONDS).SetEase(ease);
+}
+
+void MergeController::Sound(Vector3 at, SoundEffectType type) const {
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlaySoundAtPosition(at, type, false);
+}
+
+void MergeController::ReturnHeld() {
+  GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)];
+  if (obj) Settle(*obj, _sourceCell, Ease::OutBack);
+  _sourceCell = -1;
+  if (obj) Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
+}
+
+void MergeController::PutInto(int c) {
+  GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)];
+  Settle(*obj, c, Ease::OutSine);
+  _numbersT[static_cast<size_t>(c)] = obj;
+  auto* visual = obj->GetComponent<WeaponVisual>();
+  Entry(c) = visual ? visual->WeaponId() : Entry(_sourceCell);
+  _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
+  Entry(_sourceCell) = 0;
+  _sourceCell = -1;
+  if (onGridChange) onGridChange->Invoke();
+  Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
+}
+
+void MergeController::TryMerge(int c) {
+  int a = Entry(_sourceCell);
+  int b = Entry(c);
+  int maxId = pickaxesDB->GetMaxId();
+  if (a != b || a >= maxId) {
+    ReturnHeld();
+    return;
+  }
+  int newId = a + 1;
+  bool lucky = false;
+  if (a < maxId - 1) {
+    int chance = skillsData->GetValueByType(SkillType::LuckyMerge, UpgradeLevel(*playerData, LUCKY_MERGE));
+    if (Chance(chance)) {
+      newId = a + 2;
+      lucky = true;
+    }
+  }
+  Vector3 at = PlaceOf(c);
+  if (lucky) {
+    if (FxManager* fx = FxManager::Instance()) {
+      Camera* camera = Camera::Main();
+      if (lobbyUI && camera)
+        fx->SpawnUIEffect(FxType::LuckyLabel, camera->WorldToScreenPoint(at), lobbyUI);
+      else
+        fx->SpawnGameUIEffect(FxType::LuckyLabel, at);
+    }
+  }
+  Sound(at, lucky ? SoundEffectType::character_upgrade : SoundEffectType::pickaxe_merge);
+
+  GameObject* held = _numbersT[static_cast<size_t>(_sourceCell)];
+  if (weaponsPool) weaponsPool->Push(held);
+  _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
+  Entry(_sourceCell) = 0;
+  _sourceCell = -1;
+
+  if (newId > maxId) newId = maxId;
+  GameObject* target = _numbersT[static_cast<size_t>(c)];
+  ShowPickaxe(*target, newId);
+  if (auto* visual = target->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
+  Entry(c) = newId;
+  if (newId > _currentMaxNumber) {
+    _currentMaxNumber = newId;
+    if (!playerData->IsWeaponRevealed(newId) && onNewMaxWeapon) {
+      onNewMaxWeapon->IntParameter = newId;
+      onNewMaxWeapon->Invoke();
+    }
+  }
+  if (onGridChange) onGridChange->Invoke();
+}
+
+void MergeController::OnPlayerBoughtWeapon(int weaponId) {
+  int chance = skillsData->GetValueByType(SkillType::LuckyPickaxe, UpgradeLevel(*playerData, LUCKY_PICKAXE));
+  if (Chance(chance))
+    AddGiftBox();
+  else
+    AddWeapon(weaponId, -1);
+}
+
+int MergeController::RandomFreeCell() {
+  _randomIndexes.clear();
+  for (int i = 0; i < FIELD_SIZE; ++i)
+    if (!_numbersT[static_cast<size_t>(i)] && grid[static_cast<size_t>(i)]) _randomIndexes.push_back(i);
+  if (_randomIndexes.empty()) return -1;
+  return _randomIndexes[static_cast<size_t>(Random::Range(0, static_cast<int>(_randomIndexes.size())))];
+}
+
+void MergeController::AddWeapon(int value, int cellIndex) {
+  int c = cellIndex < 0 ? RandomFreeCell() : cellIndex;
+  // Callers check CanAddNumber first; a full board keeps what it has.
+  if (c < 0 || c >= PLACE_COUNT || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;
+  GameObject* obj = Spawn(*weaponsPool, c);
+  Entry(c) = value;
+  ShowPickaxe(*obj, value);
+  if (auto* visual = obj->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
+  if (onGridChange) onGridChange->Invoke();
+}
+
+void MergeController::AddGiftBox() {
+  int c = RandomFreeCell();
+  if (c < 0 || !giftboxPool) return;
+  GameObject* obj = Spawn(*giftboxPool, c);
+  Entry(c) = -1;
+  if (auto* fx = obj->GetComponentInChildren<GiftBoxFx>()) fx->Show();
+  if (onGridChange) onGridChange->Invoke();
+  Sound(obj->GetTransform().Position(), SoundEffectType::pickaxe_merge);
+}
+
+void MergeController::TapGiftBox(int c) {
+  if (_currentGiftBoxIndex >= 0) return;
+  GameObject* obj = _numbersT[static_cast<size_t>(c)];
+  if (auto* fx = obj ? obj->GetComponentInChildren<GiftBoxFx>() : nullptr) fx->Hide();
+  _currentGiftBoxIndex = c;
+  Sound(PlaceOf(c), SoundEffectType::button_click);
+  if (playerData->CurrentWin < EARLY_GIFT_LEVELS) {
+    auto waited = std::make_shared<float>(0.0f);
+    StartRoutine([this, waited] {
+      *waited += Time::DeltaTime();
+      if (*waited < EARLY_GIFT_SECONDS) return true;
+      OpenGiftbox(EARLY_GIFT_PICKAXE);
+      return false;
+    });
+  } else if (onGiftBoxClick) {
+    onGiftBoxClick->Invoke();
+  }
+}
+
+void MergeController::OnEvent(ScriptableEvent& e) { OpenGiftbox(e.IntParameter); }
+
+void MergeController::OpenGiftbox(int weaponId) {
+  int c = _currentGiftBoxIndex;
+  if (c < 0) return;
+  if (GameObject* box = _numbersT[static_cast<size_t>(c)]; box && giftboxPool) giftboxPool->Push(box);
+  _numbersT[static_cast<size_t>(c)] = nullptr;
+  Entry(c) = 0;
+  AddWeapon(weaponId, c);
+  Sound(PlaceOf(c), SoundEffectType::pickaxe_merge);
+  _currentGiftBoxIndex = -1;
+}
+
+bool MergeController::CanAddNumber() const {
+  for (int i = 0; i < FIELD_SIZE; ++i)
+    if (!_numbersT[static_cast<size_t>(i)]) return true;
+  return false;
+}
+
+bool MergeController::CanStartGame() const {
+  for (int i = FIELD_SIZE; i < PLACE_COUNT; ++i)
+    if (_numbersT[static_cast<size_t>(i)]) return true;
+  return false;
+}
+
+// The lowest first index in firstFrom..firstTo with a partner in partnerFrom..partnerTo
+// (after the first one when partnerAfterFirst), and that partner's lowest index.
+bool MergeController::FindPair(int firstFrom, int firstTo, int partnerTo, bool partnerAfterFirst, int partnerFrom) {
+  for (int i = firstFrom; i <= firstTo; ++i) {
+    int v = EntryAt(i);
+    if (v == 0) continue;
+    for (int j = partnerAfterFirst ? i + 1 : partnerFrom; j <= partnerTo; ++j) {
+      if (EntryAt(j) == v) {
+        _canMergeI = i;
+        _canMergeJ = j;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+bool MergeController::CanMergeGrid() { return FindPair(0, FIELD_SIZE - 2, FIELD_SIZE - 1, true, 0); }
+
+bool MergeController::CanMergeInventory() { return FindPair(FIELD_SIZE, PLACE_COUNT - 2, PLACE_COUNT - 1, true, 0); }
+
+bool MergeController::CanMergeGridToInventory() {
+  return FindPair(0, FIELD_SIZE - 1, PLACE_COUNT - 1, false, FIELD_SIZE);
+}
+
+bool MergeController::HasWeaponInTheField() {
+  for (int i = 0; i < FIELD_SIZE; ++i) {
+    if (EntryAt(i) > 0) {
+      _canMergeI = i;
+      return true;
+    }
+  }
+  _canMergeI = FIELD_SIZE;
+  return false;
+}
+
+Vector3 MergeController::GetDefaultPlayerSlot() const {
+  return PlaceOf(static_cast<int>(playerData ? playerData->OwnedWeapons.size() : PLACE_COUNT) - 4);
+}
+
+}  // namespace ow::game

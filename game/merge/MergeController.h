@@ -1,0 +1,138 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Math.h"
+#include "engine/physics3d/Physics.h"
+#include "engine/tween/Ease.h"
+#include "game/core/events/ManagedUpdateMono.h"
+#include "game/core/events/ScriptableEvent.h"
+#include "game/feedback/SoundEffectType.h"
+
+namespace ow {
+class GameObject;
+class Transform;
+}  // namespace ow
+
+namespace ow::game {
+
+class MergeArt;
+class PickaxesDB;
+class PlayerData;
+class PlayerSkillsData;
+class WeaponsPool;
+
+// The merge board: 3 x 3 cells and the wheel's 8 slots, one index space 0..16 shared with
+// PlayerData::OwnedWeapons (cells row x 3 + column, then the slots). The player drags
+// pickaxes between places, drops one on an equal one to merge them into the next id and
+// taps gift boxes to open them. Every change rewrites the profile's list in memory; the
+// list is saved when the board is disabled.
+class MergeController final : public ManagedUpdateMono, public ScriptableEvent::IListener {
+ public:
+  enum class InputState { MouseDown = 0, MouseUp = 1, MousePress = 2, None = 3 };
+
+  static constexpr int COLUMNS = 3;
+  static constexpr int ROWS = 3;
+  static const int FIELD_SIZE;
+  static constexpr float CELL_SIZE = 1.6f;
+  static constexpr float UNDER_CELL_SIZE = 0.625f;
+  static constexpr int PLACE_COUNT = 17;
+  static constexpr float WHEEL_ZONE_SQR = 13.0f;  // squared radius of the drop zone around the wheel
+  static constexpr float RAY_LENGTH = 100.0f;
+  static constexpr float SETTLE_SECONDS = 0.25f;
+  static constexpr float EARLY_GIFT_SECONDS = 0.5f;
+  static constexpr int EARLY_GIFT_LEVELS = 3;  // below this level a gift box opens by itself
+  static constexpr int EARLY_GIFT_PICKAXE = 4;
+  static constexpr const char* GROUND_LAYER = "Water";
+
+  PlayerData* playerData = nullptr;
+  PlayerSkillsData* skillsData = nullptr;
+  WeaponsPool* weaponsPool = nullptr;
+  WeaponsPool* giftboxPool = nullptr;
+  PickaxesDB* pickaxesDB = nullptr;
+  std::array<Transform*, PLACE_COUNT> grid{};  // content goes under each one's first child
+  Transform* playerT = nullptr;                // the wheel: centre of its drop zone
+  Transform* currentObjContainer = nullptr;    // follows the pointer; the held pickaxe under its first child
+  ScriptableEvent* onGridChange = nullptr;
+  ScriptableEvent* onNewMaxWeapon = nullptr;
+  Transform* cellHighlight = nullptr;
+  Transform* invSlotHighlight = nullptr;
+  ScriptableEvent* onGiftBoxClick = nullptr;
+  ScriptableEvent* onGiftBoxOpen = nullptr;
+  Transform* lobbyUI = nullptr;  // parent of the lucky-merge label
+  MergeArt* art = nullptr;       // pickaxe models by id; null: the shared one
+
+  void OnAwake();
+  void ManagedUpdate(float dT) override;
+  void OnControlPointerDown() { _pointerDown = true; }
+  void OnPlayerBoughtWeapon(int weaponId);
+  void AddWeapon(int value, int cellIndex);
+  void AddGiftBox();
+  bool CanAddNumber() const;
+  bool CanStartGame() const;
+  bool CanMergeGrid();
+  bool CanMergeInventory();
+  bool CanMergeGridToInventory();
+  bool HasWeaponInTheField();
+  Vector3 GetMergePosI() const { return PlaceOf(_canMergeI); }
+  Vector3 GetMergePosJ() const { return PlaceOf(_canMergeJ); }
+  Vector3 GetDefaultPlayerSlot() const;
+  void OnEvent(ScriptableEvent& e) override;
+  void OpenGiftbox(int weaponId);
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnApplicationFocus(bool focus) override;
+
+  // For the lobby, the tutorial and scripts.
+  int SourceCell() const { return _sourceCell; }
+  int CurrentGiftBoxIndex() const { return _currentGiftBoxIndex; }
+  int CurrentMaxNumber() const { return _currentMaxNumber; }
+  int CanMergeI() const { return _canMergeI; }
+  int CanMergeJ() const { return _canMergeJ; }
+  InputState CurrentInputState() const { return _currentInputState; }
+  GameObject* ObjectAt(int index) const;
+  Vector3 LeftBottom() const { return _leftBottom; }
+  // The place a world point falls on: a board cell, the nearest wheel slot inside the
+  // wheel's zone, or -1.
+  int PlaceAt(Vector3 p) const;
+
+ private:
+  void LoadBoard();
+  GameObject* Spawn(WeaponsPool& pool, int index);
+  void ShowPickaxe(GameObject& obj, int id) const;
+  void UpdateInputState();
+  void HandlePlace(int c);
+  void ShowMarker(int c);
+  void TapGiftBox(int c);
+  void Drop(int c);
+  void ReturnHeld();
+  void PutInto(int c);
+  void TryMerge(int c);
+  int RandomFreeCell();
+  bool FindPair(int firstFrom, int firstTo, int partnerTo, bool partnerAfterFirst, int partnerFrom);
+  void Settle(GameObject& obj, int c, Ease ease) const;
+  void Sound(Vector3 at, SoundEffectType type) const;
+  Vector3 PlaceOf(int index) const;
+  int& Entry(int index);
+  int EntryAt(int index) const;
+
+  std::array<GameObject*, PLACE_COUNT> _numbersT{};
+  int _sourceCell = -1;
+  GameObject* _highlightObj = nullptr;
+  GameObject* _invSlotHighlightObj = nullptr;
+  int _currentMaxNumber = 0;
+  int _currentGiftBoxIndex = -1;
+  InputState _currentInputState = InputState::None;
+  bool _pointerDown = false;
+  int _canMergeI = -1;
+  int _canMergeJ = -1;
+  std::vector<int> _randomIndexes;
+  std::array<RaycastHit, 8> _hits{};
+  Vector3 _leftBottom{-2.5f, -2.5f, 0};
+  std::uint32_t _groundLayerMask = 0;
+};
+
+}  // namespace ow::game

@@ -1,0 +1,343 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "game/core/events/ScriptableEvents.h"
+#include "game/core/profile/TextKeys.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/PickaxeIngame.h"
+#include "game/merge/GiftBoxFx.h"
+#include "game/merge/MergeEvents.h"
+#include "tests/game/merge/MergeScene.h"
+
+namespace ow::game::test {
+namespace {
+
+class MergeControllerTest : public MergeScene {
+ protected:
+  // Board cells 0..8 and wheel slots 9..16 as two short lists, the rest empty.
+  void Set(std::vector<int> cells, std::vector<int> slots = {}) {
+    cells.resize(9, 0);
+    slots.resize(8, 0);
+    owned() = cells;
+    owned().insert(owned().end(), slots.begin(), slots.end());
+  }
+  static void LuckyMergeLevel(int level) { profile().Upgrades[3] = level; }
+  static void LuckyPickaxeLevel(int level) { profile().Upgrades[0] = level; }
+  int CountOf(int value) const {
+    int n = 0;
+    for (int v : profile().OwnedWeapons) n += v == value ? 1 : 0;
+    return n;
+  }
+};
+
+TEST_F(MergeControllerTest, LoadsPickaxesAndClosedGiftBoxesFromTheProfile) {
+  Set({3, -1, 0, 0, 5}, {2});
+  Open();
+  ExpectInvariant();
+  EXPECT_EQ(mc->CurrentMaxNumber(), 5);
+  auto* fx = mc->ObjectAt(1)->GetComponentInChildren<GiftBoxFx>();
+  ASSERT_NE(fx, nullptr);
+  // Loaded closed, with no appear animation to wait for.
+  EXPECT_EQ(fx->body->LocalScale(), Vector3::One());
+  EXPECT_EQ(fx->top->LocalScale(), Vector3::One());
+  EXPECT_EQ(gridChanges.count, 0);
+  // The centre cell sets the board's corner: 1.5 cells down and left of it.
+  Vector3 centre = board.places[4]->Position();
+  EXPECT_FLOAT_EQ(mc->LeftBottom().x, centre.x - 2.4f);
+  EXPECT_FLOAT_EQ(mc->LeftBottom().y, centre.y - 2.4f);
+}
+
+TEST_F(MergeControllerTest, DropsThatReturnThePickaxeLeaveTheListAlone) {
+  struct Case {
+    const char* what;
+    int first;
+    int to;  // -1: a screen corner, off the board and the wheel's zone
+  };
+  for (Case c : {Case{"own place", 2, 0}, Case{"gift box", 2, 1}, Case{"different pickaxe", 2, 2},
+                 Case{"off the board", 2, -1}, Case{"two of the maximum", MAX_ID, 3}}) {
+    SCOPED_TRACE(c.what);
+    Set({c.first, -1, 3, MAX_ID});
+    std::vector<int> before = owned();
+    Open();
+    if (c.to < 0)
+      DragScreen(ScreenOfPlace(0), {700, 1270});
+    else
+      Drag(0, c.to);
+    EXPECT_EQ(owned(), before);
+    EXPECT_EQ(mc->SourceCell(), -1);
+    EXPECT_EQ(gridChanges.count, 0);
+    ExpectInvariant();
+    // Home again, the out-back settle run out.
+    Transform& t = mc->ObjectAt(0)->GetTransform();
+    EXPECT_NEAR(t.LocalPosition().x, 0, 1e-4f);
+    EXPECT_NEAR(t.LocalPosition().y, 0, 1e-4f);
+    EXPECT_NEAR(t.LocalScale().x, 1, 1e-4f);
+  }
+}
+
+TEST_F(MergeControllerTest, PutsIntoEmptyPlacesBetweenBoardAndWheel) {
+  Set({4}, {0, 0, 0, 2});
+  Open();
+  EXPECT_FALSE(mc->CanStartGame() && owned()[9] != 0);
+  Drag(0, 9);  // board to wheel
+  EXPECT_EQ(owned()[0], 0);
+  EXPECT_EQ(owned()[9], 4);
+  EXPECT_EQ(gridChanges.count, 1);
+  ExpectInvariant();
+  Drag(12, 8);  // wheel to board
+  EXPECT_EQ(owned()[12], 0);
+  EXPECT_EQ(owned()[8], 2);
+  Drag(9, 16);  // wheel to wheel
+  EXPECT_EQ(owned()[9], 0);
+  EXPECT_EQ(owned()[16], 4);
+  EXPECT_EQ(gridChanges.count, 3);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, APickaxeOnAWheelSlotIsWhatTheWheelArms) {
+  Set({3});
+  Open();
+  Drag(0, 13);
+  auto* digger = wheel->GetComponent<DiggerWheel>();
+  PickaxeIngame& slot = *digger->slots[4];
+  slot.CheckWeapon();
+  ASSERT_TRUE(slot.HasWeapon());
+  EXPECT_EQ(slot.GetWeapon()->WeaponId(), 3);
+  EXPECT_NE(slot.GetWeapon()->GetRenderer(), nullptr);
+  EXPECT_TRUE(mc->CanStartGame());
+}
+
+TEST_F(MergeControllerTest, MergesEqualPickaxesWithTheLuckyMergeChance) {
+  struct Case {
+    int id;
+    int luckyLevel;  // 0: chance 0, 1: chance 100
+    int result;
+  };
+  for (Case c : {Case{5, 0, 6}, Case{5, 1, 7}, Case{MAX_ID - 1, 1, MAX_ID}, Case{1, 0, 2}}) {
+    SCOPED_TRACE(std::to_string(c.id) + " lucky level " + std::to_string(c.luckyLevel));
+    Set({c.id, 0, 0, 0, c.id});
+    LuckyMergeLevel(c.luckyLevel);
+    Open();
+    Drag(0, 4);
+    EXPECT_EQ(owned()[0], 0);
+    EXPECT_EQ(owned()[4], c.result);
+    EXPECT_EQ(gridChanges.count, 1);
+    ExpectInvariant();
+  }
+}
+
+TEST_F(MergeControllerTest, MergesOnTheWheelAndAcrossToIt) {
+  Set({2}, {2, 3, 0, 3});
+  Open();
+  Drag(0, 9);  // board onto wheel
+  EXPECT_EQ(owned()[9], 3);
+  Drag(12, 10);  // wheel onto wheel
+  EXPECT_EQ(owned()[10], 4);
+  EXPECT_EQ(owned()[12], 0);
+  Drag(9, 0);  // a 3 back to the empty board
+  EXPECT_EQ(owned()[0], 3);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, ANewHighestIdRaisesItsEventOnceUnlessRevealed) {
+  Set({3, 3, 3, 3, 4});
+  Open();
+  Drag(0, 1);  // 4: not above the loaded maximum
+  EXPECT_EQ(newMax.count, 0);
+  Drag(2, 3);  // 4 again
+  Drag(1, 3);  // 5: new
+  EXPECT_EQ(newMax.count, 1);
+  EXPECT_EQ(newMax.last, 5);
+  Drag(4, 1);  // a 4 to an empty cell, no merge
+  EXPECT_EQ(newMax.count, 1);
+  // A revealed id is no news; adding never is.
+  profile().RevealedWeapons = {1, 1, 1, 1, 1, 1};
+  Set({5, 5});
+  Open();
+  Drag(0, 1);
+  EXPECT_EQ(owned()[1], 6);
+  EXPECT_EQ(newMax.count, 0);
+  mc->AddWeapon(MAX_ID, -1);
+  EXPECT_EQ(newMax.count, 0);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, PressesTheTouchAreaDidNotReportPickNothingUp) {
+  Set({2});
+  Open();
+  DragScreen(ScreenOfPlace(0), ScreenOfPlace(5), false);
+  EXPECT_EQ(owned()[0], 2);
+  EXPECT_EQ(owned()[5], 0);
+  // Pressing an empty place shows its marker and holds nothing.
+  mc->OnControlPointerDown();
+  Pointer().PointerDown(ScreenOfPlace(7));
+  Step();
+  EXPECT_TRUE(mc->cellHighlight->GetGameObject().ActiveSelf());
+  EXPECT_EQ(mc->SourceCell(), -1);
+  Pointer().PointerUp(ScreenOfPlace(7));
+  Step();
+  EXPECT_FALSE(mc->cellHighlight->GetGameObject().ActiveSelf());
+}
+
+TEST_F(MergeControllerTest, TheHeldPickaxeFollowsTheFingerAndMarksThePlaceUnderIt) {
+  Set({2});
+  Open();
+  mc->OnControlPointerDown();
+  Pointer().PointerDown(ScreenOfPlace(0));
+  Step();
+  EXPECT_EQ(mc->SourceCell(), 0);
+  Pointer().PointerMove(ScreenOfPlace(10));
+  Step();
+  Vector3 slot = board.places[10]->Position();
+  EXPECT_NEAR(board.container->Position().x, slot.x, 0.02f);
+  EXPECT_NEAR(board.container->Position().y, slot.y, 0.02f);
+  EXPECT_EQ(mc->ObjectAt(0)->GetTransform().Parent(), board.container->GetChild(0));
+  EXPECT_TRUE(mc->invSlotHighlight->GetGameObject().ActiveSelf());
+  EXPECT_FALSE(mc->cellHighlight->GetGameObject().ActiveSelf());
+  Pointer().PointerUp(ScreenOfPlace(10));
+  Step();
+  EXPECT_EQ(owned()[10], 2);
+}
+
+TEST_F(MergeControllerTest, GiftBoxesOpenThemselvesBeforeLevelThree) {
+  Set({0, -1, -1});
+  profile().CurrentWin = 2;
+  Open();
+  Tap(1);
+  EXPECT_EQ(mc->CurrentGiftBoxIndex(), 1);
+  Tap(2);  // ignored while the first opens
+  EXPECT_EQ(mc->CurrentGiftBoxIndex(), 1);
+  StepSeconds(0.3f);
+  EXPECT_EQ(owned()[1], -1);
+  StepSeconds(0.3f);
+  EXPECT_EQ(owned()[1], MergeController::EARLY_GIFT_PICKAXE);
+  EXPECT_EQ(owned()[2], -1);
+  EXPECT_EQ(mc->CurrentGiftBoxIndex(), -1);
+  EXPECT_EQ(giftClicks.count, 0);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, FromLevelThreeAGiftBoxWaitsForThePicker) {
+  Set({-1});
+  profile().CurrentWin = 3;
+  Open();
+  Tap(0);
+  EXPECT_EQ(giftClicks.count, 1);
+  StepSeconds(1.0f);
+  EXPECT_EQ(owned()[0], -1);
+  ScriptableEvent& open = ScriptableEvents::Get(MergeEvents::GIFT_BOX_OPEN);
+  open.IntParameter = 6;
+  open.Invoke();
+  EXPECT_EQ(owned()[0], 6);
+  EXPECT_EQ(mc->CurrentGiftBoxIndex(), -1);
+  EXPECT_EQ(newMax.count, 0);
+  ExpectInvariant();
+  // Dragging a gift box never picks it up; a stray open with none pending does nothing.
+  open.Invoke();
+  EXPECT_EQ(CountOf(6), 1);
+}
+
+TEST_F(MergeControllerTest, BuyingFillsARandomFreeCellOrBringsAGiftBox) {
+  Set({1, 1, 1, 1, 0, 1, 1, 1, 1});
+  Open();
+  ASSERT_TRUE(mc->CanAddNumber());
+  mc->OnPlayerBoughtWeapon(3);
+  EXPECT_EQ(owned()[4], 3);  // the one free cell
+  EXPECT_FALSE(mc->CanAddNumber());
+  EXPECT_EQ(gridChanges.count, 1);
+  ExpectInvariant();
+
+  Set({});
+  LuckyPickaxeLevel(1);  // chance 100
+  Open();
+  for (int i = 0; i < 3; ++i) mc->OnPlayerBoughtWeapon(3);
+  EXPECT_EQ(CountOf(-1), 3);
+  EXPECT_EQ(CountOf(3), 0);
+  ExpectInvariant();
+
+  // A full board takes nothing, even from a caller that did not ask first.
+  Set({2, 2, 2, 2, 2, 2, 2, 2, 2});
+  LuckyPickaxeLevel(0);
+  Open();
+  mc->OnPlayerBoughtWeapon(3);
+  mc->AddGiftBox();
+  EXPECT_EQ(CountOf(2), 9);
+  EXPECT_EQ(CountOf(3) + CountOf(-1), 0);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, BoughtPickaxesLandOnEveryFreeCellOverTime) {
+  Set({});
+  Open();
+  for (int i = 0; i < 9; ++i) mc->OnPlayerBoughtWeapon(1 + i % 2);
+  EXPECT_FALSE(mc->CanAddNumber());
+  EXPECT_EQ(CountOf(1) + CountOf(2), 9);
+  ExpectInvariant();
+}
+
+TEST_F(MergeControllerTest, PairSearchesFindTheLowestPair) {
+  struct Case {
+    std::vector<int> cells, slots;
+    bool grid, inventory, across;
+    int gridI, gridJ, acrossI, acrossJ;
+  };
+  const std::vector<Case> cases = {
+      {{1, 2, 0, 2, 1}, {}, true, false, false, 0, 4, -1, -1},
+      {{0, 3, 0, 3}, {5, 0, 5}, true, true, false, 1, 3, -1, -1},
+      {{-1, 0, -1}, {}, true, false, false, 0, 2, -1, -1},  // two gift boxes count as a pair
+      {{4}, {0, 0, 0, 4}, false, false, true, -1, -1, 0, 12},
+      {{}, {}, false, false, false, -1, -1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    Set(c.cells, c.slots);
+    Open();
+    EXPECT_EQ(mc->CanMergeGrid(), c.grid);
+    if (c.grid) {
+      EXPECT_EQ(mc->CanMergeI(), c.gridI);
+      EXPECT_EQ(mc->CanMergeJ(), c.gridJ);
+      EXPECT_EQ(mc->GetMergePosI(), board.places[static_cast<size_t>(c.gridI)]->Position());
+    }
+    EXPECT_EQ(mc->CanMergeInventory(), c.inventory);
+    EXPECT_EQ(mc->CanMergeGridToInventory(), c.across);
+    if (c.across) {
+      EXPECT_EQ(mc->CanMergeI(), c.acrossI);
+      EXPECT_EQ(mc->CanMergeJ(), c.acrossJ);
+    }
+  }
+  Set({-1, 0, 0, 0, 0, 6});
+  Open();
+  EXPECT_TRUE(mc->HasWeaponInTheField());
+  EXPECT_EQ(mc->CanMergeI(), 5);
+  Set({-1}, {1});
+  Open();
+  EXPECT_FALSE(mc->HasWeaponInTheField());
+  EXPECT_EQ(mc->CanMergeI(), 9);
+  EXPECT_EQ(mc->GetDefaultPlayerSlot(), board.places[13]->Position());
+}
+
+TEST_F(MergeControllerTest, StartNeedsAPickaxeOnTheWheel) {
+  Set({5, 5, 5});
+  Open();
+  EXPECT_FALSE(mc->CanStartGame());
+  Drag(0, 15);
+  EXPECT_TRUE(mc->CanStartGame());
+}
+
+TEST_F(MergeControllerTest, TheBoardIsSavedWhenItIsDisabled) {
+  Set({2, 2});
+  Open();
+  Drag(0, 1);
+  std::string key(TextKeys::PREFS_OWNED_WEAPONS);
+  PreferencesStore onDisk(DataDir());
+  EXPECT_EQ(onDisk.GetString(key), "");  // nothing written per move
+  mc->SetEnabled(false);
+  PreferencesStore reread(DataDir());
+  EXPECT_EQ(reread.GetString(key), "0_3_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0");
+}
+
+}  // namespace
+}  // namespace ow::game::test
