@@ -73,8 +73,8 @@ Image* Picture(const char* name, Transform& parent, Vector2 anchor, Vector2 posi
 // A round blue button with a picture and a caption under it.
 GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, Vector2 position, LobbyIcon icon,
                           const char* captionKey, LobbyUI* lobby, const char* featureKey) {
-  UIKit::ButtonParts parts = UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP,
-                                               ROUND_BOTTOM, Color::White());
+  UIKit::ButtonParts parts =
+      UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP, ROUND_BOTTOM, Color::White());
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
   Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconArt::Make(icon));
@@ -218,8 +218,7 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
           Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
   Image* icon = Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
 
-  Image* rewardPlate =
-      UIKit::Panel("RewardPlate", p, {0.5f, 0}, {0, 210}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Image* rewardPlate = UIKit::Panel("RewardPlate", p, {0.5f, 0}, {0, 210}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Text* reward = UIKit::Label("RewardLabel", rewardPlate->GetGameObject().GetTransform(), "", 48, COIN_TEXT,
                               TextAnchor::MiddleCenter, 10);
 
@@ -241,8 +240,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
   backdrop->Stretch();
   backdrop->GetGameObject().AddComponent<Image>()->color = DIM;
-  Image* panel =
-      UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 0}, {540, 420}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
+  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 0}, {540, 420}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
   panel->raycastTarget = true;
   Transform& p = panel->GetGameObject().GetTransform();
   auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
@@ -303,23 +301,21 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   lobby->levelLabel = UIKit::Label("LevelLabel", levelPlate->GetGameObject().GetTransform(), "", 48, UIKit::INK,
                                    TextAnchor::MiddleCenter, 14);
 
-  UIKit::ButtonParts settings = UIKit::MakeButton("SettingsButton", m, {1, 1}, {-70, -62}, {96, 96}, "", 20,
-                                                  ROUND_TOP, ROUND_BOTTOM, Color::White());
+  UIKit::ButtonParts settings = UIKit::MakeButton("SettingsButton", m, {1, 1}, {-70, -62}, {96, 96}, "", 20, ROUND_TOP,
+                                                  ROUND_BOTTOM, Color::White());
   settings.image->sprite = Textures::RoundedRect(96, 96, 48, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
           LobbyIconArt::Make(LobbyIcon::Settings));
   OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
 
   // Features down both sides, clear of the board and the wheel in the middle.
-  lobby->skinsButton =
-      FeatureButton("SkinsButton", m, {0, 1}, {72, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
+  lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {72, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
   lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {72, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
   lobby->upgradesButton =
       FeatureButton("UpgradesButton", m, {0, 1}, {72, -600}, LobbyIcon::Upgrades, "upgrades", lobby, "upgrades");
   FeatureButton("FortuneWheelButton", m, {1, 1}, {-72, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
                 "fortune_wheel");
-  FeatureButton("DailyTasksButton", m, {1, 1}, {-72, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby,
-                "daily_tasks");
+  FeatureButton("DailyTasksButton", m, {1, 1}, {-72, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
   lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-72, -600}, LobbyIcon::OfflineCoins,
                                             "offline_coins", lobby, "offline_coins");
 

@@ -28,9 +28,7 @@ class TutorialController;
 // for coins, the start of the level, the dialogs for a new pickaxe and a gift box, and
 // the buttons of the other lobby features, shown from the second level on. It is a
 // profile listener and listens to the board's events exactly while enabled.
-class LobbyUI final : public SingleScreen,
-                      public PlayerData::IPlayerDataListener,
-                      public ScriptableEvent::IListener {
+class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListener, public ScriptableEvent::IListener {
  public:
   static constexpr int FIRST_PRICE = 100;
   static constexpr const char* WEAPON_NAME_FORMAT = "pickaxe_{0}";

@@ -94,7 +94,8 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
   pools.giftBoxes.objectTemplate = MergeArt::GiftBoxTemplate();
 
   Scene& scene = board.root->GetScene();
-  if (!scene.FindComponent<SingletonUpdater>(true)) GameObject::Create("SingletonUpdater")->AddComponent<SingletonUpdater>();
+  if (!scene.FindComponent<SingletonUpdater>(true))
+    GameObject::Create("SingletonUpdater")->AddComponent<SingletonUpdater>();
 
   // Inactive until wired: outside a scene build a component wakes as soon as it is added.
   GameObject* controllerObject = GameObject::Create("MergeController");

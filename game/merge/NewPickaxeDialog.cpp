@@ -10,7 +10,7 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/SoundManager.h"
-#include "game/merge/PickaxeIconArt.h"
+#include "game/merge/MergeArt.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/PlayerDataUI.h"
 
@@ -33,7 +33,7 @@ void NewPickaxeDialog::Show(int weaponId) {
 
   GetGameObject().SetActive(true);
   if (rewardLabel) rewardLabel->SetText(Format(REWARD_FORMAT, _reward));
-  if (weaponIcon) weaponIcon->sprite = PickaxeIconArt::Make(data);
+  if (weaponIcon) weaponIcon->sprite = DataAssets::Get<MergeArt>().Icon(data);
   if (congratsFx) {
     congratsFx->SetActive(false);
     congratsFx->SetActive(true);

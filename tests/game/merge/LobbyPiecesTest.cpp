@@ -14,7 +14,6 @@
 #include "game/merge/CameraUtils.h"
 #include "game/merge/ComingSoonPanel.h"
 #include "game/merge/NewPickaxeDialog.h"
-#include "game/merge/PickaxeIconArt.h"
 #include "game/merge/TutorialHandArt.h"
 #include "game/merge/TutorialPointer.h"
 #include "game/merge/TutorialPointerClicker.h"
@@ -195,7 +194,7 @@ TEST_F(LobbyPiecesTest, ComingSoonPanelNamesTheFeatureAndCloses) {
   EXPECT_FALSE(object->ActiveSelf());
 }
 
-TEST(LobbyArtTest, PicturesAreDrawnAndTheSameTwice) {
+TEST(LobbyArtTest, TheHandIsDrawnAndTheSameTwice) {
   const auto hand = TutorialHandArt::Make();
   ASSERT_NE(hand, nullptr);
   EXPECT_EQ(hand->Width(), TutorialHandArt::SIZE);
@@ -204,16 +203,6 @@ TEST(LobbyArtTest, PicturesAreDrawnAndTheSameTwice) {
   const int tipY = static_cast<int>((1 - TutorialHandArt::FINGERTIP.y) * TutorialHandArt::SIZE) + 6;
   EXPECT_GT(hand->GetPixelColor(tipX, tipY).a, 0.5f);
   EXPECT_EQ(hand->Pixels(), TutorialHandArt::Make()->Pixels());
-
-  PickaxeData wood{.id = 1, .hp = 10, .dmg = 1, .discoverReward = 0, .name = "", .color = Color::FromHex(0x8B5A2BFF)};
-  PickaxeData gold{.id = 10, .hp = 10, .dmg = 1, .discoverReward = 0, .name = "", .color = Color::FromHex(0xFFD700FF)};
-  const auto a = PickaxeIconArt::Make(wood), b = PickaxeIconArt::Make(gold);
-  int opaque = 0;
-  for (int y = 0; y < a->Height(); ++y)
-    for (int x = 0; x < a->Width(); ++x) opaque += a->GetPixelColor(x, y).a > 0.8f ? 1 : 0;
-  EXPECT_GT(opaque, PickaxeIconArt::SIZE * PickaxeIconArt::SIZE / 20);
-  EXPECT_NE(a->Pixels(), b->Pixels());
-  EXPECT_EQ(a->Pixels(), PickaxeIconArt::Make(wood)->Pixels());
 }
 
 }  // namespace
