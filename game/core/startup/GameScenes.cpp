@@ -174,21 +174,21 @@ void BuildMainPlaceholder(Scene& scene) {
   auto* lobby = lobbyRect->GetGameObject().AddComponent<LobbyPlaceholderScreen>();
   Transform& screen = lobbyRect->GetTransform();
 
-  Image* panel = UIKit::Panel("LobbyPanel", screen, {0.5f, 0}, {0, 250}, {680, 480}, Color::FromHex(0x4A3322F2),
+  Image* panel = UIKit::Panel("LobbyPanel", screen, {0.5f, 0}, {0, 210}, {680, 400}, Color::FromHex(0x4A3322F2),
                               Color::FromHex(0x2B1D14F2), 48, 5);
   Transform& body = panel->GetGameObject().GetTransform();
   Text* title = AddLabel(body, "Title", "Orewheel", 64);
   title->color = UIKit::GOLD;
   title->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  title->GetRectTransform()->SetAnchoredPosition({0, -60});
-  title->GetRectTransform()->SetSizeDelta({600, 90});
+  title->GetRectTransform()->SetAnchoredPosition({0, -50});
+  title->GetRectTransform()->SetSizeDelta({600, 80});
   Text* level = AddLabel(body, "Level", "", 40);
   level->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  level->GetRectTransform()->SetAnchoredPosition({-140, -145});
+  level->GetRectTransform()->SetAnchoredPosition({-140, -122});
   level->GetRectTransform()->SetSizeDelta({300, 60});
 
   // The coin counter, which coins fly to.
-  Image* plate = UIKit::Panel("CoinCounter", body, {0.5f, 1}, {150, -145}, {260, 72}, Color::FromHex(0x5C4030FF),
+  Image* plate = UIKit::Panel("CoinCounter", body, {0.5f, 1}, {150, -122}, {260, 68}, Color::FromHex(0x5C4030FF),
                               Color::FromHex(0x2E1F14FF), 36, 3);
   Text* coins = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 40, BAR_FILL);
   auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
@@ -200,7 +200,7 @@ void BuildMainPlaceholder(Scene& scene) {
   coinsUI->coinIcon = &coins->GetGameObject();
 
   // Start counts an attempt and saves before the level is armed.
-  UIKit::ButtonParts start = UIKit::MakeButton("StartButton", body, {0.5f, 0}, {0, 190}, {460, 124}, "lobby_start", 56,
+  UIKit::ButtonParts start = UIKit::MakeButton("StartButton", body, {0.5f, 0}, {0, 160}, {440, 110}, "lobby_start", 54,
                                                UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, UIKit::CREAM);
   start.button->onClick.AddListener([] {
     PlayerData& profile = DataAssets::Get<PlayerData>();
@@ -209,7 +209,7 @@ void BuildMainPlaceholder(Scene& scene) {
     DataAssets::Get<GameMessagesManager>().ShowGameplay();
   });
   UIKit::ButtonParts settings =
-      UIKit::MakeButton("SettingsButton", body, {0.5f, 0}, {0, 70}, {360, 90}, "settings_title", 40);
+      UIKit::MakeButton("SettingsButton", body, {0.5f, 0}, {0, 55}, {320, 78}, "settings_title", 36);
   settings.button->onClick.AddListener([] { DataAssets::Get<GameMessagesManager>().ShowSettings(); });
 
   auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();

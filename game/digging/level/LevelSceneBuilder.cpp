@@ -84,12 +84,12 @@ namespace {
 constexpr float FIELD_OF_VIEW = 50;
 constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
 constexpr float MIN_VIEW_WIDTH = 9;
-constexpr float MAX_VIEW_WIDTH = 13;
+constexpr float MAX_VIEW_WIDTH = 16;
 constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
 constexpr float GROUND_MARGIN = 1.5f;
 constexpr float GROUND_BELOW = 14;
-constexpr float PICKAXE_SCALE = 0.9f;
-constexpr float PICKAXE_INSET = 0.75f;  // the head sits over the slot's trigger
+constexpr float PICKAXE_SCALE = 1.25f;
+constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
 constexpr float FACE_SIZE = 1.35f;
 constexpr Color GROUND_SHADE = Color(0.62f, 0.6f, 0.58f, 1);
 constexpr float COIN_COUNT_SECONDS = 0.6f;
@@ -201,6 +201,13 @@ void PutOnFace(GameObject& wheel) {
   const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
   Color headColor = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
   AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Make(headColor), FACE_SIZE);
+  // A brass tyre around the wheel's dark rim.
+  for (Transform* child : wheel.GetTransform().Children()) {
+    if (child->GetGameObject().Name() != "Spinner") continue;
+    auto* tyre = Child("Tyre", *child, {0, 0, 0.14f})->AddComponent<MeshRenderer>();
+    tyre->mesh = Mesh::Disc(DiggerWheelBuilder::RING_RADIUS * 0.9f, 48);
+    tyre->SetSharedMaterial(std::make_shared<Material>(Color::FromHex(0xD9A441FF)));
+  }
 }
 
 void AddWalls(Scene& scene, LevelBox box) {
@@ -215,10 +222,9 @@ void AddWalls(Scene& scene, LevelBox box) {
     Vector3 at;
     Vector2 size;
   };
-  for (Wall wall : {Wall{"WallLeft", {left - 0.5f, midY, 0}, {1, spanY}},
-                    Wall{"WallRight", {right + 0.5f, midY, 0}, {1, spanY}},
-                    Wall{"WallBottom", {midX, bottom - 0.5f, 0}, {spanX, 1}},
-                    Wall{"WallTop", {midX, top + 0.5f, 0}, {spanX, 1}}}) {
+  for (Wall wall :
+       {Wall{"WallLeft", {left - 0.5f, midY, 0}, {1, spanY}}, Wall{"WallRight", {right + 0.5f, midY, 0}, {1, spanY}},
+        Wall{"WallBottom", {midX, bottom - 0.5f, 0}, {spanX, 1}}, Wall{"WallTop", {midX, top + 0.5f, 0}, {spanX, 1}}}) {
     Place(scene, wall.name, wall.at)->AddComponent<BoxCollider2D>()->size = wall.size;
   }
 }
@@ -227,8 +233,8 @@ void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
   float width = static_cast<float>(box.width) + 2 * GROUND_MARGIN;
   // Down past the bottom row as far as the view can go, so the earth goes on below.
   float height = static_cast<float>(box.height) + GROUND_BELOW;
-  Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f, static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f,
-             GROUND_DEPTH};
+  Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f,
+             static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f, GROUND_DEPTH};
   auto* renderer = Place(scene, "Ground", at)->AddComponent<MeshRenderer>();
   renderer->mesh = Mesh::Quad(width, height);
   renderer->SetSharedMaterial(painter.GroundMaterial());
@@ -299,7 +305,7 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
 
   // The rig follows the wheel; the camera under it shakes. It frames the level's width
   // within limits, a little below the wheel so the way down shows.
-  float viewWidth = std::clamp(static_cast<float>(box.width) + 1.5f, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
+  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
   float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
   // The rig sits under an anchor at the wheel's start, so the height the controller
   // gives it frames the lobby's view the way the follow frames the level's.
@@ -395,18 +401,18 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   }
   leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
 
-  Image* levelPlate = UIKit::Panel("LevelPanel", screen, {0.5f, 1}, {0, -80}, {330, 104}, HUD_PANEL_TOP,
-                                   HUD_PANEL_BOTTOM, 30, 3);
+  Image* levelPlate =
+      UIKit::Panel("LevelPanel", screen, {0.5f, 1}, {-20, -80}, {270, 104}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 30, 3);
   Transform& plate = levelPlate->GetGameObject().GetTransform();
-  RectTransform* labelRect = UIKit::Rect("LevelLabelArea", plate, {0.5f, 1}, {0, -28}, {300, 44});
+  RectTransform* labelRect = UIKit::Rect("LevelLabelArea", plate, {0.5f, 1}, {0, -28}, {240, 44});
   Text* levelLabel = UIKit::Label("LevelLabel", labelRect->GetTransform(), "", 34, UIKit::GOLD);
-  Image* bar = UIKit::Panel("ProgressBar", plate, {0.5f, 0}, {0, 30}, {280, 30}, Color::FromHex(0x140C08FF),
+  Image* bar = UIKit::Panel("ProgressBar", plate, {0.5f, 0}, {0, 30}, {226, 30}, Color::FromHex(0x140C08FF),
                             Color::FromHex(0x2A1D14FF), 15);
   RectTransform* fill = RectTransform::Create("Fill", &bar->GetGameObject().GetTransform());
   fill->SetAnchors({0, 0}, {0, 1});
   fill->SetPivot({0, 0.5f});
   fill->SetAnchoredPosition({0, 0});
-  fill->SetSizeDelta({280, 0});
+  fill->SetSizeDelta({226, 0});
   auto* fillImage = fill->GetGameObject().AddComponent<Image>();
   fillImage->sprite = Textures::RoundedRect(140, 16, 8, Color::White());
   fillImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFE08AFF));
@@ -415,9 +421,9 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   progress->fillImage = fill;
   hud->unitsCounter = progress;
 
-  Image* coinPlate = UIKit::Panel("CoinCounter", screen, {1, 1}, {-130, -78}, {220, 80}, HUD_PANEL_TOP,
-                                  HUD_PANEL_BOTTOM, 40, 3);
-  Text* coins = UIKit::Label("Coins", coinPlate->GetGameObject().GetTransform(), "", 40, UIKit::GOLD);
+  Image* coinPlate =
+      UIKit::Panel("CoinCounter", screen, {1, 1}, {-112, -80}, {196, 80}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 40, 3);
+  Text* coins = UIKit::Label("Coins", coinPlate->GetGameObject().GetTransform(), "", 38, UIKit::GOLD);
   auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;
   counter->SetFormatString("<sprite name=\"coin_o\">{0}");
@@ -481,8 +487,7 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   return hud;
 }
 
-LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DMGameController& controller,
-                                                SceneFaderUI* fader) {
+LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DMGameController& controller, SceneFaderUI* fader) {
   RectTransform* root = RectTransform::Create("ResultsScreen", &canvas);
   root->Stretch();
   root->GetGameObject().AddComponent<Image>()->color = Color(0.05f, 0.03f, 0.02f, 0.55f);
@@ -491,8 +496,8 @@ LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DMGameControl
   results->fader = fader;
   Transform& screen = root->GetTransform();
 
-  Image* card = UIKit::Panel("Card", screen, {0.5f, 0.5f}, {0, 40}, {580, 520}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM,
-                             48, 6);
+  Image* card =
+      UIKit::Panel("Card", screen, {0.5f, 0.5f}, {0, 40}, {580, 520}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 48, 6);
   Transform& body = card->GetGameObject().GetTransform();
   RectTransform* titleRect = UIKit::Rect("Title", body, {0.5f, 1}, {0, -80}, {520, 90});
   results->titleLabel = UIKit::Label("TitleLabel", titleRect->GetTransform(), "result_win", 52, UIKit::GOLD);
