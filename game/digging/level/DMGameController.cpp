@@ -1,0 +1,139 @@
+#include "game/digging/level/DMGameController.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/ScriptableEvent.h"
+#include "game/core/events/SessionTimer.h"
+#include "game/core/events/TimerBehaviour.h"
+#include "game/digging/DiggerLevelViewGenerator.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkillType.h"
+#include "game/digging/level/CameraController.h"
+#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/InputReset.h"
+#include "game/digging/level/SmoothFollow.h"
+#include "game/feedback/FxManager.h"
+#include "game/feedback/SoundManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/GameMessagesManager.h"
+
+namespace ow::game {
+
+PlayerData& DMGameController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+
+Camera* DMGameController::MainCamera() const { return _mainCamera.Get(); }
+
+SmoothFollow* DMGameController::Follow() const {
+  if (SmoothFollow* f = cameraFollow.Get()) return f;
+  Camera* camera = MainCamera();
+  return camera ? camera->GetGameObject().GetComponentInParent<SmoothFollow>() : nullptr;
+}
+
+CameraController* DMGameController::CameraRig() const {
+  if (CameraController* c = cameraController.Get()) return c;
+  Camera* camera = MainCamera();
+  return camera ? camera->GetGameObject().GetComponentInParent<CameraController>() : nullptr;
+}
+
+void DMGameController::Start() {
+  _mainCamera = Camera::Main();
+  if (FxManager* fx = FxManager::Instance(); fx && gameUI) fx->SetGameUITransform(&gameUI->GetTransform());
+  PlayerData& profile = Profile();
+  profile.LoadData();
+  profile.AddListener(*this);
+  _levelNumber = profile.CurrentWin;
+
+  DiggerLevelViewGenerator* generator =
+      levelGenerator ? levelGenerator : GetGameObject().GetComponent<DiggerLevelViewGenerator>();
+  int count = generator ? generator->SpawnLevel(profile.CurrentWin - 1) : 0;
+  _totalBricksCount = _currentBricksCount = count;
+  // A level without blocks can only be lost; its share left stays 1.
+  _currentPercent = count > 0 ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount) : 1;
+}
+
+void DMGameController::OnDestroy() { Profile().RemoveListener(*this); }
+
+void DMGameController::OnGameStart() {
+  PlayerData& profile = Profile();
+  _started = true;
+  _playerStartCoins = profile.Coins;
+  if (SmoothFollow* follow = Follow(); follow && player) follow->SetTarget(&player->GetTransform());
+  PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
+  auto crit = static_cast<size_t>(SkillType::Crit);
+  int critLevel = crit < profile.Upgrades.size() ? profile.Upgrades[crit] : 0;
+  int critChance = skills.GetValueByType(SkillType::Crit, critLevel);
+  if (player) player->OnGameStart(this, critChance);
+  profile.CloudSave();
+  if (CameraController* rig = CameraRig()) rig->ShowWinConfetti(false);
+  if (sessionTimer) sessionTimer->LevelStart();
+  AnalyticsManager::OnLevelStart();
+}
+
+void DMGameController::OnBrickKill() {
+  _currentBricksCount -= 1;
+  _currentPercent =
+      _totalBricksCount > 0 ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount) : 0;
+  if (gameUI) gameUI->OnBrickDestroy();
+  if (_currentBricksCount <= 0) OnLevelEnd(LevelResultType::Complete, 0);
+}
+
+void DMGameController::OnPlayerWeaponBroken() {
+  if (pickaxeBrokenEvent) pickaxeBrokenEvent->Invoke();
+  if (player && player->GetAliveWeaponsCount() == 0) OnLevelEnd(LevelResultType::NoAmmo, 0);
+}
+
+void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
+  if (_gameComplete) {
+    if (result != LevelResultType::Complete || _isWin) return;
+    if (gameEndTimer) gameEndTimer->StopTimer();
+  }
+  _isWin = result == LevelResultType::Complete;
+  _gameComplete = true;
+
+  if (sessionTimer) {
+    sessionTimer->LevelEnd();
+    Log::Info("Level time: {0}", sessionTimer->GetLevelTime());
+  }
+  if (gameUI) gameUI->OnLevelEnd();
+  if (inputReset) inputReset->ResetControls();
+
+  if (_isWin) {
+    delay += gameEndDelayWin;
+    if (CameraController* rig = CameraRig()) rig->ShowWinConfetti(true);
+    if (SoundManager* sound = SoundManager::Instance())
+      sound->PlaySoundAtPosition(Vector3{}, SoundEffectType::character_upgrade, false);
+  } else {
+    delay += gameEndDelayLose;
+  }
+  if (gameEndTimer) {
+    GameMessagesManager* messages = gameMessagesManager;
+    gameEndTimer->StartTimer(
+        delay, [messages] { (messages ? *messages : DataAssets::Get<GameMessagesManager>()).ShowLevelCompletedUI(); });
+  }
+}
+
+void DMGameController::OnLevelLeave() {
+  _reviveUsed = true;
+  OnLevelEnd(LevelResultType::NoAmmo, 0.1f - gameEndDelayLose);
+}
+
+void DMGameController::Revive() {
+  _reviveUsed = true;
+  if (player) player->Revive();
+  (gameMessagesManager ? *gameMessagesManager : DataAssets::Get<GameMessagesManager>()).ShowGameplay();
+  _gameComplete = false;
+  _isWin = false;
+}
+
+void DMGameController::OnPlayerDataChanged(PlayerData& /*data*/, PlayerData::DataType /*dataType*/, int /*amount*/) {}
+
+void DMGameController::OnApplicationFocus(bool focus) {
+  Log::Info("OnAppFocus: {0}", focus ? "True" : "False");
+  AnalyticsManager::OnApplicationFocus(focus);
+}
+
+}  // namespace ow::game

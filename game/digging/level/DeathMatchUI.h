@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "game/ui/SingleScreen.h"
+
+namespace ow::game {
+
+class DMGameController;
+class GameMessagesManager;
+class LevelProgressUI;
+class PlayerDataUI;
+
+// The gameplay screen: the coin counter, the level label with its progress bar, the
+// joystick area, the steering hint of the first level and the leave button.
+class DeathMatchUI final : public SingleScreen {
+ public:
+  Ref<PlayerDataUI> playerDataUI;
+  Ref<GameObject> userInputUI;
+  Ref<LevelProgressUI> unitsCounter;
+  DMGameController* gameController = nullptr;
+  GameMessagesManager* messagesManager = nullptr;  // null: the shared one
+  Ref<GameObject> mobileTutorial;                  // under the hint group
+  Ref<GameObject> pcTutorial;
+  std::function<bool()> isMobile;  // unset: a desktop
+
+  ScreenType GetScreenType() const override { return ScreenType::Gameplay; }
+  void Init() override;
+  void Show() override;
+  void OnLevelEnd();
+  void OnBrickDestroy();
+  void OnMoveStart();
+  void OnLevelLeave();
+};
+
+}  // namespace ow::game
