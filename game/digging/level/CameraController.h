@@ -29,7 +29,7 @@ class CameraController final : public Component, public ScriptableEvent::IListen
   Ref<GameObject> winEffect;
   float mobileY = -3;
   float pcY = -2.5f;
-  Ref<CameraShaker> shaker;      // on the camera under the rig
+  Ref<CameraShaker> shaker;        // on the camera under the rig
   std::function<bool()> isMobile;  // unset: a desktop
 
   void ShowWinConfetti(bool value);

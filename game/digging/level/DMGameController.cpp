@@ -74,9 +74,8 @@ void DMGameController::OnGameStart() {
 
 void DMGameController::OnBrickKill() {
   _currentBricksCount -= 1;
-  _currentPercent = _totalBricksCount > 0
-                        ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount)
-                        : 0;
+  _currentPercent =
+      _totalBricksCount > 0 ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount) : 0;
   if (gameUI) gameUI->OnBrickDestroy();
   if (_currentBricksCount <= 0) OnLevelEnd(LevelResultType::Complete, 0);
 }
@@ -111,9 +110,8 @@ void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
   }
   if (gameEndTimer) {
     GameMessagesManager* messages = gameMessagesManager;
-    gameEndTimer->StartTimer(delay, [messages] {
-      (messages ? *messages : DataAssets::Get<GameMessagesManager>()).ShowLevelCompletedUI();
-    });
+    gameEndTimer->StartTimer(
+        delay, [messages] { (messages ? *messages : DataAssets::Get<GameMessagesManager>()).ShowLevelCompletedUI(); });
   }
 }
 
