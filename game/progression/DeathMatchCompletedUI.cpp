@@ -1,0 +1,120 @@
+#include "game/progression/DeathMatchCompletedUI.h"
+
+#include "engine/core/Format.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/LevelProgressUI.h"
+#include "game/services/AdsManager.h"
+#include "game/services/AnalyticsManager.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/SceneFaderUI.h"
+
+namespace ow::game {
+
+namespace {
+
+void SetActive(const Ref<GameObject>& object, bool value) {
+  if (GameObject* o = object.Get()) o->SetActive(value);
+}
+
+}  // namespace
+
+AdsManager& DeathMatchCompletedUI::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }
+
+void DeathMatchCompletedUI::Init() {
+  SingleScreen::Init();
+  if (LevelProgressUI* progress = levelProgressUI.Get()) {
+    if (RectTransform* fill = progress->fillImage.Get(); fill && _fullFillWidth < 0) _fullFillWidth = fill->Size().x;
+  }
+}
+
+void DeathMatchCompletedUI::Show() {
+  SingleScreen::Show();
+  InitData();
+}
+
+void DeathMatchCompletedUI::InitData() {
+  PlayerData& profile = Profile();
+  DMGameController* level = gameController.Get();
+  if (!level) Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+
+  profile.AddTotalCoinsGainedEvents();
+  AnalyticsManager::SendBlocksReward();
+  if (PlayerDataUI* counter = playerDataUI.Get()) counter->ShowCurrencies();
+  const int earned = level ? profile.Coins - level->GetPlayerStartCoins() : 0;
+  if (Text* label = coinsLabel.Get()) label->SetText(Format(COINS_FORMAT, earned));
+
+  SetActive(levelCompletedUI, false);
+  SetActive(noAmmoUI, false);
+  SetActive(continueButton, false);
+  SetActive(reviveRoot, false);
+
+  if (level && level->IsWin()) {
+    AnalyticsManager::OnLevelComplete();
+    SetActive(levelCompletedUI, true);
+    // The screen can show again within one scene (the manager's history); the level is
+    // passed once.
+    if (!_winBooked) {
+      _winBooked = true;
+      profile.OnWin();
+    }
+  } else {
+    if (level) AnalyticsManager::OnLevelFailed();
+    SetActive(noAmmoUI, true);
+    if (level) profile.OnLose();
+    if (LevelProgressUI* progress = levelProgressUI.Get()) {
+      RectTransform* fill = progress->fillImage.Get();
+      if (fill && _fullFillWidth >= 0) {
+        Vector2 size = fill->SizeDelta();
+        size.x += _fullFillWidth - fill->Size().x;
+        fill->SetSizeDelta(size);
+      }
+      progress->Init(profile.CurrentWin);
+      progress->UpdateProgress(level ? level->CurrentPercent() : 1);
+    }
+    // One revive per level, and only while the level is still there to go back to.
+    if (level && !level->IsReviveUsed() && !_winBooked) SetActive(reviveRoot, true);
+  }
+  SetActive(continueButton, true);
+  profile.SaveData();
+}
+
+void DeathMatchCompletedUI::OnNextLevelClick() {
+  if (IsBusy()) return;
+  SetBusy(true);
+  if (SceneFaderUI* fader = sceneFaderUI.Get())
+    fader->Appear();
+  else
+    Log::Error("DeathMatchCompletedUI: no scene fader, the lobby is not reloaded");
+  Profile().SaveData();
+}
+
+void DeathMatchCompletedUI::OnReviveButtonClick() {
+  AdsManager& ads = Ads();
+  if (IsBusy() || !ads.IsRewardedAdsAvailable()) return;
+  ads.CurrentAdPlacement = AdPlacement::revive;
+  // The answer comes on a later frame; a reload in between leaves nobody to tell.
+  ads.RewardedAdsDidFinish = [self = Ref<DeathMatchCompletedUI>(this), &ads](bool result) {
+    if (DeathMatchCompletedUI* screen = self.Get())
+      screen->OnRVDidFinish(result);
+    else
+      ads.RewardedAdsDidFinish = nullptr;
+  };
+  SetBusy(true);
+  ads.ShowRewarded();
+}
+
+void DeathMatchCompletedUI::OnRVDidFinish(bool result) {
+  SetBusy(false);
+  // The manager runs a copy of the handler, so clearing it here is safe.
+  Ads().RewardedAdsDidFinish = nullptr;
+  if (!result) return;
+  if (DMGameController* level = gameController.Get()) level->Revive();
+}
+
+}  // namespace ow::game

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/LevelProgressUI.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/SceneFaderUI.h"
+#include "game/ui/SingleScreen.h"
+
+namespace ow::game {
+
+class AdsManager;
+
+// The results screen a level ends on. Showing it books the level into the profile (a
+// win moves on to the next level at once, a loss keeps the level), shows the coins the
+// level earned and saves; continue fades out and reloads the main scene. After a loss
+// with the revive still unused it offers the pickaxes back for a rewarded video.
+class DeathMatchCompletedUI final : public SingleScreen {
+ public:
+  static constexpr const char* COINS_FORMAT = "+{0}<sprite name=\"coin_o\">";
+
+  Ref<DMGameController> gameController;
+  Ref<PlayerDataUI> playerDataUI;
+  Ref<GameObject> levelCompletedUI;
+  Ref<GameObject> noAmmoUI;
+  Ref<GameObject> continueButton;
+  Ref<GameObject> reviveRoot;
+  Ref<LevelProgressUI> levelProgressUI;
+  Ref<Text> coinsLabel;
+  Ref<SceneFaderUI> sceneFaderUI;
+  AdsManager* adsManager = nullptr;  // null: the shared one
+
+  ScreenType GetScreenType() const override { return ScreenType::LevelCompleted; }
+  void Init() override;
+  void Show() override;
+  void InitData();
+  void OnNextLevelClick();
+  void OnReviveButtonClick();
+  void OnRVDidFinish(bool result);
+
+  // Whether this scene has already moved the profile on to the next level.
+  bool WinBooked() const { return _winBooked; }
+
+ private:
+  AdsManager& Ads() const;
+
+  bool _winBooked = false;
+  // The progress bar's full width, kept from Init: the bar reads its full width from the
+  // fill, so a second loss in one level (after a revive) would start from a shorter bar.
+  float _fullFillWidth = -1;
+};
+
+}  // namespace ow::game

@@ -1,0 +1,305 @@
+#include "game/progression/ProgressionScreens.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Textures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/ScriptableEvents.h"
+#include "game/digging/SkinsCollection.h"
+#include "game/digging/art/DiggerFace.h"
+#include "game/digging/level/LevelProgressUI.h"
+#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/RewardMultiplierMinigame.h"
+#include "game/ui/DoRotateAnimation.h"
+#include "game/ui/DoScaleAnimation.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/RewardedVideoButton.h"
+#include "game/ui/SmoothValueLabel.h"
+#include "game/ui/UIKit.h"
+
+namespace ow::game {
+namespace {
+
+constexpr Color BACKDROP = Color::FromHex(0x0A0F1ED9);
+constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
+constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
+constexpr Color RAYS = Color::FromHex(0xFFE27AFF);
+constexpr Color BAR_BACK_TOP = Color::FromHex(0x1A2848FF);
+constexpr Color BAR_BACK_BOTTOM = Color::FromHex(0x24365EFF);
+constexpr Color SECTOR_END_TOP = Color::FromHex(0xF07A5AFF);
+constexpr Color SECTOR_END_BOTTOM = Color::FromHex(0xC9503AFF);
+constexpr Color SECTOR_PERFECT_TOP = Color::FromHex(0xFFE46BFF);
+constexpr Color SECTOR_PERFECT_BOTTOM = Color::FromHex(0xF5B021FF);
+constexpr float COIN_COUNT_SECONDS = 0.75f;
+constexpr float BAR_WIDTH = 500;
+constexpr float BAR_HEIGHT = 78;
+
+template <typename T>
+void OnClick(Button* button, T* target, void (T::*method)()) {
+  button->onClick.AddListener([ref = Ref<T>(target), method] {
+    if (T* t = ref.Get()) (t->*method)();
+  });
+}
+
+// Soft golden rays from the centre, twelve of them, fading out towards the edge.
+std::shared_ptr<Texture> Sunburst(int size) {
+  auto texture = std::make_shared<Texture>(size, size);
+  const float half = static_cast<float>(size) * 0.5f;
+  for (int y = 0; y < size; ++y) {
+    for (int x = 0; x < size; ++x) {
+      const float dx = (static_cast<float>(x) + 0.5f - half) / half;
+      const float dy = (static_cast<float>(y) + 0.5f - half) / half;
+      const float r = std::sqrt(dx * dx + dy * dy);
+      if (r >= 1) continue;
+      const float wave = std::sin(std::atan2(dy, dx) * 12);
+      const float ray = std::clamp((wave - 0.15f) * 4, 0.0f, 1.0f);
+      const float fade = (1 - r) * (1 - r);
+      const float glow = std::max(0.0f, 1 - r * 2.2f) * 0.6f;
+      texture->SetPixelColor(x, y, RAYS.WithAlpha(std::min(1.0f, ray * fade * 0.75f + glow)));
+    }
+  }
+  return texture;
+}
+
+Image* Picture(const char* name, Transform& parent, Vector2 position, Vector2 size, std::shared_ptr<Texture> sprite) {
+  RectTransform* rect = UIKit::Rect(name, parent, {0.5f, 0.5f}, position, size);
+  auto* image = rect->GetGameObject().AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
+// A ribbon with a localized title.
+void Ribbon(const char* name, Transform& parent, Vector2 position, const char* key, Color top, Color bottom,
+            Color ink) {
+  Image* ribbon = UIKit::Panel(name, parent, {0.5f, 0.5f}, position, {600, 124}, top, bottom, 44, 6);
+  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), key, 58, ink, TextAnchor::MiddleCenter, 26);
+}
+
+template <typename T>
+T* PopIn(GameObject& object, float from, float seconds) {
+  auto* pop = object.AddComponent<T>();
+  pop->startValue = {from, from, 1};
+  pop->targetValue = {1, 1, 1};
+  pop->duration = seconds;
+  pop->easeType = Ease::OutBack;
+  pop->loops = 1;
+  pop->animateOnStart = false;
+  pop->animateOnEnable = true;
+  return pop;
+}
+
+void Pulse(GameObject& object, float by, float seconds) {
+  auto* pulse = object.AddComponent<DoScaleAnimation>();
+  pulse->startValue = {1, 1, 1};
+  pulse->targetValue = {by, by, 1};
+  pulse->duration = seconds;
+  pulse->easeType = Ease::InOutSine;
+  pulse->loopType = LoopType::Yoyo;
+  pulse->loops = -1;
+  pulse->animateOnStart = false;
+  pulse->animateOnEnable = true;
+}
+
+Color HeadColor() {
+  const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
+  const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
+  return skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
+}
+
+}  // namespace
+
+DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DMGameController* level,
+                                                               SceneFaderUI* fader) {
+  RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
+  root->Stretch();
+  auto* screen = root->GetGameObject().AddComponent<DeathMatchCompletedUI>();
+  screen->gameController = level;
+  screen->sceneFaderUI = fader;
+  Transform& r = root->GetTransform();
+
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
+  backdrop->Stretch();
+  backdrop->GetGameObject().AddComponent<Image>()->color = BACKDROP;
+
+  // Win: turning rays behind the happy digger and a golden title.
+  RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+  Transform& w = win->GetTransform();
+  Image* rays = Picture("Rays", w, {0, 330}, {820, 820}, Sunburst(256));
+  auto* turn = rays->GetGameObject().AddComponent<DoRotateAnimation>();
+  turn->startValue = {0, 0, 0};
+  turn->targetValue = {0, 0, -30};  // one ray's step: the loop looks seamless
+  turn->duration = 2.5f;
+  turn->easeType = Ease::Linear;
+  turn->animateOnStart = false;
+  turn->animateOnEnable = true;
+  Image* face = Picture("Digger", w, {0, 330}, {330, 330}, DiggerFace::Make(HeadColor()));
+  PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
+  Ribbon("Title", w, {0, 110}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
+  screen->levelCompletedUI = &win->GetGameObject();
+
+  // Loss: a sombre title and how far the level got.
+  RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+  Transform& l = lose->GetTransform();
+  Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
+                        Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
+  glow->raycastTarget = false;
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Make(HeadColor()));
+  sad->color = Color::FromHex(0xB8C4DDFF);
+  sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
+  Ribbon("Title", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
+  Image* bar = UIKit::Panel("LevelProgress", l, {0.5f, 0.5f}, {0, -20}, {520, 120}, BAR_BACK_BOTTOM, BAR_BACK_TOP, 30, 4);
+  Transform& b = bar->GetGameObject().GetTransform();
+  RectTransform* caption = UIKit::Rect("Caption", b, {0.5f, 1}, {0, -30}, {480, 48});
+  Text* levelLabel = UIKit::Label("Label", caption->GetTransform(), "", 36, UIKit::CREAM);
+  UIKit::Panel("Track", b, {0.5f, 0}, {0, 34}, {460, 34}, Color::FromHex(0x0E1730FF), Color::FromHex(0x0E1730FF), 17);
+  Image* fill = UIKit::Panel("Fill", b, {0.5f, 0}, {-230, 34}, {460, 34}, UIKit::GOLD, UIKit::ORANGE_BOTTOM, 17);
+  RectTransform* fillRect = fill->GetGameObject().GetComponent<RectTransform>();
+  fillRect->SetPivot({0, 0.5f});
+  fillRect->SetAnchoredPosition({-230, 34});
+  auto* progress = bar->GetGameObject().AddComponent<LevelProgressUI>();
+  progress->currentLevelLabel = levelLabel;
+  progress->fillImage = fillRect;
+  screen->levelProgressUI = progress;
+  screen->noAmmoUI = &lose->GetGameObject();
+
+  // What the level paid, in both outcomes.
+  Image* coins = UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, PLATE_TOP, PLATE_BOTTOM, 40, 5);
+  Transform& c = coins->GetGameObject().GetTransform();
+  RectTransform* coinsCaption = UIKit::Rect("Caption", c, {0.5f, 1}, {0, -28}, {400, 44});
+  UIKit::Label("Label", coinsCaption->GetTransform(), "coins_earned", 32, UIKit::CREAM);
+  RectTransform* amount = UIKit::Rect("CoinsEarned", c, {0.5f, 0}, {0, 50}, {400, 84});
+  Text* amountLabel = UIKit::Label("Label", amount->GetTransform(), "", 68, UIKit::GOLD);
+  PopIn<DoScaleAnimation>(coins->GetGameObject(), 0.6f, 0.4f);
+  screen->coinsLabel = amountLabel;
+
+  // The revive offer: a pulsing green button while a video can be had, a grey one else.
+  RectTransform* offer = UIKit::Rect("ReviveOffer", r, {0.5f, 0.5f}, {0, -340}, {480, 130});
+  Transform& o = offer->GetTransform();
+  UIKit::ButtonParts revive =
+      UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52, UIKit::GREEN_TOP,
+                        UIKit::GREEN_BOTTOM, Color::White());
+  Pulse(*revive.object, 1.06f, 0.6f);
+  OnClick(revive.button, screen, &DeathMatchCompletedUI::OnReviveButtonClick);
+  UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
+                                                 UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
+  auto* video = offer->GetGameObject().AddComponent<RewardedVideoButton>();
+  video->normalButton = revive.object;
+  video->disabledButton = noVideo.object;
+  video->screen = screen;
+  screen->reviveRoot = &offer->GetGameObject();
+
+  UIKit::ButtonParts next =
+      UIKit::MakeButton("ContinueButton", r, {0.5f, 0.5f}, {0, -490}, {400, 112}, "continue", 48);
+  OnClick(next.button, screen, &DeathMatchCompletedUI::OnNextLevelClick);
+  screen->continueButton = next.object;
+
+  // The balance at the top, where flown coins land.
+  Image* plate =
+      UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
+  auto* counter = balance->GetGameObject().AddComponent<SmoothValueLabel>();
+  counter->smoothTime = COIN_COUNT_SECONDS;
+  counter->SetFormatString("<sprite name=\"coin_o\">{0}");
+  auto* coinsUI = plate->GetGameObject().AddComponent<PlayerDataUI>();
+  coinsUI->coinsLabel = counter;
+  coinsUI->coinsObject = &plate->GetGameObject();
+  coinsUI->coinIcon = &balance->GetGameObject();
+  screen->playerDataUI = coinsUI;
+  return screen;
+}
+
+RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent) {
+  RectTransform* root = RectTransform::Create("GiftBoxPicker", &canvas);
+  root->Stretch();
+  GameObject& object = root->GetGameObject();
+  // Built closed: the picker sweeps from the moment the lobby opens it.
+  object.SetActive(false);
+  auto* picker = object.AddComponent<RewardMultiplierMinigame>();
+  picker->claimRewardEvent = claimEvent ? claimEvent : &ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT);
+  Transform& r = root->GetTransform();
+
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
+  backdrop->Stretch();
+  auto* dim = backdrop->GetGameObject().AddComponent<Image>();
+  dim->color = BACKDROP;
+  dim->raycastTarget = true;  // the board below takes no touches while the box opens
+
+  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 0}, {660, 860}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
+  panel->raycastTarget = true;
+  Transform& p = panel->GetGameObject().GetTransform();
+  PopIn<DoScaleAnimation>(panel->GetGameObject(), 0.85f, 0.25f);
+  Image* ribbon =
+      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {500, 116}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 42, 6);
+  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "gift_box_title", 56, UIKit::INK,
+               TextAnchor::MiddleCenter, 22);
+
+  Picture("Glow", p, {0, 190}, {380, 380}, Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
+  Image* icon = Picture("PickerIcon", p, {0, 190}, {250, 250}, nullptr);
+  picker->weaponIcon = icon;
+
+  RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 20}, {580, 56});
+  UIKit::Label("Label", hint->GetTransform(), "picker_hint", 32, UIKit::CREAM);
+
+  // The sector bar: the level's pickaxe at both ends, one better either side of the
+  // centre, two better at the centre; each sector shows what it pays.
+  RectTransform* bar = UIKit::Rect("SectorBar", p, {0.5f, 0.5f}, {0, -110}, {BAR_WIDTH, BAR_HEIGHT});
+  Transform& b = bar->GetTransform();
+  struct Sector {
+    float from, to;
+    int index;
+    Color top, bottom;
+  };
+  const float end = BAR_WIDTH * 0.5f;
+  const Sector sectors[] = {
+      {-end, -RewardMultiplierMinigame::MIDDLE_EDGE, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
+      {-RewardMultiplierMinigame::MIDDLE_EDGE, -RewardMultiplierMinigame::CENTRE_EDGE, 1, UIKit::GREEN_TOP,
+       UIKit::GREEN_BOTTOM},
+      {-RewardMultiplierMinigame::CENTRE_EDGE, RewardMultiplierMinigame::CENTRE_EDGE, 2, SECTOR_PERFECT_TOP,
+       SECTOR_PERFECT_BOTTOM},
+      {RewardMultiplierMinigame::CENTRE_EDGE, RewardMultiplierMinigame::MIDDLE_EDGE, 1, UIKit::GREEN_TOP,
+       UIKit::GREEN_BOTTOM},
+      {RewardMultiplierMinigame::MIDDLE_EDGE, end, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
+  };
+  UIKit::Panel("Frame", b, {0.5f, 0.5f}, {0, 0}, {BAR_WIDTH + 16, BAR_HEIGHT + 16}, Color::FromHex(0x0E1730FF),
+               Color::FromHex(0x0E1730FF), 20);
+  int n = 0;
+  for (const Sector& s : sectors) {
+    const float width = s.to - s.from;
+    const std::string name = "Sector" + std::to_string(n++);
+    UIKit::Panel(name, b, {0.5f, 0.5f}, {(s.from + s.to) * 0.5f, 0}, {width - 4, BAR_HEIGHT}, s.top, s.bottom, 12);
+    // The centre is too narrow for its icon: that one stands above the bar.
+    const bool centre = s.index == 2;
+    Image* small = Picture(("SectorIcon" + std::to_string(n - 1)).c_str(), b,
+                           {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
+    picker->sectorIcons.push_back({s.index, small});
+  }
+  Image* needle = UIKit::Panel("PickerPointer", b, {0.5f, 0.5f}, {-RewardMultiplierMinigame::POINTER_RANGE, 0},
+                               {20, BAR_HEIGHT + 44}, Color::White(), Color::FromHex(0xDDE3F0FF), 10, 3);
+  picker->pointer = &needle->GetGameObject();
+
+  // Good and perfect: a label that pops in over the bar.
+  auto cheer = [&](const char* name, const char* key, Color color) {
+    RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -200}, {560, 80});
+    UIKit::Label("Label", rect->GetTransform(), key, 56, color);
+    PopIn<DoScaleAnimation>(rect->GetGameObject(), 0.3f, 0.35f);
+    rect->GetGameObject().SetActive(false);
+    return &rect->GetGameObject();
+  };
+  picker->goodFx = cheer("PickerGood", "picker_good", UIKit::GREEN_TOP);
+  picker->perfectFx = cheer("PickerPerfect", "picker_perfect", SECTOR_PERFECT_TOP);
+
+  UIKit::ButtonParts stop = UIKit::MakeButton("StopButton", p, {0.5f, 0}, {0, 90}, {380, 118}, "picker_stop", 54);
+  Pulse(*stop.object, 1.05f, 0.45f);
+  OnClick(stop.button, picker, &RewardMultiplierMinigame::OnNextButtonClick);
+  return picker;
+}
+
+}  // namespace ow::game

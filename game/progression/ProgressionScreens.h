@@ -1,0 +1,31 @@
+#pragma once
+
+namespace ow {
+class Transform;
+}
+
+namespace ow::game {
+
+class DMGameController;
+class DeathMatchCompletedUI;
+class RewardMultiplierMinigame;
+class SceneFaderUI;
+class ScriptableEvent;
+
+// Builds the screens that close a level and open gift boxes, under a canvas. Object
+// names are stable, for scripts:
+// - results: LevelCompletedScreen, WinPanel, LosePanel, CoinsEarned (the amount),
+//   LevelProgress, ReviveOffer, ReviveButton, ReviveNoVideo, ContinueButton, CoinCounter;
+// - gift box picker: GiftBoxPicker (inactive until the lobby opens it), PickerIcon,
+//   PickerPointer, PickerGood, PickerPerfect, StopButton.
+class ProgressionScreens {
+ public:
+  // The event a picker raises with the chosen pickaxe id when none is given.
+  static constexpr const char* GIFT_BOX_OPEN_EVENT = "gift_box_open";
+
+  static DeathMatchCompletedUI* BuildLevelCompleted(Transform& canvas, DMGameController* level, SceneFaderUI* fader);
+  // `claimEvent` null: ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT).
+  static RewardMultiplierMinigame* BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent);
+};
+
+}  // namespace ow::game

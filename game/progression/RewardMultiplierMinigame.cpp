@@ -1,0 +1,119 @@
+#include "game/progression/RewardMultiplierMinigame.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/ScriptableEvent.h"
+#include "game/core/events/TimerBehaviour.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerGameBalance.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/digging/art/PickaxeIcon.h"
+#include "game/feedback/SoundManager.h"
+
+namespace ow::game {
+
+int RewardMultiplierMinigame::SectorAt(float localX) {
+  if (localX >= -CENTRE_EDGE && localX <= CENTRE_EDGE) return 2;
+  if (localX >= -MIDDLE_EDGE && localX <= MIDDLE_EDGE) return 1;
+  return 0;
+}
+
+TimerBehaviour& RewardMultiplierMinigame::Timer() {
+  if (!timer) {
+    auto* t = GetGameObject().AddComponent<TimerBehaviour>();
+    t->SetEnabled(false);
+    timer = t;
+  }
+  return *timer;
+}
+
+void RewardMultiplierMinigame::BuildRewards() {
+  PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
+  DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
+  PickaxesDB& catalogue = pickaxesBD ? *pickaxesBD : DataAssets::Get<PickaxesDB>();
+  const int base = balance.GetWeaponId(profile.CurrentWin);
+  for (int i = 0; i < 3; ++i) {
+    _rewards[static_cast<size_t>(i)] = base + i;
+    PickaxeData record = catalogue.Get(base + i);
+    _iconIds[static_cast<size_t>(i)] = record.id;
+    _icons[static_cast<size_t>(i)] = PickaxeIcon::Make(record, ICON_SIZE);
+  }
+  for (const SectorIcon& s : sectorIcons) {
+    if (Image* small = s.image.Get(); small && s.index >= 0 && s.index < 3)
+      small->sprite = _icons[static_cast<size_t>(s.index)];
+  }
+  _rewardsBuilt = true;
+}
+
+void RewardMultiplierMinigame::OnEnable() {
+  _isBusy = false;
+  _prevRewardIndex = -1;
+  if (GameObject* moving = pointer.Get()) {
+    Transform& p = moving->GetTransform();
+    p.SetLocalPosition({-POINTER_RANGE, p.LocalPosition().y, 0});
+    _pointerTween.Kill();
+    _pointerTween =
+        Tween::LocalMoveX(p, POINTER_RANGE, pointerTime).SetEase(easeType).SetLoops(-1, LoopType::Yoyo).SetTarget(this);
+  }
+  if (!_rewardsBuilt) BuildRewards();
+  if (GameObject* fx = goodFx.Get()) fx->SetActive(false);
+  if (GameObject* fx = perfectFx.Get()) fx->SetActive(false);
+}
+
+void RewardMultiplierMinigame::OnDisable() {
+  _pointerTween.Kill();
+  _iconPunch.Kill(true);
+}
+
+int RewardMultiplierMinigame::GetCurrentRewardIndex() const {
+  const GameObject* p = pointer.Get();
+  return SectorAt(p ? p->GetTransform().LocalPosition().x : -POINTER_RANGE);
+}
+
+void RewardMultiplierMinigame::UpdateRewardButton() {
+  const int index = GetCurrentRewardIndex();
+  if (index == _prevRewardIndex) return;
+  _prevRewardIndex = index;
+  if (Image* icon = weaponIcon.Get()) icon->sprite = _icons[static_cast<size_t>(index)];
+}
+
+void RewardMultiplierMinigame::Update(float /*dt*/) { UpdateRewardButton(); }
+
+void RewardMultiplierMinigame::OnNextButtonClick() {
+  if (_isBusy) return;
+  _isBusy = true;
+  if (Image* icon = weaponIcon.Get()) {
+    Transform& t = icon->GetTransform();
+    _iconPunch.Kill(true);
+    _iconPunch = Tween::PunchScale(t, {ICON_PUNCH, ICON_PUNCH, ICON_PUNCH}, ICON_PUNCH_TIME, 5, 1).SetTarget(this);
+  }
+  Ref<RewardMultiplierMinigame> self(this);
+  Timer().StartTimer(CLAIM_DELAY, [self] {
+    if (RewardMultiplierMinigame* picker = self.Get()) picker->ClaimReward();
+  });
+  _pointerTween.Kill();
+  // The sector the pointer stopped in is the one claimed, even if no frame has looked
+  // at it since the last move.
+  UpdateRewardButton();
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlaySoundAtPosition(GetTransform().Position(), SoundEffectType::pickaxe_merge, false);
+  if (_prevRewardIndex == 1) {
+    if (GameObject* fx = goodFx.Get()) fx->SetActive(true);
+  } else if (_prevRewardIndex == 2) {
+    if (GameObject* fx = perfectFx.Get()) fx->SetActive(true);
+  }
+}
+
+void RewardMultiplierMinigame::ClaimReward() {
+  const int index = _prevRewardIndex >= 0 ? _prevRewardIndex : GetCurrentRewardIndex();
+  if (claimRewardEvent) {
+    claimRewardEvent->IntParameter = _rewards[static_cast<size_t>(index)];
+    claimRewardEvent->Invoke();
+  }
+  _isBusy = false;
+  GetGameObject().SetActive(false);
+}
+
+}  // namespace ow::game
