@@ -106,7 +106,7 @@ GameObject* MakeButtonBase(const char* name, Transform& parent, Vector2 position
 }
 
 BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
-  GameObject* object = MakeButtonBase("BuyButton", parent, {-168, 150});
+  GameObject* object = MakeButtonBase("BuyButton", parent, {-168, 128});
   Transform& t = object->GetTransform();
   auto* buy = object->AddComponent<BuyWeaponButton>();
   buy->states = {StateLook("BuyOn", t, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM),
@@ -127,7 +127,7 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
 }
 
 StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
-  GameObject* object = MakeButtonBase("StartButton", parent, {168, 150});
+  GameObject* object = MakeButtonBase("StartButton", parent, {168, 128});
   Transform& t = object->GetTransform();
   auto* start = object->AddComponent<StartGameButton>();
   start->states = {StateLook("StartOn", t, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM),
@@ -265,9 +265,14 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   return panelUI;
 }
 
-Transform* Hand(Transform& parent) {
-  Image* hand = Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make());
-  hand->GetRectTransform()->SetPivot(TutorialHandArt::FINGERTIP);
+// `mirrored`: the hand comes from the lower left, so on the buy button it leaves the
+// price in view.
+Transform* Hand(Transform& parent, bool mirrored) {
+  Image* hand =
+      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+  Vector2 tip = TutorialHandArt::FINGERTIP;
+  if (mirrored) tip.x = 1 - tip.x;
+  hand->GetRectTransform()->SetPivot(tip);
   hand->GetRectTransform()->SetAnchoredPosition({0, 0});
   return &hand->GetGameObject().GetTransform();
 }
@@ -320,8 +325,10 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
                                             "offline_coins", lobby, "offline_coins");
 
   lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
-  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
+  // Start before buy: the backdrop slips under the button pointed at, so pointing at
+  // buying first keeps the start button dark.
   StartGameButton* start = BuildStartButton(m, lobby);
+  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
   lobby->buyWeaponButton = buy;
   lobby->startGameButton = start;
 
@@ -334,7 +341,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
 
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
   auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
-  tap->fingerT = Hand(tapRoot->GetTransform());
+  tap->fingerT = Hand(tapRoot->GetTransform(), true);
   tapRoot->GetGameObject().SetActive(false);
 
   RectTransform* dragRoot = UIKit::Rect("DragFinger", m, {0, 0}, {0, 0}, {0, 0});
@@ -346,7 +353,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   trail->color = Color::White().WithAlpha(0.6f);
   trail->raycastTarget = false;
   auto* drag = dragRoot->GetGameObject().AddComponent<TutorialPointer>();
-  drag->fingerT = Hand(dragRoot->GetTransform());
+  drag->fingerT = Hand(dragRoot->GetTransform(), false);
   drag->line = line;
   dragRoot->GetGameObject().SetActive(false);
 

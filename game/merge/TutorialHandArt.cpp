@@ -1,5 +1,6 @@
 #include "game/merge/TutorialHandArt.h"
 
+#include "engine/render/Graphics.h"
 #include "game/digging/art/ArtCanvas.h"
 
 namespace ow::game {
@@ -28,7 +29,7 @@ void Draw(ArtCanvas& canvas, const Part& p, float grow, Color color) {
 
 }  // namespace
 
-std::shared_ptr<Texture> TutorialHandArt::Make() {
+std::shared_ptr<Texture> TutorialHandArt::Make(bool mirrored) {
   ArtCanvas canvas(SIZE, SIZE, Color::Clear());
   const Part cuff{Part::Oval, 122, 140, 32, 17, -40};
   const Part parts[] = {
@@ -49,6 +50,15 @@ std::shared_ptr<Texture> TutorialHandArt::Make() {
   canvas.Line(94, 66, 96, 80, 2.5f, SHADE);
   canvas.Line(112, 74, 113, 86, 2.5f, SHADE);
   canvas.Ellipse(48, 22, 5, 7, -25, Color::White().WithAlpha(0.9f));
+  if (mirrored) {
+    std::shared_ptr<Texture> hand = canvas.Result();
+    for (int y = 0; y < SIZE; ++y)
+      for (int x = 0; x < SIZE / 2; ++x) {
+        const Color left = hand->GetPixelColor(x, y);
+        hand->SetPixelColor(x, y, hand->GetPixelColor(SIZE - 1 - x, y));
+        hand->SetPixelColor(SIZE - 1 - x, y, left);
+      }
+  }
   return canvas.Result();
 }
 

@@ -17,7 +17,8 @@ class TutorialHandArt {
  public:
   static constexpr int SIZE = 160;
   static constexpr Vector2 FINGERTIP{0.29f, 0.92f};
-  static std::shared_ptr<Texture> Make();
+  // `mirrored`: pointing up and to the right, the tip at (1 - FINGERTIP.x, FINGERTIP.y).
+  static std::shared_ptr<Texture> Make(bool mirrored = false);
 };
 
 }  // namespace ow::game

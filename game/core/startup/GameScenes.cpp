@@ -2,13 +2,9 @@
 
 #include <vector>
 
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
-#include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -17,27 +13,13 @@
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/startup/ApplicationLoader.h"
+#include "game/core/startup/MainSceneBuilder.h"
 #include "game/core/startup/SceneChanger.h"
-#include "game/core/startup/SettingsScreen.h"
 #include "game/core/startup/TargetFrameRate.h"
 #include "game/core/startup/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
-#include "game/digging/level/DMGameController.h"
-#include "game/digging/level/DeathMatchUI.h"
-#include "game/digging/level/LevelResultsUI.h"
-#include "game/digging/level/LevelSceneBuilder.h"
 #include "game/feedback/SoundManagerLoader.h"
-#include "game/localization/LocalizationKeys.h"
-#include "game/localization/LocalizationManager.h"
 #include "game/services/AdsManagerMono.h"
-#include "game/ui/GameMessagesManager.h"
-#include "game/ui/ModalScreensController.h"
-#include "game/ui/PlayerDataUI.h"
-#include "game/ui/SceneFaderUI.h"
-#include "game/ui/SettingsUI.h"
-#include "game/ui/SingleScreen.h"
-#include "game/ui/SmoothValueLabel.h"
-#include "game/ui/UIKit.h"
 
 namespace ow::game {
 namespace {
@@ -48,9 +30,6 @@ constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
 constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
 constexpr float BAR_WIDTH = 560;
 constexpr float BAR_HEIGHT = 36;
-constexpr Color FADE_COLOR = Color::FromHex(0x140C08FF);
-constexpr int FADER_SORTING_ORDER = 50;
-constexpr float COIN_COUNT_SECONDS = 0.6f;
 
 // Every scene watches focus and quit, so the profile is saved whichever one is open,
 // and makes sure the sound manager exists (the first one made is kept across loads).
@@ -121,128 +100,18 @@ void BuildLaunch(Scene& scene) {
   loader->fillValue = percent;
 }
 
-// Until the lobby exists, "Main" shows what the profile holds, so a restart visibly
-// picks up where the last run left off, and the way to the settings.
-class LobbyPlaceholderScreen final : public SingleScreen {
- public:
-  ScreenType GetScreenType() const override { return ScreenType::Lobby; }
-};
-
-class ProfileSummary final : public Component {
- public:
-  Text* level = nullptr;
-  void Start() override {
-    if (!level) return;
-    LocalizationManager::UpdateArabic(level);
-    level->SetText(
-        Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), DataAssets::Get<PlayerData>().CurrentWin));
-  }
-};
-
-// The new "Main" fades in from black, whichever way it was reached.
-class FadeInOnStart final : public Component {
- public:
-  Ref<SceneFaderUI> fader;
-  void Start() override {
-    if (SceneFaderUI* f = fader.Get()) f->Disappear();
-  }
-};
-
-SceneFaderUI* AddFader(Scene& scene) {
-  GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
-  canvasObject->AddComponent<UICanvas>()->sortingOrder = FADER_SORTING_ORDER;
-  RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
-  root->Stretch();
-  root->GetGameObject().AddComponent<Image>()->color = FADE_COLOR;
-  auto* fader = root->GetGameObject().AddComponent<SceneFaderUI>();
-  fader->root = &root->GetGameObject();
-  fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
-  fader->reloadScene = [] { DataAssets::Get<SceneChanger>().GoToLobby(); };
-  return fader;
-}
-
-LevelSceneBuilder::Options LevelOptions() {
-  return {[] { return ApplicationLoader::IsMobile(); }};
-}
-
-// Until the lobby exists, a panel at the foot of the screen over the laid-out level:
-// the title, the level, the coins, the start and the settings.
-void BuildMainPlaceholder(Scene& scene) {
-  Transform& canvas = AddCanvas(scene, false);
-  RectTransform* lobbyRect = RectTransform::Create("LobbyScreen", &canvas);
-  lobbyRect->Stretch();
-  auto* lobby = lobbyRect->GetGameObject().AddComponent<LobbyPlaceholderScreen>();
-  Transform& screen = lobbyRect->GetTransform();
-
-  Image* panel = UIKit::Panel("LobbyPanel", screen, {0.5f, 0}, {0, 210}, {680, 400}, Color::FromHex(0x4A3322F2),
-                              Color::FromHex(0x2B1D14F2), 48, 5);
-  Transform& body = panel->GetGameObject().GetTransform();
-  Text* title = AddLabel(body, "Title", "Orewheel", 64);
-  title->color = UIKit::GOLD;
-  title->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  title->GetRectTransform()->SetAnchoredPosition({0, -50});
-  title->GetRectTransform()->SetSizeDelta({600, 80});
-  Text* level = AddLabel(body, "Level", "", 40);
-  level->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
-  level->GetRectTransform()->SetAnchoredPosition({-140, -122});
-  level->GetRectTransform()->SetSizeDelta({300, 60});
-
-  // The coin counter, which coins fly to.
-  Image* plate = UIKit::Panel("CoinCounter", body, {0.5f, 1}, {150, -122}, {260, 68}, Color::FromHex(0x5C4030FF),
-                              Color::FromHex(0x2E1F14FF), 36, 3);
-  Text* coins = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 40, BAR_FILL);
-  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
-  counter->smoothTime = COIN_COUNT_SECONDS;
-  counter->SetFormatString("<sprite name=\"coin_o\">{0}");
-  auto* coinsUI = lobbyRect->GetGameObject().AddComponent<PlayerDataUI>();
-  coinsUI->coinsLabel = counter;
-  coinsUI->coinsObject = &plate->GetGameObject();
-  coinsUI->coinIcon = &coins->GetGameObject();
-
-  // Start counts an attempt and saves before the level is armed.
-  UIKit::ButtonParts start = UIKit::MakeButton("StartButton", body, {0.5f, 0}, {0, 160}, {440, 110}, "lobby_start", 54,
-                                               UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, UIKit::CREAM);
-  start.button->onClick.AddListener([] {
-    PlayerData& profile = DataAssets::Get<PlayerData>();
-    profile.OnGameLevelStart();
-    profile.SaveData();
-    DataAssets::Get<GameMessagesManager>().ShowGameplay();
-  });
-  UIKit::ButtonParts settings =
-      UIKit::MakeButton("SettingsButton", body, {0.5f, 0}, {0, 55}, {320, 78}, "settings_title", 36);
-  settings.button->onClick.AddListener([] { DataAssets::Get<GameMessagesManager>().ShowSettings(); });
-
-  auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();
-  summary->level = level;
-
-  SceneFaderUI* fader = AddFader(scene);
-  DMGameController* game = scene.FindComponent<DMGameController>();
-  std::vector<Ref<SingleScreen>> screens{lobby};
-  if (game) {
-    screens.push_back(LevelSceneBuilder::BuildHud(canvas, *game, LevelOptions()));
-    screens.push_back(LevelSceneBuilder::BuildResults(canvas, *game, fader));
-  }
-  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
-  screens.push_back(settingsScreen);
-  auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
-  controller->screens = screens;
-  controller->defaultScreen = ScreenType::Lobby;
-
-  scene.CreateGameObject("SceneFaderStart")->AddComponent<FadeInOnStart>()->fader = fader;
-}
-
 }  // namespace
 
 void RegisterGameScenes() {
   const SceneChanger& names = DataAssets::Get<SceneChanger>();
   SceneManager::Register(names.sceneAppLaunch, BuildLaunch);
-  // Built over several frames behind the loading bar: the level's world, then the
-  // lobby with the level's screens.
+  // Built over several frames behind the loading bar: the level's world with the merge
+  // board, then the lobby with the level's screens.
   SceneManager::Register(names.sceneLobby,
                          std::vector<SceneManager::BuildStep>{
                              AddAlwaysPresent,
-                             [](Scene& scene) { LevelSceneBuilder::BuildWorld(scene, LevelOptions()); },
-                             BuildMainPlaceholder,
+                             MainSceneBuilder::BuildWorld,
+                             MainSceneBuilder::BuildScreens,
                              [](Scene& scene) {
                                scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
                                // Runs the rewarded-video lock down and lets the ad network answer.

@@ -176,12 +176,9 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
     GameObject* model = Child("Pickaxe", *mount, {0, -PICKAXE_INSET, 0});
     model->GetTransform().SetLocalScale({PICKAXE_SCALE, PICKAXE_SCALE, PICKAXE_SCALE});
     PickaxeLook look = PickaxeArt::Make(pickaxes.Get(id));
-    auto* renderer = model->AddComponent<MeshRenderer>();
-    renderer->mesh = look.mesh;
-    renderer->SetSharedMaterial(look.material);
     auto* visual = model->AddComponent<WeaponVisual>();
-    visual->weaponId = id;
-    visual->meshRenderer = renderer;
+    visual->mesh = model;
+    visual->SetData(pickaxes.Get(id), look.mesh, look.material);
     if (look.glow.a > 0) {
       GameObject* halo = Child("Glow", model->GetTransform(), {0, 0.8f, 0.3f});
       AddSprite(*halo, Textures::RadialGradient(64, Color::White(), Color::White().WithAlpha(0)), 1.4f)->color =
@@ -301,7 +298,7 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
   auto* wheel = wheelObject->GetComponent<DiggerWheel>();
   wheel->startPosition = wheelAt;
   PutOnFace(*wheelObject);
-  ArmFromProfile(*wheel, profile);
+  if (options.armFromProfile) ArmFromProfile(*wheel, profile);
 
   // The rig follows the wheel; the camera under it shakes. It frames the level's width
   // within limits, a little below the wheel so the way down shows.

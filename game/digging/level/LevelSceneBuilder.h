@@ -26,6 +26,8 @@ class LevelSceneBuilder {
 
   struct Options {
     std::function<bool()> isMobile;  // unset: a desktop
+    // Off where the merge board puts the profile's pickaxes on the wheel's mounts.
+    bool armFromProfile = true;
   };
 
   // Lays the level of CurrentWin out when the controller starts (the level file of a

@@ -266,8 +266,8 @@ TEST_F(LobbyTest, AfterALostFirstAttemptAWeakPlayerGetsCoinsForOneMorePickaxe) {
     Ints owned;
     int expected;
   };
-  for (const Case& c : {Case{50, Board({}, {1}), 150}, Case{PRICE, Board({}, {1}), PRICE},
-                        Case{50, Board({}, {4}), 50}}) {
+  for (const Case& c :
+       {Case{50, Board({}, {1}), 150}, Case{PRICE, Board({}, {1}), PRICE}, Case{50, Board({}, {4}), 50}}) {
     OpenLobby(c.owned, c.coins, 1, 1);
     EXPECT_EQ(profile().Coins, c.expected) << c.coins << " " << c.owned[9];
     EXPECT_EQ(TapHintOn(), c.owned[9] == 1) << c.coins;
