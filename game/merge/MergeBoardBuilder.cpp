@@ -61,7 +61,9 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
       cell->GetTransform().SetLocalPosition({(static_cast<float>(column) - 1) * MergeController::CELL_SIZE,
                                              (static_cast<float>(row) - 1) * MergeController::CELL_SIZE, 0});
       // The content anchor must be the cell's first child.
-      GameObject::Create("Content", &cell->GetTransform())->GetTransform().SetLocalPosition(CELL_ANCHOR);
+      Transform& content = GameObject::Create("Content", &cell->GetTransform())->GetTransform();
+      content.SetLocalPosition(CELL_ANCHOR);
+      content.SetLocalScale(Vector3::One() * CELL_SCALE);
       MergeArt::Tile(cell->GetTransform(), (row + column) % 2 == 0);
       board.places[static_cast<size_t>(index)] = &cell->GetTransform();
     }
@@ -94,7 +96,8 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
   pools.giftBoxes.objectTemplate = MergeArt::GiftBoxTemplate();
 
   Scene& scene = board.root->GetScene();
-  if (!scene.FindComponent<SingletonUpdater>(true)) GameObject::Create("SingletonUpdater")->AddComponent<SingletonUpdater>();
+  if (!scene.FindComponent<SingletonUpdater>(true))
+    GameObject::Create("SingletonUpdater")->AddComponent<SingletonUpdater>();
 
   // Inactive until wired: outside a scene build a component wakes as soon as it is added.
   GameObject* controllerObject = GameObject::Create("MergeController");

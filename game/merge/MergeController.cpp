@@ -248,8 +248,7 @@ void MergeController::Settle(GameObject& obj, int c, Ease ease) const {
 }
 
 void MergeController::Sound(Vector3 at, SoundEffectType type) const {
-  if (SoundManager* sound = SoundManager::Instance())
-    sound->PlaySoundAtPosition(at, type, false);
+  if (SoundManager* sound = SoundManager::Instance()) sound->PlaySoundAtPosition(at, type, false);
 }
 
 void MergeController::ReturnHeld() {
