@@ -51,9 +51,9 @@ void EnsureLoaded() {
   auto& profile = game::DataAssets::Get<game::PlayerData>();
   if (!profile.IsLoaded()) profile.LoadData();
   auto& owned = profile.OwnedWeapons;
-  bool boardEmpty = owned.size() >= game::PlayerData::MAX_OWNED_WEAPONS &&
-                    std::all_of(owned.begin(), owned.begin() + game::PlayerData::MAX_OWNED_WEAPONS,
-                                [](int v) { return v == 0; });
+  bool boardEmpty =
+      owned.size() >= game::PlayerData::MAX_OWNED_WEAPONS &&
+      std::all_of(owned.begin(), owned.begin() + game::PlayerData::MAX_OWNED_WEAPONS, [](int v) { return v == 0; });
   if (boardEmpty) owned = SHOWCASE_BOARD;
 }
 
@@ -130,7 +130,8 @@ void MergeScene::Build(Scene& scene) {
   auto* fx = scene.CreateGameObject("FxManager")->AddComponent<game::FxManager>();
   fx->SetGameUITransform(&canvas);
 
-  game::MergeBoard board = game::MergeBoardBuilder::Build(*wheel, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
+  game::MergeBoard board =
+      game::MergeBoardBuilder::Build(*wheel, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
 
   auto& balance = game::DataAssets::Get<game::DiggerGameBalance>();
   constexpr Vector2 BUTTON{300, 150};
@@ -138,11 +139,12 @@ void MergeScene::Build(Scene& scene) {
       game::UIKit::MakeButton("BuyButton", canvas, {0.28f, 0}, {0, 130}, BUTTON, "lobby_buy", 40);
   buyParts.label->GetRectTransform()->SetAnchors({0.38f, 0.5f}, {1, 1});
   buyParts.label->GetRectTransform()->SetSizeDelta({0, 0});
-  GameObject* locked = Cover("Locked", buyParts.object->GetTransform(), BUTTON, game::UIKit::GREY_TOP,
-                             game::UIKit::GREY_BOTTOM);
+  GameObject* locked =
+      Cover("Locked", buyParts.object->GetTransform(), BUTTON, game::UIKit::GREY_TOP, game::UIKit::GREY_BOTTOM);
   GameObject* ready = GameObject::Create("Ready", &buyParts.object->GetTransform());
   ready->AddComponent<RectTransform>();
-  RectTransform* iconRect = game::UIKit::Rect("Icon", buyParts.object->GetTransform(), {0.2f, 0.5f}, {0, 0}, {110, 110});
+  RectTransform* iconRect =
+      game::UIKit::Rect("Icon", buyParts.object->GetTransform(), {0.2f, 0.5f}, {0, 0}, {110, 110});
   auto* icon = iconRect->GetGameObject().AddComponent<Image>();
   icon->raycastTarget = false;
   RectTransform* priceRect =
@@ -159,8 +161,8 @@ void MergeScene::Build(Scene& scene) {
   game::UIKit::ButtonParts startParts =
       game::UIKit::MakeButton("StartButton", canvas, {0.72f, 0}, {0, 130}, BUTTON, "lobby_start", 52,
                               game::UIKit::GREEN_TOP, game::UIKit::GREEN_BOTTOM);
-  GameObject* startLocked = Cover("Locked", startParts.object->GetTransform(), BUTTON, game::UIKit::GREY_TOP,
-                                  game::UIKit::GREY_BOTTOM);
+  GameObject* startLocked =
+      Cover("Locked", startParts.object->GetTransform(), BUTTON, game::UIKit::GREY_TOP, game::UIKit::GREY_BOTTOM);
   startParts.label->GetGameObject().GetTransform().SetAsLastSibling();
   auto* start = startParts.object->AddComponent<game::StartGameButton>();
   start->states = {nullptr, startLocked};

@@ -64,6 +64,7 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
       Transform& content = GameObject::Create("Content", &cell->GetTransform())->GetTransform();
       content.SetLocalPosition(CELL_ANCHOR);
       content.SetLocalScale(Vector3::One() * CELL_SCALE);
+      content.SetLocalEulerAngles(CELL_TURN);
       MergeArt::Tile(cell->GetTransform(), (row + column) % 2 == 0);
       board.places[static_cast<size_t>(index)] = &cell->GetTransform();
     }

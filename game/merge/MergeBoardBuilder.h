@@ -39,6 +39,8 @@ class MergeBoardBuilder {
   // front of the tile.
   static constexpr float CELL_SCALE = 1.3f;
   static constexpr Vector3 CELL_ANCHOR{0, -0.55f * CELL_SCALE, -0.25f};
+  // Turned a little about the vertical, so the models show their depth.
+  static constexpr Vector3 CELL_TURN{-10, 24, 0};
   // The held pickaxe floats a little above the finger and nearer the camera.
   static constexpr Vector3 HELD_OFFSET{0, -0.35f, -1.2f};
   static constexpr float HELD_SCALE = 1.5f;
