@@ -87,6 +87,7 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
   GameObject* held = GameObject::Create("Held", &container->GetTransform());
   held->GetTransform().SetLocalPosition(HELD_OFFSET);
   held->GetTransform().SetLocalScale(Vector3::One() * HELD_SCALE);
+  held->GetTransform().SetLocalEulerAngles(CELL_TURN);
   board.container = &container->GetTransform();
 
   GameObject* cellMark = MergeArt::CellHighlight(nullptr);
