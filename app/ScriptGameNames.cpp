@@ -1,17 +1,25 @@
 #include "app/ScriptGameNames.h"
 
+#include <charconv>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <system_error>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScriptNames.h"
+#include "engine/script/ScriptPlaces.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/level/DMGameController.h"
+#include "game/merge/LobbyUI.h"
+#include "game/merge/MergeController.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SingleScreen.h"
@@ -63,6 +71,20 @@ std::string ResultName(const game::DMGameController& level) {
   return level.IsWin() ? "Complete" : "NoAmmo";
 }
 
+// The merge board of the open scene, if it has one.
+game::MergeController* Board() {
+  if (!Engine::Exists()) return nullptr;
+  return Engine::Current().ActiveScene().FindComponent<game::MergeController>();
+}
+
+std::optional<int> PlaceIndex(std::string_view text) {
+  int value = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (text.empty() || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (value < 0 || value >= game::MergeController::PLACE_COUNT) return std::nullopt;
+  return value;
+}
+
 }  // namespace
 
 void ScriptGameNames::Register() {
@@ -93,6 +115,35 @@ void ScriptGameNames::Register() {
   Level("level.result", ResultName);
   Level("wheel.armed", [](const game::DMGameController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
+  });
+  // board.<i>: the profile's entry at merge index i (0 empty, -1 gift box, else a pickaxe id).
+  ScriptNames::RegisterPrefix(
+      "board.",
+      [](const ScriptContext&, std::string_view index) {
+        const std::vector<int>& owned = DataAssets::Get<PlayerData>().OwnedWeapons;
+        auto i = PlaceIndex(index);
+        if (!i || static_cast<size_t>(*i) >= owned.size())
+          return ScriptValue::Fail("no board entry " + std::string(index));
+        return ScriptValue{true, std::to_string(owned[static_cast<size_t>(*i)])};
+      },
+      [](std::string_view index) { return PlaceIndex(index).has_value(); });
+  // drag-slot drags between the open board's places.
+  ScriptPlaces::Register([](int index) -> std::optional<Vector3> {
+    game::MergeController* board = Board();
+    if (!board || index < 0 || index >= game::MergeController::PLACE_COUNT) return std::nullopt;
+    const Transform* place = board->grid[static_cast<size_t>(index)];
+    if (!place) return std::nullopt;
+    return place->Position();
+  });
+  // The dialog open over the lobby ("NewPickaxeDialog", "GiftBoxPicker", "ComingSoonPanel"),
+  // "None" when there is none or no lobby.
+  ScriptNames::Register("dialog", [](const ScriptContext&, std::string_view) {
+    const game::ModalScreensController* controller = DataAssets::Get<game::GameMessagesManager>().Controller();
+    if (controller)
+      for (const Ref<game::SingleScreen>& screen : controller->screens)
+        if (const auto* lobby = dynamic_cast<const game::LobbyUI*>(screen.Get()))
+          return ScriptValue{true, lobby->OpenDialogName()};
+    return ScriptValue{true, "None"};
   });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {

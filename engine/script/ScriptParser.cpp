@@ -173,6 +173,17 @@ class LineReader {
         if (std::string e = World(4, _c.world2); !e.empty()) return e;
         return _w.size() == 8 ? Count(7, 1, "a frame count") : std::string();
       });
+    if (name == "drag-slot")
+      return Command(K::DragSlot, 2, 3, [&] {
+        _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
+        auto from = Int(_w[1]);
+        auto to = Int(_w[2]);
+        if (!from || !to || *from < 0 || *to < 0)
+          return "drag-slot needs two place indices of 0 or more, not " + _w[1].raw + " " + _w[2].raw;
+        _c.from = *from;
+        _c.to = *to;
+        return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
+      });
     if (name == "key")
       return Command(K::Key, 2, 2, [&] {
         auto key = ScriptParser::KeyNamed(_w[1].text);

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/ScriptNames.h"
+#include "engine/script/ScriptPlaces.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -307,6 +308,18 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       auto from = WorldToScreen(c.world, c);
       auto to = from ? WorldToScreen(c.world2, c) : std::nullopt;
       if (from && to) Drag(*from, *to, c.count, true, true);
+      break;
+    }
+    case K::DragSlot: {
+      std::optional<Vector3> from = ScriptPlaces::Locate(c.from);
+      std::optional<Vector3> to = ScriptPlaces::Locate(c.to);
+      if (!from || !to) {
+        Error(c, "drag-slot: no place " + std::to_string(from ? c.to : c.from) + " in the open scene");
+        break;
+      }
+      auto a = WorldToScreen(*from, c);
+      auto b = a ? WorldToScreen(*to, c) : std::nullopt;
+      if (a && b) Drag(*a, *b, c.count, true, true);
       break;
     }
     case K::Key: {

@@ -52,8 +52,8 @@ std::shared_ptr<Sprite> HaloSprite() {
 
 // The box stands on the cell's anchor; its own centre is half a box higher, so the box
 // turns about its middle when it appears and opens.
-constexpr float BOX_SIZE = 0.9f;
-constexpr float BOX_CENTRE = 0.5f;
+constexpr float BOX_SIZE = 0.74f;
+constexpr float BOX_CENTRE = 0.45f;
 
 void BuildGiftBox(GameObject& root) {
   GameObject* box = Part("Box", root.GetTransform(), {0, BOX_CENTRE, 0});
@@ -64,17 +64,18 @@ void BuildGiftBox(GameObject& root) {
   AddMesh(*Part("RibbonV", body->GetTransform(), {0, -0.06f, 0}), Mesh::Box({0.2f, BOX_SIZE * 0.8f, BOX_SIZE + 0.03f}),
           RIBBON);
   AddMesh(*Part("RibbonH", body->GetTransform(), {0, -0.06f, 0}),
-          Mesh::Box({BOX_SIZE + 0.03f, 0.14f, BOX_SIZE + 0.03f}), RIBBON);
+          Mesh::Box({BOX_SIZE + 0.03f, 0.12f, BOX_SIZE + 0.03f}), RIBBON);
   GameObject* top = Part("Top", box->GetTransform(), {});
-  AddMesh(*Part("Lid", top->GetTransform(), {0, 0.36f, 0}),
+  AddMesh(*Part("Lid", top->GetTransform(), {0, BOX_SIZE * 0.4f, 0}),
           Mesh::BeveledBox({BOX_SIZE + 0.1f, 0.2f, BOX_SIZE + 0.1f}, 0.04f), WRAP_DARK);
-  AddMesh(*Part("LidRibbon", top->GetTransform(), {0, 0.36f, 0}), Mesh::Box({0.22f, 0.22f, BOX_SIZE + 0.13f}), RIBBON);
+  AddMesh(*Part("LidRibbon", top->GetTransform(), {0, BOX_SIZE * 0.4f, 0}), Mesh::Box({0.2f, 0.22f, BOX_SIZE + 0.13f}),
+          RIBBON);
   for (float side : {-1.0f, 1.0f})
-    AddMesh(
-        *Part(side < 0 ? "BowL" : "BowR", top->GetTransform(), {side * 0.14f, 0.54f, -0.05f}, {0, 0, side * -35.0f}),
-        Mesh::BeveledBox({0.28f, 0.16f, 0.1f}, 0.03f), RIBBON);
-  AddMesh(*Part("Knot", top->GetTransform(), {0, 0.52f, -0.08f}), Mesh::BeveledBox({0.12f, 0.12f, 0.12f}, 0.03f),
-          Color::FromHex(0xF5B82EFF));
+    AddMesh(*Part(side < 0 ? "BowL" : "BowR", top->GetTransform(), {side * 0.14f, BOX_SIZE * 0.6f, -0.05f},
+                  {0, 0, side * -35.0f}),
+            Mesh::BeveledBox({0.28f, 0.16f, 0.1f}, 0.03f), RIBBON);
+  AddMesh(*Part("Knot", top->GetTransform(), {0, BOX_SIZE * 0.58f, -0.08f}),
+          Mesh::BeveledBox({0.12f, 0.12f, 0.12f}, 0.03f), Color::FromHex(0xF5B82EFF));
   fx->body = &body->GetTransform();
   fx->top = &top->GetTransform();
 }

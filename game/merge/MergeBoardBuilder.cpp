@@ -61,7 +61,10 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
       cell->GetTransform().SetLocalPosition({(static_cast<float>(column) - 1) * MergeController::CELL_SIZE,
                                              (static_cast<float>(row) - 1) * MergeController::CELL_SIZE, 0});
       // The content anchor must be the cell's first child.
-      GameObject::Create("Content", &cell->GetTransform())->GetTransform().SetLocalPosition(CELL_ANCHOR);
+      Transform& content = GameObject::Create("Content", &cell->GetTransform())->GetTransform();
+      content.SetLocalPosition(CELL_ANCHOR);
+      content.SetLocalScale(Vector3::One() * CELL_SCALE);
+      content.SetLocalEulerAngles(CELL_TURN);
       MergeArt::Tile(cell->GetTransform(), (row + column) % 2 == 0);
       board.places[static_cast<size_t>(index)] = &cell->GetTransform();
     }
@@ -84,6 +87,7 @@ MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform
   GameObject* held = GameObject::Create("Held", &container->GetTransform());
   held->GetTransform().SetLocalPosition(HELD_OFFSET);
   held->GetTransform().SetLocalScale(Vector3::One() * HELD_SCALE);
+  held->GetTransform().SetLocalEulerAngles(CELL_TURN);
   board.container = &container->GetTransform();
 
   GameObject* cellMark = MergeArt::CellHighlight(nullptr);

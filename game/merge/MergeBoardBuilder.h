@@ -33,13 +33,17 @@ struct MergeBoard {
 // presses. MergeSystem starts everything when the scene's build is complete.
 class MergeBoardBuilder {
  public:
-  static constexpr Vector3 DEFAULT_CENTRE{0, -3.7f, 0};
-  // Where a content object sits in its cell: the pickaxe's handle starts below the
-  // centre, so the whole model is centred; slightly in front of the tile.
-  static constexpr Vector3 CELL_ANCHOR{0, -0.55f, -0.25f};
+  static constexpr Vector3 DEFAULT_CENTRE{0, -2.6f, 0};
+  // Where a content object sits in its cell, a little larger than on the wheel: the
+  // pickaxe's handle starts below the centre, so the whole model is centred; slightly in
+  // front of the tile.
+  static constexpr float CELL_SCALE = 1.3f;
+  static constexpr Vector3 CELL_ANCHOR{0, -0.55f * CELL_SCALE, -0.25f};
+  // Turned a little about the vertical, so the models show their depth.
+  static constexpr Vector3 CELL_TURN{-10, 24, 0};
   // The held pickaxe floats a little above the finger and nearer the camera.
   static constexpr Vector3 HELD_OFFSET{0, -0.35f, -1.2f};
-  static constexpr float HELD_SCALE = 1.15f;
+  static constexpr float HELD_SCALE = 1.5f;
 
   static MergeBoard Build(GameObject& wheel, Vector3 centre = DEFAULT_CENTRE, Transform* touchParent = nullptr,
                           Transform* lobbyUI = nullptr);

@@ -40,6 +40,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"click Play", K::Click},
       {"tap-world 1 2 3", K::TapWorld},
       {"drag-world 1 2 3 4 5 6", K::DragWorld},
+      {"drag-slot 0 9", K::DragSlot},
       {"key left down", K::Key},
       {"focus off", K::Focus},
       {"screenshot out.png", K::Screenshot},
@@ -60,6 +61,11 @@ TEST(ScriptParserTest, ReadsValuesAndDefaults) {
   EXPECT_EQ(ParseOne("move 1 2 4").count, 4);
   EXPECT_EQ(ParseOne("drag-world 1 2 3 4 5 6 7").count, 7);
   EXPECT_EQ(ParseOne("drag-world 1 2 3 4 5 6").world2.z, 6.0f);
+  ScriptCommand slot = ParseOne("drag-slot 4 16");
+  EXPECT_EQ(slot.from, 4);
+  EXPECT_EQ(slot.to, 16);
+  EXPECT_EQ(slot.count, ScriptParser::DEFAULT_MOVE_FRAMES);
+  EXPECT_EQ(ParseOne("drag-slot 4 16 3").count, 3);
 
   ScriptCommand until = ParseOne("wait-until frame >= 10");
   EXPECT_EQ(until.seconds, ScriptParser::DEFAULT_TIMEOUT_SECONDS);
@@ -143,7 +149,10 @@ TEST(ScriptParserTest, RefusesBadLinesWithTheirProblem) {
       {"expect scene == \"Main", "unclosed quote"},
       {"click \"a\"b", "text right after a closing quote"},
       {"click a\"b\"", "quote inside a word"},
-      {"drag-slot 0 9", "unknown command: drag-slot"},
+      {"drag-slot 0", "drag-slot takes 2 to 3 values, not 1"},
+      {"drag-slot -1 9", "drag-slot needs two place indices of 0 or more"},
+      {"drag-slot a 9", "drag-slot needs two place indices"},
+      {"drag-slot 0 9 0", "drag-slot needs a frame count of 1 or more"},
   };
   for (const Case& c : cases)
     EXPECT_NE(ErrorOf(c.line).find(c.error), std::string::npos) << c.line << " -> " << ErrorOf(c.line);

@@ -5,6 +5,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/script/ScriptPlaces.h"
 #include "engine/script/ScriptRunner.h"
 #include "tests/support/EngineTest.h"
 
@@ -147,6 +148,32 @@ TEST_F(ScriptRunnerTest, WorldPointsGoThroughTheMainCamera) {
   EXPECT_EQ(seen[1], (start + end) * 0.5f);
   EXPECT_EQ(seen[3], end);
   EXPECT_EQ(drag->Failed(), 0);
+}
+
+TEST_F(ScriptRunnerTest, SlotDragsGoBetweenTheGamesPlacesThroughTheMainCamera) {
+  OpenEmptyScene();
+  GameObject* object = GameObject::Create("Main Camera");
+  object->GetTransform().SetPosition({0, 0, -10});
+  Camera* camera = object->AddComponent<Camera>();
+  camera->SetPixelSize(360, 640);
+  ScriptPlaces::Register([](int index) -> std::optional<Vector3> {
+    if (index > 16) return std::nullopt;
+    return Vector3{static_cast<float>(index) * 0.1f, 1, 0};
+  });
+  auto drag = Runner("drag-slot 2 12 2\ndrag-slot 3 17\n");
+  std::vector<Vector2> seen;
+  testing::internal::CaptureStderr();
+  while (drag->BeforeFrame()) {
+    Step();
+    seen.push_back(Input::MousePosition());
+  }
+  EXPECT_EQ(testing::internal::GetCapturedStderr(), "t.script:2: drag-slot: no place 17 in the open scene\n");
+  ScriptPlaces::Register({});
+  Vector3 a = camera->WorldToScreenPoint({0.2f, 1, 0}), b = camera->WorldToScreenPoint({1.2f, 1, 0});
+  ASSERT_EQ(seen.size(), 4u);  // down, two moves, up
+  EXPECT_EQ(seen[0], (Vector2{a.x, a.y}));
+  EXPECT_EQ(seen[3], (Vector2{b.x, b.y}));
+  EXPECT_EQ(drag->Failed(), 1);
 }
 
 TEST_F(ScriptRunnerTest, ARunThatEndsEarlyFailsTheLineItReached) {
