@@ -118,7 +118,8 @@ class LevelTest : public ow::test::EngineTest {
     wheel = wheelObject->GetComponent<DiggerWheel>();
     wheel->startPosition = {0, 50, 0};
     for (int i = 0; i < pickaxes; ++i)
-      DiggerWheelBuilder::BuildPickaxeModel(1, Color::White(), wheel->slots[static_cast<size_t>(i)]->GetTransform().GetChild(0));
+      DiggerWheelBuilder::BuildPickaxeModel(1, Color::White(),
+                                            wheel->slots[static_cast<size_t>(i)]->GetTransform().GetChild(0));
 
     GameObject* rigObject = GameObject::Create("CameraRig", &holder->GetTransform());
     follow = rigObject->AddComponent<SmoothFollow>();
