@@ -2,6 +2,7 @@
 
 #include "app/BlocksScene.h"
 #include "app/FxScene.h"
+#include "app/ResultsScene.h"
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/startup/GameScenes.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes() {
   SmokeScene::Register();
   FxScene::Register();
   BlocksScene::Register();
+  ResultsScene::Register();
   game::RegisterGameScenes();
 }
 

@@ -132,7 +132,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   // Win: turning rays behind the happy digger and a golden title.
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
-  Image* rays = Picture("Rays", w, {0, 330}, {820, 820}, Sunburst(256));
+  Image* rays = Picture("Rays", w, {0, 290}, {820, 820}, Sunburst(256));
   auto* turn = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   turn->startValue = {0, 0, 0};
   turn->targetValue = {0, 0, -30};  // one ray's step: the loop looks seamless
@@ -140,9 +140,9 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = Picture("Digger", w, {0, 330}, {330, 330}, DiggerFace::Make(HeadColor()));
+  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Make(HeadColor()));
   PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
-  Ribbon("Title", w, {0, 110}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
+  Ribbon("Title", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
 
   // Loss: a sombre title and how far the level got.
@@ -155,7 +155,8 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   Ribbon("Title", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
-  Image* bar = UIKit::Panel("LevelProgress", l, {0.5f, 0.5f}, {0, -20}, {520, 120}, BAR_BACK_BOTTOM, BAR_BACK_TOP, 30, 4);
+  Image* bar =
+      UIKit::Panel("LevelProgress", l, {0.5f, 0.5f}, {0, -20}, {520, 120}, BAR_BACK_BOTTOM, BAR_BACK_TOP, 30, 4);
   Transform& b = bar->GetGameObject().GetTransform();
   RectTransform* caption = UIKit::Rect("Caption", b, {0.5f, 1}, {0, -30}, {480, 48});
   Text* levelLabel = UIKit::Label("Label", caption->GetTransform(), "", 36, UIKit::CREAM);
@@ -183,9 +184,8 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   // The revive offer: a pulsing green button while a video can be had, a grey one else.
   RectTransform* offer = UIKit::Rect("ReviveOffer", r, {0.5f, 0.5f}, {0, -340}, {480, 130});
   Transform& o = offer->GetTransform();
-  UIKit::ButtonParts revive =
-      UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52, UIKit::GREEN_TOP,
-                        UIKit::GREEN_BOTTOM, Color::White());
+  UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
+                                                UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   Pulse(*revive.object, 1.06f, 0.6f);
   OnClick(revive.button, screen, &DeathMatchCompletedUI::OnReviveButtonClick);
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
@@ -196,14 +196,12 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   video->screen = screen;
   screen->reviveRoot = &offer->GetGameObject();
 
-  UIKit::ButtonParts next =
-      UIKit::MakeButton("ContinueButton", r, {0.5f, 0.5f}, {0, -490}, {400, 112}, "continue", 48);
+  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", r, {0.5f, 0.5f}, {0, -490}, {400, 112}, "continue", 48);
   OnClick(next.button, screen, &DeathMatchCompletedUI::OnNextLevelClick);
   screen->continueButton = next.object;
 
   // The balance at the top, where flown coins land.
-  Image* plate =
-      UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Image* plate = UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
   auto* counter = balance->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;
@@ -241,11 +239,12 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "gift_box_title", 56, UIKit::INK,
                TextAnchor::MiddleCenter, 22);
 
-  Picture("Glow", p, {0, 190}, {380, 380}, Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
-  Image* icon = Picture("PickerIcon", p, {0, 190}, {250, 250}, nullptr);
+  Picture("Glow", p, {0, 215}, {380, 380},
+          Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
+  Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
 
-  RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 20}, {580, 56});
+  RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 62}, {580, 56});
   UIKit::Label("Label", hint->GetTransform(), "picker_hint", 32, UIKit::CREAM);
 
   // The sector bar: the level's pickaxe at both ends, one better either side of the

@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "engine/ui/Image.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Image.h"
 
 namespace ow {
 class Image;
@@ -31,9 +31,9 @@ class TimerBehaviour;
 // integer parameter of claimRewardEvent, and the picker closes.
 class RewardMultiplierMinigame final : public Component {
  public:
-  static constexpr float POINTER_RANGE = 235;   // the pointer sweeps from -235 to 235
-  static constexpr float MIDDLE_EDGE = 125;     // inside this (from either side): one better
-  static constexpr float CENTRE_EDGE = 25;      // inside this, both ends included: two better
+  static constexpr float POINTER_RANGE = 235;  // the pointer sweeps from -235 to 235
+  static constexpr float MIDDLE_EDGE = 125;    // inside this (from either side): one better
+  static constexpr float CENTRE_EDGE = 25;     // inside this, both ends included: two better
   static constexpr float CLAIM_DELAY = 0.5f;
   static constexpr float ICON_PUNCH = 0.5f;
   static constexpr float ICON_PUNCH_TIME = 0.5f;

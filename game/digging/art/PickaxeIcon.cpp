@@ -67,8 +67,7 @@ std::shared_ptr<Texture> PickaxeIcon::Make(const PickaxeData& pickaxe, int size)
   const bool hasColors = mesh.colors.size() == mesh.positions.size();
   for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
     const int ia = mesh.indices[t], ib = mesh.indices[t + 1], ic = mesh.indices[t + 2];
-    if (ia < 0 || ib < 0 || ic < 0 || ia >= mesh.VertexCount() || ib >= mesh.VertexCount() ||
-        ic >= mesh.VertexCount())
+    if (ia < 0 || ib < 0 || ic < 0 || ia >= mesh.VertexCount() || ib >= mesh.VertexCount() || ic >= mesh.VertexCount())
       continue;
     const Vector3 pa = points[static_cast<size_t>(ia)], pb = points[static_cast<size_t>(ib)],
                   pc = points[static_cast<size_t>(ic)];
