@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/digging/SkinsCollection.h"
@@ -181,13 +182,27 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   PopIn<DoScaleAnimation>(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
 
+  // The buttons stack from the top, so continue moves up when no revive is offered.
+  RectTransform* buttons = UIKit::Rect("Buttons", r, {0.5f, 0.5f}, {0, -282}, {480, 300});
+  buttons->SetPivot({0.5f, 1});
+  buttons->SetAnchoredPosition({0, -282});
+  auto* stack = buttons->GetGameObject().AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 28;
+  stack->childAlignment = TextAnchor::UpperCenter;
+  Transform& column = buttons->GetTransform();
+
   // The revive offer: a pulsing green button while a video can be had, a grey one else.
-  RectTransform* offer = UIKit::Rect("ReviveOffer", r, {0.5f, 0.5f}, {0, -340}, {480, 130});
+  RectTransform* offer = UIKit::Rect("ReviveOffer", column, {0.5f, 1}, {0, 0}, {480, 126});
   Transform& o = offer->GetTransform();
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
                                                 UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   Pulse(*revive.object, 1.06f, 0.6f);
   OnClick(revive.button, screen, &DeathMatchCompletedUI::OnReviveButtonClick);
+  // A video badge on the corner says what the revive costs.
+  Image* badge =
+      Picture("VideoBadge", revive.object->GetTransform(), {-222, 48}, {64, 64}, Textures::Circle(64, Color::White()));
+  badge->color = Color::FromHex(0xFF5A4EFF);
+  UIKit::Label("Label", badge->GetGameObject().GetTransform(), "", 30, Color::White())->SetText("\u25B6");
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
                                                  UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
   auto* video = offer->GetGameObject().AddComponent<RewardedVideoButton>();
@@ -196,7 +211,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   video->screen = screen;
   screen->reviveRoot = &offer->GetGameObject();
 
-  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", r, {0.5f, 0.5f}, {0, -490}, {400, 112}, "continue", 48);
+  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
   OnClick(next.button, screen, &DeathMatchCompletedUI::OnNextLevelClick);
   screen->continueButton = next.object;
 

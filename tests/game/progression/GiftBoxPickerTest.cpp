@@ -70,8 +70,8 @@ TEST_F(GiftBoxPickerTest, StopClaimsThePickaxeOfTheSectorAfterHalfASecond) {
     float x;
     int id;
     bool good, perfect;
-  } cases[] = {{-200, base, false, false},    {-125.5f, base, false, false}, {-100, base + 1, true, false},
-               {125, base + 1, true, false},  {25, base + 2, false, true},   {-25, base + 2, false, true},
+  } cases[] = {{-200, base, false, false},   {-125.5f, base, false, false}, {-100, base + 1, true, false},
+               {125, base + 1, true, false}, {25, base + 2, false, true},   {-25, base + 2, false, true},
                {230, base, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
