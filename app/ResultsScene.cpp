@@ -1,6 +1,7 @@
 #include "app/ResultsScene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerLevelViewGenerator.h"
 #include "game/digging/DiggingCatalogues.h"
@@ -30,57 +32,84 @@ constexpr int EARNED_ON_LOSS = 60;
 constexpr float SHARE_DUG_ON_LOSS = 0.65f;
 
 // Plays the outcomes one after the other on the real screens.
-class ResultsShowcase final : public Component {
+class ResultsShowcase final : public Component, public game::ScriptableEvent::IListener {
  public:
   Ref<game::DMGameController> won;
   Ref<game::DMGameController> lost;
   Ref<game::DeathMatchCompletedUI> screen;
   Ref<game::RewardMultiplierMinigame> picker;
+  game::ScriptableEvent* claimEvent = nullptr;
+
+  void OnEnable() override {
+    if (claimEvent) claimEvent->Subscribe(this);
+  }
+  void OnDisable() override {
+    if (claimEvent) claimEvent->Unsubscribe(this);
+  }
+  void OnEvent(game::ScriptableEvent& e) override {
+    Log::Info("Results showcase: the gift box holds pickaxe {0}", e.IntParameter);
+  }
 
   void Update(float dt) override {
     _time += dt;
-    game::PlayerData& profile = game::DataAssets::Get<game::PlayerData>();
     game::DeathMatchCompletedUI* results = screen.Get();
-    if (_phase == 0) {
-      _phase = 1;
-      if (game::DMGameController* level = won.Get(); level && results) {
-        level->OnGameStart();
-        profile.AddCoins(EARNED_ON_WIN, false);
-        level->OnLevelEnd(game::LevelResultType::Complete, 0);
-        results->gameController = level;
-        results->Show();
-      }
-    } else if (_phase == 1 && _time >= ResultsScene::LOSS_AT) {
-      _phase = 2;
-      if (game::DMGameController* level = lost.Get(); level && results) {
-        level->OnGameStart();
-        profile.AddCoins(EARNED_ON_LOSS, false);
-        const int dig = static_cast<int>(static_cast<float>(level->TotalBricks()) * SHARE_DUG_ON_LOSS);
-        for (int i = 0; i < dig && level->BricksLeft() > 1; ++i) level->OnBrickKill();
-        level->OnLevelEnd(game::LevelResultType::NoAmmo, 0);
-        results->gameController = level;
-        results->Show();
-      }
-    } else if (_phase == 2 && _time >= ResultsScene::PICKER_AT) {
-      _phase = 3;
-      if (results) results->Hide();
-      if (game::RewardMultiplierMinigame* p = picker.Get()) p->GetGameObject().SetActive(true);
-    } else if (_phase == 3) {
-      game::RewardMultiplierMinigame* p = picker.Get();
-      if (p && !p->GetGameObject().ActiveSelf()) {
+    game::RewardMultiplierMinigame* gift = picker.Get();
+    if (!results || !gift) return;
+    if (_phase == Phase::Start) {
+      _phase = Phase::Won;
+      if (game::DMGameController* level = won.Get()) End(*level, EARNED_ON_WIN, 0, true);
+    } else if (_phase == Phase::Won && _time >= ResultsScene::PICKER_AT) {
+      _phase = Phase::Picker;
+      results->Hide();
+      gift->GetGameObject().SetActive(true);
+    } else if (_phase == Phase::Picker && _time < ResultsScene::LOSS_AT) {
+      if (!gift->GetGameObject().ActiveSelf()) {
         _closedFor += dt;
         if (_closedFor >= ResultsScene::PICKER_REOPEN) {
           _closedFor = 0;
-          p->GetGameObject().SetActive(true);
+          gift->GetGameObject().SetActive(true);
         }
       }
+    } else if (_phase == Phase::Picker) {
+      _phase = Phase::Lost;
+      gift->GetGameObject().SetActive(false);
+      if (game::DMGameController* level = lost.Get()) {
+        const int dig = static_cast<int>(static_cast<float>(level->TotalBricks()) * SHARE_DUG_ON_LOSS);
+        End(*level, EARNED_ON_LOSS, dig, false);
+      }
+    } else if (_phase == Phase::Lost) {
+      game::DMGameController* level = lost.Get();
+      if (level && level->IsReviveUsed() && !level->IsGameComplete()) {
+        // What the gameplay screen does in the game: the digger is back in the level.
+        _phase = Phase::Revived;
+        _revivedAt = _time;
+        results->Hide();
+        Log::Info("Results showcase: revived, back in the level");
+      }
+    } else if (_phase == Phase::Revived && _time - _revivedAt >= ResultsScene::REVIVED_FOR) {
+      _phase = Phase::LostAgain;
+      if (game::DMGameController* level = lost.Get()) End(*level, 0, 1, false);
     }
   }
 
  private:
+  enum class Phase { Start, Won, Picker, Lost, Revived, LostAgain };
+
+  void End(game::DMGameController& level, int earned, int dig, bool win) {
+    if (!level.IsStarted()) level.OnGameStart();
+    game::DataAssets::Get<game::PlayerData>().AddCoins(earned, false);
+    for (int i = 0; i < dig && level.BricksLeft() > 1; ++i) level.OnBrickKill();
+    level.OnLevelEnd(win ? game::LevelResultType::Complete : game::LevelResultType::NoAmmo, 0);
+    if (game::DeathMatchCompletedUI* results = screen.Get()) {
+      results->gameController = &level;
+      results->Show();
+    }
+  }
+
   float _time = 0;
   float _closedFor = 0;
-  int _phase = 0;
+  float _revivedAt = 0;
+  Phase _phase = Phase::Start;
 };
 
 // A level controller over the current level's layout without block objects: it counts
@@ -137,6 +166,7 @@ void ResultsScene::Build(Scene& scene) {
   results->Init();
   showcase->screen = results;
   showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, nullptr);
+  showcase->claimEvent = showcase->picker->claimRewardEvent;
 }
 
 }  // namespace ow::app
