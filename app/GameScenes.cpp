@@ -3,6 +3,7 @@
 #include "app/BlocksScene.h"
 #include "app/FxScene.h"
 #include "app/MergeScene.h"
+#include "app/ResultsScene.h"
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
 #include "game/core/startup/GameScenes.h"
@@ -14,6 +15,7 @@ void RegisterGameScenes() {
   FxScene::Register();
   BlocksScene::Register();
   MergeScene::Register();
+  ResultsScene::Register();
   game::RegisterGameScenes();
 }
 

@@ -77,8 +77,8 @@ void DeathMatchCompletedUI::InitData() {
       progress->Init(profile.CurrentWin);
       progress->UpdateProgress(level ? level->CurrentPercent() : 1);
     }
-    // One revive per level, and only while the level is still there to go back to.
-    if (level && !level->IsReviveUsed() && !_winBooked) SetActive(reviveRoot, true);
+    // One revive per level.
+    if (level && !level->IsReviveUsed()) SetActive(reviveRoot, true);
   }
   SetActive(continueButton, true);
   profile.SaveData();

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/digging/SkinsCollection.h"
@@ -132,7 +133,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   // Win: turning rays behind the happy digger and a golden title.
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
-  Image* rays = Picture("Rays", w, {0, 330}, {820, 820}, Sunburst(256));
+  Image* rays = Picture("Rays", w, {0, 290}, {820, 820}, Sunburst(256));
   auto* turn = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   turn->startValue = {0, 0, 0};
   turn->targetValue = {0, 0, -30};  // one ray's step: the loop looks seamless
@@ -140,9 +141,9 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = Picture("Digger", w, {0, 330}, {330, 330}, DiggerFace::Make(HeadColor()));
+  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Make(HeadColor()));
   PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
-  Ribbon("Title", w, {0, 110}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
+  Ribbon("Title", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
 
   // Loss: a sombre title and how far the level got.
@@ -181,13 +182,27 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   PopIn<DoScaleAnimation>(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
 
+  // The buttons stack from the top, so continue moves up when no revive is offered.
+  RectTransform* buttons = UIKit::Rect("Buttons", r, {0.5f, 0.5f}, {0, -282}, {480, 300});
+  buttons->SetPivot({0.5f, 1});
+  buttons->SetAnchoredPosition({0, -282});
+  auto* stack = buttons->GetGameObject().AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 28;
+  stack->childAlignment = TextAnchor::UpperCenter;
+  Transform& column = buttons->GetTransform();
+
   // The revive offer: a pulsing green button while a video can be had, a grey one else.
-  RectTransform* offer = UIKit::Rect("ReviveOffer", r, {0.5f, 0.5f}, {0, -340}, {480, 130});
+  RectTransform* offer = UIKit::Rect("ReviveOffer", column, {0.5f, 1}, {0, 0}, {480, 126});
   Transform& o = offer->GetTransform();
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
                                                 UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   Pulse(*revive.object, 1.06f, 0.6f);
   OnClick(revive.button, screen, &DeathMatchCompletedUI::OnReviveButtonClick);
+  // A video badge on the corner says what the revive costs.
+  Image* badge =
+      Picture("VideoBadge", revive.object->GetTransform(), {-222, 48}, {64, 64}, Textures::Circle(64, Color::White()));
+  badge->color = Color::FromHex(0xFF5A4EFF);
+  UIKit::Label("Label", badge->GetGameObject().GetTransform(), "", 30, Color::White())->SetText("\u25B6");
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
                                                  UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
   auto* video = offer->GetGameObject().AddComponent<RewardedVideoButton>();
@@ -196,7 +211,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   video->screen = screen;
   screen->reviveRoot = &offer->GetGameObject();
 
-  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", r, {0.5f, 0.5f}, {0, -490}, {400, 112}, "continue", 48);
+  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
   OnClick(next.button, screen, &DeathMatchCompletedUI::OnNextLevelClick);
   screen->continueButton = next.object;
 
@@ -239,12 +254,12 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "gift_box_title", 56, UIKit::INK,
                TextAnchor::MiddleCenter, 22);
 
-  Picture("Glow", p, {0, 190}, {380, 380},
+  Picture("Glow", p, {0, 215}, {380, 380},
           Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
-  Image* icon = Picture("PickerIcon", p, {0, 190}, {250, 250}, nullptr);
+  Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
 
-  RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 20}, {580, 56});
+  RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 62}, {580, 56});
   UIKit::Label("Label", hint->GetTransform(), "picker_hint", 32, UIKit::CREAM);
 
   // The sector bar: the level's pickaxe at both ends, one better either side of the

@@ -1,0 +1,172 @@
+#include "app/ResultsScene.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkyGradient.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/ScriptableEvent.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerLevelViewGenerator.h"
+#include "game/digging/DiggingCatalogues.h"
+#include "game/digging/level/DMGameController.h"
+#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/ProgressionScreens.h"
+#include "game/progression/RewardMultiplierMinigame.h"
+#include "game/services/AdsManagerMono.h"
+#include "game/ui/SceneFaderUI.h"
+
+namespace ow::app {
+
+namespace {
+
+constexpr int EARNED_ON_WIN = 245;
+constexpr int EARNED_ON_LOSS = 60;
+constexpr float SHARE_DUG_ON_LOSS = 0.65f;
+
+// Plays the outcomes one after the other on the real screens.
+class ResultsShowcase final : public Component, public game::ScriptableEvent::IListener {
+ public:
+  Ref<game::DMGameController> won;
+  Ref<game::DMGameController> lost;
+  Ref<game::DeathMatchCompletedUI> screen;
+  Ref<game::RewardMultiplierMinigame> picker;
+  game::ScriptableEvent* claimEvent = nullptr;
+
+  void OnEnable() override {
+    if (claimEvent) claimEvent->Subscribe(this);
+  }
+  void OnDisable() override {
+    if (claimEvent) claimEvent->Unsubscribe(this);
+  }
+  void OnEvent(game::ScriptableEvent& e) override {
+    Log::Info("Results showcase: the gift box holds pickaxe {0}", e.IntParameter);
+  }
+
+  void Update(float dt) override {
+    _time += dt;
+    game::DeathMatchCompletedUI* results = screen.Get();
+    game::RewardMultiplierMinigame* gift = picker.Get();
+    if (!results || !gift) return;
+    if (_phase == Phase::Start) {
+      _phase = Phase::Won;
+      if (game::DMGameController* level = won.Get()) End(*level, EARNED_ON_WIN, 0, true);
+    } else if (_phase == Phase::Won && _time >= ResultsScene::PICKER_AT) {
+      _phase = Phase::Picker;
+      results->Hide();
+      gift->GetGameObject().SetActive(true);
+    } else if (_phase == Phase::Picker && _time < ResultsScene::LOSS_AT) {
+      if (!gift->GetGameObject().ActiveSelf()) {
+        _closedFor += dt;
+        if (_closedFor >= ResultsScene::PICKER_REOPEN) {
+          _closedFor = 0;
+          gift->GetGameObject().SetActive(true);
+        }
+      }
+    } else if (_phase == Phase::Picker) {
+      _phase = Phase::Lost;
+      gift->GetGameObject().SetActive(false);
+      if (game::DMGameController* level = lost.Get()) {
+        const int dig = static_cast<int>(static_cast<float>(level->TotalBricks()) * SHARE_DUG_ON_LOSS);
+        End(*level, EARNED_ON_LOSS, dig, false);
+      }
+    } else if (_phase == Phase::Lost) {
+      game::DMGameController* level = lost.Get();
+      if (level && level->IsReviveUsed() && !level->IsGameComplete()) {
+        // What the gameplay screen does in the game: the digger is back in the level.
+        _phase = Phase::Revived;
+        _revivedAt = _time;
+        results->Hide();
+        Log::Info("Results showcase: revived, back in the level");
+      }
+    } else if (_phase == Phase::Revived && _time - _revivedAt >= ResultsScene::REVIVED_FOR) {
+      _phase = Phase::LostAgain;
+      if (game::DMGameController* level = lost.Get()) End(*level, 0, 1, false);
+    }
+  }
+
+ private:
+  enum class Phase { Start, Won, Picker, Lost, Revived, LostAgain };
+
+  void End(game::DMGameController& level, int earned, int dig, bool win) {
+    if (!level.IsStarted()) level.OnGameStart();
+    game::DataAssets::Get<game::PlayerData>().AddCoins(earned, false);
+    for (int i = 0; i < dig && level.BricksLeft() > 1; ++i) level.OnBrickKill();
+    level.OnLevelEnd(win ? game::LevelResultType::Complete : game::LevelResultType::NoAmmo, 0);
+    if (game::DeathMatchCompletedUI* results = screen.Get()) {
+      results->gameController = &level;
+      results->Show();
+    }
+  }
+
+  float _time = 0;
+  float _closedFor = 0;
+  float _revivedAt = 0;
+  Phase _phase = Phase::Start;
+};
+
+// A level controller over the current level's layout without block objects: it counts
+// the blocks so the loss shows a real share dug.
+game::DMGameController* Level(Scene& scene, const char* name) {
+  GameObject* object = scene.CreateGameObject(name);
+  GameObject* blocks = GameObject::Create("Blocks", &object->GetTransform());
+  blocks->SetActive(false);
+  auto* generator = object->AddComponent<game::DiggerLevelViewGenerator>();
+  generator->levelRoot = blocks;
+  generator->blockTemplate = [](GameObject&, const game::BlockData&) {};
+  return object->AddComponent<game::DMGameController>();
+}
+
+game::SceneFaderUI* Fader(Scene& scene) {
+  GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
+  canvasObject->AddComponent<UICanvas>()->sortingOrder = 100;
+  RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
+  root->Stretch();
+  root->GetGameObject().AddComponent<Image>()->color = Color::FromHex(0x0B1020FF);
+  auto* fader = root->GetGameObject().AddComponent<game::SceneFaderUI>();
+  fader->root = &root->GetGameObject();
+  fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
+  fader->reloadScene = [] { SceneManager::LoadScene(ResultsScene::NAME); };
+  root->GetGameObject().SetActive(false);
+  return fader;
+}
+
+}  // namespace
+
+void ResultsScene::Register() { SceneManager::Register(NAME, Build); }
+
+void ResultsScene::Build(Scene& scene) {
+  RenderSettings::Reset();
+  game::DiggingCatalogues::LoadAll();
+  game::DataAssets::Get<game::PlayerData>().LoadLocalData();
+
+  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
+  cameraObject->GetTransform().SetPosition({0, 0, -10});
+  cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromHex(0x2E4A7AFF);
+  scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF),
+                                                                          Color::FromHex(0xF9C98BFF));
+  scene.CreateGameObject("AdsManager")->AddComponent<game::AdsManagerMono>();
+
+  GameObject* canvasObject = scene.CreateGameObject("Canvas");
+  canvasObject->AddComponent<UICanvas>();
+  Transform& canvas = canvasObject->GetTransform();
+
+  auto* showcase = scene.CreateGameObject("ResultsShowcase")->AddComponent<ResultsShowcase>();
+  showcase->won = Level(scene, "WonLevel");
+  showcase->lost = Level(scene, "LostLevel");
+  game::DeathMatchCompletedUI* results =
+      game::ProgressionScreens::BuildLevelCompleted(canvas, showcase->won.Get(), Fader(scene));
+  results->Init();
+  showcase->screen = results;
+  showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, nullptr);
+  showcase->claimEvent = showcase->picker->claimRewardEvent;
+}
+
+}  // namespace ow::app

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/ui/Image.h"
+#include "game/core/events/ScriptableEvent.h"
+#include "game/digging/DiggerGameBalance.h"
+#include "game/digging/PickaxesDB.h"
+#include "game/progression/ProgressionScreens.h"
+#include "game/progression/RewardMultiplierMinigame.h"
+#include "tests/game/progression/ProgressionFixture.h"
+
+namespace ow::game {
+namespace {
+
+// Hears the claim event, as the merge board does.
+class ClaimListener final : public ScriptableEvent::IListener {
+ public:
+  std::vector<int> ids;
+  void OnEvent(ScriptableEvent& e) override { ids.push_back(e.IntParameter); }
+};
+
+class GiftBoxPickerTest : public test::ProgressionFixture {
+ protected:
+  void SetUp() override {
+    ProgressionFixture::SetUp();
+    claim.Subscribe(&listener);
+  }
+  void TearDown() override {
+    claim.Unsubscribe(&listener);
+    ProgressionFixture::TearDown();
+  }
+  RewardMultiplierMinigame* Open(int levelNumber) {
+    LoadProfile(levelNumber, 0);
+    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+    picker->GetGameObject().SetActive(true);
+    Step();
+    return picker;
+  }
+  // Stops the sweep with the pointer at `x`, as if it had got there this frame.
+  void StopAt(float x) {
+    Transform& pointer = picker->pointer->GetTransform();
+    Vector3 at = pointer.LocalPosition();
+    pointer.SetLocalPosition({x, at.y, at.z});
+    picker->OnNextButtonClick();
+  }
+  int LevelPickaxe(int levelNumber) const { return DataAssets::Get<DiggerGameBalance>().GetWeaponId(levelNumber); }
+
+  ScriptableEvent claim{"gift_box_open"};
+  ClaimListener listener;
+  RewardMultiplierMinigame* picker = nullptr;
+};
+
+TEST_F(GiftBoxPickerTest, SectorMapFollowsThePointerAcrossEveryEdge) {
+  const struct {
+    float x;
+    int sector;
+  } cases[] = {{-235, 0}, {-125.5f, 0}, {-125, 1}, {-25.01f, 1}, {-25, 2}, {0, 2},
+               {25, 2},   {25.01f, 1},  {125, 1},  {125.01f, 0}, {235, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    EXPECT_EQ(RewardMultiplierMinigame::SectorAt(c.x), c.sector);
+  }
+}
+
+TEST_F(GiftBoxPickerTest, StopClaimsThePickaxeOfTheSectorAfterHalfASecond) {
+  const int base = LevelPickaxe(5);
+  const struct {
+    float x;
+    int id;
+    bool good, perfect;
+  } cases[] = {{-200, base, false, false},   {-125.5f, base, false, false}, {-100, base + 1, true, false},
+               {125, base + 1, true, false}, {25, base + 2, false, true},   {-25, base + 2, false, true},
+               {230, base, false, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.x);
+    listener.ids.clear();
+    if (!picker) Open(5);
+    picker->GetGameObject().SetActive(true);
+    Step();
+    StopAt(c.x);
+    EXPECT_EQ(picker->GetCurrentRewardIndex(), RewardMultiplierMinigame::SectorAt(c.x));
+    EXPECT_EQ(picker->goodFx->ActiveSelf(), c.good);
+    EXPECT_EQ(picker->perfectFx->ActiveSelf(), c.perfect);
+    picker->OnNextButtonClick();  // a second stop while the claim is pending is ignored
+    StepSeconds(0.4f);
+    EXPECT_TRUE(listener.ids.empty());
+    EXPECT_FLOAT_EQ(picker->pointer->GetTransform().LocalPosition().x, c.x) << "the pointer stays where it stopped";
+    StepSeconds(0.2f);
+    EXPECT_EQ(listener.ids, std::vector<int>{c.id});
+    EXPECT_FALSE(picker->GetGameObject().ActiveSelf());
+    EXPECT_FALSE(picker->IsBusy());
+  }
+}
+
+TEST_F(GiftBoxPickerTest, EachOpeningSweepsFromTheLeftEndAndShowsTheSectorsPickaxe) {
+  Open(7);
+  const int base = LevelPickaxe(7);
+  EXPECT_EQ(picker->Rewards(), (std::array<int, 3>{base, base + 1, base + 2}));
+  Transform& pointer = picker->pointer->GetTransform();
+  float last = pointer.LocalPosition().x;
+  EXPECT_LT(last, -200);
+  Image* icon = picker->weaponIcon.Get();
+  auto edgeIcon = icon->sprite;
+  ASSERT_TRUE(edgeIcon);
+  // Half a sweep reaches the centre, a whole one the right end, then it comes back.
+  StepSeconds(picker->pointerTime * 0.5f);
+  Step();
+  EXPECT_NE(icon->sprite, edgeIcon);
+  StepSeconds(picker->pointerTime * 0.5f);
+  float far = pointer.LocalPosition().x;
+  EXPECT_GT(far, 200);
+  StepSeconds(picker->pointerTime * 0.5f);
+  EXPECT_LT(pointer.LocalPosition().x, far);
+  Step();
+  StopAt(-220);
+  Step();
+  EXPECT_EQ(icon->sprite, edgeIcon);
+
+  StepSeconds(1);
+  picker->GetGameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(pointer.LocalPosition().x, -RewardMultiplierMinigame::POINTER_RANGE);
+  EXPECT_EQ(picker->PreviousRewardIndex(), -1);
+}
+
+TEST_F(GiftBoxPickerTest, PickaxesPastTheCatalogueShowItsLargestOne) {
+  // A catalogue of one tier: the level's pickaxe is already its largest.
+  PickaxesDB small;
+  small.data = {PickaxeData{1, 10, 1, 0, "wood", Color::White()}};
+  small.RebuildDB();
+  LoadProfile(1, 0);
+  picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+  picker->pickaxesBD = &small;
+  picker->GetGameObject().SetActive(true);
+  Step();
+  const int base = LevelPickaxe(1);
+  EXPECT_EQ(picker->Rewards(), (std::array<int, 3>{base, base + 1, base + 2}));
+  EXPECT_EQ(picker->IconIds(), (std::array<int, 3>{1, 1, 1}));
+  StopAt(0);
+  StepSeconds(0.6f);
+  EXPECT_EQ(listener.ids, std::vector<int>{base + 2}) << "the claim keeps the id; the board decides what it holds";
+}
+
+}  // namespace
+}  // namespace ow::game

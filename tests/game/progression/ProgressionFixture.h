@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/UICanvas.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggingCatalogues.h"
+#include "game/services/AnalyticsManager.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::game::test {
+
+// An open scene with a save store, the shipped catalogues, a profile loaded on `level`
+// the way start-up loads it, and a canvas for the screens.
+class ProgressionFixture : public ow::test::EngineTest {
+ protected:
+  void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
+  void SetUp() override {
+    EngineTest::SetUp();
+    DataAssets::Clear();
+    AnalyticsManager::Reset();
+    AnalyticsManager::ConnectToProfile();
+    OpenEmptyScene();
+    DiggingCatalogues::LoadAll();
+    GameObject* canvasObject = GameObject::Create("Canvas");
+    canvasObject->AddComponent<UICanvas>();
+    canvas = &canvasObject->GetTransform();
+  }
+  void TearDown() override {
+    EngineTest::TearDown();
+    AnalyticsManager::Reset();
+    DataAssets::Clear();
+  }
+
+  PlayerData& LoadProfile(int level, int coins) {
+    PreferencesStore::Instance().SetInt("current_win", level);
+    PreferencesStore::Instance().SetInt("coins", coins);
+    PlayerData& profile = DataAssets::Get<PlayerData>();
+    profile.LoadLocalData();
+    AnalyticsManager::Initialize();
+    return profile;
+  }
+
+  Transform* canvas = nullptr;
+};
+
+}  // namespace ow::game::test
