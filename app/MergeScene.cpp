@@ -21,6 +21,7 @@
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggerWheelBuilder.h"
 #include "game/digging/InputControls.h"
+#include "game/digging/LevelPainter.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/art/LevelThemes.h"
@@ -106,7 +107,9 @@ void MergeScene::Build(Scene& scene) {
   RenderSettings::Reset();
   EnsureLoaded();
   auto& profile = game::DataAssets::Get<game::PlayerData>();
-  const game::LevelTheme& theme = game::LevelThemes::Get(game::LevelThemes::DEFAULT);
+  auto& painter = game::DataAssets::Get<game::LevelPainter>();
+  if (painter.skins.empty()) painter.Load();
+  const game::LevelSkin theme = painter.GetSkinById(1);
 
   GameObject* app = scene.CreateGameObject("Application");
   app->AddComponent<game::WindowFocusChecker>()->playerData = &profile;

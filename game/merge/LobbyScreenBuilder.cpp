@@ -336,7 +336,10 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   // pointed at; the hands come after it.
   RectTransform* back = RectTransform::Create("TutorialBackdrop", &m);
   back->Stretch();
-  back->GetGameObject().AddComponent<Image>()->color = TUTORIAL_DIM;
+  // It only dims: the player may still open the settings or start with what the wheel holds.
+  auto* dim = back->GetGameObject().AddComponent<Image>();
+  dim->color = TUTORIAL_DIM;
+  dim->raycastTarget = false;
   back->GetGameObject().SetActive(false);
 
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});

@@ -114,13 +114,13 @@ TEST_F(StartupTest, LaunchLoadsTheProfileAndOpensMain) {
   EXPECT_TRUE(DataAssets::Get<SceneChanger>().IsInLobby());
 
   // Back to the lobby from the results screen: "Main" is built afresh.
-  GameObject* marker = GetEngine().ActiveScene().Find("ProfileSummary");
+  GameObject* marker = GetEngine().ActiveScene().Find("LobbyWorld");
   ASSERT_NE(marker, nullptr);
   const Ref<GameObject> old(marker);
   DataAssets::Get<SceneChanger>().GoToLobby();
   Step();
   EXPECT_FALSE(old);
-  EXPECT_NE(GetEngine().ActiveScene().Find("ProfileSummary"), nullptr);
+  EXPECT_NE(GetEngine().ActiveScene().Find("LobbyWorld"), nullptr);
   EXPECT_EQ(Logs().Count("LOGGER: game_start"), 1);
 }
 
