@@ -78,7 +78,7 @@ GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, V
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
   Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconArt::Make(icon));
-  Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {150, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
+  Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
                6);
   if (lobby)
@@ -175,7 +175,7 @@ std::shared_ptr<Texture> Rays(int size) {
   for (int k = 0; k < 12; ++k) {
     const float a = static_cast<float>(k) * 30 * Mathf::DEG2RAD;
     canvas.Line(c, c, c + std::cos(a) * c, c + std::sin(a) * c, static_cast<float>(size) * 0.09f,
-                Color::FromHex(0xFFF2A8FF).WithAlpha(0.35f));
+                Color::FromHex(0xFFF2A8FF).WithAlpha(0.28f));
   }
   return canvas.Result();
 }
@@ -314,14 +314,14 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
 
   // Features down both sides, clear of the board and the wheel in the middle.
-  lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {72, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
-  lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {72, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
+  lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
+  lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
   lobby->upgradesButton =
-      FeatureButton("UpgradesButton", m, {0, 1}, {72, -600}, LobbyIcon::Upgrades, "upgrades", lobby, "upgrades");
-  FeatureButton("FortuneWheelButton", m, {1, 1}, {-72, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
+      FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby, "upgrades");
+  FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
                 "fortune_wheel");
-  FeatureButton("DailyTasksButton", m, {1, 1}, {-72, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
-  lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-72, -600}, LobbyIcon::OfflineCoins,
+  FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
+  lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
                                             "offline_coins", lobby, "offline_coins");
 
   lobby->rvWeaponButton = BuildRewardedButton(m, lobby);

@@ -28,7 +28,7 @@ class MainSceneBuilder {
   static constexpr float WHEEL_PICKAXE_INSET = 1.0f;
   // Board content is drawn larger than the board's own default, so a pickaxe fills most
   // of its cell; the anchor moves down with it so the content stays centred.
-  static constexpr float BOARD_CONTENT_SCALE = 1.35f;
+  static constexpr float BOARD_CONTENT_SCALE = 1.2f;
   static constexpr float CONTENT_ANCHOR_Y = -0.5f;  // per unit of scale: a pickaxe's head is its bulk
 
   static void BuildWorld(Scene& scene);
