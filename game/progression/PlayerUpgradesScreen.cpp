@@ -22,6 +22,7 @@
 #include "game/progression/SkillIconArt.h"
 #include "game/ui/DoFadeAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
+#include "game/ui/FitLabel.h"
 #include "game/ui/NotificationAnimation.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
@@ -44,9 +45,9 @@ constexpr Color MARK_RED = Color::FromHex(0xFF4F5EFF);
 constexpr Vector2 PANEL{660, 1040};
 constexpr float ROW_WIDTH = 612;
 constexpr float ROW_HEIGHT = 148;
-constexpr Vector2 PRICE_BUTTON{172, 96};
-constexpr float TEXT_LEFT = 146;
-constexpr float TEXT_WIDTH = 262;
+constexpr Vector2 PRICE_BUTTON{156, 92};
+constexpr float TEXT_LEFT = 142;
+constexpr float TEXT_WIDTH = 292;
 constexpr float COIN_COUNT_SECONDS = 0.5f;
 
 constexpr std::array<const char*, PlayerSkillsData::MAX_UPGRADES_COUNT> SKILL_NAMES = {
@@ -116,9 +117,8 @@ GameObject* BuildCongrats(Transform& parent) {
 }
 
 PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
-  Image* strip =
-      UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, ROW_TOP, ROW_BOTTOM,
-                   32, 3);
+  Image* strip = UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, ROW_TOP,
+                              ROW_BOTTOM, 32, 3);
   Transform& row = strip->GetGameObject().GetTransform();
   auto* button = strip->GetGameObject().AddComponent<PlayerUpgradeButton>();
   button->skillType = static_cast<SkillType>(skill);
@@ -132,17 +132,18 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
                                     UIKit::GOLD, TextAnchor::MiddleCenter, 6);
 
-  RectTransform* name = TextColumn("Name", row, 40, 46);
+  RectTransform* name = TextColumn("Name", row, 44, 42);
   UIKit::Label("Label", name->GetTransform(), NAME_KEYS[static_cast<size_t>(skill)], 34, UIKit::CREAM,
                TextAnchor::MiddleLeft);
-  RectTransform* description = TextColumn("Description", row, 2, 34);
-  UIKit::Label("Label", description->GetTransform(), DESCRIPTION_KEYS[static_cast<size_t>(skill)], 22, DESCRIPTION,
-               TextAnchor::MiddleLeft);
+  RectTransform* description = TextColumn("Description", row, 6, 34);
+  Text* what = UIKit::Label("Label", description->GetTransform(), DESCRIPTION_KEYS[static_cast<size_t>(skill)], 21,
+                            DESCRIPTION, TextAnchor::MiddleLeft);
+  what->GetGameObject().GetComponent<FitLabel>()->minFontSize = 15;
 
   // What the upgrade gives and what it costs; hidden at the maximum.
   RectTransform* upgrade = UIKit::Rect("UpgradeRoot", row, {0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT});
   Transform& u = upgrade->GetTransform();
-  RectTransform* preview = TextColumn("Preview", u, -40, 44);
+  RectTransform* preview = TextColumn("Preview", u, -42, 40);
   Transform& pv = preview->GetTransform();
   RectTransform* from = UIKit::Rect("From", pv, {0, 0.5f}, {55, 0}, {110, 44});
   button->vFromLabel = UIKit::Label(Named("UpgradeFrom", skill), from->GetTransform(), "", 32, UIKit::CREAM);
@@ -153,7 +154,7 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   previewMirror->rects = {from, arrow->GetRectTransform(), to};
 
   RectTransform* priceRect =
-      UIKit::Rect(Named("UpgradeButton", skill), u, {1, 0.5f}, {-18 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON);
+      UIKit::Rect(Named("UpgradeButton", skill), u, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON);
   GameObject& priceObject = priceRect->GetGameObject();
   auto* hit = priceObject.AddComponent<Image>();
   hit->color = Color::Clear();
@@ -161,13 +162,12 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   priceObject.AddComponent<ScaleButton>();
   priceObject.AddComponent<SoundButton>();
   Transform& pb = priceRect->GetTransform();
-  button->states = {
-      &UIKit::Panel(Named("UpgradeOn", skill), pb, {0.5f, 0.5f}, {0, 0}, PRICE_BUTTON, UIKit::GREEN_TOP,
-                    UIKit::GREEN_BOTTOM, 30, 5)
-           ->GetGameObject(),
-      &UIKit::Panel(Named("UpgradeOff", skill), pb, {0.5f, 0.5f}, {0, 0}, PRICE_BUTTON, UIKit::GREY_TOP,
-                    UIKit::GREY_BOTTOM, 30, 5)
-           ->GetGameObject()};
+  button->states = {&UIKit::Panel(Named("UpgradeOn", skill), pb, {0.5f, 0.5f}, {0, 0}, PRICE_BUTTON, UIKit::GREEN_TOP,
+                                  UIKit::GREEN_BOTTOM, 30, 5)
+                         ->GetGameObject(),
+                    &UIKit::Panel(Named("UpgradeOff", skill), pb, {0.5f, 0.5f}, {0, 0}, PRICE_BUTTON, UIKit::GREY_TOP,
+                                  UIKit::GREY_BOTTOM, 30, 5)
+                         ->GetGameObject()};
   RectTransform* price = UIKit::Rect("Price", pb, {0.5f, 0.5f}, {0, 0}, {PRICE_BUTTON.x - 16, PRICE_BUTTON.y});
   button->priceLabel = UIKit::Label(Named("UpgradePrice", skill), price->GetTransform(), "", 36, Color::White());
   click->onClick.AddListener([ref = Ref<PlayerUpgradeButton>(button)] {
@@ -176,10 +176,9 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   button->upgradeRoot = &upgrade->GetGameObject();
 
   // The maximum: a golden plate where the price was.
-  Image* max = UIKit::Panel(Named("UpgradeMax", skill), row, {1, 0.5f}, {-18 - PRICE_BUTTON.x * 0.5f, 0},
-                            PRICE_BUTTON, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 30, 5);
-  UIKit::Label("Label", max->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
-               10);
+  Image* max = UIKit::Panel(Named("UpgradeMax", skill), row, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON,
+                            UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 30, 5);
+  UIKit::Label("Label", max->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter, 10);
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 
@@ -233,15 +232,13 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   // Over the rows, so it shines on the one bought.
   screen->congratsFx = BuildCongrats(p);
 
-  UIKit::ButtonParts close =
-      UIKit::MakeButton("UpgradesCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);
+  UIKit::ButtonParts close = UIKit::MakeButton("UpgradesCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);
   close.button->onClick.AddListener([ref = Ref<PlayerUpgradesUI>(screen)] {
     if (PlayerUpgradesUI* s = ref.Get()) s->OnCloseButtonClick();
   });
 
   // The balance in the corner, as in the lobby.
-  Image* plate =
-      UIKit::Panel("UpgradesCoinCounter", r, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Image* plate = UIKit::Panel("UpgradesCoinCounter", r, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Transform& c = plate->GetGameObject().GetTransform();
   Image* coin = Picture("CoinIcon", c, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
   RectTransform* amount = UIKit::Rect("Amount", c, {0, 0.5f}, {172, 0}, {196, 70});

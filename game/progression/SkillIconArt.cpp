@@ -36,16 +36,19 @@ void Sparkle(ArtCanvas& c, float x, float y, float r) {
 }
 
 void Clover(ArtCanvas& c, float cx, float cy, float r) {
-  const float d = r * 0.78f;
+  const float d = r * 0.95f;
   const float at[4][2] = {{0, -d}, {d, 0}, {0, d}, {-d, 0}};
   c.Line(cx, cy, cx + r * 0.9f, cy + r * 2.0f, r * 0.32f + 5, INK);
-  for (const auto& p : at) c.Disc(cx + p[0], cy + p[1], r + 4, INK);
   c.Line(cx, cy, cx + r * 0.9f, cy + r * 2.0f, r * 0.32f, GREEN_DARK);
-  for (const auto& p : at) c.Disc(cx + p[0], cy + p[1], r, GREEN);
-  for (const auto& p : at) c.Disc(cx + p[0] * 0.7f, cy + p[1] * 0.7f, r * 0.35f, GREEN_DARK.WithAlpha(0.55f));
-  for (const auto& p : at)
-    c.Ellipse(cx + p[0] * 1.1f - r * 0.3f, cy + p[1] * 1.1f - r * 0.3f, r * 0.28f, r * 0.14f, -35,
-              WHITE.WithAlpha(0.6f));
+  // Leaf by leaf, each outlined over the one before, so the four stay apart.
+  for (const auto& p : at) {
+    const float x = cx + p[0], y = cy + p[1];
+    c.Disc(x, y, r + 4, INK);
+    c.Disc(x, y, r, GREEN);
+    c.Line(x, y, cx + p[0] * 0.35f, cy + p[1] * 0.35f, r * 0.16f, GREEN_DARK);
+    c.Ellipse(x - r * 0.35f, y - r * 0.35f, r * 0.3f, r * 0.15f, -35, WHITE.WithAlpha(0.6f));
+  }
+  c.Disc(cx, cy, r * 0.3f, GREEN_DARK);
 }
 
 void GiftBox(ArtCanvas& c, float s) {
@@ -121,7 +124,7 @@ std::shared_ptr<Texture> SkillIconArt::Make(SkillType skill, int size) {
       TwoCoins(canvas, s);
       break;
     case SkillType::LuckyMerge:
-      Clover(canvas, s * 0.46f, s * 0.4f, s * 0.17f);
+      Clover(canvas, s * 0.47f, s * 0.42f, s * 0.15f);
       break;
     case SkillType::CoinsMiner:
       Clock(canvas, s);
