@@ -242,7 +242,7 @@ void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
 }
 
 GameObject* AddConfetti(Transform& rig, float distance) {
-  GameObject* confetti = Child("WinConfetti", rig, {0, 7.5f, distance});
+  GameObject* confetti = Child("WinConfetti", rig, {0, 6, distance});
   constexpr std::array<Color, 5> COLORS = {Color::FromHex(0xFF4F6DFF), Color::FromHex(0xFFD23FFF),
                                            Color::FromHex(0x3FD3FFFF), Color::FromHex(0x6BE36BFF),
                                            Color::FromHex(0xC77DFFFF)};
@@ -254,7 +254,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
     burst->rateOverTime = 14;
     burst->startColor = color;
     burst->startSpeed = {2, 5};
-    burst->startSize = {0.18f, 0.32f};
+    burst->startSize = {0.3f, 0.5f};
     burst->startLifetime = {2.0f, 3.0f};
     burst->angularVelocity = {-180, 180};
     burst->gravityModifier = 0.12f;
