@@ -314,7 +314,6 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
   auto* rigController = rig->AddComponent<CameraController>();
   rigController->isMobile = options.isMobile;
   rigController->shakeEvents = {&events.pickaxeBroken};
-  rigController->moveEvents = {&events.levelWon};
   auto* follow = rig->AddComponent<SmoothFollow>();
   follow->offset = {0, mobile ? rigController->mobileY : rigController->pcY, -distance};
   GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
@@ -387,8 +386,9 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   hud->userInputUI = &area->GetGameObject();
   area->GetGameObject().SetActive(false);
 
-  // Top: the leave button, the level with its progress bar, the coins.
-  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", screen, {0, 1}, {70, -78}, {96, 96}, "", 40,
+  // Top: the leave button (in the joystick area, so it goes when the level ends), the
+  // level with its progress bar, the coins.
+  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", area->GetTransform(), {0, 1}, {70, -78}, {96, 96}, "", 40,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
   {
     ArtCanvas icon(64, 64, Color::Clear());
