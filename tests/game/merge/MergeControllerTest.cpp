@@ -327,16 +327,27 @@ TEST_F(MergeControllerTest, StartNeedsAPickaxeOnTheWheel) {
   EXPECT_TRUE(mc->CanStartGame());
 }
 
-TEST_F(MergeControllerTest, TheBoardIsSavedWhenItIsDisabled) {
-  Set({2, 2});
+TEST_F(MergeControllerTest, EveryChangeIsCommittedAndDisablingSavesTheBoard) {
+  Set({2, 2, 0, -1});
   Open();
-  Drag(0, 1);
   std::string key(TextKeys::PREFS_OWNED_WEAPONS);
-  PreferencesStore onDisk(DataDir());
-  EXPECT_EQ(onDisk.GetString(key), "");  // nothing written per move
+  auto committed = [&] { return PreferencesStore(DataDir()).GetString(key); };
+  auto list = [&] {
+    std::string text;
+    for (int v : owned()) text += (text.empty() ? "" : "_") + std::to_string(v);
+    return text;
+  };
+  Drag(0, 1);  // a merge
+  EXPECT_EQ(committed(), "0_3_0_-1_0_0_0_0_0_0_0_0_0_0_0_0_0");
+  mc->OnPlayerBoughtWeapon(1);  // a purchase
+  EXPECT_EQ(CountOf(1), 1);
+  EXPECT_EQ(committed(), list());
+  Drag(1, 10);  // onto the wheel
+  EXPECT_EQ(owned()[10], 3);
+  EXPECT_EQ(committed(), list());
+  owned()[16] = 7;  // changed behind the board's back: written when it is disabled
   mc->SetEnabled(false);
-  PreferencesStore reread(DataDir());
-  EXPECT_EQ(reread.GetString(key), "0_3_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0");
+  EXPECT_EQ(committed(), list());
 }
 
 }  // namespace
