@@ -5,10 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/UICanvas.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
+#include "game/feedback/FxManager.h"
 #include "game/merge/GiftBoxFx.h"
 #include "game/merge/MergeEvents.h"
 #include "tests/game/merge/MergeScene.h"
@@ -128,6 +130,26 @@ TEST_F(MergeControllerTest, MergesEqualPickaxesWithTheLuckyMergeChance) {
     EXPECT_EQ(gridChanges.count, 1);
     ExpectInvariant();
   }
+}
+
+TEST_F(MergeControllerTest, ALuckyMergeShowsItsLabelOverTheTargetUnderTheLobby) {
+  Set({2, 0, 0, 0, 2});
+  LuckyMergeLevel(1);
+  Open();
+  auto* fx = GameObject::Create("FxManager")->AddComponent<FxManager>();
+  GameObject* lobby = GameObject::Create("LobbyUI");
+  lobby->AddComponent<UICanvas>();
+  mc->lobbyUI = &lobby->GetTransform();
+  Drag(0, 4);
+  EXPECT_EQ(owned()[4], 4);
+  EXPECT_EQ(fx->ActiveCount(), 1);
+  std::vector<Transform*> shown;
+  for (Transform* child : lobby->GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf()) shown.push_back(child);
+  ASSERT_EQ(shown.size(), 1u);
+  Vector2 target = ScreenOfPlace(4);
+  EXPECT_NEAR(shown[0]->Position().y, target.y, 200);  // it has risen a little since
+  EXPECT_NEAR(shown[0]->Position().x, target.x, 1);
 }
 
 TEST_F(MergeControllerTest, MergesOnTheWheelAndAcrossToIt) {
