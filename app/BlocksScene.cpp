@@ -16,6 +16,7 @@
 #include "engine/render/Textures.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerBlocksDB.h"
+#include "game/digging/LevelPainter.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/SkinsCollection.h"
 #include "game/digging/art/BlockArt.h"
@@ -55,7 +56,9 @@ void BlocksScene::Build(Scene& scene) {
   if (pickaxes.data.empty()) pickaxes.Load();
   auto& skins = game::DataAssets::Get<game::SkinsCollection>();
   if (skins.GetAllSkins().empty()) skins.Load();
-  const game::LevelTheme& theme = game::LevelThemes::Get(game::LevelThemes::DEFAULT);
+  auto& painter = game::DataAssets::Get<game::LevelPainter>();
+  if (painter.skins.empty()) painter.Load();
+  const game::LevelSkin theme = painter.GetSkinById(1);
 
   GameObject* cameraObject = Place(scene, "Main Camera", {0, 0, -20});
   auto* camera = cameraObject->AddComponent<Camera>();
@@ -110,10 +113,11 @@ void BlocksScene::Build(Scene& scene) {
   Color head = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
   Sprite2D(scene, "Digger Face", {-3.3f, -6.9f, 0}, game::DiggerFace::Make(head), 2.2f);
   float x = -1.6f;
-  for (const game::LevelTheme& each : game::LevelThemes::All()) {
+  for (const game::LevelSkin& each : painter.GetAllSkins()) {
     Sprite2D(scene, each.name + " Sky", {x, -6.7f, 0.1f}, Textures::LinearGradient(64, 64, each.skyTop, each.skyBottom),
              1.15f);
-    Sprite2D(scene, each.name + " Ground", {x, -7.6f, 0}, game::LevelThemes::GroundTexture(each, 128), 1.1f);
+    Sprite2D(scene, each.name + " Ground", {x, -7.6f, 0},
+             game::LevelThemes::GroundTexture(game::LevelThemes::ForTexture(each.textureName), 128), 1.1f);
     x += 1.25f;
   }
 }

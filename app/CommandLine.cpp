@@ -67,7 +67,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
-                       name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer";
+                       name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
+                       name == "--level-file";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -115,6 +116,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (name == "--script-shots") o.scriptShots = *v;
       if (name == "--record") o.record = *v;
       if (name == "--replay") o.replay = *v;
+      if (name == "--level-file") o.levelFile = *v;
     }
   }
   // A replay plays the recorded session whole, as it was: nothing may drive it besides.
@@ -141,6 +143,8 @@ std::string CommandLine::Usage() {
          "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
          "                         (default: the one chosen in the game, else the system's, else en)\n"
          "  --screen NAME          open this screen of Main over the lobby (settings, for one)\n"
+         "  --level-file FILE      lay out this level text in place of the level of the profile\n"
+         "                         (for QA and the flow scripts; the format of assets/levels)\n"
          "  --renderer gl|software drawing back end (default: gl, else software when no GL context\n"
          "                         can be had; a headless run that takes no screenshot draws\n"
          "                         nothing and makes no GL context)\n"

@@ -25,6 +25,7 @@ struct Options {
   std::string record;       // where to write the session's recording
   std::string replay;       // a recording to play back in place of the devices
   std::string screen;       // a screen of "Main" shown over the default one; empty: none
+  std::string levelFile;    // a level text laid out in place of the profile's level; empty: none
   enum class Renderer { Automatic, Gl, Software };
   Renderer renderer = Renderer::Automatic;  // automatic: GL, else the software renderer
   bool stats = false;                       // print one line of frame figures at exit

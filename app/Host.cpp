@@ -20,6 +20,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/TextFile.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
@@ -29,6 +30,8 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
+#include "game/digging/DiggerGameBalance.h"
+#include "game/digging/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/ui/GameMessagesManager.h"
 
@@ -365,6 +368,15 @@ int Host::Run() {
     game::LocalizationLoader::LoadLanguage(_options.language);
     if (auto screen = game::ParseScreenType(_options.screen))
       game::DataAssets::Get<game::GameMessagesManager>().startScreen = *screen;
+    if (!_options.levelFile.empty()) {
+      std::string text;
+      if (TextFile::Load(_options.levelFile, game::DiggerGameBalance::MAX_LEVEL_BYTES, text) !=
+          TextFile::Result::Read) {
+        Log::Error("Level file cannot be read: {0}", _options.levelFile);
+        return 2;
+      }
+      game::DataAssets::Get<game::LevelOverride>().Set(_options.levelFile, std::move(text));
+    }
     std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
     if (!SceneManager::IsRegistered(scene)) {
       std::string known;

@@ -5,9 +5,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/script/ScriptNames.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/level/DMGameController.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SingleScreen.h"
@@ -45,6 +49,20 @@ void Ints(const char* property, std::vector<int> PlayerData::*field) {
   Profile(property, [field](const PlayerData& p) { return List(p.*field); });
 }
 
+// The level of the open scene; names read nothing outside a level.
+void Level(const char* name, const std::function<std::string(const game::DMGameController&)>& read) {
+  ScriptNames::Register(name, [read](const ScriptContext&, std::string_view) {
+    const auto* level = SceneManager::GetActiveScene().FindComponent<game::DMGameController>(true);
+    if (!level) return ScriptValue{false, "no level in this scene"};
+    return ScriptValue{true, read(*level)};
+  });
+}
+
+std::string ResultName(const game::DMGameController& level) {
+  if (!level.IsGameComplete()) return "None";
+  return level.IsWin() ? "Complete" : "NoAmmo";
+}
+
 }  // namespace
 
 void ScriptGameNames::Register() {
@@ -69,6 +87,13 @@ void ScriptGameNames::Register() {
   Ints("Upgrades", &PlayerData::Upgrades);
   Profile("DaysReg", [](const PlayerData& p) { return std::to_string(p.DaysReg()); });
   Profile("IsLoaded", [](const PlayerData& p) { return std::string(p.IsLoaded() ? "true" : "false"); });
+  Level("level.number", [](const game::DMGameController& l) { return std::to_string(l.LevelNumber()); });
+  Level("level.blocks_total", [](const game::DMGameController& l) { return std::to_string(l.TotalBricks()); });
+  Level("level.blocks_left", [](const game::DMGameController& l) { return std::to_string(l.BricksLeft()); });
+  Level("level.result", ResultName);
+  Level("wheel.armed", [](const game::DMGameController& l) {
+    return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
+  });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {
     const game::ModalScreensController* controller = DataAssets::Get<game::GameMessagesManager>().Controller();

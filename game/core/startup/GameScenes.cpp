@@ -22,6 +22,10 @@
 #include "game/core/startup/TargetFrameRate.h"
 #include "game/core/startup/WindowFocusChecker.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/LevelResultsUI.h"
+#include "game/digging/level/LevelSceneBuilder.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/localization/LocalizationKeys.h"
 #include "game/localization/LocalizationManager.h"
@@ -57,12 +61,15 @@ void AddAlwaysPresent(Scene& scene) {
   app->AddComponent<SoundManagerLoader>();
 }
 
-Transform& AddCanvas(Scene& scene) {
+// The launch scene's canvas covers the screen; Main's leaves the level in view.
+Transform& AddCanvas(Scene& scene, bool background = true) {
   GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<UICanvas>();
-  RectTransform* background = RectTransform::Create("Background", &canvas->GetTransform());
-  background->Stretch();
-  background->GetGameObject().AddComponent<Image>()->color = BACKGROUND;
+  if (background) {
+    RectTransform* back = RectTransform::Create("Background", &canvas->GetTransform());
+    back->Stretch();
+    back->GetGameObject().AddComponent<Image>()->color = BACKGROUND;
+  }
   return canvas->GetTransform();
 }
 
@@ -154,25 +161,36 @@ SceneFaderUI* AddFader(Scene& scene) {
   return fader;
 }
 
+LevelSceneBuilder::Options LevelOptions() {
+  return {[] { return ApplicationLoader::IsMobile(); }};
+}
+
+// Until the lobby exists, a panel at the foot of the screen over the laid-out level:
+// the title, the level, the coins, the start and the settings.
 void BuildMainPlaceholder(Scene& scene) {
-  Transform& canvas = AddCanvas(scene);
+  Transform& canvas = AddCanvas(scene, false);
   RectTransform* lobbyRect = RectTransform::Create("LobbyScreen", &canvas);
   lobbyRect->Stretch();
   auto* lobby = lobbyRect->GetGameObject().AddComponent<LobbyPlaceholderScreen>();
   Transform& screen = lobbyRect->GetTransform();
 
-  Text* title = AddLabel(screen, "Title", "Orewheel", 72);
+  Image* panel = UIKit::Panel("LobbyPanel", screen, {0.5f, 0}, {0, 210}, {680, 400}, Color::FromHex(0x4A3322F2),
+                              Color::FromHex(0x2B1D14F2), 48, 5);
+  Transform& body = panel->GetGameObject().GetTransform();
+  Text* title = AddLabel(body, "Title", "Orewheel", 64);
   title->color = UIKit::GOLD;
-  title->GetRectTransform()->SetAnchors({0.5f, 0.72f}, {0.5f, 0.72f});
-  title->GetRectTransform()->SetSizeDelta({600, 110});
-  Text* level = AddLabel(screen, "Level", "", 44);
-  level->GetRectTransform()->SetAnchors({0.5f, 0.57f}, {0.5f, 0.57f});
-  level->GetRectTransform()->SetSizeDelta({600, 70});
+  title->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  title->GetRectTransform()->SetAnchoredPosition({0, -50});
+  title->GetRectTransform()->SetSizeDelta({600, 80});
+  Text* level = AddLabel(body, "Level", "", 40);
+  level->GetRectTransform()->SetAnchors({0.5f, 1}, {0.5f, 1});
+  level->GetRectTransform()->SetAnchoredPosition({-140, -122});
+  level->GetRectTransform()->SetSizeDelta({300, 60});
 
   // The coin counter, which coins fly to.
-  Image* plate = UIKit::Panel("CoinCounter", screen, {0.5f, 0.48f}, {0, 0}, {320, 84}, Color::FromHex(0x4A3322FF),
-                              Color::FromHex(0x2E1F14FF), 40, 4);
-  Text* coins = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, BAR_FILL);
+  Image* plate = UIKit::Panel("CoinCounter", body, {0.5f, 1}, {150, -122}, {260, 68}, Color::FromHex(0x5C4030FF),
+                              Color::FromHex(0x2E1F14FF), 36, 3);
+  Text* coins = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 40, BAR_FILL);
   auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;
   counter->SetFormatString("<sprite name=\"coin_o\">{0}");
@@ -181,19 +199,36 @@ void BuildMainPlaceholder(Scene& scene) {
   coinsUI->coinsObject = &plate->GetGameObject();
   coinsUI->coinIcon = &coins->GetGameObject();
 
+  // Start counts an attempt and saves before the level is armed.
+  UIKit::ButtonParts start = UIKit::MakeButton("StartButton", body, {0.5f, 0}, {0, 160}, {440, 110}, "lobby_start", 54,
+                                               UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, UIKit::CREAM);
+  start.button->onClick.AddListener([] {
+    PlayerData& profile = DataAssets::Get<PlayerData>();
+    profile.OnGameLevelStart();
+    profile.SaveData();
+    DataAssets::Get<GameMessagesManager>().ShowGameplay();
+  });
   UIKit::ButtonParts settings =
-      UIKit::MakeButton("SettingsButton", screen, {0.5f, 0}, {0, 220}, {420, 120}, "settings_title", 48);
+      UIKit::MakeButton("SettingsButton", body, {0.5f, 0}, {0, 55}, {320, 78}, "settings_title", 36);
   settings.button->onClick.AddListener([] { DataAssets::Get<GameMessagesManager>().ShowSettings(); });
 
   auto* summary = scene.CreateGameObject("ProfileSummary")->AddComponent<ProfileSummary>();
   summary->level = level;
 
+  SceneFaderUI* fader = AddFader(scene);
+  DMGameController* game = scene.FindComponent<DMGameController>();
+  std::vector<Ref<SingleScreen>> screens{lobby};
+  if (game) {
+    screens.push_back(LevelSceneBuilder::BuildHud(canvas, *game, LevelOptions()));
+    screens.push_back(LevelSceneBuilder::BuildResults(canvas, *game, fader));
+  }
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
+  screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
-  controller->screens = {lobby, settingsScreen};
+  controller->screens = screens;
   controller->defaultScreen = ScreenType::Lobby;
 
-  scene.CreateGameObject("SceneFaderStart")->AddComponent<FadeInOnStart>()->fader = AddFader(scene);
+  scene.CreateGameObject("SceneFaderStart")->AddComponent<FadeInOnStart>()->fader = fader;
 }
 
 }  // namespace
@@ -201,16 +236,12 @@ void BuildMainPlaceholder(Scene& scene) {
 void RegisterGameScenes() {
   const SceneChanger& names = DataAssets::Get<SceneChanger>();
   SceneManager::Register(names.sceneAppLaunch, BuildLaunch);
-  // Built over several frames behind the loading bar. The lobby and the level take the
-  // place of the placeholder label.
+  // Built over several frames behind the loading bar: the level's world, then the
+  // lobby with the level's screens.
   SceneManager::Register(names.sceneLobby,
                          std::vector<SceneManager::BuildStep>{
                              AddAlwaysPresent,
-                             [](Scene& scene) {
-                               GameObject* camera = scene.CreateGameObject("Main Camera");
-                               camera->AddComponent<Camera>();
-                               camera->GetTransform().SetPosition({0, 0, -10});
-                             },
+                             [](Scene& scene) { LevelSceneBuilder::BuildWorld(scene, LevelOptions()); },
                              BuildMainPlaceholder,
                              [](Scene& scene) {
                                scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();

@@ -15,16 +15,11 @@ namespace ow::game {
 namespace {
 
 const std::array<LevelTheme, 5> THEMES = {{
-    {"earth", Color::FromHex(0x3B6FD8FF), Color::FromHex(0xF9C98BFF), Color::FromHex(0x5E3F25FF),
-     Color::FromHex(0xA77B4CFF), Color::FromHex(0x6FBF4AFF)},
-    {"desert", Color::FromHex(0x4FA3E8FF), Color::FromHex(0xFFE3A3FF), Color::FromHex(0xC9964FFF),
-     Color::FromHex(0xF2D58CFF), Color::FromHex(0xA8672EFF)},
-    {"ice", Color::FromHex(0x2C5DA8FF), Color::FromHex(0xD8F3FFFF), Color::FromHex(0x8FC4E8FF),
-     Color::FromHex(0xF2FBFFFF), Color::FromHex(0xFFFFFFFF)},
-    {"lava", Color::FromHex(0x2A0E1EFF), Color::FromHex(0xFF7A2EFF), Color::FromHex(0x1E1616FF),
-     Color::FromHex(0x4A3030FF), Color::FromHex(0xFF8A1EFF)},
-    {"crystal", Color::FromHex(0x1E1248FF), Color::FromHex(0x8C5BD9FF), Color::FromHex(0x2C2350FF),
-     Color::FromHex(0x5A4890FF), Color::FromHex(0x6FF2FFFF)},
+    {"earth", "ground_meadow", Color::FromHex(0x5E3F25FF), Color::FromHex(0xA77B4CFF), Color::FromHex(0x6FBF4AFF)},
+    {"desert", "ground_desert", Color::FromHex(0xC9964FFF), Color::FromHex(0xF2D58CFF), Color::FromHex(0xA8672EFF)},
+    {"ice", "ground_glacier", Color::FromHex(0x8FC4E8FF), Color::FromHex(0xF2FBFFFF), Color::FromHex(0xFFFFFFFF)},
+    {"lava", "ground_volcano", Color::FromHex(0x1E1616FF), Color::FromHex(0x4A3030FF), Color::FromHex(0xFF8A1EFF)},
+    {"crystal", "ground_crystal", Color::FromHex(0x2C2350FF), Color::FromHex(0x5A4890FF), Color::FromHex(0x6FF2FFFF)},
 }};
 
 std::uint32_t Seed(std::string_view name) {
@@ -48,6 +43,14 @@ const LevelTheme& LevelThemes::Get(std::string_view name) {
     if (theme.name == name) return theme;
   if (!Engine::Exists() || Engine::Current().FirstReport("level theme " + std::string(name)))
     Log::Error("Unknown level theme \"{0}\": drawn as \"{1}\"", std::string(name), std::string(DEFAULT));
+  return THEMES[0];
+}
+
+const LevelTheme& LevelThemes::ForTexture(std::string_view textureName) {
+  for (const LevelTheme& theme : THEMES)
+    if (theme.textureName == textureName) return theme;
+  if (!Engine::Exists() || Engine::Current().FirstReport("ground texture " + std::string(textureName)))
+    Log::Error("Unknown ground texture \"{0}\": drawn as \"{1}\"", std::string(textureName), std::string(DEFAULT));
   return THEMES[0];
 }
 

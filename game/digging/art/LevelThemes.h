@@ -9,14 +9,14 @@
 
 namespace ow::game {
 
-// One look of a level: the sky's two colours and how the ground is drawn.
+// How the ground of a level theme is drawn. The theme list itself, with its sky colours,
+// is the data file themes.json (LevelPainter); its "texture" names one of these.
 struct LevelTheme {
   std::string name;
-  Color skyTop;
-  Color skyBottom;
-  Color groundLow;   // the ground texture's darkest tone
-  Color groundHigh;  // and its lightest
-  Color accent;      // pebbles, cracks, glints drawn into the ground
+  std::string textureName;  // the name themes.json gives the texture
+  Color groundLow;          // the ground texture's darkest tone
+  Color groundHigh;         // and its lightest
+  Color accent;             // pebbles, cracks, glints drawn into the ground
 };
 
 // The five themes of the levels, by name: "earth", "desert", "ice", "lava", "crystal".
@@ -27,6 +27,9 @@ class LevelThemes {
   // An unknown name is one error line (once per name and run) and the "earth" theme.
   static const LevelTheme& Get(std::string_view name);
   static bool Has(std::string_view name);
+  // The theme whose ground themes.json names `textureName` ("ground_meadow"); an unknown
+  // name is one error line (once per name and run) and the "earth" theme.
+  static const LevelTheme& ForTexture(std::string_view textureName);
   // A tiling ground image of the theme, the same every run.
   static std::shared_ptr<Texture> GroundTexture(const LevelTheme& theme, int size = 128);
 };

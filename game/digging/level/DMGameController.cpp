@@ -45,6 +45,7 @@ void DMGameController::Start() {
   PlayerData& profile = Profile();
   profile.LoadData();
   profile.AddListener(*this);
+  _levelNumber = profile.CurrentWin;
 
   DiggerLevelViewGenerator* generator =
       levelGenerator ? levelGenerator : GetGameObject().GetComponent<DiggerLevelViewGenerator>();

@@ -54,6 +54,7 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   int TotalBricks() const { return _totalBricksCount; }
   int BricksLeft() const { return _currentBricksCount; }
   bool IsStarted() const { return _started; }
+  int LevelNumber() const { return _levelNumber; }  // CurrentWin when the level was laid out
 
   void OnGameStart();
   void OnBrickKill() override;
@@ -86,6 +87,7 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   int _currentBricksCount = 0;
   float _currentPercent = 1;
   int _playerStartCoins = 0;
+  int _levelNumber = 0;
 };
 
 }  // namespace ow::game

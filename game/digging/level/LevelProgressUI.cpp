@@ -11,22 +11,28 @@
 namespace ow::game {
 
 void LevelProgressUI::Init(int currentLevel) {
-  if (RectTransform* fill = fillImage.Get()) _maxWidth = fill->Size().x;
+  if (RectTransform* fill = fillImage.Get()) {
+    // The bar is built full; a fresh level has nothing dug yet, so it starts empty.
+    if (_maxWidth <= 0) _maxWidth = fill->Size().x;
+    SetFillWidth(*fill, 0);
+  }
   if (Text* label = currentLevelLabel.Get()) {
     LocalizationManager::UpdateArabic(label);
     label->SetText(Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), currentLevel));
   }
 }
 
+void LevelProgressUI::SetFillWidth(RectTransform& fill, float width) {
+  // The size delta is relative to the anchors' span, so move it by the difference.
+  Vector2 size = fill.SizeDelta();
+  size.x += width - fill.Size().x;
+  fill.SetSizeDelta(size);
+}
+
 void LevelProgressUI::UpdateProgress(float currentPercent) {
   RectTransform* fill = fillImage.Get();
   if (!fill) return;
-  // A fill stretched along its parent keeps its width in the size delta relative to
-  // the parent; set the width as an absolute size through the offsets instead.
-  Vector2 size = fill->SizeDelta();
-  float width = (1.0f - currentPercent) * _maxWidth;
-  size.x += width - fill->Size().x;
-  fill->SetSizeDelta(size);
+  SetFillWidth(*fill, (1.0f - currentPercent) * _maxWidth);
 
   Transform& t = GetTransform();
   t.SetLocalScale({1, 1, 1});

@@ -21,7 +21,8 @@ class LevelProgressUI final : public Component {
   Ref<Text> currentLevelLabel;
   Ref<RectTransform> fillImage;
 
-  // Keeps the fill's current width as the full bar and shows "level_0" for the level.
+  // Keeps the fill's current width as the full bar, empties it and shows "level_0"
+  // for the level.
   void Init(int currentLevel);
   // The fill's width = (1 - currentPercent) of the full bar, with a small punch.
   void UpdateProgress(float currentPercent);
@@ -30,6 +31,8 @@ class LevelProgressUI final : public Component {
   void OnDisable() override;
 
  private:
+  static void SetFillWidth(RectTransform& fill, float width);
+
   float _maxWidth = 0;
   Tween _tweener;
 };

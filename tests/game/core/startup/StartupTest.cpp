@@ -5,6 +5,8 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/physics3d/Physics3DSystem.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -27,7 +29,12 @@ namespace {
 
 class StartupTest : public test::EngineTest {
  protected:
-  void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
+  // Main holds the level, whose blocks and wheel live in the physics worlds.
+  void InstallSystems(Engine& engine) override {
+    engine.AddSystem<PreferencesStore>(DataDir());
+    engine.AddSystem<Physics2DSystem>();
+    engine.AddSystem<Physics3DSystem>();
+  }
   void SetUp() override {
     DataAssets::Clear();
     ServicesCore::Reset();
