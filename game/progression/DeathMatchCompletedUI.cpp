@@ -7,8 +7,11 @@
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerWheel.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/LevelProgressUI.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/PlayerDataUI.h"
@@ -66,6 +69,13 @@ void DeathMatchCompletedUI::InitData() {
   } else {
     if (level) AnalyticsManager::OnLevelFailed();
     SetActive(noAmmoUI, true);
+    if (Text* title = lossTitleLabel.Get()) {
+      const bool left = level && level->player && level->player->GetAliveWeaponsCount() > 0;
+      const char* key = left ? "result_gave_up" : "result_lose";
+      // The label keeps the key, so a change of language shows the same result.
+      if (auto* localize = title->GetGameObject().GetComponent<Localize>()) localize->key = key;
+      LocalizationManager::SetLabelText(title, key);
+    }
     if (level) profile.OnLose();
     if (LevelProgressUI* progress = levelProgressUI.Get()) {
       RectTransform* fill = progress->fillImage.Get();

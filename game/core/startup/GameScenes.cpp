@@ -24,11 +24,12 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/DeathMatchUI.h"
-#include "game/digging/level/LevelResultsUI.h"
 #include "game/digging/level/LevelSceneBuilder.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/localization/LocalizationKeys.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/ProgressionScreens.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
@@ -220,7 +221,7 @@ void BuildMainPlaceholder(Scene& scene) {
   std::vector<Ref<SingleScreen>> screens{lobby};
   if (game) {
     screens.push_back(LevelSceneBuilder::BuildHud(canvas, *game, LevelOptions()));
-    screens.push_back(LevelSceneBuilder::BuildResults(canvas, *game, fader));
+    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, game, fader));
   }
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
