@@ -44,10 +44,19 @@ void DeathMatchCompletedUI::Show() {
 void DeathMatchCompletedUI::InitData() {
   PlayerData& profile = Profile();
   DMGameController* level = gameController.Get();
-  if (!level) Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+  if (!level) {
+    Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+  } else if (!level->IsGameComplete()) {
+    // Opened by hand (a developer's --screen) while no level has ended: a plain loss look
+    // with nothing earned, and nothing booked.
+    Log::Info("DeathMatchCompletedUI: the level has not ended, nothing to book");
+    level = nullptr;
+  }
 
-  profile.AddTotalCoinsGainedEvents();
-  AnalyticsManager::SendBlocksReward();
+  if (level) {
+    profile.AddTotalCoinsGainedEvents();
+    AnalyticsManager::SendBlocksReward();
+  }
   if (PlayerDataUI* counter = playerDataUI.Get()) counter->ShowCurrencies();
   const int earned = level ? profile.Coins - level->GetPlayerStartCoins() : 0;
   if (Text* label = coinsLabel.Get()) label->SetText(Format(COINS_FORMAT, earned));
