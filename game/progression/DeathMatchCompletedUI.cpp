@@ -7,7 +7,6 @@
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/DiggerWheel.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/localization/LocalizationManager.h"
@@ -79,7 +78,7 @@ void DeathMatchCompletedUI::InitData() {
     if (level) AnalyticsManager::OnLevelFailed();
     SetActive(noAmmoUI, true);
     if (Text* title = lossTitleLabel.Get()) {
-      const bool left = level && level->player && level->player->GetAliveWeaponsCount() > 0;
+      const bool left = level && level->IsLeft();
       const char* key = left ? "result_gave_up" : "result_lose";
       // The label keeps the key, so a change of language shows the same result.
       if (auto* localize = title->GetGameObject().GetComponent<Localize>()) localize->key = key;

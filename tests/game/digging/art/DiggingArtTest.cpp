@@ -183,8 +183,13 @@ TEST_F(DiggingArtTest, ThemesByNameWithEarthForAnUnknownOne) {
     }
 
   EXPECT_EQ(LevelThemes::Get("jungle").name, "earth");
-  EXPECT_EQ(LevelThemes::Get("jungle").name, "earth");
-  EXPECT_EQ(Logs().Errors().size(), 1u);
+  // The data file names grounds by texture; each one it ships is drawn.
+  for (const char* texture : {"ground_meadow", "ground_desert", "ground_glacier", "ground_volcano", "ground_crystal"})
+    EXPECT_TRUE(LevelThemes::HasTexture(texture)) << texture;
+  EXPECT_EQ(LevelThemes::ForTexture("ground_volcano").name, "lava");
+  EXPECT_EQ(LevelThemes::ForTexture("ground_moon").name, "earth");
+  EXPECT_EQ(LevelThemes::ForTexture("ground_moon").name, "earth");
+  EXPECT_EQ(Logs().Errors().size(), 2u);  // once per unknown name
 }
 
 TEST_F(DiggingArtTest, FaceIsRoundOnTransparent) {
