@@ -302,7 +302,7 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
 
   // Good and perfect: a label that pops in over the bar.
   auto cheer = [&](const char* name, const char* key, Color color) {
-    RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -200}, {560, 80});
+    RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -232}, {560, 80});
     UIKit::Label("Label", rect->GetTransform(), key, 56, color);
     PopIn<DoScaleAnimation>(rect->GetGameObject(), 0.3f, 0.35f);
     rect->GetGameObject().SetActive(false);
