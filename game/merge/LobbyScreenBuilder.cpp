@@ -385,6 +385,8 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   parts.coins = coins;
   lobby->newWeaponDialog->coinsEffect = coins;
   lobby->newWeaponDialog->coinCounter = lobby->playerDataUI;
+  tutorial->coinsEffect = coins;
+  tutorial->coinCounter = lobby->playerDataUI;
 
   lobby->mainMenuParent = &menu->GetGameObject();
   lobby->tutorialController = tutorial;

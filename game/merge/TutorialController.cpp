@@ -5,10 +5,12 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/feedback/CoinsEffect.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/TutorialPointer.h"
 #include "game/merge/TutorialPointerClicker.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/PlayerDataUI.h"
 
 namespace ow::game {
 
@@ -35,6 +37,10 @@ void TutorialController::OnLobbyShow() {
     profile.AddTotalCoinsGainedEvents();
     profile.AddCoins(BUG_COINS, true);
     AnalyticsManager::SoftGained(BUG_COINS_SOURCE, BUG_COINS, profile.TotalCoinsGainedEvents);
+    CoinsEffect* coins = coinsEffect.Get();
+    PlayerDataUI* counter = coinCounter.Get();
+    if (coins && counter && counter->GetCoinIcon() && buyWeaponButton)
+      coins->ShowEffect(buyWeaponButton->Position(), counter->GetCoinIcon()->Position(), FLOWN_COINS);
   }
   NextStep();
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace ow {
 class Transform;
@@ -9,9 +10,11 @@ class Transform;
 
 namespace ow::game {
 
+class CoinsEffect;
 class MergeController;
 class PickaxesDB;
 class PlayerData;
+class PlayerDataUI;
 class TutorialPointer;
 class TutorialPointerClicker;
 
@@ -24,6 +27,7 @@ class TutorialController final : public Component {
   static constexpr int BUG_COINS = 100;
   static constexpr int WEAK_POWER = 3;
   static constexpr const char* BUG_COINS_SOURCE = "tutorial_bug";
+  static constexpr int FLOWN_COINS = 10;
 
   PlayerData* playerData = nullptr;  // null: the shared profile
   MergeController* mergeController = nullptr;
@@ -33,6 +37,9 @@ class TutorialController final : public Component {
   Transform* blackBack = nullptr;
   TutorialPointerClicker* tapFinger = nullptr;
   TutorialPointer* tutorialPointer = nullptr;
+  // Optional: the granted coins fly from the buy button to the counter.
+  Ref<CoinsEffect> coinsEffect;
+  Ref<PlayerDataUI> coinCounter;
 
   bool IsTutorialTime() const;
   int CalculatePlayerPower() const;
