@@ -101,13 +101,10 @@ TEST_F(PlayerUpgradesTest, ValuesNowAndNextFollowTheSkillTables) {
   };
   const std::string coin = COIN;
   const Case cases[] = {
-      {SkillType::LuckyPickaxe, 0, "0%", "3%"},
-      {SkillType::LuckyPickaxe, 9, "27%", "30%"},
+      {SkillType::LuckyPickaxe, 0, "0%", "3%"}, {SkillType::LuckyPickaxe, 9, "27%", "30%"},
       {SkillType::Crit, 1, "5%", "0%"},  // the table ends before the prices do
-      {SkillType::Crit, 3, "0%", "0%"},
-      {SkillType::GoldRush, 2, "4%", "6%"},
-      {SkillType::CoinsMiner, 0, "0.5", "0.7"},
-      {SkillType::CoinsMiner, 10, "11.0", "0.0"},
+      {SkillType::Crit, 3, "0%", "0%"},         {SkillType::GoldRush, 2, "4%", "6%"},
+      {SkillType::CoinsMiner, 0, "0.5", "0.7"}, {SkillType::CoinsMiner, 10, "11.0", "0.0"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.skill)) + " at " + std::to_string(c.level));
