@@ -80,7 +80,7 @@ RectTransform* TextColumn(std::string_view name, Transform& row, float y, float 
   return UIKit::Rect(name, row, {0, 0.5f}, {TEXT_LEFT + TEXT_WIDTH * 0.5f, y}, {TEXT_WIDTH, height});
 }
 
-// Golden rays that pop and fade over the row just bought.
+// Golden rays that pop and fade over the picture of the skill just bought.
 GameObject* BuildCongrats(Transform& parent) {
   auto texture = std::make_shared<Texture>(128, 128);
   for (int y = 0; y < 128; ++y)
@@ -92,7 +92,7 @@ GameObject* BuildCongrats(Transform& parent) {
       const float alpha = std::min(1.0f, ray * (1 - r) * 0.8f + std::max(0.0f, 1 - r * 1.8f) * 0.7f);
       texture->SetPixelColor(x, y, UIKit::GOLD.WithAlpha(alpha));
     }
-  Image* rays = Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {360, 360}, texture);
+  Image* rays = Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250}, texture);
   GameObject& object = rays->GetGameObject();
   object.AddComponent<CanvasGroup>();
   auto* pop = object.AddComponent<DoScaleAnimation>();
@@ -127,7 +127,8 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96}, SkillIconArt::Make(static_cast<SkillType>(skill)));
+  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96}, SkillIconArt::Make(static_cast<SkillType>(skill)));
+  button->celebrationPoint = &icon->GetTransform();
   Image* badge = UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, PLATE_TOP, PLATE_BOTTOM, 19, 2);
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
                                     UIKit::GOLD, TextAnchor::MiddleCenter, 6);
@@ -228,8 +229,7 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   layout->childAlignment = TextAnchor::UpperCenter;
   for (int skill = 0; skill < PlayerSkillsData::MAX_UPGRADES_COUNT; ++skill)
     screen->buttons.push_back(BuildRow(rows->GetTransform(), skill));
-
-  // Over the rows, so it shines on the one bought.
+  // After the rows, so it bursts over the picture of the skill bought.
   screen->congratsFx = BuildCongrats(p);
 
   UIKit::ButtonParts close = UIKit::MakeButton("UpgradesCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);
