@@ -176,15 +176,22 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   });
   button->upgradeRoot = &upgrade->GetGameObject();
 
-  // The maximum: a golden plate where the price was.
-  Image* max = UIKit::Panel(Named("UpgradeMax", skill), row, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON,
-                            UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 30, 5);
-  UIKit::Label("Label", max->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter, 10);
+  // The maximum: a golden plate where the price was and a row of stars under the name.
+  RectTransform* max = UIKit::Rect(Named("UpgradeMax", skill), row, {0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT});
+  Transform& mx = max->GetTransform();
+  Image* plate = UIKit::Panel("Plate", mx, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON, UIKit::ORANGE_TOP,
+                              UIKit::ORANGE_BOTTOM, 30, 5);
+  UIKit::Label("Label", plate->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
+               10);
+  RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
+  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40}, SkillIconArt::Stars());
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 
   auto* mirror = strip->GetGameObject().AddComponent<RightToLeftMirror>();
-  mirror->rects = {well->GetRectTransform(), name, description, preview, priceRect, max->GetRectTransform()};
+  mirror->rects = {
+      well->GetRectTransform(), name, description, preview, priceRect, plate->GetRectTransform(), starsRect,
+      stars->GetRectTransform()};
   return button;
 }
 
