@@ -360,7 +360,16 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   drag->line = line;
   dragRoot->GetGameObject().SetActive(false);
 
+  // What the hand shows, in words, between the level and the wheel.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 29, 3);
+  Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
+                                TextAnchor::MiddleCenter, 18);
+  hintPlate->GetGameObject().SetActive(false);
+
   auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->hintPanel = &hintPlate->GetGameObject();
+  tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
   tutorial->mergeController = board;
   tutorial->buyWeaponButton = &buy->GetTransform();
   tutorial->startGameButton = &start->GetTransform();
