@@ -1,6 +1,5 @@
 #include "game/merge/LobbyScreenBuilder.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/core/profile/PlayerData.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/art/ArtCanvas.h"
 #include "game/feedback/CoinsEffect.h"
@@ -32,7 +30,6 @@
 #include "game/merge/TutorialPointerClicker.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SmoothValueLabel.h"
