@@ -86,7 +86,7 @@ TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArms
   std::vector<int> mounted;
   for (PickaxeIngame* slot : game->player->slots)
     if (auto* visual = slot->GetTransform().GetChild(0)->GetGameObject().GetComponentInChildren<WeaponVisual>(true))
-      mounted.push_back(visual->weaponId);
+      mounted.push_back(visual->WeaponId());
   EXPECT_EQ(mounted, (std::vector<int>{2, 5, 7}));
   EXPECT_EQ(game->player->GetAliveWeaponsCount(), 0) << "armed when the level starts, not before";
 }
