@@ -1,6 +1,5 @@
 #include "game/merge/LobbyScreenBuilder.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -12,7 +11,6 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/core/profile/PlayerData.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/art/ArtCanvas.h"
 #include "game/feedback/CoinsEffect.h"
@@ -33,7 +31,6 @@
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SmoothValueLabel.h"
@@ -362,7 +359,16 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   drag->line = line;
   dragRoot->GetGameObject().SetActive(false);
 
+  // What the hand shows, in words, between the level and the wheel.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 29, 3);
+  Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
+                                TextAnchor::MiddleCenter, 18);
+  hintPlate->GetGameObject().SetActive(false);
+
   auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->hintPanel = &hintPlate->GetGameObject();
+  tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
   tutorial->mergeController = board;
   tutorial->buyWeaponButton = &buy->GetTransform();
   tutorial->startGameButton = &start->GetTransform();
