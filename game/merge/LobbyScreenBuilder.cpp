@@ -15,6 +15,7 @@
 #include "game/digging/art/ArtCanvas.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
 #include "game/merge/BuyWeaponButton.h"
 #include "game/merge/ComingSoonPanel.h"
@@ -32,6 +33,7 @@
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
+#include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "game/ui/SoundButton.h"
@@ -120,6 +122,8 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
   RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
   buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
   buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  // In Arabic the pickaxe comes first from the right.
+  object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
   OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
   return buy;
 }
@@ -263,8 +267,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   return panelUI;
 }
 
-// `mirrored`: the hand comes from the lower left, so on the buy button it leaves the
-// price in view.
+// `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
       Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
@@ -343,7 +346,9 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
 
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
   auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
-  tap->fingerT = Hand(tapRoot->GetTransform(), true);
+  // The hand comes from the side of the buy button's picture: the left, or the right in
+  // Arabic, where the button is mirrored.
+  tap->fingerT = Hand(tapRoot->GetTransform(), !LocalizationManager::IsArabic());
   tapRoot->GetGameObject().SetActive(false);
 
   RectTransform* dragRoot = UIKit::Rect("DragFinger", m, {0, 0}, {0, 0}, {0, 0});
