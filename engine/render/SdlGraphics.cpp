@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace ow {
 namespace {
@@ -81,15 +82,6 @@ void SdlGraphics::ReportFailure(const char* what) {
   Log::Error("Graphics: {0} failed: {1}", what, SDL_GetError());
 }
 
-namespace {
-bool IsOpaque(const Texture& texture) {
-  const auto& pixels = texture.Pixels();
-  for (size_t i = 3; i < pixels.size(); i += 4)
-    if (pixels[i] != 255) return false;
-  return true;
-}
-}  // namespace
-
 void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
   if (texture.backendOwner && texture.backendOwner != this)
@@ -111,7 +103,7 @@ void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.backendStale) {
     SDL_UpdateTexture(sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     texture.backendStale = false;
-    if (IsOpaque(texture))
+    if (texture.IsOpaque())
       _opaque.insert(&texture);
     else
       _opaque.erase(&texture);
@@ -168,20 +160,20 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
   while (t + 6 <= count) {
     const int* six = _indexScratch.data() + t;
     if (IsUprightRect(six)) {
-      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
-      if (!DrawAsRect(sdl, texture, six)) DrawGeometry(sdl, six, 6);
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsRect(sdl, texture, six)) DrawOffscreenGeometry(sdl, texture, six, 6);
       t += 6;
       pending = t;
     } else if (!texture && IsGradientRect(six)) {
-      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
-      if (!DrawAsGradient(six)) DrawGeometry(sdl, six, 6);
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsGradient(six)) DrawOffscreenGeometry(sdl, texture, six, 6);
       t += 6;
       pending = t;
     } else {
       t += 3;
     }
   }
-  if (count > pending) DrawGeometry(sdl, _indexScratch.data() + pending, count - pending);
+  if (count > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, count - pending);
 }
 
 bool SdlGraphics::IsUprightRect(const int* six) const {
@@ -368,7 +360,45 @@ void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount
     ReportFailure("drawing");
 }
 
+void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount) {
+  // A texture that could not be uploaded goes to SDL, which reports it.
+  const bool opaqueSource = !source || (texture && source->IsOpaque() && source->Width() > 0 && source->Height() > 0);
+  if (!opaqueSource) {
+    DrawGeometry(texture, indices, indexCount);
+    return;
+  }
+  auto opaque = [&](int t) {
+    for (int k = 0; k < 3; ++k)
+      if (_scratch[static_cast<size_t>(indices[t + k])].color.a != 255) return false;
+    return true;
+  };
+  SoftwareRasterizer raster(static_cast<std::uint32_t*>(_surface->pixels), _surface->w, _surface->h,
+                            _surface->pitch / 4);
+  if (_clip) {
+    const int x0 = static_cast<int>(std::floor(_clip->x)), y0 = static_cast<int>(std::floor(_clip->y));
+    raster.SetClip(x0, y0, static_cast<int>(std::ceil(_clip->x + _clip->width)),
+                   static_cast<int>(std::ceil(_clip->y + _clip->height)));
+  }
+  auto corner = [&](int index) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(index)];
+    return SoftwareRasterizer::Corner{v.position.x, v.position.y, v.color.r,    v.color.g,
+                                      v.color.b,    v.color.a,    v.tex_coord.x, v.tex_coord.y};
+  };
+  int t = 0;
+  while (t < indexCount) {
+    int run = t;
+    while (run < indexCount && !opaque(run)) run += 3;
+    if (run > t) DrawGeometry(texture, indices + t, run - t);
+    if (run >= indexCount) break;
+    // What SDL has queued lands first, so the order of drawing holds.
+    SDL_RenderFlush(_renderer);
+    for (t = run; t < indexCount && opaque(t); t += 3)
+      raster.Fill(corner(indices[t]), corner(indices[t + 1]), corner(indices[t + 2]), source);
+  }
+}
+
 void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
+  _clip = rect;
   if (!rect) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -383,6 +413,7 @@ void SdlGraphics::Clear(Color color) {
   if (!_surface) RefreshOutputSize();
   // Clearing ignores the clip rectangle in intent, as a new frame starts here.
   SDL_RenderSetClipRect(_renderer, nullptr);
+  _clip.reset();
   SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   SDL_RenderClear(_renderer);
 }

@@ -50,6 +50,9 @@ class SdlGraphics final : public Graphics {
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
+  // Offscreen: opaque triangles are filled by our own rasteriser straight into the
+  // surface, the rest go to SDL, each in its place in the drawing order.
+  void DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount);
   bool IsUprightRect(const int* sixIndices) const;
   // Draws two triangles as one blit when they make an upright rectangle of one colour.
   bool DrawAsRect(void* texture, const Texture* source, const int* sixIndices);
@@ -67,6 +70,7 @@ class SdlGraphics final : public Graphics {
   std::unordered_set<const Texture*> _uploaded;
   std::unordered_set<const Texture*> _opaque;                  // uploads whose every pixel is opaque
   std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
+  std::optional<Rect> _clip;
   bool _reportedFailure = false;
 };
 

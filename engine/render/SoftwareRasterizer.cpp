@@ -1,0 +1,143 @@
+#include "engine/render/SoftwareRasterizer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Graphics.h"
+
+namespace ow {
+namespace {
+
+// A value that varies linearly over the triangle: its value at a pixel centre and steps.
+struct Plane {
+  float atOrigin, dx, dy;
+  float At(float x, float y) const { return atOrigin + dx * x + dy * y; }
+};
+
+Plane MakePlane(const SoftwareRasterizer::Corner& a, const SoftwareRasterizer::Corner& b,
+                const SoftwareRasterizer::Corner& c, float fa, float fb, float fc, float inverseArea) {
+  const float e1x = b.x - a.x, e1y = b.y - a.y, e2x = c.x - a.x, e2y = c.y - a.y;
+  const float dx = ((fb - fa) * e2y - (fc - fa) * e1y) * inverseArea;
+  const float dy = ((fc - fa) * e1x - (fb - fa) * e2x) * inverseArea;
+  return {fa - dx * a.x - dy * a.y, dx, dy};
+}
+
+std::uint32_t Modulate(std::uint32_t texel, std::uint32_t r, std::uint32_t g, std::uint32_t b) {
+  return ((((texel >> 24) & 0xFFu) * r / 255u) << 24) | ((((texel >> 16) & 0xFFu) * g / 255u) << 16) |
+         ((((texel >> 8) & 0xFFu) * b / 255u) << 8) | 0xFFu;
+}
+
+// Floor and ceiling as pixel indices, safe for coordinates far outside the buffer.
+int FloorIndex(float v) { return static_cast<int>(std::floor(std::fmin(std::fmax(v, -1e7f), 1e7f))); }
+int CeilIndex(float v) { return static_cast<int>(std::ceil(std::fmin(std::fmax(v, -1e7f), 1e7f))); }
+
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::fmin(std::fmax(v, 0.0f), 255.0f) + 0.5f); }
+
+}  // namespace
+
+SoftwareRasterizer::SoftwareRasterizer(std::uint32_t* pixels, int width, int height, int pitch)
+    : _pixels(pixels), _width(width), _height(height), _pitch(pitch) {
+  ResetClip();
+}
+
+void SoftwareRasterizer::SetClip(int x0, int y0, int x1, int y1) {
+  _clipX0 = std::clamp(x0, 0, _width);
+  _clipY0 = std::clamp(y0, 0, _height);
+  _clipX1 = std::clamp(x1, _clipX0, _width);
+  _clipY1 = std::clamp(y1, _clipY0, _height);
+}
+
+void SoftwareRasterizer::ResetClip() { SetClip(0, 0, _width, _height); }
+
+void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c, const Texture* texture) {
+  const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+  if (!(std::fabs(area) > 1e-6f)) return;  // degenerate, or not a number
+  const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
+  const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
+  // Pixels whose centre lies inside (edges included, so neighbours leave no gap).
+  const int rowBegin = std::max(_clipY0, CeilIndex(minY - 0.5f));
+  const int rowEnd = std::min(_clipY1, FloorIndex(maxY - 0.5f) + 1);
+  const int colBegin = std::max(_clipX0, CeilIndex(minX - 0.5f));
+  const int colEnd = std::min(_clipX1, FloorIndex(maxX - 0.5f) + 1);
+  if (rowBegin >= rowEnd || colBegin >= colEnd) return;
+
+  const float inverseArea = 1.0f / area;
+  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+  Plane pr{}, pg{}, pb{};
+  if (!uniform) {
+    pr = MakePlane(a, b, c, a.r, b.r, c.r, inverseArea);
+    pg = MakePlane(a, b, c, a.g, b.g, c.g, inverseArea);
+    pb = MakePlane(a, b, c, a.b, b.b, c.b, inverseArea);
+  }
+  const std::uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
+  const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
+  Plane pu{}, pv{};
+  const float maxU = static_cast<float>(tw - 1), maxV = static_cast<float>(th - 1);
+  if (texels) {
+    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
+    pu = MakePlane(a, b, c, a.u * fw, b.u * fw, c.u * fw, inverseArea);
+    pv = MakePlane(a, b, c, a.v * fh, b.v * fh, c.v * fh, inverseArea);
+  }
+  const bool white = uniform && a.r == 255 && a.g == 255 && a.b == 255;
+  const std::uint32_t flat = (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
+
+  // Edge p→q, oriented so the inside is where A·x + B·y + C ≥ 0.
+  struct Edge {
+    float a, b, c;
+  };
+  const float sign = area > 0 ? 1.0f : -1.0f;
+  auto makeEdge = [sign](const Corner& p, const Corner& q) {
+    const float ex = q.x - p.x, ey = q.y - p.y;
+    return Edge{-ey * sign, ex * sign, (ey * p.x - ex * p.y) * sign};
+  };
+  const Edge edges[3] = {makeEdge(a, b), makeEdge(b, c), makeEdge(c, a)};
+
+  for (int y = rowBegin; y < rowEnd; ++y) {
+    const float py = static_cast<float>(y) + 0.5f;
+    float left = minX, right = maxX;
+    bool empty = false;
+    for (const Edge& e : edges) {
+      const float k = e.b * py + e.c;
+      if (e.a > 0) {
+        left = std::max(left, -k / e.a);
+      } else if (e.a < 0) {
+        right = std::min(right, -k / e.a);
+      } else if (k < 0) {
+        empty = true;
+      }
+    }
+    if (empty || left > right) continue;
+    const int x0 = std::max(colBegin, CeilIndex(left - 0.5f));
+    const int x1 = std::min(colEnd, FloorIndex(right - 0.5f) + 1);
+    if (x0 >= x1) continue;
+    std::uint32_t* out = _pixels + static_cast<std::ptrdiff_t>(y) * _pitch;
+    const float px = static_cast<float>(x0) + 0.5f;
+    if (!texels) {
+      if (uniform) {
+        std::fill(out + x0, out + x1, flat);
+        continue;
+      }
+      float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
+      for (int x = x0; x < x1; ++x, r += pr.dx, g += pg.dx, bl += pb.dx)
+        out[x] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
+      continue;
+    }
+    float u = pu.At(px, py), v = pv.At(px, py);
+    auto texel = [&](float tu, float tv) {
+      const int iu = static_cast<int>(std::fmin(std::fmax(tu, 0.0f), maxU));
+      const int iv = static_cast<int>(std::fmin(std::fmax(tv, 0.0f), maxV));
+      return texels[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
+    };
+    if (white) {
+      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx) out[x] = texel(u, v) | 0xFFu;
+    } else if (uniform) {
+      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx) out[x] = Modulate(texel(u, v), a.r, a.g, a.b);
+    } else {
+      float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
+      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx, r += pr.dx, g += pg.dx, bl += pb.dx)
+        out[x] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
+    }
+  }
+}
+
+}  // namespace ow
