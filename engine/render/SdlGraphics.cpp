@@ -15,6 +15,14 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
 
+// Scaled images kept as copies (see DrawPrescaled): those of fewer pixels, or a side
+// longer, are scaled in place; all of them together stay under 4 M pixels (16 MB); one
+// not drawn for 120 frames goes.
+constexpr std::int64_t PRESCALED_MIN_PIXELS = 1024;
+constexpr int PRESCALED_MAX_SIDE = 4096;
+constexpr std::int64_t PRESCALED_MAX_TOTAL = 4 << 20;
+constexpr std::int64_t PRESCALED_TRIM_FRAMES = 120;
+
 }  // namespace
 
 std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
@@ -62,6 +70,7 @@ SdlGraphics::~SdlGraphics() {
   _uploaded.clear();
   _opaque.clear();
   _gradients.clear();
+  _prescaled.clear();
   SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
   if (_surface) SDL_FreeSurface(_surface);
 }
@@ -101,6 +110,7 @@ void* SdlGraphics::Upload(const Texture& texture) {
     _uploaded.insert(&texture);
   }
   if (texture.backendStale) {
+    ForgetPrescaled(sdl);
     SDL_UpdateTexture(sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     texture.backendStale = false;
     if (texture.IsOpaque())
@@ -114,7 +124,10 @@ void* SdlGraphics::Upload(const Texture& texture) {
 
 void SdlGraphics::ReleaseTexture(Texture& texture) {
   if (texture.backendOwner != this) return;
-  if (texture.backendHandle) SDL_DestroyTexture(AsSdl(texture.backendHandle));
+  if (texture.backendHandle) {
+    ForgetPrescaled(AsSdl(texture.backendHandle));
+    SDL_DestroyTexture(AsSdl(texture.backendHandle));
+  }
   texture.backendHandle = nullptr;
   texture.backendOwner = nullptr;
   texture.backendStale = true;
@@ -269,7 +282,9 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   SDL_SetTextureAlphaMod(sdl, c.a);
   // The software blitter copies an opaque texture drawn opaque many times faster
   // unblended, and the picture is the same.
-  const bool unblended = c.a == 255 && _opaque.count(source) > 0;
+  const bool opaqueSource = _opaque.count(source) > 0;
+  if (_surface && DrawPrescaled(sdl, &src, dst, c, flip, opaqueSource)) return true;
+  const bool unblended = c.a == 255 && opaqueSource;
   if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
   int result = SDL_RenderCopyExF(_renderer, sdl, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -321,6 +336,9 @@ bool SdlGraphics::DrawAsGradient(const int* six) {
   SDL_Texture* strip = GradientStrip(top, bottom);
   if (!strip) return false;
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (DrawPrescaled(strip, nullptr, dst, SDL_Color{255, 255, 255, 255}, SDL_FLIP_NONE,
+                    top.a == 255 && bottom.a == 255))
+    return true;
   return SDL_RenderCopyF(_renderer, strip, nullptr, &dst) == 0;
 }
 
@@ -333,7 +351,10 @@ SDL_Texture* SdlGraphics::GradientStrip(const SDL_Color& top, const SDL_Color& b
   if (auto found = _gradients.find(key); found != _gradients.end()) return found->second;
   // A sky changes colour rarely; a backend that sees many drops them all now and then.
   if (_gradients.size() >= 16) {
-    for (auto& [k, texture] : _gradients) SDL_DestroyTexture(texture);
+    for (auto& [k, texture] : _gradients) {
+      ForgetPrescaled(texture);
+      SDL_DestroyTexture(texture);
+    }
     _gradients.clear();
   }
   SDL_Texture* strip = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, ROWS);
@@ -352,6 +373,107 @@ SDL_Texture* SdlGraphics::GradientStrip(const SDL_Color& top, const SDL_Color& b
   SDL_SetTextureScaleMode(strip, SDL_ScaleModeLinear);
   _gradients[key] = strip;
   return strip;
+}
+
+size_t SdlGraphics::PrescaledHash::operator()(const PrescaledKey& k) const {
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.source);
+  for (std::uint64_t v : {std::uint64_t(k.srcX), std::uint64_t(k.srcY), std::uint64_t(k.srcW), std::uint64_t(k.srcH),
+                          std::uint64_t(k.width), std::uint64_t(k.height), std::uint64_t(k.rgb), std::uint64_t(k.flip)})
+    h = (h ^ v) * 0x100000001B3ull;
+  return static_cast<size_t>(h);
+}
+
+bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Color& c,
+                                int flip, bool opaque) {
+  if (!_surface) return false;
+  int srcW = 0, srcH = 0;
+  if (src) {
+    srcW = src->w;
+    srcH = src->h;
+  } else if (SDL_QueryTexture(sdl, nullptr, nullptr, &srcW, &srcH) != 0) {
+    return false;
+  }
+  // The blitter places a copy on whole pixels; the scaled image is made at that size.
+  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  const int width = static_cast<int>(std::lround(dst.x + dst.w)) - x;
+  const int height = static_cast<int>(std::lround(dst.y + dst.h)) - y;
+  if (width <= 0 || height <= 0 || (width == srcW && height == srcH)) return false;
+  const std::int64_t area = std::int64_t{width} * height;
+  // Small images scale quickly anyway; huge ones are not worth the memory.
+  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  PrescaledKey key{sdl,   src ? src->x : 0, src ? src->y : 0, srcW, srcH, width, height,
+                   (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b, flip};
+  Prescaled& entry = _prescaled[key];
+  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
+  const bool firstSight = entry.lastFrame == 0;
+  entry.lastFrame = _frame;
+  if (!entry.image) {
+    // An image drawn at a size of its own only once (a punch, a fade of its scale) is
+    // cheaper scaled in place.
+    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
+    SDL_Texture* image =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!image) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, image) != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    // The scaled pixels as they are, alpha included: blending comes when the copy is drawn.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sdl, &mode);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl, 255);
+    SDL_Rect whole{0, 0, width, height};
+    const int copied = SDL_RenderCopyEx(_renderer, sdl, src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureBlendMode(sdl, mode);
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClipRect(_clip);  // a change of target drops the clip rectangle
+    if (copied != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    entry.image = image;
+    _prescaledPixels += area;
+  }
+  SDL_SetTextureBlendMode(entry.image, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.image, c.a);
+  SDL_Rect at{x, y, width, height};
+  return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
+}
+
+void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
+  for (auto it = _prescaled.begin(); it != _prescaled.end();) {
+    if (it->first.source != source) {
+      ++it;
+      continue;
+    }
+    if (it->second.image) {
+      SDL_DestroyTexture(it->second.image);
+      _prescaledPixels -= std::int64_t{it->first.width} * it->first.height;
+    }
+    it = _prescaled.erase(it);
+  }
+}
+
+void SdlGraphics::TrimPrescaled() {
+  for (auto it = _prescaled.begin(); it != _prescaled.end();) {
+    if (_frame - it->second.lastFrame < PRESCALED_TRIM_FRAMES) {
+      ++it;
+      continue;
+    }
+    if (it->second.image) {
+      SDL_DestroyTexture(it->second.image);
+      _prescaledPixels -= std::int64_t{it->first.width} * it->first.height;
+    }
+    it = _prescaled.erase(it);
+  }
 }
 
 void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {
@@ -411,6 +533,7 @@ void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
 
 void SdlGraphics::Clear(Color color) {
   if (!_surface) RefreshOutputSize();
+  if (++_frame % PRESCALED_TRIM_FRAMES == 0) TrimPrescaled();
   // Clearing ignores the clip rectangle in intent, as a new frame starts here.
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clip.reset();

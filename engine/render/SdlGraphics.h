@@ -15,6 +15,8 @@ struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace ow {
 
@@ -61,6 +63,29 @@ class SdlGraphics final : public Graphics {
   bool IsGradientRect(const int* sixIndices) const;
   bool DrawAsGradient(const int* sixIndices);
   SDL_Texture* GradientStrip(const SDL_Color& top, const SDL_Color& bottom);
+  // Offscreen: a scaled blit is a plain copy of the scaled image once the same image at
+  // the same size was drawn two frames in a row (see PrescaledKey).
+  bool DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Color& c, int flip,
+                     bool opaque);
+  void ForgetPrescaled(SDL_Texture* source);
+  void TrimPrescaled();
+
+  // A scaled image: the source, the part of it, the size it is drawn at, the colour it
+  // is tinted by (alpha apart: it is applied when the copy is drawn) and the flip.
+  struct PrescaledKey {
+    SDL_Texture* source;
+    int srcX, srcY, srcW, srcH, width, height;
+    std::uint32_t rgb;
+    int flip;
+    bool operator==(const PrescaledKey&) const = default;
+  };
+  struct PrescaledHash {
+    size_t operator()(const PrescaledKey& k) const;
+  };
+  struct Prescaled {
+    SDL_Texture* image = nullptr;  // null until it was asked for in two frames running
+    std::int64_t lastFrame = 0;
+  };
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;  // offscreen only
@@ -71,6 +96,9 @@ class SdlGraphics final : public Graphics {
   std::unordered_set<const Texture*> _opaque;                  // uploads whose every pixel is opaque
   std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
   std::optional<Rect> _clip;
+  std::unordered_map<PrescaledKey, Prescaled, PrescaledHash> _prescaled;
+  std::int64_t _prescaledPixels = 0;
+  std::int64_t _frame = 0;  // counted by Clear
   bool _reportedFailure = false;
 };
 
