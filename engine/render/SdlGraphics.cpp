@@ -15,10 +15,10 @@ Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
 
-// Scaled images kept as copies (see DrawPrescaled): those of fewer pixels, or a side
-// longer, are scaled in place; all of them together stay under 4 M pixels (16 MB); one
+// Scaled images kept as copies (see DrawPrescaled): those of fewer pixels (a dot), or a
+// side longer, are scaled in place; all of them together stay under 4 M pixels (16 MB); one
 // not drawn for 120 frames goes.
-constexpr std::int64_t PRESCALED_MIN_PIXELS = 1024;
+constexpr std::int64_t PRESCALED_MIN_PIXELS = 64;
 constexpr int PRESCALED_MAX_SIDE = 4096;
 constexpr std::int64_t PRESCALED_MAX_TOTAL = 4 << 20;
 constexpr std::int64_t PRESCALED_TRIM_FRAMES = 120;
