@@ -72,7 +72,6 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
   const std::uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
   const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
   Plane pu{}, pv{};
-  const float maxU = static_cast<float>(tw - 1), maxV = static_cast<float>(th - 1);
   if (texels) {
     const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
     pu = MakePlane(a, b, c, a.u * fw, b.u * fw, c.u * fw, inverseArea);
@@ -81,32 +80,44 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
   const bool white = uniform && a.r == 255 && a.g == 255 && a.b == 255;
   const std::uint32_t flat = (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
 
-  // Edge p→q, oriented so the inside is where A·x + B·y + C ≥ 0.
+  // Each edge bounds a row's span from the left or the right where it crosses the row;
+  // a level edge holds the whole row in or out.
   struct Edge {
-    float a, b, c;
+    float slope, offset;  // the crossing's x at row centre y: slope · y + offset
+    float level;          // level edges: the row is inside where (y − level) · side ≥ 0
+    int side;             // 1: a left bound, −1: a right bound, 0: level
   };
   const float sign = area > 0 ? 1.0f : -1.0f;
   auto makeEdge = [sign](const Corner& p, const Corner& q) {
+    // Inside where A·x + B·y + C ≥ 0, with A = −ey, B = ex, C = ey·px − ex·py (times the winding).
     const float ex = q.x - p.x, ey = q.y - p.y;
-    return Edge{-ey * sign, ex * sign, (ey * p.x - ex * p.y) * sign};
+    const float ea = -ey * sign, eb = ex * sign, ec = (ey * p.x - ex * p.y) * sign;
+    if (ea == 0) return Edge{0, 0, p.y, eb > 0 ? 2 : -2};
+    return Edge{-eb / ea, -ec / ea, 0, ea > 0 ? 1 : -1};
   };
   const Edge edges[3] = {makeEdge(a, b), makeEdge(b, c), makeEdge(c, a)};
+
+  // Texture coordinates step in 16.16 fixed point; the clamps keep them inside int64.
+  auto fixed = [](float v) {
+    return static_cast<std::int64_t>(std::fmin(std::fmax(v, -1048576.0f), 1048576.0f) * 65536.0f);
+  };
+  const std::int64_t du = texels ? fixed(pu.dx) : 0, dv = texels ? fixed(pv.dx) : 0;
+  const std::int64_t lastU = tw - 1, lastV = th - 1;
 
   for (int y = rowBegin; y < rowEnd; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     float left = minX, right = maxX;
     bool empty = false;
     for (const Edge& e : edges) {
-      const float k = e.b * py + e.c;
-      if (e.a > 0) {
-        left = std::max(left, -k / e.a);
-      } else if (e.a < 0) {
-        right = std::min(right, -k / e.a);
-      } else if (k < 0) {
+      if (e.side == 1) {
+        left = std::max(left, e.slope * py + e.offset);
+      } else if (e.side == -1) {
+        right = std::min(right, e.slope * py + e.offset);
+      } else if ((py - e.level) * static_cast<float>(e.side) < 0) {
         empty = true;
       }
     }
-    if (empty || left > right) continue;
+    if (empty || !(left <= right)) continue;
     const int x0 = std::max(colBegin, CeilIndex(left - 0.5f));
     const int x1 = std::min(colEnd, FloorIndex(right - 0.5f) + 1);
     if (x0 >= x1) continue;
@@ -122,19 +133,19 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
         out[x] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
       continue;
     }
-    float u = pu.At(px, py), v = pv.At(px, py);
-    auto texel = [&](float tu, float tv) {
-      const int iu = static_cast<int>(std::fmin(std::fmax(tu, 0.0f), maxU));
-      const int iv = static_cast<int>(std::fmin(std::fmax(tv, 0.0f), maxV));
-      return texels[static_cast<size_t>(iv) * static_cast<size_t>(tw) + static_cast<size_t>(iu)];
+    std::int64_t u = fixed(pu.At(px, py)), v = fixed(pv.At(px, py));
+    auto texel = [&](std::int64_t tu, std::int64_t tv) {
+      const std::int64_t iu = std::clamp<std::int64_t>(tu >> 16, 0, lastU);
+      const std::int64_t iv = std::clamp<std::int64_t>(tv >> 16, 0, lastV);
+      return texels[iv * tw + iu];
     };
     if (white) {
-      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx) out[x] = texel(u, v) | 0xFFu;
+      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x] = texel(u, v) | 0xFFu;
     } else if (uniform) {
-      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx) out[x] = Modulate(texel(u, v), a.r, a.g, a.b);
+      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x] = Modulate(texel(u, v), a.r, a.g, a.b);
     } else {
       float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
-      for (int x = x0; x < x1; ++x, u += pu.dx, v += pv.dx, r += pr.dx, g += pg.dx, bl += pb.dx)
+      for (int x = x0; x < x1; ++x, u += du, v += dv, r += pr.dx, g += pg.dx, bl += pb.dx)
         out[x] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
     }
   }
