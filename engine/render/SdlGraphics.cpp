@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SoftwareRasterizer.h"
@@ -71,6 +72,7 @@ SdlGraphics::~SdlGraphics() {
   _opaque.clear();
   _gradients.clear();
   _prescaled.clear();
+  _quads.clear();
   SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
   if (_surface) SDL_FreeSurface(_surface);
 }
@@ -175,6 +177,11 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
     if (IsUprightRect(six)) {
       if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
       if (!DrawAsRect(sdl, texture, six)) DrawOffscreenGeometry(sdl, texture, six, 6);
+      t += 6;
+      pending = t;
+    } else if (sdl && IsGradientRect(six) && !(_opaque.count(texture) > 0 && IsOpaqueColor(six))) {
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawKeptQuad(sdl, six)) DrawOffscreenGeometry(sdl, texture, six, 6);
       t += 6;
       pending = t;
     } else if (!texture && IsGradientRect(six)) {
@@ -291,6 +298,12 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
   return result == 0;
+}
+
+bool SdlGraphics::IsOpaqueColor(const int* six) const {
+  for (int k = 0; k < 6; ++k)
+    if (_scratch[static_cast<size_t>(six[k])].color.a != 255) return false;
+  return true;
 }
 
 bool SdlGraphics::IsGradientRect(const int* six) const {
@@ -448,32 +461,119 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
   return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
 }
 
-void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
-  for (auto it = _prescaled.begin(); it != _prescaled.end();) {
-    if (it->first.source != source) {
+namespace {
+// Drops the kept images that `gone` picks, returning their pixels to the budget.
+template <typename Map, typename Pick>
+void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (!gone(*it)) {
       ++it;
       continue;
     }
     if (it->second.image) {
       SDL_DestroyTexture(it->second.image);
-      _prescaledPixels -= std::int64_t{it->first.width} * it->first.height;
+      pixels -= std::int64_t{it->first.width} * it->first.height;
     }
-    it = _prescaled.erase(it);
+    it = map.erase(it);
   }
+}
+}  // namespace
+
+void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
+  auto of = [source](const auto& entry) { return entry.first.source == source; };
+  DropKept(_prescaled, _prescaledPixels, of);
+  DropKept(_quads, _prescaledPixels, of);
 }
 
 void SdlGraphics::TrimPrescaled() {
-  for (auto it = _prescaled.begin(); it != _prescaled.end();) {
-    if (_frame - it->second.lastFrame < PRESCALED_TRIM_FRAMES) {
-      ++it;
-      continue;
+  auto stale = [this](const auto& entry) { return _frame - entry.second.lastFrame >= PRESCALED_TRIM_FRAMES; };
+  DropKept(_prescaled, _prescaledPixels, stale);
+  DropKept(_quads, _prescaledPixels, stale);
+}
+
+size_t SdlGraphics::QuadHash::operator()(const QuadKey& k) const {
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.source) ^ (std::uint64_t(k.width) << 32) ^ std::uint64_t(k.height);
+  for (int i = 0; i < 6; ++i) {
+    for (float f : k.geometry[i]) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      h = (h ^ bits) * 0x100000001B3ull;
     }
-    if (it->second.image) {
-      SDL_DestroyTexture(it->second.image);
-      _prescaledPixels -= std::int64_t{it->first.width} * it->first.height;
-    }
-    it = _prescaled.erase(it);
+    h = (h ^ k.colors[i]) * 0x100000001B3ull;
   }
+  return static_cast<size_t>(h);
+}
+
+bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
+  if (!_surface) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (!(x0 > -PRESCALED_MAX_SIDE && x1 < 2 * PRESCALED_MAX_SIDE && y0 > -PRESCALED_MAX_SIDE &&
+        y1 < 2 * PRESCALED_MAX_SIDE))
+    return false;
+  // Whole pixels apart, the rasteriser draws the same pixels, so the kept image moves with it.
+  const float ox = std::floor(x0), oy = std::floor(y0);
+  const int width = static_cast<int>(std::ceil(x1) - ox), height = static_cast<int>(std::ceil(y1) - oy);
+  const std::int64_t area = std::int64_t{width} * height;
+  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  QuadKey key{};
+  key.source = sdl;
+  key.width = width;
+  key.height = height;
+  SDL_Vertex local[6];
+  for (int k = 0; k < 6; ++k) {
+    local[k] = _scratch[static_cast<size_t>(six[k])];
+    local[k].position.x -= ox;
+    local[k].position.y -= oy;
+    key.geometry[k][0] = local[k].position.x;
+    key.geometry[k][1] = local[k].position.y;
+    key.geometry[k][2] = local[k].tex_coord.x;
+    key.geometry[k][3] = local[k].tex_coord.y;
+    const SDL_Color c = local[k].color;
+    key.colors[k] = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+  }
+  Prescaled& entry = _quads[key];
+  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
+  const bool firstSight = entry.lastFrame == 0;
+  entry.lastFrame = _frame;
+  if (!entry.image) {
+    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
+    SDL_Texture* image =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!image) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, image) != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    // The two halves never overlap, so writing them unblended keeps each pixel's colour
+    // and alpha; blending comes when the copy is drawn.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+    const int indices[6] = {0, 1, 2, 3, 4, 5};
+    const int drawn = SDL_RenderGeometry(_renderer, sdl, local, 6, indices, 6);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClipRect(_clip);
+    if (drawn != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    entry.image = image;
+    _prescaledPixels += area;
+  }
+  SDL_Rect at{static_cast<int>(ox), static_cast<int>(oy), width, height};
+  return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
 }
 
 void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {

@@ -61,12 +61,17 @@ class SdlGraphics final : public Graphics {
   // An untextured upright rectangle whose top corners share one colour and bottom
   // corners another (a sky) is a scaled blit of a small gradient strip.
   bool IsGradientRect(const int* sixIndices) const;
+  bool IsOpaqueColor(const int* sixIndices) const;
   bool DrawAsGradient(const int* sixIndices);
   SDL_Texture* GradientStrip(const SDL_Color& top, const SDL_Color& bottom);
   // Offscreen: a scaled blit is a plain copy of the scaled image once the same image at
   // the same size was drawn two frames in a row (see PrescaledKey).
   bool DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Color& c, int flip,
                      bool opaque);
+  // Offscreen: a see-through textured rectangle with colours by corner (a shaded panel)
+  // is drawn once into a kept image of its own and then copied, blended, while the same
+  // rectangle (up to a move by whole pixels) comes two frames running.
+  bool DrawKeptQuad(SDL_Texture* sdl, const int* sixIndices);
   void ForgetPrescaled(SDL_Texture* source);
   void TrimPrescaled();
 
@@ -81,6 +86,16 @@ class SdlGraphics final : public Graphics {
   };
   struct PrescaledHash {
     size_t operator()(const PrescaledKey& k) const;
+  };
+  struct QuadKey {
+    SDL_Texture* source;
+    float geometry[6][4];  // position from the image's corner, uv
+    std::uint32_t colors[6];
+    int width, height;
+    bool operator==(const QuadKey&) const = default;
+  };
+  struct QuadHash {
+    size_t operator()(const QuadKey& k) const;
   };
   struct Prescaled {
     SDL_Texture* image = nullptr;  // null until it was asked for in two frames running
@@ -97,6 +112,7 @@ class SdlGraphics final : public Graphics {
   std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
   std::optional<Rect> _clip;
   std::unordered_map<PrescaledKey, Prescaled, PrescaledHash> _prescaled;
+  std::unordered_map<QuadKey, Prescaled, QuadHash> _quads;
   std::int64_t _prescaledPixels = 0;
   std::int64_t _frame = 0;  // counted by Clear
   bool _reportedFailure = false;

@@ -28,10 +28,12 @@ std::uint32_t Modulate(std::uint32_t texel, std::uint32_t r, std::uint32_t g, st
 }
 
 // Floor and ceiling as pixel indices, safe for coordinates far outside the buffer.
-int FloorIndex(float v) { return static_cast<int>(std::floor(std::fmin(std::fmax(v, -1e7f), 1e7f))); }
-int CeilIndex(float v) { return static_cast<int>(std::ceil(std::fmin(std::fmax(v, -1e7f), 1e7f))); }
+// Clamps, a not-a-number to the low end.
+float Limit(float v, float low, float high) { return v > low ? (v < high ? v : high) : low; }
+int FloorIndex(float v) { return static_cast<int>(std::floor(Limit(v, -1e7f, 1e7f))); }
+int CeilIndex(float v) { return static_cast<int>(std::ceil(Limit(v, -1e7f, 1e7f))); }
 
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::fmin(std::fmax(v, 0.0f), 255.0f) + 0.5f); }
+std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Limit(v, 0.0f, 255.0f) + 0.5f); }
 
 }  // namespace
 
@@ -99,7 +101,7 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
 
   // Texture coordinates step in 16.16 fixed point; the clamps keep them inside int64.
   auto fixed = [](float v) {
-    return static_cast<std::int64_t>(std::fmin(std::fmax(v, -1048576.0f), 1048576.0f) * 65536.0f);
+    return static_cast<std::int64_t>(Limit(v, -1048576.0f, 1048576.0f) * 65536.0f);
   };
   const std::int64_t du = texels ? fixed(pu.dx) : 0, dv = texels ? fixed(pv.dx) : 0;
   const std::int64_t lastU = tw - 1, lastV = th - 1;
