@@ -39,6 +39,25 @@ struct Polygon {
   Vertex v[4];
 };
 
+// True when the mesh's bounding sphere lies wholly outside the camera's view: nothing of
+// it would be drawn, so its vertices need no work.
+bool OutsideView(const RenderView& view, const Matrix4x4& toView, const Bounds& bounds) {
+  const Vector3 c = toView.MultiplyPoint3x4(bounds.center);
+  const float scale = std::max({toView.MultiplyVector({1, 0, 0}).Magnitude(), toView.MultiplyVector({0, 1, 0}).Magnitude(),
+                                toView.MultiplyVector({0, 0, 1}).Magnitude()});
+  const float r = bounds.extents.Magnitude() * scale;
+  const Camera& camera = view.camera;
+  if (c.z + r < camera.nearClipPlane || c.z - r > camera.farClipPlane) return true;
+  if (camera.orthographic) {
+    const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * view.aspect;
+    return std::fabs(c.x) - r > halfWidth || std::fabs(c.y) - r > halfHeight;
+  }
+  // Distance outside each side plane through the eye (x = ±tx·z, y = ±ty·z).
+  const float tx = view.tanHalfFov * view.aspect, ty = view.tanHalfFov;
+  const float rx = r * std::sqrt(1 + tx * tx), ry = r * std::sqrt(1 + ty * ty);
+  return std::fabs(c.x) - tx * c.z > rx || std::fabs(c.y) - ty * c.z > ry;
+}
+
 // Scratch of the one mesh being collected: sized or emptied on entry, holding nothing
 // between calls, kept only so drawing does not allocate every frame.
 std::vector<Vector3> g_world, g_view;
@@ -63,6 +82,8 @@ void MeshRenderer::Collect(RenderView& view) {
     }
   }
   const Matrix4x4 toView = view.worldToCamera * local;
+  const Bounds bounds = m.GetBounds();
+  if (OutsideView(view, toView, bounds)) return;
   const size_t count = m.positions.size();
   g_world.resize(count);
   g_view.resize(count);
@@ -99,14 +120,16 @@ void MeshRenderer::Collect(RenderView& view) {
       faceNormal = Vector3::Cross(g_world[static_cast<size_t>(idx[1])] - wa, g_world[static_cast<size_t>(idx[2])] - wa)
                        .Normalized();
     }
+    // A flat triangle is lit once for its three corners.
+    Color faceLight = Color::White();
+    if (material.lit && !smooth) faceLight = sceneLight.Lighting(faceNormal);
     ClipVertex corners[3];
     for (int k = 0; k < 3; ++k) {
       size_t i = static_cast<size_t>(idx[k]);
       Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
       if (material.lit) {
-        Vector3 n = faceNormal;
-        if (smooth) n = local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized();
-        Color light = sceneLight.Lighting(n);
+        Color light = faceLight;
+        if (smooth) light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
         c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
       }
       Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
@@ -135,7 +158,7 @@ void MeshRenderer::Collect(RenderView& view) {
   std::stable_sort(g_polygons.begin(), g_polygons.end(),
                    [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
 
-  Vector3 centre = view.ToCamera(local.MultiplyPoint3x4(m.GetBounds().center));
+  Vector3 centre = view.ToCamera(local.MultiplyPoint3x4(bounds.center));
   std::shared_ptr<Texture> texture = material.MainTexture();
   view.list.BeginItem(texture.get(), sortingOrder, centre.z, EnableOrder());
   for (const Polygon& p : g_polygons) {

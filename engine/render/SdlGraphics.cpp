@@ -12,7 +12,8 @@
 namespace ow {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// Rounds to nearest (a not-a-number to 0); every vertex of the frame comes through here.
+Uint8 Byte(float v) { return static_cast<Uint8>((v > 0 ? (v < 1 ? v : 1.0f) : 0.0f) * 255.0f + 0.5f); }
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
 
@@ -446,6 +447,12 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
     const int copied = SDL_RenderCopyEx(_renderer, sdl, src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureBlendMode(sdl, mode);
+    // An opaque image is copied by hand: no trip through SDL's queue between meshes.
+    if (copied == 0 && opaque) {
+      entry.pixels.resize(static_cast<size_t>(area));
+      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
+        entry.pixels.clear();
+    }
     SDL_SetRenderTarget(_renderer, previous);
     SetClipRect(_clip);  // a change of target drops the clip rectangle
     if (copied != 0) {
@@ -454,6 +461,10 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
     }
     entry.image = image;
     _prescaledPixels += area;
+  }
+  if (opaque && c.a == 255 && !entry.pixels.empty()) {
+    CopyOpaque(entry.pixels, x, y, width, height);
+    return true;
   }
   SDL_SetTextureBlendMode(entry.image, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_SetTextureAlphaMod(entry.image, c.a);
@@ -478,6 +489,26 @@ void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
   }
 }
 }  // namespace
+
+void SdlGraphics::CopyOpaque(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height) {
+  int clipX0 = 0, clipY0 = 0, clipX1 = _surface->w, clipY1 = _surface->h;
+  if (_clip) {
+    clipX0 = std::max(clipX0, static_cast<int>(std::floor(_clip->x)));
+    clipY0 = std::max(clipY0, static_cast<int>(std::floor(_clip->y)));
+    clipX1 = std::min(clipX1, static_cast<int>(std::ceil(_clip->x + _clip->width)));
+    clipY1 = std::min(clipY1, static_cast<int>(std::ceil(_clip->y + _clip->height)));
+  }
+  const int x0 = std::max(x, clipX0), x1 = std::min(x + width, clipX1);
+  const int y0 = std::max(y, clipY0), y1 = std::min(y + height, clipY1);
+  if (x0 >= x1 || y0 >= y1) return;
+  SDL_RenderFlush(_renderer);
+  auto* out = static_cast<std::uint32_t*>(_surface->pixels);
+  const int pitch = _surface->pitch / 4;
+  for (int row = y0; row < y1; ++row)
+    std::memcpy(out + static_cast<std::ptrdiff_t>(row) * pitch + x0,
+                pixels.data() + static_cast<std::ptrdiff_t>(row - y) * width + (x0 - x),
+                static_cast<size_t>(x1 - x0) * 4);
+}
 
 void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
   auto of = [source](const auto& entry) { return entry.first.source == source; };
