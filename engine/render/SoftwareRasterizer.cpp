@@ -52,15 +52,35 @@ void SoftwareRasterizer::SetClip(int x0, int y0, int x1, int y1) {
 void SoftwareRasterizer::ResetClip() { SetClip(0, 0, _width, _height); }
 
 void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c, const Texture* texture) {
+  const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
+  const float height = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
+  // A tall thin triangle (the side of a block) is a few columns but many rows: it is
+  // filled column by column, with x and y swapped.
+  if (height > 2 * width) {
+    auto swapped = [](Corner k) {
+      std::swap(k.x, k.y);
+      return k;
+    };
+    FillOriented<true>(swapped(a), swapped(b), swapped(c), texture);
+  } else {
+    FillOriented<false>(a, b, c, texture);
+  }
+}
+
+template <bool TRANSPOSED>
+void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Corner& c, const Texture* texture) {
+  const int clipRow0 = TRANSPOSED ? _clipX0 : _clipY0, clipRow1 = TRANSPOSED ? _clipX1 : _clipY1;
+  const int clipCol0 = TRANSPOSED ? _clipY0 : _clipX0, clipCol1 = TRANSPOSED ? _clipY1 : _clipX1;
+  const std::ptrdiff_t rowStep = TRANSPOSED ? 1 : _pitch, step = TRANSPOSED ? _pitch : 1;
   const float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
   if (!(std::fabs(area) > 1e-6f)) return;  // degenerate, or not a number
   const float minX = std::min({a.x, b.x, c.x}), maxX = std::max({a.x, b.x, c.x});
   const float minY = std::min({a.y, b.y, c.y}), maxY = std::max({a.y, b.y, c.y});
   // Pixels whose centre lies inside (edges included, so neighbours leave no gap).
-  const int rowBegin = std::max(_clipY0, CeilIndex(minY - 0.5f));
-  const int rowEnd = std::min(_clipY1, FloorIndex(maxY - 0.5f) + 1);
-  const int colBegin = std::max(_clipX0, CeilIndex(minX - 0.5f));
-  const int colEnd = std::min(_clipX1, FloorIndex(maxX - 0.5f) + 1);
+  const int rowBegin = std::max(clipRow0, CeilIndex(minY - 0.5f));
+  const int rowEnd = std::min(clipRow1, FloorIndex(maxY - 0.5f) + 1);
+  const int colBegin = std::max(clipCol0, CeilIndex(minX - 0.5f));
+  const int colEnd = std::min(clipCol1, FloorIndex(maxX - 0.5f) + 1);
   if (rowBegin >= rowEnd || colBegin >= colEnd) return;
 
   const float inverseArea = 1.0f / area;
@@ -123,16 +143,17 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
     const int x0 = std::max(colBegin, CeilIndex(left - 0.5f));
     const int x1 = std::min(colEnd, FloorIndex(right - 0.5f) + 1);
     if (x0 >= x1) continue;
-    std::uint32_t* out = _pixels + static_cast<std::ptrdiff_t>(y) * _pitch;
+    // Pixel x of the row is out[x * step].
+    std::uint32_t* out = _pixels + static_cast<std::ptrdiff_t>(y) * rowStep;
     const float px = static_cast<float>(x0) + 0.5f;
     if (!texels) {
       if (uniform) {
-        std::fill(out + x0, out + x1, flat);
+        for (int x = x0; x < x1; ++x) out[x * step] = flat;
         continue;
       }
       float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
       for (int x = x0; x < x1; ++x, r += pr.dx, g += pg.dx, bl += pb.dx)
-        out[x] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
+        out[x * step] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
       continue;
     }
     std::int64_t u = fixed(pu.At(px, py)), v = fixed(pv.At(px, py));
@@ -142,13 +163,13 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
       return texels[iv * tw + iu];
     };
     if (white) {
-      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x] = texel(u, v) | 0xFFu;
+      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = texel(u, v) | 0xFFu;
     } else if (uniform) {
-      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x] = Modulate(texel(u, v), a.r, a.g, a.b);
+      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = Modulate(texel(u, v), a.r, a.g, a.b);
     } else {
       float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
       for (int x = x0; x < x1; ++x, u += du, v += dv, r += pr.dx, g += pg.dx, bl += pb.dx)
-        out[x] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
+        out[x * step] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
     }
   }
 }

@@ -29,6 +29,10 @@ class SoftwareRasterizer {
   void Fill(const Corner& a, const Corner& b, const Corner& c, const Texture* texture);
 
  private:
+  // Rows run along y, or along x for a triangle given with x and y swapped.
+  template <bool TRANSPOSED>
+  void FillOriented(const Corner& a, const Corner& b, const Corner& c, const Texture* texture);
+
   std::uint32_t* _pixels;
   int _width, _height, _pitch;
   int _clipX0 = 0, _clipY0 = 0, _clipX1 = 0, _clipY1 = 0;
