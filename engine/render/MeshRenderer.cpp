@@ -61,6 +61,7 @@ bool OutsideView(const RenderView& view, const Matrix4x4& toView, const Bounds& 
 // Scratch of the one mesh being collected: sized or emptied on entry, holding nothing
 // between calls, kept only so drawing does not allocate every frame.
 std::vector<Vector3> g_world, g_view;
+std::vector<Vector2> g_output;  // the vertices in output pixels, for those in front of the near plane
 std::vector<Polygon> g_polygons;
 
 }  // namespace
@@ -87,9 +88,12 @@ void MeshRenderer::Collect(RenderView& view) {
   const size_t count = m.positions.size();
   g_world.resize(count);
   g_view.resize(count);
+  g_output.resize(count);
+  const float nearPlane = view.camera.nearClipPlane;
   for (size_t i = 0; i < count; ++i) {
     g_world[i] = local.MultiplyPoint3x4(m.positions[i]);
     g_view[i] = toView.MultiplyPoint3x4(m.positions[i]);
+    if (g_view[i].z >= nearPlane) g_output[i] = view.ToOutput(g_view[i]);
   }
   const bool smooth = m.normals.size() == count;
   Vector3 scale = GetTransform().LossyScale();
@@ -113,6 +117,14 @@ void MeshRenderer::Collect(RenderView& view) {
     const Vector3& zc = g_view[static_cast<size_t>(idx[2])];
     if (za.z < nearZ && zb.z < nearZ && zc.z < nearZ) continue;
     if (za.z > farZ && zb.z > farZ && zc.z > farZ) continue;
+    // Wholly in front of the near plane: the triangle is itself, so a back face is known
+    // before any lighting (the same test as below on the same projected corners).
+    const bool unclipped = za.z >= nearZ && zb.z >= nearZ && zc.z >= nearZ;
+    if (unclipped && material.cullBack) {
+      Vector2 a = g_output[static_cast<size_t>(idx[0])], b = g_output[static_cast<size_t>(idx[1])],
+              c = g_output[static_cast<size_t>(idx[2])];
+      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) continue;
+    }
 
     Vector3 faceNormal;
     if (material.lit && !smooth) {
@@ -142,11 +154,13 @@ void MeshRenderer::Collect(RenderView& view) {
     poly.count = n;
     float depth = 0;
     for (int k = 0; k < n; ++k) {
-      poly.v[k] = view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
+      poly.v[k] = unclipped ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv,
+                                     clipped[k].view.z}
+                            : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
       depth += clipped[k].view.z;
     }
     poly.depth = depth / static_cast<float>(n);
-    if (material.cullBack) {
+    if (material.cullBack && !unclipped) {
       Vector2 a = poly.v[0].position, b = poly.v[1].position, c = poly.v[2].position;
       float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
       // Front faces wind clockwise on screen, which reads as positive in output pixels (y down).
