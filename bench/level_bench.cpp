@@ -89,8 +89,7 @@ void LevelFrame(benchmark::State& state, Backend backend) {
     // OREWHEEL_BENCH_SHOT=prefix writes the measured frame of each back end as prefix-software.png /
     // prefix-gl.png, for comparing pictures before and after a change of the drawing code.
     if (const char* shot = std::getenv("OREWHEEL_BENCH_SHOT"))
-      engine.GetSystem<ow::RenderSystem>()->CaptureScreenshot(std::string(shot) +
-                                                              (gl ? "-gl.png" : "-software.png"));
+      engine.GetSystem<ow::RenderSystem>()->CaptureScreenshot(std::string(shot) + (gl ? "-gl.png" : "-software.png"));
     int frames = 0;
     for (auto _ : state) {
       engine.Frame(1.0f / 60.0f);

@@ -43,8 +43,9 @@ struct Polygon {
 // it would be drawn, so its vertices need no work.
 bool OutsideView(const RenderView& view, const Matrix4x4& toView, const Bounds& bounds) {
   const Vector3 c = toView.MultiplyPoint3x4(bounds.center);
-  const float scale = std::max({toView.MultiplyVector({1, 0, 0}).Magnitude(), toView.MultiplyVector({0, 1, 0}).Magnitude(),
-                                toView.MultiplyVector({0, 0, 1}).Magnitude()});
+  const float scale =
+      std::max({toView.MultiplyVector({1, 0, 0}).Magnitude(), toView.MultiplyVector({0, 1, 0}).Magnitude(),
+                toView.MultiplyVector({0, 0, 1}).Magnitude()});
   const float r = bounds.extents.Magnitude() * scale;
   const Camera& camera = view.camera;
   if (c.z + r < camera.nearClipPlane || c.z - r > camera.farClipPlane) return true;
@@ -141,7 +142,8 @@ void MeshRenderer::Collect(RenderView& view) {
       Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
       if (material.lit) {
         Color light = faceLight;
-        if (smooth) light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
+        if (smooth)
+          light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
         c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
       }
       Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
@@ -154,9 +156,9 @@ void MeshRenderer::Collect(RenderView& view) {
     poly.count = n;
     float depth = 0;
     for (int k = 0; k < n; ++k) {
-      poly.v[k] = unclipped ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv,
-                                     clipped[k].view.z}
-                            : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
+      poly.v[k] =
+          unclipped ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv, clipped[k].view.z}
+                    : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
       depth += clipped[k].view.z;
     }
     poly.depth = depth / static_cast<float>(n);

@@ -350,8 +350,7 @@ bool SdlGraphics::DrawAsGradient(const int* six) {
   SDL_Texture* strip = GradientStrip(top, bottom);
   if (!strip) return false;
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
-  if (DrawPrescaled(strip, nullptr, dst, SDL_Color{255, 255, 255, 255}, SDL_FLIP_NONE,
-                    top.a == 255 && bottom.a == 255))
+  if (DrawPrescaled(strip, nullptr, dst, SDL_Color{255, 255, 255, 255}, SDL_FLIP_NONE, top.a == 255 && bottom.a == 255))
     return true;
   return SDL_RenderCopyF(_renderer, strip, nullptr, &dst) == 0;
 }
@@ -415,8 +414,15 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
   const std::int64_t area = std::int64_t{width} * height;
   // Small images scale quickly anyway; huge ones are not worth the memory.
   if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
-  PrescaledKey key{sdl,   src ? src->x : 0, src ? src->y : 0, srcW, srcH, width, height,
-                   (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b, flip};
+  PrescaledKey key{sdl,
+                   src ? src->x : 0,
+                   src ? src->y : 0,
+                   srcW,
+                   srcH,
+                   width,
+                   height,
+                   (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b,
+                   flip};
   Prescaled& entry = _prescaled[key];
   const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
   const bool firstSight = entry.lastFrame == 0;
@@ -523,7 +529,8 @@ void SdlGraphics::TrimPrescaled() {
 }
 
 size_t SdlGraphics::QuadHash::operator()(const QuadKey& k) const {
-  std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.source) ^ (std::uint64_t(k.width) << 32) ^ std::uint64_t(k.height);
+  std::uint64_t h =
+      reinterpret_cast<std::uintptr_t>(k.source) ^ (std::uint64_t(k.width) << 32) ^ std::uint64_t(k.height);
   for (int i = 0; i < 6; ++i) {
     for (float f : k.geometry[i]) {
       std::uint32_t bits;
@@ -615,16 +622,11 @@ void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount
 
 void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount) {
   // A texture that could not be uploaded goes to SDL, which reports it.
-  const bool opaqueSource = !source || (texture && source->IsOpaque() && source->Width() > 0 && source->Height() > 0);
-  if (!opaqueSource) {
+  if (source && (!texture || source->Width() <= 0 || source->Height() <= 0)) {
     DrawGeometry(texture, indices, indexCount);
     return;
   }
-  auto opaque = [&](int t) {
-    for (int k = 0; k < 3; ++k)
-      if (_scratch[static_cast<size_t>(indices[t + k])].color.a != 255) return false;
-    return true;
-  };
+  const bool opaqueSource = !source || source->IsOpaque();
   SoftwareRasterizer raster(static_cast<std::uint32_t*>(_surface->pixels), _surface->w, _surface->h,
                             _surface->pitch / 4);
   if (_clip) {
@@ -634,19 +636,14 @@ void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, co
   }
   auto corner = [&](int index) {
     const SDL_Vertex& v = _scratch[static_cast<size_t>(index)];
-    return SoftwareRasterizer::Corner{v.position.x, v.position.y, v.color.r,    v.color.g,
+    return SoftwareRasterizer::Corner{v.position.x, v.position.y, v.color.r,     v.color.g,
                                       v.color.b,    v.color.a,    v.tex_coord.x, v.tex_coord.y};
   };
-  int t = 0;
-  while (t < indexCount) {
-    int run = t;
-    while (run < indexCount && !opaque(run)) run += 3;
-    if (run > t) DrawGeometry(texture, indices + t, run - t);
-    if (run >= indexCount) break;
-    // What SDL has queued lands first, so the order of drawing holds.
-    SDL_RenderFlush(_renderer);
-    for (t = run; t < indexCount && opaque(t); t += 3)
-      raster.Fill(corner(indices[t]), corner(indices[t + 1]), corner(indices[t + 2]), source);
+  // What SDL has queued lands first, so the order of drawing holds.
+  SDL_RenderFlush(_renderer);
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const SoftwareRasterizer::Corner a = corner(indices[t]), b = corner(indices[t + 1]), c = corner(indices[t + 2]);
+    raster.Fill(a, b, c, source, !opaqueSource || a.a != 255 || b.a != 255 || c.a != 255);
   }
 }
 

@@ -52,8 +52,7 @@ class SdlGraphics final : public Graphics {
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
-  // Offscreen: opaque triangles are filled by our own rasteriser straight into the
-  // surface, the rest go to SDL, each in its place in the drawing order.
+  // Offscreen: triangles are filled by our own rasteriser straight into the surface.
   void DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount);
   bool IsUprightRect(const int* sixIndices) const;
   // Draws two triangles as one blit when they make an upright rectangle of one colour.
@@ -98,7 +97,7 @@ class SdlGraphics final : public Graphics {
     size_t operator()(const QuadKey& k) const;
   };
   struct Prescaled {
-    SDL_Texture* image = nullptr;  // null until it was asked for in two frames running
+    SDL_Texture* image = nullptr;       // null until it was asked for in two frames running
     std::vector<std::uint32_t> pixels;  // the image's pixels for opaque copies, when opaque
     std::int64_t lastFrame = 0;
   };

@@ -35,6 +35,41 @@ int CeilIndex(float v) { return static_cast<int>(std::ceil(Limit(v, -1e7f, 1e7f)
 
 std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Limit(v, 0.0f, 255.0f) + 0.5f); }
 
+// One row of a see-through triangle blended over what is there, as SDL blends:
+// colour = source × alpha + destination × (1 − alpha), alpha = source + destination × (1 − source).
+void BlendSpan(std::uint32_t* out, std::ptrdiff_t step, int x0, int x1, float px, float py, const Plane* colour,
+               const SoftwareRasterizer::Corner& flat, const std::uint32_t* texels, int tw, int th, const Plane& pu,
+               const Plane& pv) {
+  float r = flat.r, g = flat.g, b = flat.b, al = flat.a;
+  if (colour) r = colour[0].At(px, py), g = colour[1].At(px, py), b = colour[2].At(px, py), al = colour[3].At(px, py);
+  float u = pu.At(px, py), v = pv.At(px, py);
+  const float lastU = static_cast<float>(tw - 1), lastV = static_cast<float>(th - 1);
+  for (int x = x0; x < x1; ++x) {
+    std::uint32_t sr = Channel(r), sg = Channel(g), sb = Channel(b), sa = Channel(al);
+    if (texels) {
+      const std::uint32_t t = texels[static_cast<size_t>(Limit(v, 0, lastV)) * static_cast<size_t>(tw) +
+                                     static_cast<size_t>(Limit(u, 0, lastU))];
+      sr = ((t >> 24) & 0xFFu) * sr / 255u;
+      sg = ((t >> 16) & 0xFFu) * sg / 255u;
+      sb = ((t >> 8) & 0xFFu) * sb / 255u;
+      sa = (t & 0xFFu) * sa / 255u;
+    }
+    if (sa == 255) {
+      out[x * step] = (sr << 24) | (sg << 16) | (sb << 8) | 0xFFu;
+    } else if (sa > 0) {
+      const std::uint32_t d = out[x * step], keep = 255u - sa;
+      const std::uint32_t dr = (sr * sa + ((d >> 24) & 0xFFu) * keep) / 255u;
+      const std::uint32_t dg = (sg * sa + ((d >> 16) & 0xFFu) * keep) / 255u;
+      const std::uint32_t db = (sb * sa + ((d >> 8) & 0xFFu) * keep) / 255u;
+      const std::uint32_t da = sa + (d & 0xFFu) * keep / 255u;
+      out[x * step] = (dr << 24) | (dg << 16) | (db << 8) | da;
+    }
+    u += pu.dx;
+    v += pv.dx;
+    if (colour) r += colour[0].dx, g += colour[1].dx, b += colour[2].dx, al += colour[3].dx;
+  }
+}
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(std::uint32_t* pixels, int width, int height, int pitch)
@@ -51,7 +86,7 @@ void SoftwareRasterizer::SetClip(int x0, int y0, int x1, int y1) {
 
 void SoftwareRasterizer::ResetClip() { SetClip(0, 0, _width, _height); }
 
-void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c, const Texture* texture) {
+void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c, const Texture* texture, bool blend) {
   const float width = std::max({a.x, b.x, c.x}) - std::min({a.x, b.x, c.x});
   const float height = std::max({a.y, b.y, c.y}) - std::min({a.y, b.y, c.y});
   // A tall thin triangle (the side of a block) is a few columns but many rows: it is
@@ -61,14 +96,15 @@ void SoftwareRasterizer::Fill(const Corner& a, const Corner& b, const Corner& c,
       std::swap(k.x, k.y);
       return k;
     };
-    FillOriented<true>(swapped(a), swapped(b), swapped(c), texture);
+    FillOriented<true>(swapped(a), swapped(b), swapped(c), texture, blend);
   } else {
-    FillOriented<false>(a, b, c, texture);
+    FillOriented<false>(a, b, c, texture, blend);
   }
 }
 
 template <bool TRANSPOSED>
-void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Corner& c, const Texture* texture) {
+void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Corner& c, const Texture* texture,
+                                      bool blend) {
   const int clipRow0 = TRANSPOSED ? _clipX0 : _clipY0, clipRow1 = TRANSPOSED ? _clipX1 : _clipY1;
   const int clipCol0 = TRANSPOSED ? _clipY0 : _clipX0, clipCol1 = TRANSPOSED ? _clipY1 : _clipX1;
   const std::ptrdiff_t rowStep = TRANSPOSED ? 1 : _pitch, step = TRANSPOSED ? _pitch : 1;
@@ -84,13 +120,16 @@ void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Co
   if (rowBegin >= rowEnd || colBegin >= colEnd) return;
 
   const float inverseArea = 1.0f / area;
-  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b;
+  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+                       (!blend || (a.a == b.a && a.a == c.a));
   Plane pr{}, pg{}, pb{};
   if (!uniform) {
     pr = MakePlane(a, b, c, a.r, b.r, c.r, inverseArea);
     pg = MakePlane(a, b, c, a.g, b.g, c.g, inverseArea);
     pb = MakePlane(a, b, c, a.b, b.b, c.b, inverseArea);
   }
+  Plane pa{};
+  if (blend && !uniform) pa = MakePlane(a, b, c, a.a, b.a, c.a, inverseArea);
   const std::uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
   const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
   Plane pu{}, pv{};
@@ -100,7 +139,8 @@ void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Co
     pv = MakePlane(a, b, c, a.v * fh, b.v * fh, c.v * fh, inverseArea);
   }
   const bool white = uniform && a.r == 255 && a.g == 255 && a.b == 255;
-  const std::uint32_t flat = (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
+  const std::uint32_t flat =
+      (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
 
   // Each edge bounds a row's span from the left or the right where it crosses the row;
   // a level edge holds the whole row in or out.
@@ -120,9 +160,7 @@ void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Co
   const Edge edges[3] = {makeEdge(a, b), makeEdge(b, c), makeEdge(c, a)};
 
   // Texture coordinates step in 16.16 fixed point; the clamps keep them inside int64.
-  auto fixed = [](float v) {
-    return static_cast<std::int64_t>(Limit(v, -1048576.0f, 1048576.0f) * 65536.0f);
-  };
+  auto fixed = [](float v) { return static_cast<std::int64_t>(Limit(v, -1048576.0f, 1048576.0f) * 65536.0f); };
   const std::int64_t du = texels ? fixed(pu.dx) : 0, dv = texels ? fixed(pv.dx) : 0;
   const std::int64_t lastU = tw - 1, lastV = th - 1;
 
@@ -146,6 +184,11 @@ void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Co
     // Pixel x of the row is out[x * step].
     std::uint32_t* out = _pixels + static_cast<std::ptrdiff_t>(y) * rowStep;
     const float px = static_cast<float>(x0) + 0.5f;
+    if (blend) {
+      const Plane colour[4] = {pr, pg, pb, pa};
+      BlendSpan(out, step, x0, x1, px, py, uniform ? nullptr : colour, a, texels, tw, th, pu, pv);
+      continue;
+    }
     if (!texels) {
       if (uniform) {
         for (int x = x0; x < x1; ++x) out[x * step] = flat;
