@@ -453,8 +453,8 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
     const int copied = SDL_RenderCopyEx(_renderer, sdl, src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureBlendMode(sdl, mode);
-    // An opaque image is copied by hand: no trip through SDL's queue between meshes.
-    if (copied == 0 && opaque) {
+    // The image is copied by hand: no trip through SDL's queue between meshes.
+    if (copied == 0) {
       entry.pixels.resize(static_cast<size_t>(area));
       if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
         entry.pixels.clear();
@@ -468,8 +468,8 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
     entry.image = image;
     _prescaledPixels += area;
   }
-  if (opaque && c.a == 255 && !entry.pixels.empty()) {
-    CopyOpaque(entry.pixels, x, y, width, height);
+  if (!entry.pixels.empty()) {
+    CopyKept(entry.pixels, x, y, width, height, opaque && c.a == 255, c.a);
     return true;
   }
   SDL_SetTextureBlendMode(entry.image, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -496,7 +496,8 @@ void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
 }
 }  // namespace
 
-void SdlGraphics::CopyOpaque(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height) {
+void SdlGraphics::CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
+                           std::uint8_t alpha) {
   int clipX0 = 0, clipY0 = 0, clipX1 = _surface->w, clipY1 = _surface->h;
   if (_clip) {
     clipX0 = std::max(clipX0, static_cast<int>(std::floor(_clip->x)));
@@ -506,14 +507,33 @@ void SdlGraphics::CopyOpaque(const std::vector<std::uint32_t>& pixels, int x, in
   }
   const int x0 = std::max(x, clipX0), x1 = std::min(x + width, clipX1);
   const int y0 = std::max(y, clipY0), y1 = std::min(y + height, clipY1);
-  if (x0 >= x1 || y0 >= y1) return;
+  if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
   SDL_RenderFlush(_renderer);
   auto* out = static_cast<std::uint32_t*>(_surface->pixels);
   const int pitch = _surface->pitch / 4;
-  for (int row = y0; row < y1; ++row)
-    std::memcpy(out + static_cast<std::ptrdiff_t>(row) * pitch + x0,
-                pixels.data() + static_cast<std::ptrdiff_t>(row - y) * width + (x0 - x),
-                static_cast<size_t>(x1 - x0) * 4);
+  for (int row = y0; row < y1; ++row) {
+    std::uint32_t* dst = out + static_cast<std::ptrdiff_t>(row) * pitch;
+    const std::uint32_t* src = pixels.data() + static_cast<std::ptrdiff_t>(row - y) * width - x;
+    if (opaque) {
+      std::memcpy(dst + x0, src + x0, static_cast<size_t>(x1 - x0) * 4);
+      continue;
+    }
+    // Blended as SDL blends a copy with an alpha modulation.
+    for (int col = x0; col < x1; ++col) {
+      const std::uint32_t s = src[col];
+      const std::uint32_t sa = (s & 0xFFu) * alpha / 255u;
+      if (sa == 0) continue;
+      if (sa == 255) {
+        dst[col] = s | 0xFFu;
+        continue;
+      }
+      const std::uint32_t d = dst[col], keep = 255u - sa;
+      const std::uint32_t r = (((s >> 24) & 0xFFu) * sa + ((d >> 24) & 0xFFu) * keep) / 255u;
+      const std::uint32_t g = (((s >> 16) & 0xFFu) * sa + ((d >> 16) & 0xFFu) * keep) / 255u;
+      const std::uint32_t b = (((s >> 8) & 0xFFu) * sa + ((d >> 8) & 0xFFu) * keep) / 255u;
+      dst[col] = (r << 24) | (g << 16) | (b << 8) | (sa + (d & 0xFFu) * keep / 255u);
+    }
+  }
 }
 
 void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
@@ -600,6 +620,11 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
     const int indices[6] = {0, 1, 2, 3, 4, 5};
     const int drawn = SDL_RenderGeometry(_renderer, sdl, local, 6, indices, 6);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (drawn == 0) {
+      entry.pixels.resize(static_cast<size_t>(area));
+      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
+        entry.pixels.clear();
+    }
     SDL_SetRenderTarget(_renderer, previous);
     SetClipRect(_clip);
     if (drawn != 0) {
@@ -609,6 +634,10 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
     SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
     entry.image = image;
     _prescaledPixels += area;
+  }
+  if (!entry.pixels.empty()) {
+    CopyKept(entry.pixels, static_cast<int>(ox), static_cast<int>(oy), width, height, false, 255);
+    return true;
   }
   SDL_Rect at{static_cast<int>(ox), static_cast<int>(oy), width, height};
   return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;

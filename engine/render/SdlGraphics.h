@@ -98,11 +98,13 @@ class SdlGraphics final : public Graphics {
   };
   struct Prescaled {
     SDL_Texture* image = nullptr;       // null until it was asked for in two frames running
-    std::vector<std::uint32_t> pixels;  // the image's pixels for opaque copies, when opaque
+    std::vector<std::uint32_t> pixels;  // the image's pixels, for copies by hand
     std::int64_t lastFrame = 0;
   };
-  // Copies opaque pixels straight into the surface (after what SDL has queued), clipped.
-  void CopyOpaque(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height);
+  // Copies a kept image straight into the surface (after what SDL has queued), clipped:
+  // as it is when opaque, else blended with its alpha times `alpha`.
+  void CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
+                std::uint8_t alpha);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;  // offscreen only

@@ -1,5 +1,3 @@
-#include "engine/render/SoftwareRasterizer.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Graphics.h"
+#include "engine/render/SoftwareRasterizer.h"
 #include "engine/render/Textures.h"
 
 namespace ow {
