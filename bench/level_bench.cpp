@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -85,6 +86,10 @@ void LevelFrame(benchmark::State& state, Backend backend) {
     engine.GetSystem<ow::InputSystem>()->Script().KeyDown(ow::KeyCode::DownArrow);
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // digging under way
     auto* gl = dynamic_cast<ow::GlGraphics*>(&engine.GetSystem<ow::RenderSystem>()->GetGraphics());
+    // OREWHEEL_BENCH_SHOT=prefix writes the measured frame of each back end as prefix-software.png /
+    // prefix-gl.png, for comparing pictures before and after a change of the drawing code.
+    if (const char* shot = std::getenv("OREWHEEL_BENCH_SHOT"))
+      engine.GetSystem<ow::RenderSystem>()->CaptureScreenshot(std::string(shot) + (gl ? "-gl.png" : "-software.png"));
     int frames = 0;
     for (auto _ : state) {
       engine.Frame(1.0f / 60.0f);

@@ -97,12 +97,26 @@ RenderView::RenderView(const Camera& cam, DrawList& drawList, int width, int hei
     : camera(cam), list(drawList), outputWidth(width), outputHeight(height) {
   const Transform& t = cam.GetTransform();
   worldToCamera = Matrix4x4::TRS(t.Position(), t.Rotation(), Vector3::One()).Inverse();
+  tanHalfFov = std::tan(cam.fieldOfView * Mathf::DEG2RAD * 0.5f);
+  aspect = cam.Aspect();
 }
 
+// The same arithmetic as Camera::CameraToViewportPoint, with its constants read once.
 Vector2 RenderView::ToOutput(Vector3 view) const {
-  Vector3 v = camera.CameraToViewportPoint(view);
-  float h = static_cast<float>(outputHeight);
-  return Graphics::ScreenToOutput({v.x * static_cast<float>(outputWidth), v.y * h}, h);
+  float vx, vy;
+  if (camera.orthographic) {
+    const float halfHeight = camera.orthographicSize, halfWidth = camera.orthographicSize * aspect;
+    vx = view.x / halfWidth * 0.5f + 0.5f;
+    vy = view.y / halfHeight * 0.5f + 0.5f;
+  } else {
+    constexpr float MIN_DEPTH = 1e-6f;
+    const float z = std::fabs(view.z) >= MIN_DEPTH ? view.z : (view.z < 0 ? -MIN_DEPTH : MIN_DEPTH);
+    const float halfHeight = tanHalfFov * z, halfWidth = halfHeight * aspect;
+    vx = view.x / halfWidth * 0.5f + 0.5f;
+    vy = view.y / halfHeight * 0.5f + 0.5f;
+  }
+  const float h = static_cast<float>(outputHeight);
+  return Graphics::ScreenToOutput({vx * static_cast<float>(outputWidth), vy * h}, h);
 }
 
 Matrix4x4 RenderView::Projection(const Camera& camera) {

@@ -60,6 +60,9 @@ struct RenderView {
   Matrix4x4 worldToCamera;
   int outputWidth = 0, outputHeight = 0;
   bool drawsMeshes = false;  // the backend takes opaque meshes whole (see DrawList::AddMesh)
+  // The camera's projection constants, read once per view: every vertex of the frame
+  // projects through them, and asking the camera for its aspect finds the drawing surface.
+  float tanHalfFov = 1, aspect = 1;
 
   RenderView(const Camera& cam, DrawList& drawList, int width, int height);
   Vector3 ToCamera(Vector3 world) const { return worldToCamera.MultiplyPoint3x4(world); }

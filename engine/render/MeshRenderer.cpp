@@ -39,9 +39,30 @@ struct Polygon {
   Vertex v[4];
 };
 
+// True when the mesh's bounding sphere lies wholly outside the camera's view: nothing of
+// it would be drawn, so its vertices need no work.
+bool OutsideView(const RenderView& view, const Matrix4x4& toView, const Bounds& bounds) {
+  const Vector3 c = toView.MultiplyPoint3x4(bounds.center);
+  const float scale =
+      std::max({toView.MultiplyVector({1, 0, 0}).Magnitude(), toView.MultiplyVector({0, 1, 0}).Magnitude(),
+                toView.MultiplyVector({0, 0, 1}).Magnitude()});
+  const float r = bounds.extents.Magnitude() * scale;
+  const Camera& camera = view.camera;
+  if (c.z + r < camera.nearClipPlane || c.z - r > camera.farClipPlane) return true;
+  if (camera.orthographic) {
+    const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * view.aspect;
+    return std::fabs(c.x) - r > halfWidth || std::fabs(c.y) - r > halfHeight;
+  }
+  // Distance outside each side plane through the eye (x = ±tx·z, y = ±ty·z).
+  const float tx = view.tanHalfFov * view.aspect, ty = view.tanHalfFov;
+  const float rx = r * std::sqrt(1 + tx * tx), ry = r * std::sqrt(1 + ty * ty);
+  return std::fabs(c.x) - tx * c.z > rx || std::fabs(c.y) - ty * c.z > ry;
+}
+
 // Scratch of the one mesh being collected: sized or emptied on entry, holding nothing
 // between calls, kept only so drawing does not allocate every frame.
 std::vector<Vector3> g_world, g_view;
+std::vector<Vector2> g_output;  // the vertices in output pixels, for those in front of the near plane
 std::vector<Polygon> g_polygons;
 
 }  // namespace
@@ -63,12 +84,17 @@ void MeshRenderer::Collect(RenderView& view) {
     }
   }
   const Matrix4x4 toView = view.worldToCamera * local;
+  const Bounds bounds = m.GetBounds();
+  if (OutsideView(view, toView, bounds)) return;
   const size_t count = m.positions.size();
   g_world.resize(count);
   g_view.resize(count);
+  g_output.resize(count);
+  const float nearPlane = view.camera.nearClipPlane;
   for (size_t i = 0; i < count; ++i) {
     g_world[i] = local.MultiplyPoint3x4(m.positions[i]);
     g_view[i] = toView.MultiplyPoint3x4(m.positions[i]);
+    if (g_view[i].z >= nearPlane) g_output[i] = view.ToOutput(g_view[i]);
   }
   const bool smooth = m.normals.size() == count;
   Vector3 scale = GetTransform().LossyScale();
@@ -92,6 +118,14 @@ void MeshRenderer::Collect(RenderView& view) {
     const Vector3& zc = g_view[static_cast<size_t>(idx[2])];
     if (za.z < nearZ && zb.z < nearZ && zc.z < nearZ) continue;
     if (za.z > farZ && zb.z > farZ && zc.z > farZ) continue;
+    // Wholly in front of the near plane: the triangle is itself, so a back face is known
+    // before any lighting (the same test as below on the same projected corners).
+    const bool unclipped = za.z >= nearZ && zb.z >= nearZ && zc.z >= nearZ;
+    if (unclipped && material.cullBack) {
+      Vector2 a = g_output[static_cast<size_t>(idx[0])], b = g_output[static_cast<size_t>(idx[1])],
+              c = g_output[static_cast<size_t>(idx[2])];
+      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) continue;
+    }
 
     Vector3 faceNormal;
     if (material.lit && !smooth) {
@@ -99,14 +133,17 @@ void MeshRenderer::Collect(RenderView& view) {
       faceNormal = Vector3::Cross(g_world[static_cast<size_t>(idx[1])] - wa, g_world[static_cast<size_t>(idx[2])] - wa)
                        .Normalized();
     }
+    // A flat triangle is lit once for its three corners.
+    Color faceLight = Color::White();
+    if (material.lit && !smooth) faceLight = sceneLight.Lighting(faceNormal);
     ClipVertex corners[3];
     for (int k = 0; k < 3; ++k) {
       size_t i = static_cast<size_t>(idx[k]);
       Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
       if (material.lit) {
-        Vector3 n = faceNormal;
-        if (smooth) n = local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized();
-        Color light = sceneLight.Lighting(n);
+        Color light = faceLight;
+        if (smooth)
+          light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
         c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
       }
       Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
@@ -119,11 +156,13 @@ void MeshRenderer::Collect(RenderView& view) {
     poly.count = n;
     float depth = 0;
     for (int k = 0; k < n; ++k) {
-      poly.v[k] = view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
+      poly.v[k] =
+          unclipped ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv, clipped[k].view.z}
+                    : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
       depth += clipped[k].view.z;
     }
     poly.depth = depth / static_cast<float>(n);
-    if (material.cullBack) {
+    if (material.cullBack && !unclipped) {
       Vector2 a = poly.v[0].position, b = poly.v[1].position, c = poly.v[2].position;
       float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
       // Front faces wind clockwise on screen, which reads as positive in output pixels (y down).
@@ -135,7 +174,7 @@ void MeshRenderer::Collect(RenderView& view) {
   std::stable_sort(g_polygons.begin(), g_polygons.end(),
                    [](const Polygon& a, const Polygon& b) { return a.depth > b.depth; });
 
-  Vector3 centre = view.ToCamera(local.MultiplyPoint3x4(m.GetBounds().center));
+  Vector3 centre = view.ToCamera(local.MultiplyPoint3x4(bounds.center));
   std::shared_ptr<Texture> texture = material.MainTexture();
   view.list.BeginItem(texture.get(), sortingOrder, centre.z, EnableOrder());
   for (const Polygon& p : g_polygons) {

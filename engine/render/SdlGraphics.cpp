@@ -4,15 +4,26 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/SoftwareRasterizer.h"
 
 namespace ow {
 namespace {
 
-Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+// Rounds to nearest (a not-a-number to 0); every vertex of the frame comes through here.
+Uint8 Byte(float v) { return static_cast<Uint8>((v > 0 ? (v < 1 ? v : 1.0f) : 0.0f) * 255.0f + 0.5f); }
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }
+
+// Scaled images kept as copies (see DrawPrescaled): those of fewer pixels (a dot), or a
+// side longer, are scaled in place; all of them together stay under 4 M pixels (16 MB); one
+// not drawn for 120 frames goes.
+constexpr std::int64_t PRESCALED_MIN_PIXELS = 64;
+constexpr int PRESCALED_MAX_SIDE = 4096;
+constexpr std::int64_t PRESCALED_MAX_TOTAL = 4 << 20;
+constexpr std::int64_t PRESCALED_TRIM_FRAMES = 120;
 
 }  // namespace
 
@@ -61,6 +72,8 @@ SdlGraphics::~SdlGraphics() {
   _uploaded.clear();
   _opaque.clear();
   _gradients.clear();
+  _prescaled.clear();
+  _quads.clear();
   SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
   if (_surface) SDL_FreeSurface(_surface);
 }
@@ -81,15 +94,6 @@ void SdlGraphics::ReportFailure(const char* what) {
   Log::Error("Graphics: {0} failed: {1}", what, SDL_GetError());
 }
 
-namespace {
-bool IsOpaque(const Texture& texture) {
-  const auto& pixels = texture.Pixels();
-  for (size_t i = 3; i < pixels.size(); i += 4)
-    if (pixels[i] != 255) return false;
-  return true;
-}
-}  // namespace
-
 void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
   if (texture.backendOwner && texture.backendOwner != this)
@@ -109,9 +113,10 @@ void* SdlGraphics::Upload(const Texture& texture) {
     _uploaded.insert(&texture);
   }
   if (texture.backendStale) {
+    ForgetPrescaled(sdl);
     SDL_UpdateTexture(sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     texture.backendStale = false;
-    if (IsOpaque(texture))
+    if (texture.IsOpaque())
       _opaque.insert(&texture);
     else
       _opaque.erase(&texture);
@@ -122,7 +127,10 @@ void* SdlGraphics::Upload(const Texture& texture) {
 
 void SdlGraphics::ReleaseTexture(Texture& texture) {
   if (texture.backendOwner != this) return;
-  if (texture.backendHandle) SDL_DestroyTexture(AsSdl(texture.backendHandle));
+  if (texture.backendHandle) {
+    ForgetPrescaled(AsSdl(texture.backendHandle));
+    SDL_DestroyTexture(AsSdl(texture.backendHandle));
+  }
   texture.backendHandle = nullptr;
   texture.backendOwner = nullptr;
   texture.backendStale = true;
@@ -168,20 +176,25 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
   while (t + 6 <= count) {
     const int* six = _indexScratch.data() + t;
     if (IsUprightRect(six)) {
-      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
-      if (!DrawAsRect(sdl, texture, six)) DrawGeometry(sdl, six, 6);
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsRect(sdl, texture, six)) DrawOffscreenGeometry(sdl, texture, six, 6);
+      t += 6;
+      pending = t;
+    } else if (sdl && IsGradientRect(six) && !(_opaque.count(texture) > 0 && IsOpaqueColor(six))) {
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawKeptQuad(sdl, six)) DrawOffscreenGeometry(sdl, texture, six, 6);
       t += 6;
       pending = t;
     } else if (!texture && IsGradientRect(six)) {
-      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
-      if (!DrawAsGradient(six)) DrawGeometry(sdl, six, 6);
+      if (t > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsGradient(six)) DrawOffscreenGeometry(sdl, texture, six, 6);
       t += 6;
       pending = t;
     } else {
       t += 3;
     }
   }
-  if (count > pending) DrawGeometry(sdl, _indexScratch.data() + pending, count - pending);
+  if (count > pending) DrawOffscreenGeometry(sdl, texture, _indexScratch.data() + pending, count - pending);
 }
 
 bool SdlGraphics::IsUprightRect(const int* six) const {
@@ -277,13 +290,21 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   SDL_SetTextureAlphaMod(sdl, c.a);
   // The software blitter copies an opaque texture drawn opaque many times faster
   // unblended, and the picture is the same.
-  const bool unblended = c.a == 255 && _opaque.count(source) > 0;
+  const bool opaqueSource = _opaque.count(source) > 0;
+  if (_surface && DrawPrescaled(sdl, &src, dst, c, flip, opaqueSource)) return true;
+  const bool unblended = c.a == 255 && opaqueSource;
   if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
   int result = SDL_RenderCopyExF(_renderer, sdl, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
   if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
   return result == 0;
+}
+
+bool SdlGraphics::IsOpaqueColor(const int* six) const {
+  for (int k = 0; k < 6; ++k)
+    if (_scratch[static_cast<size_t>(six[k])].color.a != 255) return false;
+  return true;
 }
 
 bool SdlGraphics::IsGradientRect(const int* six) const {
@@ -329,6 +350,8 @@ bool SdlGraphics::DrawAsGradient(const int* six) {
   SDL_Texture* strip = GradientStrip(top, bottom);
   if (!strip) return false;
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  if (DrawPrescaled(strip, nullptr, dst, SDL_Color{255, 255, 255, 255}, SDL_FLIP_NONE, top.a == 255 && bottom.a == 255))
+    return true;
   return SDL_RenderCopyF(_renderer, strip, nullptr, &dst) == 0;
 }
 
@@ -341,7 +364,10 @@ SDL_Texture* SdlGraphics::GradientStrip(const SDL_Color& top, const SDL_Color& b
   if (auto found = _gradients.find(key); found != _gradients.end()) return found->second;
   // A sky changes colour rarely; a backend that sees many drops them all now and then.
   if (_gradients.size() >= 16) {
-    for (auto& [k, texture] : _gradients) SDL_DestroyTexture(texture);
+    for (auto& [k, texture] : _gradients) {
+      ForgetPrescaled(texture);
+      SDL_DestroyTexture(texture);
+    }
     _gradients.clear();
   }
   SDL_Texture* strip = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, ROWS);
@@ -362,13 +388,296 @@ SDL_Texture* SdlGraphics::GradientStrip(const SDL_Color& top, const SDL_Color& b
   return strip;
 }
 
+size_t SdlGraphics::PrescaledHash::operator()(const PrescaledKey& k) const {
+  std::uint64_t h = reinterpret_cast<std::uintptr_t>(k.source);
+  for (std::uint64_t v : {std::uint64_t(k.srcX), std::uint64_t(k.srcY), std::uint64_t(k.srcW), std::uint64_t(k.srcH),
+                          std::uint64_t(k.width), std::uint64_t(k.height), std::uint64_t(k.rgb), std::uint64_t(k.flip)})
+    h = (h ^ v) * 0x100000001B3ull;
+  return static_cast<size_t>(h);
+}
+
+bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Color& c,
+                                int flip, bool opaque) {
+  if (!_surface) return false;
+  int srcW = 0, srcH = 0;
+  if (src) {
+    srcW = src->w;
+    srcH = src->h;
+  } else if (SDL_QueryTexture(sdl, nullptr, nullptr, &srcW, &srcH) != 0) {
+    return false;
+  }
+  // The blitter places a copy on whole pixels; the scaled image is made at that size.
+  const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+  const int width = static_cast<int>(std::lround(dst.x + dst.w)) - x;
+  const int height = static_cast<int>(std::lround(dst.y + dst.h)) - y;
+  if (width <= 0 || height <= 0 || (width == srcW && height == srcH)) return false;
+  const std::int64_t area = std::int64_t{width} * height;
+  // Small images scale quickly anyway; huge ones are not worth the memory.
+  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  PrescaledKey key{sdl,
+                   src ? src->x : 0,
+                   src ? src->y : 0,
+                   srcW,
+                   srcH,
+                   width,
+                   height,
+                   (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b,
+                   flip};
+  Prescaled& entry = _prescaled[key];
+  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
+  const bool firstSight = entry.lastFrame == 0;
+  entry.lastFrame = _frame;
+  if (!entry.image) {
+    // An image drawn at a size of its own only once (a punch, a fade of its scale) is
+    // cheaper scaled in place.
+    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
+    SDL_Texture* image =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!image) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, image) != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    // The scaled pixels as they are, alpha included: blending comes when the copy is drawn.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(sdl, &mode);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(sdl, 255);
+    SDL_Rect whole{0, 0, width, height};
+    const int copied = SDL_RenderCopyEx(_renderer, sdl, src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(sdl, 255, 255, 255);
+    SDL_SetTextureBlendMode(sdl, mode);
+    // The image is copied by hand: no trip through SDL's queue between meshes.
+    if (copied == 0) {
+      entry.pixels.resize(static_cast<size_t>(area));
+      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
+        entry.pixels.clear();
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClipRect(_clip);  // a change of target drops the clip rectangle
+    if (copied != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    entry.image = image;
+    _prescaledPixels += area;
+  }
+  if (!entry.pixels.empty()) {
+    CopyKept(entry.pixels, x, y, width, height, opaque && c.a == 255, c.a);
+    return true;
+  }
+  SDL_SetTextureBlendMode(entry.image, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.image, c.a);
+  SDL_Rect at{x, y, width, height};
+  return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
+}
+
+namespace {
+// Drops the kept images that `gone` picks, returning their pixels to the budget.
+template <typename Map, typename Pick>
+void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (!gone(*it)) {
+      ++it;
+      continue;
+    }
+    if (it->second.image) {
+      SDL_DestroyTexture(it->second.image);
+      pixels -= std::int64_t{it->first.width} * it->first.height;
+    }
+    it = map.erase(it);
+  }
+}
+}  // namespace
+
+void SdlGraphics::CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
+                           std::uint8_t alpha) {
+  int clipX0 = 0, clipY0 = 0, clipX1 = _surface->w, clipY1 = _surface->h;
+  if (_clip) {
+    clipX0 = std::max(clipX0, static_cast<int>(std::floor(_clip->x)));
+    clipY0 = std::max(clipY0, static_cast<int>(std::floor(_clip->y)));
+    clipX1 = std::min(clipX1, static_cast<int>(std::ceil(_clip->x + _clip->width)));
+    clipY1 = std::min(clipY1, static_cast<int>(std::ceil(_clip->y + _clip->height)));
+  }
+  const int x0 = std::max(x, clipX0), x1 = std::min(x + width, clipX1);
+  const int y0 = std::max(y, clipY0), y1 = std::min(y + height, clipY1);
+  if (x0 >= x1 || y0 >= y1 || alpha == 0) return;
+  SDL_RenderFlush(_renderer);
+  auto* out = static_cast<std::uint32_t*>(_surface->pixels);
+  const int pitch = _surface->pitch / 4;
+  for (int row = y0; row < y1; ++row) {
+    std::uint32_t* dst = out + static_cast<std::ptrdiff_t>(row) * pitch;
+    const std::uint32_t* src = pixels.data() + static_cast<std::ptrdiff_t>(row - y) * width - x;
+    if (opaque) {
+      std::memcpy(dst + x0, src + x0, static_cast<size_t>(x1 - x0) * 4);
+      continue;
+    }
+    // Blended as SDL blends a copy with an alpha modulation.
+    for (int col = x0; col < x1; ++col) {
+      const std::uint32_t s = src[col];
+      const std::uint32_t sa = (s & 0xFFu) * alpha / 255u;
+      if (sa == 0) continue;
+      if (sa == 255) {
+        dst[col] = s | 0xFFu;
+        continue;
+      }
+      const std::uint32_t d = dst[col], keep = 255u - sa;
+      const std::uint32_t r = (((s >> 24) & 0xFFu) * sa + ((d >> 24) & 0xFFu) * keep) / 255u;
+      const std::uint32_t g = (((s >> 16) & 0xFFu) * sa + ((d >> 16) & 0xFFu) * keep) / 255u;
+      const std::uint32_t b = (((s >> 8) & 0xFFu) * sa + ((d >> 8) & 0xFFu) * keep) / 255u;
+      dst[col] = (r << 24) | (g << 16) | (b << 8) | (sa + (d & 0xFFu) * keep / 255u);
+    }
+  }
+}
+
+void SdlGraphics::ForgetPrescaled(SDL_Texture* source) {
+  auto of = [source](const auto& entry) { return entry.first.source == source; };
+  DropKept(_prescaled, _prescaledPixels, of);
+  DropKept(_quads, _prescaledPixels, of);
+}
+
+void SdlGraphics::TrimPrescaled() {
+  auto stale = [this](const auto& entry) { return _frame - entry.second.lastFrame >= PRESCALED_TRIM_FRAMES; };
+  DropKept(_prescaled, _prescaledPixels, stale);
+  DropKept(_quads, _prescaledPixels, stale);
+}
+
+size_t SdlGraphics::QuadHash::operator()(const QuadKey& k) const {
+  std::uint64_t h =
+      reinterpret_cast<std::uintptr_t>(k.source) ^ (std::uint64_t(k.width) << 32) ^ std::uint64_t(k.height);
+  for (int i = 0; i < 6; ++i) {
+    for (float f : k.geometry[i]) {
+      std::uint32_t bits;
+      std::memcpy(&bits, &f, sizeof bits);
+      h = (h ^ bits) * 0x100000001B3ull;
+    }
+    h = (h ^ k.colors[i]) * 0x100000001B3ull;
+  }
+  return static_cast<size_t>(h);
+}
+
+bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
+  if (!_surface) return false;
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    y0 = std::min(y0, v.position.y);
+    y1 = std::max(y1, v.position.y);
+  }
+  if (!(x0 > -PRESCALED_MAX_SIDE && x1 < 2 * PRESCALED_MAX_SIDE && y0 > -PRESCALED_MAX_SIDE &&
+        y1 < 2 * PRESCALED_MAX_SIDE))
+    return false;
+  // Whole pixels apart, the rasteriser draws the same pixels, so the kept image moves with it.
+  const float ox = std::floor(x0), oy = std::floor(y0);
+  const int width = static_cast<int>(std::ceil(x1) - ox), height = static_cast<int>(std::ceil(y1) - oy);
+  const std::int64_t area = std::int64_t{width} * height;
+  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  QuadKey key{};
+  key.source = sdl;
+  key.width = width;
+  key.height = height;
+  SDL_Vertex local[6];
+  for (int k = 0; k < 6; ++k) {
+    local[k] = _scratch[static_cast<size_t>(six[k])];
+    local[k].position.x -= ox;
+    local[k].position.y -= oy;
+    key.geometry[k][0] = local[k].position.x;
+    key.geometry[k][1] = local[k].position.y;
+    key.geometry[k][2] = local[k].tex_coord.x;
+    key.geometry[k][3] = local[k].tex_coord.y;
+    const SDL_Color c = local[k].color;
+    key.colors[k] = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
+  }
+  Prescaled& entry = _quads[key];
+  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
+  const bool firstSight = entry.lastFrame == 0;
+  entry.lastFrame = _frame;
+  if (!entry.image) {
+    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
+    SDL_Texture* image =
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!image) return false;
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    if (SDL_SetRenderTarget(_renderer, image) != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    // The two halves never overlap, so writing them unblended keeps each pixel's colour
+    // and alpha; blending comes when the copy is drawn.
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
+    const int indices[6] = {0, 1, 2, 3, 4, 5};
+    const int drawn = SDL_RenderGeometry(_renderer, sdl, local, 6, indices, 6);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    if (drawn == 0) {
+      entry.pixels.resize(static_cast<size_t>(area));
+      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
+        entry.pixels.clear();
+    }
+    SDL_SetRenderTarget(_renderer, previous);
+    SetClipRect(_clip);
+    if (drawn != 0) {
+      SDL_DestroyTexture(image);
+      return false;
+    }
+    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
+    entry.image = image;
+    _prescaledPixels += area;
+  }
+  if (!entry.pixels.empty()) {
+    CopyKept(entry.pixels, static_cast<int>(ox), static_cast<int>(oy), width, height, false, 255);
+    return true;
+  }
+  SDL_Rect at{static_cast<int>(ox), static_cast<int>(oy), width, height};
+  return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
+}
+
 void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {
   if (SDL_RenderGeometry(_renderer, AsSdl(texture), _scratch.data(), static_cast<int>(_scratch.size()), indices,
                          indexCount) != 0)
     ReportFailure("drawing");
 }
 
+void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount) {
+  // A texture that could not be uploaded goes to SDL, which reports it.
+  if (source && (!texture || source->Width() <= 0 || source->Height() <= 0)) {
+    DrawGeometry(texture, indices, indexCount);
+    return;
+  }
+  const bool opaqueSource = !source || source->IsOpaque();
+  SoftwareRasterizer raster(static_cast<std::uint32_t*>(_surface->pixels), _surface->w, _surface->h,
+                            _surface->pitch / 4);
+  if (_clip) {
+    const int x0 = static_cast<int>(std::floor(_clip->x)), y0 = static_cast<int>(std::floor(_clip->y));
+    raster.SetClip(x0, y0, static_cast<int>(std::ceil(_clip->x + _clip->width)),
+                   static_cast<int>(std::ceil(_clip->y + _clip->height)));
+  }
+  auto corner = [&](int index) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(index)];
+    return SoftwareRasterizer::Corner{v.position.x, v.position.y, v.color.r,     v.color.g,
+                                      v.color.b,    v.color.a,    v.tex_coord.x, v.tex_coord.y};
+  };
+  // What SDL has queued lands first, so the order of drawing holds.
+  SDL_RenderFlush(_renderer);
+  for (int t = 0; t + 2 < indexCount; t += 3) {
+    const SoftwareRasterizer::Corner a = corner(indices[t]), b = corner(indices[t + 1]), c = corner(indices[t + 2]);
+    raster.Fill(a, b, c, source, !opaqueSource || a.a != 255 || b.a != 255 || c.a != 255);
+  }
+}
+
 void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
+  _clip = rect;
   if (!rect) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -381,8 +690,10 @@ void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
 
 void SdlGraphics::Clear(Color color) {
   if (!_surface) RefreshOutputSize();
+  if (++_frame % PRESCALED_TRIM_FRAMES == 0) TrimPrescaled();
   // Clearing ignores the clip rectangle in intent, as a new frame starts here.
   SDL_RenderSetClipRect(_renderer, nullptr);
+  _clip.reset();
   SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
   SDL_RenderClear(_renderer);
 }

@@ -15,6 +15,8 @@ struct SDL_Window;
 struct SDL_Texture;
 struct SDL_Vertex;
 struct SDL_Color;
+struct SDL_Rect;
+struct SDL_FRect;
 
 namespace ow {
 
@@ -50,14 +52,59 @@ class SdlGraphics final : public Graphics {
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
+  // Offscreen: triangles are filled by our own rasteriser straight into the surface.
+  void DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount);
   bool IsUprightRect(const int* sixIndices) const;
   // Draws two triangles as one blit when they make an upright rectangle of one colour.
   bool DrawAsRect(void* texture, const Texture* source, const int* sixIndices);
   // An untextured upright rectangle whose top corners share one colour and bottom
   // corners another (a sky) is a scaled blit of a small gradient strip.
   bool IsGradientRect(const int* sixIndices) const;
+  bool IsOpaqueColor(const int* sixIndices) const;
   bool DrawAsGradient(const int* sixIndices);
   SDL_Texture* GradientStrip(const SDL_Color& top, const SDL_Color& bottom);
+  // Offscreen: a scaled blit is a plain copy of the scaled image once the same image at
+  // the same size was drawn two frames in a row (see PrescaledKey).
+  bool DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL_FRect& dst, const SDL_Color& c, int flip,
+                     bool opaque);
+  // Offscreen: a see-through textured rectangle with colours by corner (a shaded panel)
+  // is drawn once into a kept image of its own and then copied, blended, while the same
+  // rectangle (up to a move by whole pixels) comes two frames running.
+  bool DrawKeptQuad(SDL_Texture* sdl, const int* sixIndices);
+  void ForgetPrescaled(SDL_Texture* source);
+  void TrimPrescaled();
+
+  // A scaled image: the source, the part of it, the size it is drawn at, the colour it
+  // is tinted by (alpha apart: it is applied when the copy is drawn) and the flip.
+  struct PrescaledKey {
+    SDL_Texture* source;
+    int srcX, srcY, srcW, srcH, width, height;
+    std::uint32_t rgb;
+    int flip;
+    bool operator==(const PrescaledKey&) const = default;
+  };
+  struct PrescaledHash {
+    size_t operator()(const PrescaledKey& k) const;
+  };
+  struct QuadKey {
+    SDL_Texture* source;
+    float geometry[6][4];  // position from the image's corner, uv
+    std::uint32_t colors[6];
+    int width, height;
+    bool operator==(const QuadKey&) const = default;
+  };
+  struct QuadHash {
+    size_t operator()(const QuadKey& k) const;
+  };
+  struct Prescaled {
+    SDL_Texture* image = nullptr;       // null until it was asked for in two frames running
+    std::vector<std::uint32_t> pixels;  // the image's pixels, for copies by hand
+    std::int64_t lastFrame = 0;
+  };
+  // Copies a kept image straight into the surface (after what SDL has queued), clipped:
+  // as it is when opaque, else blended with its alpha times `alpha`.
+  void CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
+                std::uint8_t alpha);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;  // offscreen only
@@ -67,6 +114,11 @@ class SdlGraphics final : public Graphics {
   std::unordered_set<const Texture*> _uploaded;
   std::unordered_set<const Texture*> _opaque;                  // uploads whose every pixel is opaque
   std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
+  std::optional<Rect> _clip;
+  std::unordered_map<PrescaledKey, Prescaled, PrescaledHash> _prescaled;
+  std::unordered_map<QuadKey, Prescaled, QuadHash> _quads;
+  std::int64_t _prescaledPixels = 0;
+  std::int64_t _frame = 0;  // counted by Clear
   bool _reportedFailure = false;
 };
 

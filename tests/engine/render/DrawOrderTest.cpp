@@ -71,6 +71,27 @@ TEST_F(DrawOrderTest, BackFacesAreCulled) {
   EXPECT_EQ(recorder->TriangleCount(), 2);
 }
 
+TEST_F(DrawOrderTest, MeshesOutsideTheViewAreSkippedAndOnesAtItsEdgeDrawn) {
+  // The camera at z = -10 sees ±5.8 units up and down and ±2.9 across at z = 0 (60°, 100 × 200).
+  auto* cube = Make<MeshRenderer>("Cube", {0, 0, 0});
+  cube->mesh = Mesh::Cube();
+  struct Case {
+    Vector3 at;
+    float scale;
+    bool drawn;
+    const char* why;
+  };
+  for (const Case& c : {Case{{0, 8, 0}, 1, false, "above the view"}, Case{{0, -8, 0}, 1, false, "below it"},
+                        Case{{9, 0, 0}, 1, false, "beside it"}, Case{{0, 0, -11}, 1, false, "behind the camera"},
+                        Case{{0, 8, 0}, 6, true, "its centre is out, its lower half in view"},
+                        Case{{3.5f, 0, 0}, 3, true, "its centre is out, its left edge in view"}}) {
+    cube->GetTransform().SetPosition(c.at);
+    cube->GetTransform().SetLocalScale(Vector3::One() * c.scale);
+    Step();
+    EXPECT_EQ(recorder->TriangleCount() > 0, c.drawn) << c.why;
+  }
+}
+
 TEST_F(DrawOrderTest, LitFacesTakeTheLightUnlitOnesTheirColour) {
   auto* cube = Make<MeshRenderer>("Cube", {0, 0, 0});
   cube->mesh = Mesh::Cube(2);

@@ -228,5 +228,56 @@ TEST(SoftwareRenderTest, AnOpaqueTextureDrawnHalfTransparentStillBlends) {
   }
 }
 
+// A quad from (x0, y0) to (x1, y1) in output pixels, one colour at the top and one at the bottom.
+struct Quad {
+  Vertex v[4];
+  Quad(float x0, float y0, float x1, float y1, Color top, Color bottom = Color::Clear()) {
+    if (bottom == Color::Clear()) bottom = top;
+    v[0] = {{x0, y0}, top, {0, 0}};
+    v[1] = {{x1, y0}, top, {1, 0}};
+    v[2] = {{x1, y1}, bottom, {1, 1}};
+    v[3] = {{x0, y1}, bottom, {0, 1}};
+  }
+};
+
+// Scaled blits and shaded panels are kept as images once drawn alike in two frames
+// running; every frame here must show what was asked for, the first after a change too.
+TEST(SoftwareRenderTest, KeptImagesNeverShowAStalePicture) {
+  auto g = SdlGraphics::CreateOffscreen(64, 64);
+  ASSERT_TRUE(g);
+  auto tex = Textures::Solid(4, 4, Color::White());
+  tex->linearFilter = false;
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  std::vector<std::uint32_t> px;
+  // Blending and shading round a little differently on each path: channels within 10.
+  auto frames = [&](const Quad& q, int x, int y, std::uint32_t expected, const char* what) {
+    for (int frame = 0; frame < 3; ++frame) {
+      g->Clear(Color::Blue());
+      g->DrawTriangles(tex.get(), q.v, 4, idx, 6);
+      ASSERT_TRUE(g->ReadPixels(px));
+      const std::uint32_t got = At(px, 64, x, y);
+      for (int shift : {24, 16, 8, 0})
+        EXPECT_NEAR(static_cast<int>((got >> shift) & 0xFF), static_cast<int>((expected >> shift) & 0xFF), 10)
+            << what << ", frame " << frame << std::hex << ": 0x" << got << " for 0x" << expected;
+    }
+  };
+  frames(Quad(8, 8, 40, 40, Color::White()), 20, 20, WHITE, "scaled four times");
+  tex->MutablePixels().assign(16, GREEN);
+  frames(Quad(8, 8, 40, 40, Color::White()), 20, 20, GREEN, "the texture changed");
+  frames(Quad(8, 8, 40, 40, Color::Red()), 20, 20, 0x000000FFu, "tinted red: green goes black");
+  tex->MutablePixels().assign(16, WHITE);
+  frames(Quad(8, 8, 40, 40, Color::Red()), 20, 20, RED, "tinted red");
+  frames(Quad(8, 8, 56, 56, Color::Red()), 50, 50, RED, "grown");
+  frames(Quad(24, 24, 56, 56, Color::Red()), 10, 10, BLUE, "moved: the old place is clear");
+  frames(Quad(24, 24, 56, 56, Color::Red()), 30, 30, RED, "moved: the new place is drawn");
+
+  // A see-through panel shaded from top to bottom.
+  tex->MutablePixels().assign(16, 0xFFFFFF80u);
+  frames(Quad(8, 8, 40, 40, Color::Red(), Color::Green()), 20, 8, 0x80007FFFu, "half red over blue at the top");
+  frames(Quad(8, 8, 40, 40, Color::White(), Color::Green()), 20, 8, 0x8080FFFFu, "the top colour changed");
+  frames(Quad(9, 8, 41, 40, Color::White(), Color::Green()), 8, 20, BLUE, "moved a pixel right");
+  frames(Quad(9, 8, 41, 40, Color::White().WithAlpha(0), Color::Green().WithAlpha(0)), 20, 20, BLUE, "faded out");
+}
+
 }  // namespace
 }  // namespace ow
