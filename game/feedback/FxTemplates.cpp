@@ -110,13 +110,14 @@ ParticleSystem* Burst(GameObject& root, const char* name) {
 }  // namespace
 
 Template FxTemplates::GreatLabel() {
+  // Critical hits come often while digging: a smaller label that rises clear of the wheel.
   return LabelTemplate("Great Label", {.key = GREAT_KEY,
-                                       .fontSize = 76,
+                                       .fontSize = 56,
                                        .face = Color::FromHex(0xFFE347FF),
                                        .outline = Color::FromHex(0x8C2A00FF),
                                        .glow = Color::FromHex(0xFF9A1E66),
                                        .duration = 1.0f,
-                                       .rise = 110});
+                                       .rise = 140});
 }
 
 Template FxTemplates::CoinGold() {

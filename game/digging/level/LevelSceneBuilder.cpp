@@ -88,6 +88,7 @@ constexpr float MAX_VIEW_WIDTH = 16;
 constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
 constexpr float GROUND_MARGIN = 1.5f;
 constexpr float GROUND_BELOW = 14;
+constexpr int GROUND_SIDE_TILES = 1;  // copies of the ground on each side of the level
 constexpr float PICKAXE_SCALE = 1.25f;
 constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
 constexpr float FACE_SIZE = 1.35f;
@@ -232,10 +233,16 @@ void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
   float height = static_cast<float>(box.height) + GROUND_BELOW;
   Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f,
              static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f, GROUND_DEPTH};
-  auto* renderer = Place(scene, "Ground", at)->AddComponent<MeshRenderer>();
-  renderer->mesh = Mesh::Quad(width, height);
-  renderer->SetSharedMaterial(painter.GroundMaterial());
   painter.GroundMaterial()->SetColor(Material::MAIN_COLOR, GROUND_SHADE);
+  // The ground texture tiles sideways, so a copy on each side carries the earth on past the
+  // walls: a camera following the wheel to the level's edge never shows sky beside it.
+  std::shared_ptr<Mesh> quad = Mesh::Quad(width, height);
+  for (int side = -GROUND_SIDE_TILES; side <= GROUND_SIDE_TILES; ++side) {
+    Vector3 tileAt = at + Vector3{width * static_cast<float>(side), 0, 0};
+    auto* renderer = Place(scene, side == 0 ? "Ground" : "GroundSide", tileAt)->AddComponent<MeshRenderer>();
+    renderer->mesh = quad;
+    renderer->SetSharedMaterial(painter.GroundMaterial());
+  }
 }
 
 GameObject* AddConfetti(Transform& rig, float distance) {
