@@ -17,6 +17,7 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
+#include "game/digging/art/LevelThemes.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/localization/LocalizationCheck.h"
@@ -81,10 +82,15 @@ void CheckCrossReferences(const std::string& assetsDir) {
   const auto& themes = DataAssets::Get<LevelPainter>().GetAllSkins();
   if (themes.empty())
     Log::Error("DataFile: themes.json: field \"themes\" is empty; every level would have a white sky");
-  for (std::size_t i = 0; i < themes.size(); ++i)
+  for (std::size_t i = 0; i < themes.size(); ++i) {
     if (themes[i].id != static_cast<int>(i) + 1)
       Log::Error("DataFile: themes.json: field \"themes[{0}].id\" is {1}; the theme at this place is {2}", i,
                  themes[i].id, i + 1);
+    // The art draws the ground of each texture name it knows; any other is drawn as earth.
+    if (!LevelThemes::HasTexture(themes[i].textureName))
+      Log::Error("DataFile: themes.json: field \"themes[{0}].texture\" is \"{1}\", a ground the game does not draw", i,
+                 themes[i].textureName);
+  }
 
   if (!skins.GetSkinById(skins.GetDefaultSkinId()))
     Log::Error("DataFile: skins.json: field \"defaultSkinId\" names skin {0}, which the skin list does not hold",

@@ -39,8 +39,8 @@ namespace {
 constexpr Vector3 WHEEL_AT{0, 3.7f, 0};
 constexpr float WHEEL_SCALE = 1.35f;  // the lobby shows the wheel larger than a level does
 
-// Two of a kind to merge on the board, gift boxes, and pickaxes on the wheel.
-const std::vector<int> SHOWCASE_BOARD = {1, 1, 2, -1, 3, 0, 2, -1, 5, 1, 4, 0, 0, 6, 0, 0, 0};
+// Two of a kind to merge on the board, gift boxes, and pickaxes of many tiers on the wheel.
+const std::vector<int> SHOWCASE_BOARD = {1, 1, 2, -1, 3, 0, 2, -1, 5, 1, 4, 0, 8, 6, 11, 0, 14};
 
 void EnsureLoaded() {
   auto& pickaxes = game::DataAssets::Get<game::PickaxesDB>();

@@ -59,6 +59,8 @@ SdlGraphics::~SdlGraphics() {
     t->backendStale = true;
   }
   _uploaded.clear();
+  _opaque.clear();
+  _gradients.clear();
   SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
   if (_surface) SDL_FreeSurface(_surface);
 }
@@ -78,6 +80,15 @@ void SdlGraphics::ReportFailure(const char* what) {
   _reportedFailure = true;
   Log::Error("Graphics: {0} failed: {1}", what, SDL_GetError());
 }
+
+namespace {
+bool IsOpaque(const Texture& texture) {
+  const auto& pixels = texture.Pixels();
+  for (size_t i = 3; i < pixels.size(); i += 4)
+    if (pixels[i] != 255) return false;
+  return true;
+}
+}  // namespace
 
 void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.Width() <= 0 || texture.Height() <= 0) return nullptr;
@@ -100,6 +111,10 @@ void* SdlGraphics::Upload(const Texture& texture) {
   if (texture.backendStale) {
     SDL_UpdateTexture(sdl, nullptr, texture.Pixels().data(), texture.Width() * 4);
     texture.backendStale = false;
+    if (IsOpaque(texture))
+      _opaque.insert(&texture);
+    else
+      _opaque.erase(&texture);
   }
   SDL_SetTextureScaleMode(sdl, texture.linearFilter ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return sdl;
@@ -112,6 +127,7 @@ void SdlGraphics::ReleaseTexture(Texture& texture) {
   texture.backendOwner = nullptr;
   texture.backendStale = true;
   _uploaded.erase(&texture);
+  _opaque.erase(&texture);
 }
 
 void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
@@ -154,6 +170,11 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
     if (IsUprightRect(six)) {
       if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
       if (!DrawAsRect(sdl, texture, six)) DrawGeometry(sdl, six, 6);
+      t += 6;
+      pending = t;
+    } else if (!texture && IsGradientRect(six)) {
+      if (t > pending) DrawGeometry(sdl, _indexScratch.data() + pending, t - pending);
+      if (!DrawAsGradient(six)) DrawGeometry(sdl, six, 6);
       t += 6;
       pending = t;
     } else {
@@ -254,10 +275,91 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   if (src.w <= 0 || src.h <= 0) return false;
   SDL_SetTextureColorMod(sdl, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(sdl, c.a);
+  // The software blitter copies an opaque texture drawn opaque many times faster
+  // unblended, and the picture is the same.
+  const bool unblended = c.a == 255 && _opaque.count(source) > 0;
+  if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
   int result = SDL_RenderCopyExF(_renderer, sdl, &src, &dst, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  if (unblended) SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
   SDL_SetTextureColorMod(sdl, 255, 255, 255);
   SDL_SetTextureAlphaMod(sdl, 255);
   return result == 0;
+}
+
+bool SdlGraphics::IsGradientRect(const int* six) const {
+  auto at = [&](int k) -> const SDL_Vertex& { return _scratch[static_cast<size_t>(six[k])]; };
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  for (int k = 0; k < 6; ++k) {
+    x0 = std::min(x0, at(k).position.x);
+    x1 = std::max(x1, at(k).position.x);
+    y0 = std::min(y0, at(k).position.y);
+    y1 = std::max(y1, at(k).position.y);
+  }
+  if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+  auto same = [](SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; };
+  const SDL_Vertex* rows[2] = {nullptr, nullptr};  // a vertex of the top row, of the bottom row
+  int first = 0, second = 0;
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = at(k);
+    bool left = std::fabs(v.position.x - x0) < 1e-3f, right = std::fabs(v.position.x - x1) < 1e-3f;
+    bool upper = std::fabs(v.position.y - y0) < 1e-3f, lower = std::fabs(v.position.y - y1) < 1e-3f;
+    if (!(left || right) || !(upper || lower)) return false;
+    const SDL_Vertex*& row = rows[upper ? 0 : 1];
+    if (row && !same(row->color, v.color)) return false;
+    row = &v;
+    int corner = (left ? 0 : 1) | (upper ? 0 : 2);
+    (k < 3 ? first : second) |= 1 << corner;
+  }
+  // The two triangles are the two halves of the rectangle.
+  auto bits = [](int m) { return (m & 1) + ((m >> 1) & 1) + ((m >> 2) & 1) + ((m >> 3) & 1); };
+  if (bits(first) != 3 || bits(second) != 3 || (first | second) != 0xF) return false;
+  return rows[0] && rows[1];
+}
+
+bool SdlGraphics::DrawAsGradient(const int* six) {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  SDL_Color top{}, bottom{};
+  for (int k = 0; k < 6; ++k) {
+    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
+    x0 = std::min(x0, v.position.x);
+    x1 = std::max(x1, v.position.x);
+    if (v.position.y < y0) y0 = v.position.y, top = v.color;
+    if (v.position.y > y1) y1 = v.position.y, bottom = v.color;
+  }
+  SDL_Texture* strip = GradientStrip(top, bottom);
+  if (!strip) return false;
+  SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  return SDL_RenderCopyF(_renderer, strip, nullptr, &dst) == 0;
+}
+
+SDL_Texture* SdlGraphics::GradientStrip(const SDL_Color& top, const SDL_Color& bottom) {
+  constexpr int ROWS = 128;
+  std::uint64_t key = (static_cast<std::uint64_t>(top.r) << 56) | (static_cast<std::uint64_t>(top.g) << 48) |
+                      (static_cast<std::uint64_t>(top.b) << 40) | (static_cast<std::uint64_t>(top.a) << 32) |
+                      (static_cast<std::uint64_t>(bottom.r) << 24) | (static_cast<std::uint64_t>(bottom.g) << 16) |
+                      (static_cast<std::uint64_t>(bottom.b) << 8) | bottom.a;
+  if (auto found = _gradients.find(key); found != _gradients.end()) return found->second;
+  // A sky changes colour rarely; a backend that sees many drops them all now and then.
+  if (_gradients.size() >= 16) {
+    for (auto& [k, texture] : _gradients) SDL_DestroyTexture(texture);
+    _gradients.clear();
+  }
+  SDL_Texture* strip = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, 1, ROWS);
+  if (!strip) return nullptr;
+  std::uint32_t pixels[ROWS];
+  for (int y = 0; y < ROWS; ++y) {
+    float t = static_cast<float>(y) / (ROWS - 1);
+    auto mix = [t](Uint8 a, Uint8 b) {
+      return static_cast<std::uint32_t>(std::lround(static_cast<float>(a) + (static_cast<float>(b) - a) * t));
+    };
+    pixels[y] = (mix(top.r, bottom.r) << 24) | (mix(top.g, bottom.g) << 16) | (mix(top.b, bottom.b) << 8) |
+                mix(top.a, bottom.a);
+  }
+  SDL_UpdateTexture(strip, nullptr, pixels, 4);
+  SDL_SetTextureBlendMode(strip, top.a == 255 && bottom.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(strip, SDL_ScaleModeLinear);
+  _gradients[key] = strip;
+  return strip;
 }
 
 void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {

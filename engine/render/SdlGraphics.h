@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -10,7 +12,9 @@
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
+struct SDL_Texture;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace ow {
 
@@ -49,6 +53,11 @@ class SdlGraphics final : public Graphics {
   bool IsUprightRect(const int* sixIndices) const;
   // Draws two triangles as one blit when they make an upright rectangle of one colour.
   bool DrawAsRect(void* texture, const Texture* source, const int* sixIndices);
+  // An untextured upright rectangle whose top corners share one colour and bottom
+  // corners another (a sky) is a scaled blit of a small gradient strip.
+  bool IsGradientRect(const int* sixIndices) const;
+  bool DrawAsGradient(const int* sixIndices);
+  SDL_Texture* GradientStrip(const SDL_Color& top, const SDL_Color& bottom);
 
   SDL_Renderer* _renderer;
   SDL_Surface* _surface;  // offscreen only
@@ -56,6 +65,8 @@ class SdlGraphics final : public Graphics {
   std::vector<SDL_Vertex> _scratch;
   std::vector<int> _indexScratch;
   std::unordered_set<const Texture*> _uploaded;
+  std::unordered_set<const Texture*> _opaque;                  // uploads whose every pixel is opaque
+  std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
   bool _reportedFailure = false;
 };
 

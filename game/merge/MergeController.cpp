@@ -117,6 +117,14 @@ void MergeController::ShowPickaxe(GameObject& obj, int id) const {
   art->Dress(obj, data);
 }
 
+// Every change of content is committed at once: a pickaxe paid for, merged or moved
+// survives the game being killed in the lobby, and the coins paid for it are never
+// committed without it.
+void MergeController::ContentChanged() {
+  if (playerData) playerData->SaveOwnedNumbers(true);
+  if (onGridChange) onGridChange->Invoke();
+}
+
 void MergeController::OnEnable() {
   ManagedUpdateMono::OnEnable();
   if (onGiftBoxOpen) onGiftBoxOpen->Subscribe(this);
@@ -267,7 +275,7 @@ void MergeController::PutInto(int c) {
   _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
   Entry(_sourceCell) = 0;
   _sourceCell = -1;
-  if (onGridChange) onGridChange->Invoke();
+  ContentChanged();
   Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
 }
 
@@ -318,7 +326,7 @@ void MergeController::TryMerge(int c) {
       onNewMaxWeapon->Invoke();
     }
   }
-  if (onGridChange) onGridChange->Invoke();
+  ContentChanged();
 }
 
 void MergeController::OnPlayerBoughtWeapon(int weaponId) {
@@ -345,7 +353,7 @@ void MergeController::AddWeapon(int value, int cellIndex) {
   Entry(c) = value;
   ShowPickaxe(*obj, value);
   if (auto* visual = obj->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
-  if (onGridChange) onGridChange->Invoke();
+  ContentChanged();
 }
 
 void MergeController::AddGiftBox() {
@@ -354,7 +362,7 @@ void MergeController::AddGiftBox() {
   GameObject* obj = Spawn(*giftboxPool, c);
   Entry(c) = -1;
   if (auto* fx = obj->GetComponentInChildren<GiftBoxFx>()) fx->Show();
-  if (onGridChange) onGridChange->Invoke();
+  ContentChanged();
   Sound(obj->GetTransform().Position(), SoundEffectType::pickaxe_merge);
 }
 

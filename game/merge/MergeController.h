@@ -27,8 +27,8 @@ class WeaponsPool;
 // The merge board: 3 x 3 cells and the wheel's 8 slots, one index space 0..16 shared with
 // PlayerData::OwnedWeapons (cells row x 3 + column, then the slots). The player drags
 // pickaxes between places, drops one on an equal one to merge them into the next id and
-// taps gift boxes to open them. Every change rewrites the profile's list in memory; the
-// list is saved when the board is disabled.
+// taps gift boxes to open them. Every change rewrites the profile's list and commits it;
+// the list is saved again when the board is disabled.
 class MergeController final : public ManagedUpdateMono, public ScriptableEvent::IListener {
  public:
   enum class InputState { MouseDown = 0, MouseUp = 1, MousePress = 2, None = 3 };
@@ -114,6 +114,7 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   int RandomFreeCell();
   bool FindPair(int firstFrom, int firstTo, int partnerTo, bool partnerAfterFirst, int partnerFrom);
   void Settle(GameObject& obj, int c, Ease ease) const;
+  void ContentChanged();
   void Sound(Vector3 at, SoundEffectType type) const;
   Vector3 PlaceOf(int index) const;
   int& Entry(int index);

@@ -9,6 +9,8 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/LevelProgressUI.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/PlayerDataUI.h"
@@ -41,10 +43,19 @@ void DeathMatchCompletedUI::Show() {
 void DeathMatchCompletedUI::InitData() {
   PlayerData& profile = Profile();
   DMGameController* level = gameController.Get();
-  if (!level) Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+  if (!level) {
+    Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+  } else if (!level->IsGameComplete()) {
+    // Opened by hand (a developer's --screen) while no level has ended: a plain loss look
+    // with nothing earned, and nothing booked.
+    Log::Info("DeathMatchCompletedUI: the level has not ended, nothing to book");
+    level = nullptr;
+  }
 
-  profile.AddTotalCoinsGainedEvents();
-  AnalyticsManager::SendBlocksReward();
+  if (level) {
+    profile.AddTotalCoinsGainedEvents();
+    AnalyticsManager::SendBlocksReward();
+  }
   if (PlayerDataUI* counter = playerDataUI.Get()) counter->ShowCurrencies();
   const int earned = level ? profile.Coins - level->GetPlayerStartCoins() : 0;
   if (Text* label = coinsLabel.Get()) label->SetText(Format(COINS_FORMAT, earned));
@@ -66,6 +77,13 @@ void DeathMatchCompletedUI::InitData() {
   } else {
     if (level) AnalyticsManager::OnLevelFailed();
     SetActive(noAmmoUI, true);
+    if (Text* title = lossTitleLabel.Get()) {
+      const bool left = level && level->IsLeft();
+      const char* key = left ? "result_gave_up" : "result_lose";
+      // The label keeps the key, so a change of language shows the same result.
+      if (auto* localize = title->GetGameObject().GetComponent<Localize>()) localize->key = key;
+      LocalizationManager::SetLabelText(title, key);
+    }
     if (level) profile.OnLose();
     if (LevelProgressUI* progress = levelProgressUI.Get()) {
       RectTransform* fill = progress->fillImage.Get();

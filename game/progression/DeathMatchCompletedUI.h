@@ -28,6 +28,9 @@ class DeathMatchCompletedUI final : public SingleScreen {
   Ref<GameObject> reviveRoot;
   Ref<LevelProgressUI> levelProgressUI;
   Ref<Text> coinsLabel;
+  // Optional: the loss panel's title, "result_lose", or "result_gave_up" when the player
+  // left the level.
+  Ref<Text> lossTitleLabel;
   Ref<SceneFaderUI> sceneFaderUI;
   AdsManager* adsManager = nullptr;  // null: the shared one
 

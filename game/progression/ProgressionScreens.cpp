@@ -78,10 +78,10 @@ Image* Picture(const char* name, Transform& parent, Vector2 position, Vector2 si
 }
 
 // A ribbon with a localized title.
-void Ribbon(const char* name, Transform& parent, Vector2 position, const char* key, Color top, Color bottom,
-            Color ink) {
+Text* Ribbon(const char* name, Transform& parent, Vector2 position, const char* key, Color top, Color bottom,
+             Color ink) {
   Image* ribbon = UIKit::Panel(name, parent, {0.5f, 0.5f}, position, {600, 124}, top, bottom, 44, 6);
-  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), key, 58, ink, TextAnchor::MiddleCenter, 26);
+  return UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), key, 58, ink, TextAnchor::MiddleCenter, 26);
 }
 
 template <typename T>
@@ -143,7 +143,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   turn->animateOnEnable = true;
   Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Make(HeadColor()));
   PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
-  Ribbon("Title", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
+  Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
 
   // Loss: a sombre title and how far the level got.
@@ -155,7 +155,8 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Make(HeadColor()));
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
-  Ribbon("Title", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
+  screen->lossTitleLabel =
+      Ribbon("LoseTitle", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
   Image* bar =
       UIKit::Panel("LevelProgress", l, {0.5f, 0.5f}, {0, -20}, {520, 120}, BAR_BACK_BOTTOM, BAR_BACK_TOP, 30, 4);
   Transform& b = bar->GetGameObject().GetTransform();
@@ -301,7 +302,7 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
 
   // Good and perfect: a label that pops in over the bar.
   auto cheer = [&](const char* name, const char* key, Color color) {
-    RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -200}, {560, 80});
+    RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -232}, {560, 80});
     UIKit::Label("Label", rect->GetTransform(), key, 56, color);
     PopIn<DoScaleAnimation>(rect->GetGameObject(), 0.3f, 0.35f);
     rect->GetGameObject().SetActive(false);

@@ -46,6 +46,12 @@ const LevelTheme& LevelThemes::Get(std::string_view name) {
   return THEMES[0];
 }
 
+bool LevelThemes::HasTexture(std::string_view textureName) {
+  for (const LevelTheme& theme : THEMES)
+    if (theme.textureName == textureName) return true;
+  return false;
+}
+
 const LevelTheme& LevelThemes::ForTexture(std::string_view textureName) {
   for (const LevelTheme& theme : THEMES)
     if (theme.textureName == textureName) return theme;

@@ -30,6 +30,7 @@ class LevelThemes {
   // The theme whose ground themes.json names `textureName` ("ground_meadow"); an unknown
   // name is one error line (once per name and run) and the "earth" theme.
   static const LevelTheme& ForTexture(std::string_view textureName);
+  static bool HasTexture(std::string_view textureName);
   // A tiling ground image of the theme, the same every run.
   static std::shared_ptr<Texture> GroundTexture(const LevelTheme& theme, int size = 128);
 };

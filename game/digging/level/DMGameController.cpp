@@ -117,6 +117,7 @@ void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
 }
 
 void DMGameController::OnLevelLeave() {
+  if (!_gameComplete) _levelLeft = true;
   _reviveUsed = true;
   OnLevelEnd(LevelResultType::NoAmmo, 0.1f - gameEndDelayLose);
 }

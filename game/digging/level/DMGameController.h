@@ -54,6 +54,7 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   int TotalBricks() const { return _totalBricksCount; }
   int BricksLeft() const { return _currentBricksCount; }
   bool IsStarted() const { return _started; }
+  bool IsLeft() const { return _levelLeft; }        // the player gave the level up
   int LevelNumber() const { return _levelNumber; }  // CurrentWin when the level was laid out
 
   void OnGameStart();
@@ -83,6 +84,7 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   bool _isWin = false;
   bool _reviveUsed = false;
   bool _started = false;
+  bool _levelLeft = false;
   int _totalBricksCount = 0;
   int _currentBricksCount = 0;
   float _currentPercent = 1;

@@ -8,8 +8,6 @@ namespace ow::game {
 class LevelEvents {
  public:
   ScriptableEvent pickaxeBroken{"pickaxe_broken"};  // a pickaxe broke off the wheel
-  ScriptableEvent levelExit{"level_exit"};          // the player gave the level up
-  ScriptableEvent levelWon{"level_won"};            // the last block went
 };
 
 }  // namespace ow::game

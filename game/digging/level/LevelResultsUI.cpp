@@ -22,7 +22,7 @@ void LevelResultsUI::Show() {
   // Coins earned: what the blocks paid since the level started.
   _coinsEarned = profile.Coins - gameController->GetPlayerStartCoins();
   if (Text* title = titleLabel.Get()) {
-    const char* key = win ? "result_win" : (gameController->IsReviveUsed() ? "result_gave_up" : "result_lose");
+    const char* key = win ? "result_win" : (gameController->IsLeft() ? "result_gave_up" : "result_lose");
     // The label keeps the key, so a change of language shows the same result.
     if (auto* localize = title->GetGameObject().GetComponent<Localize>()) localize->key = key;
     LocalizationManager::SetLabelText(title, key);

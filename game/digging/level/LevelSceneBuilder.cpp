@@ -239,7 +239,7 @@ void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
 }
 
 GameObject* AddConfetti(Transform& rig, float distance) {
-  GameObject* confetti = Child("WinConfetti", rig, {0, 7.5f, distance});
+  GameObject* confetti = Child("WinConfetti", rig, {0, 6, distance});
   constexpr std::array<Color, 5> COLORS = {Color::FromHex(0xFF4F6DFF), Color::FromHex(0xFFD23FFF),
                                            Color::FromHex(0x3FD3FFFF), Color::FromHex(0x6BE36BFF),
                                            Color::FromHex(0xC77DFFFF)};
@@ -251,7 +251,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
     burst->rateOverTime = 14;
     burst->startColor = color;
     burst->startSpeed = {2, 5};
-    burst->startSize = {0.18f, 0.32f};
+    burst->startSize = {0.3f, 0.5f};
     burst->startLifetime = {2.0f, 3.0f};
     burst->angularVelocity = {-180, 180};
     burst->gravityModifier = 0.12f;
@@ -311,7 +311,6 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
   auto* rigController = rig->AddComponent<CameraController>();
   rigController->isMobile = options.isMobile;
   rigController->shakeEvents = {&events.pickaxeBroken};
-  rigController->moveEvents = {&events.levelWon};
   auto* follow = rig->AddComponent<SmoothFollow>();
   follow->offset = {0, mobile ? rigController->mobileY : rigController->pcY, -distance};
   GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
@@ -384,8 +383,9 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   hud->userInputUI = &area->GetGameObject();
   area->GetGameObject().SetActive(false);
 
-  // Top: the leave button, the level with its progress bar, the coins.
-  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", screen, {0, 1}, {70, -78}, {96, 96}, "", 40,
+  // Top: the leave button (in the joystick area, so it goes when the level ends), the
+  // level with its progress bar, the coins.
+  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", area->GetTransform(), {0, 1}, {70, -78}, {96, 96}, "", 40,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
   {
     ArtCanvas icon(64, 64, Color::Clear());

@@ -172,5 +172,61 @@ TEST_F(HeadlessFrameTest, AScreenshotThatCannotBeWrittenSaysSo) {
   EXPECT_FALSE(render->LastScreenshotFailed());
 }
 
+TEST(SoftwareRenderTest, ARectColouredByRowIsTheGradientItDescribes) {
+  // A sky: an upright rectangle, red along its top, blue along its bottom, drawn as a
+  // blit of a gradient strip; the same colours on a triangle pair that is no rectangle
+  // stay geometry.
+  auto g = SdlGraphics::CreateOffscreen(32, 64);
+  ASSERT_TRUE(g);
+  Vertex sky[4] = {{{0, 0}, Color::Red(), {}},
+                   {{32, 0}, Color::Red(), {}},
+                   {{32, 64}, Color::Blue(), {}},
+                   {{0, 64}, Color::Blue(), {}}};
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  g->Clear(Color::Green());
+  g->DrawTriangles(nullptr, sky, 4, idx, 6);
+  std::vector<std::uint32_t> px;
+  ASSERT_TRUE(g->ReadPixels(px));
+  auto channel = [](std::uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); };
+  std::uint32_t top = At(px, 32, 16, 0), middle = At(px, 32, 16, 32), bottom = At(px, 32, 16, 63);
+  EXPECT_GT(channel(top, 24), 240);
+  EXPECT_LT(channel(top, 8), 15);
+  EXPECT_GT(channel(bottom, 8), 240);
+  EXPECT_LT(channel(bottom, 24), 15);
+  EXPECT_NEAR(channel(middle, 24), 128, 12);
+  EXPECT_NEAR(channel(middle, 8), 128, 12);
+  EXPECT_EQ(At(px, 32, 0, 32), At(px, 32, 31, 32)) << "one colour across each row";
+
+  // Two halves that do not cover the rectangle (one triangle twice) are not a gradient.
+  const int twice[6] = {0, 1, 2, 0, 1, 2};
+  g->Clear(Color::Green());
+  g->DrawTriangles(nullptr, sky, 4, twice, 6);
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_EQ(At(px, 32, 2, 60), GREEN) << "the lower-left corner is not covered";
+}
+
+TEST(SoftwareRenderTest, AnOpaqueTextureDrawnHalfTransparentStillBlends) {
+  auto g = SdlGraphics::CreateOffscreen(16, 16);
+  ASSERT_TRUE(g);
+  auto red = Textures::Solid(4, 4, Color::Red());
+  const int idx[6] = {0, 1, 2, 0, 2, 3};
+  std::vector<std::uint32_t> px;
+  for (float alpha : {1.0f, 0.5f}) {
+    Color tint = Color::White().WithAlpha(alpha);
+    Vertex quad[4] = {
+        {{0, 0}, tint, {0, 0}}, {{16, 0}, tint, {1, 0}}, {{16, 16}, tint, {1, 1}}, {{0, 16}, tint, {0, 1}}};
+    g->Clear(Color::Blue());
+    g->DrawTriangles(red.get(), quad, 4, idx, 6);
+    ASSERT_TRUE(g->ReadPixels(px));
+    std::uint32_t c = At(px, 16, 8, 8);
+    if (alpha == 1.0f) {
+      EXPECT_EQ(c, RED);
+    } else {
+      EXPECT_NEAR(static_cast<int>(c >> 24), 128, 8) << "half red";
+      EXPECT_NEAR(static_cast<int>((c >> 8) & 0xFF), 128, 8) << "over half blue";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ow

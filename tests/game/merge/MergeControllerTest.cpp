@@ -5,10 +5,12 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/UICanvas.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
+#include "game/feedback/FxManager.h"
 #include "game/merge/GiftBoxFx.h"
 #include "game/merge/MergeEvents.h"
 #include "tests/game/merge/MergeScene.h"
@@ -128,6 +130,26 @@ TEST_F(MergeControllerTest, MergesEqualPickaxesWithTheLuckyMergeChance) {
     EXPECT_EQ(gridChanges.count, 1);
     ExpectInvariant();
   }
+}
+
+TEST_F(MergeControllerTest, ALuckyMergeShowsItsLabelOverTheTargetUnderTheLobby) {
+  Set({2, 0, 0, 0, 2});
+  LuckyMergeLevel(1);
+  Open();
+  auto* fx = GameObject::Create("FxManager")->AddComponent<FxManager>();
+  GameObject* lobby = GameObject::Create("LobbyUI");
+  lobby->AddComponent<UICanvas>();
+  mc->lobbyUI = &lobby->GetTransform();
+  Drag(0, 4);
+  EXPECT_EQ(owned()[4], 4);
+  EXPECT_EQ(fx->ActiveCount(), 1);
+  std::vector<Transform*> shown;
+  for (Transform* child : lobby->GetTransform().Children())
+    if (child->GetGameObject().ActiveSelf()) shown.push_back(child);
+  ASSERT_EQ(shown.size(), 1u);
+  Vector2 target = ScreenOfPlace(4);
+  EXPECT_NEAR(shown[0]->Position().y, target.y, 200);  // it has risen a little since
+  EXPECT_NEAR(shown[0]->Position().x, target.x, 1);
 }
 
 TEST_F(MergeControllerTest, MergesOnTheWheelAndAcrossToIt) {
@@ -327,16 +349,27 @@ TEST_F(MergeControllerTest, StartNeedsAPickaxeOnTheWheel) {
   EXPECT_TRUE(mc->CanStartGame());
 }
 
-TEST_F(MergeControllerTest, TheBoardIsSavedWhenItIsDisabled) {
-  Set({2, 2});
+TEST_F(MergeControllerTest, EveryChangeIsCommittedAndDisablingSavesTheBoard) {
+  Set({2, 2, 0, -1});
   Open();
-  Drag(0, 1);
   std::string key(TextKeys::PREFS_OWNED_WEAPONS);
-  PreferencesStore onDisk(DataDir());
-  EXPECT_EQ(onDisk.GetString(key), "");  // nothing written per move
+  auto committed = [&] { return PreferencesStore(DataDir()).GetString(key); };
+  auto list = [&] {
+    std::string text;
+    for (int v : owned()) text += (text.empty() ? "" : "_") + std::to_string(v);
+    return text;
+  };
+  Drag(0, 1);  // a merge
+  EXPECT_EQ(committed(), "0_3_0_-1_0_0_0_0_0_0_0_0_0_0_0_0_0");
+  mc->OnPlayerBoughtWeapon(1);  // a purchase
+  EXPECT_EQ(CountOf(1), 1);
+  EXPECT_EQ(committed(), list());
+  Drag(1, 10);  // onto the wheel
+  EXPECT_EQ(owned()[10], 3);
+  EXPECT_EQ(committed(), list());
+  owned()[16] = 7;  // changed behind the board's back: written when it is disabled
   mc->SetEnabled(false);
-  PreferencesStore reread(DataDir());
-  EXPECT_EQ(reread.GetString(key), "0_3_0_0_0_0_0_0_0_0_0_0_0_0_0_0_0");
+  EXPECT_EQ(committed(), list());
 }
 
 }  // namespace

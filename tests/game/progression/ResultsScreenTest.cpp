@@ -175,5 +175,19 @@ TEST_F(ResultsScreenTest, ContinueReloadsOnceHoweverOftenItIsPressed) {
   EXPECT_EQ(PreferencesStore::Instance().GetInt("current_win", 0), 2);
 }
 
+TEST_F(ResultsScreenTest, OpenedBeforeTheLevelEndsBooksNothing) {
+  Open(6, 300);
+  PlayerData& profile = DataAssets::Get<PlayerData>();
+  const int gains = profile.TotalCoinsGainedEvents;
+  screen->Show();
+  EXPECT_EQ(CoinsShown(), "+0<sprite name=\"coin_o\">") << "not the whole balance";
+  EXPECT_EQ(profile.CurrentWin, 6);
+  EXPECT_EQ(profile.TotalCoinsGainedEvents, gains);
+  EXPECT_EQ(LastLevelEvent(), "");
+  EXPECT_TRUE(Active(screen->noAmmoUI));
+  EXPECT_FALSE(Active(screen->reviveRoot));
+  EXPECT_TRUE(Active(screen->continueButton));
+}
+
 }  // namespace
 }  // namespace ow::game

@@ -16,6 +16,7 @@
 #include "game/digging/art/DiggerFace.h"
 #include "game/digging/art/LevelThemes.h"
 #include "game/digging/art/PickaxeArt.h"
+#include "game/digging/art/PickaxeIcon.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 
@@ -98,6 +99,42 @@ TEST_F(DiggingArtTest, EveryPickaxeTierLooksDifferent) {
     }
 }
 
+// An icon must read at a glance: the pickaxe fills a fair share of a transparent square,
+// its head up and to the right, and neighbouring tiers differ in colour.
+TEST_F(DiggingArtTest, PickaxeIconsShowTheModelOnTransparent) {
+  const PickaxesDB& catalogue = DataAssets::Get<PickaxesDB>();
+  constexpr int SIZE = 96;
+  Color previous = Color::Clear();
+  for (int id = 1; id <= catalogue.GetMaxId(); ++id) {
+    SCOPED_TRACE(id);
+    auto icon = PickaxeIcon::Make(catalogue.Get(id), SIZE);
+    ASSERT_EQ(icon->Width(), SIZE);
+    ASSERT_EQ(icon->Height(), SIZE);
+    const float share = static_cast<float>(OpaquePixels(*icon)) / (SIZE * SIZE);
+    EXPECT_GT(share, 0.12f);
+    EXPECT_LT(share, 0.7f);
+    if (id < PickaxeArt::GLOW_FROM_TIER) {
+      EXPECT_EQ(icon->GetPixel(0, 0) & 0xFFu, 0u);
+      EXPECT_EQ(icon->GetPixel(SIZE - 1, SIZE - 1) & 0xFFu, 0u);
+    }
+    int upperRight = 0, lowerLeft = 0;
+    for (int y = 0; y < SIZE / 2; ++y)
+      for (int x = SIZE / 2; x < SIZE; ++x) {
+        upperRight += (icon->GetPixel(x, y) & 0xFFu) > 0x80u;
+        lowerLeft += (icon->GetPixel(SIZE - 1 - x, SIZE - 1 - y) & 0xFFu) > 0x80u;
+      }
+    EXPECT_GT(upperRight, lowerLeft) << "the head is the heavier end";
+    Color mean = Color::Clear();
+    for (std::uint32_t p : icon->Pixels())
+      if ((p & 0xFFu) == 0xFFu) mean = mean + UnpackColor(p);
+    mean = mean * (1.0f / mean.a);
+    if (id > 1) {
+      EXPECT_GT(Distance(mean, previous), 0.02f);
+    }
+    previous = mean;
+  }
+}
+
 TEST_F(DiggingArtTest, TexturesAreTheSameEveryTime) {
   BlockData gold = DataAssets::Get<DiggerBlocksDB>().Get(16);
   std::vector<std::pair<const char*, std::function<std::shared_ptr<Texture>()>>> makers = {
@@ -105,6 +142,7 @@ TEST_F(DiggingArtTest, TexturesAreTheSameEveryTime) {
       {"cracks", [] { return CrackArt::Stage(2); }},
       {"ground", [] { return LevelThemes::GroundTexture(LevelThemes::Get("lava"), 64); }},
       {"face", [] { return DiggerFace::Make(Color::FromHex(0xF2C9A0FF), 96); }},
+      {"icon", [&] { return PickaxeIcon::Make(DataAssets::Get<PickaxesDB>().Get(9), 64); }},
   };
   for (auto& [name, make] : makers) {
     auto first = make(), second = make();
@@ -145,8 +183,13 @@ TEST_F(DiggingArtTest, ThemesByNameWithEarthForAnUnknownOne) {
     }
 
   EXPECT_EQ(LevelThemes::Get("jungle").name, "earth");
-  EXPECT_EQ(LevelThemes::Get("jungle").name, "earth");
-  EXPECT_EQ(Logs().Errors().size(), 1u);
+  // The data file names grounds by texture; each one it ships is drawn.
+  for (const char* texture : {"ground_meadow", "ground_desert", "ground_glacier", "ground_volcano", "ground_crystal"})
+    EXPECT_TRUE(LevelThemes::HasTexture(texture)) << texture;
+  EXPECT_EQ(LevelThemes::ForTexture("ground_volcano").name, "lava");
+  EXPECT_EQ(LevelThemes::ForTexture("ground_moon").name, "earth");
+  EXPECT_EQ(LevelThemes::ForTexture("ground_moon").name, "earth");
+  EXPECT_EQ(Logs().Errors().size(), 2u);  // once per unknown name
 }
 
 TEST_F(DiggingArtTest, FaceIsRoundOnTransparent) {
