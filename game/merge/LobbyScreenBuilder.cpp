@@ -30,6 +30,7 @@
 #include "game/merge/TutorialHandArt.h"
 #include "game/merge/TutorialPointer.h"
 #include "game/merge/TutorialPointerClicker.h"
+#include "game/progression/PlayerUpgradesScreen.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/GameMessagesManager.h"
@@ -316,8 +317,9 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   // Features down both sides, clear of the board and the wheel in the middle.
   lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
   lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
-  lobby->upgradesButton =
-      FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby, "upgrades");
+  lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby,
+                                        LobbyUI::UPGRADES_FEATURE);
+  parts.upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
   FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
                 "fortune_wheel");
   FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");

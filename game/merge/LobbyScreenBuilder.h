@@ -22,7 +22,8 @@ class LobbyScreenBuilder {
     LobbyUI* lobby = nullptr;
     TutorialController* tutorial = nullptr;
     CoinsEffect* coins = nullptr;
-    Transform* dialogs = nullptr;  // where dialogs over the lobby go (the gift box picker)
+    Transform* dialogs = nullptr;        // where dialogs over the lobby go (the gift box picker)
+    GameObject* upgradesMark = nullptr;  // on the upgrades button, for the upgrades screen
   };
   // `giftboxDialog` may be set on the result's lobby later.
   static Parts Build(Transform& canvas, MergeController* board);

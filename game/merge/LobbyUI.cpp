@@ -13,6 +13,7 @@
 #include "game/merge/NewPickaxeDialog.h"
 #include "game/merge/StartGameButton.h"
 #include "game/merge/TutorialController.h"
+#include "game/progression/PlayerUpgradesUI.h"
 #include "game/services/AdPlacement.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
@@ -83,6 +84,7 @@ void LobbyUI::UpdateButtons() {
   const bool laterLevel = profile.CurrentWin > 1;
   for (GameObject* button : {skinsButton, shopButton, upgradesButton, offlineCoinsButton})
     if (button) button->SetActive(laterLevel);
+  if (playerUpgradesUI) playerUpgradesUI->UpdateMark();
 }
 
 void LobbyUI::OnEvent(ScriptableEvent& e) {
@@ -152,6 +154,10 @@ void LobbyUI::ShowGoToArena(bool value) {
 }
 
 void LobbyUI::OnFeatureClick(const std::string& featureKey) {
+  if (featureKey == UPGRADES_FEATURE && playerUpgradesUI) {
+    if (!_isBusy) Messages().ShowPlayerUpgradesUI();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

@@ -20,6 +20,7 @@ class DiggerGameBalance;
 class GameMessagesManager;
 class MergeController;
 class NewPickaxeDialog;
+class PlayerUpgradesUI;
 class PlayerDataUI;
 class StartGameButton;
 class TutorialController;
@@ -54,6 +55,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   DiggerGameBalance* gameBalance = nullptr;           // null: the shared one
   AdsManager* adsManager = nullptr;                   // null: the shared one
   TutorialController* tutorialController = nullptr;
+  // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
+  PlayerUpgradesUI* playerUpgradesUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
 
@@ -71,6 +74,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   void OnControlPointerDown();
   void ShowGoToArena(bool value);
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
+  static constexpr const char* UPGRADES_FEATURE = "upgrades";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

@@ -24,6 +24,8 @@
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeController.h"
 #include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/PlayerUpgradesScreen.h"
+#include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/ProgressionScreens.h"
 #include "game/progression/RewardMultiplierMinigame.h"
 #include "game/ui/ModalScreensController.h"
@@ -123,6 +125,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
     screens.push_back(LevelSceneBuilder::BuildHud(canvas, *level, LevelOptions()));
     screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, level, fader));
   }
+  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas);
+  upgrades->alarmMark = lobby.upgradesMark;
+  lobby.lobby->playerUpgradesUI = upgrades;
+  screens.push_back(upgrades);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();

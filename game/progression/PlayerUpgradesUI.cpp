@@ -1,0 +1,96 @@
+#include "game/progression/PlayerUpgradesUI.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/feedback/SoundManager.h"
+#include "game/progression/PlayerUpgradeButton.h"
+#include "game/ui/GameMessagesManager.h"
+#include "game/ui/PlayerDataUI.h"
+
+namespace ow::game {
+
+PlayerSkillsData& PlayerUpgradesUI::Skills() const {
+  return skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
+}
+
+int PlayerUpgradesUI::LevelOf(int skillIndex) const {
+  const std::vector<int>& upgrades = Profile().Upgrades;
+  return skillIndex >= 0 && static_cast<size_t>(skillIndex) < upgrades.size()
+             ? upgrades[static_cast<size_t>(skillIndex)]
+             : 0;
+}
+
+int PlayerUpgradesUI::NextPrice(const std::vector<int>& prices, int level) {
+  // A stored level below 0 (a damaged save) has nothing to buy either: only the screen
+  // raises levels, one at a time from 0.
+  if (level < 0 || static_cast<size_t>(level) + 1 >= prices.size()) return 0;
+  return std::max(0, prices[static_cast<size_t>(level) + 1]);
+}
+
+void PlayerUpgradesUI::Show() {
+  SingleScreen::Show();
+  for (PlayerUpgradeButton* button : buttons)
+    if (button) button->SetOwner(this);
+  if (playerDataUI) playerDataUI->ShowCurrencies();
+  UpdateButtons();
+  if (congratsFx) congratsFx->SetActive(false);
+}
+
+void PlayerUpgradesUI::UpdateButtons() {
+  const PlayerSkillsData& skills = Skills();
+  const int coins = Profile().Coins;
+  for (size_t i = 0; i < buttons.size(); ++i) {
+    PlayerUpgradeButton* button = buttons[i];
+    if (!button) continue;
+    const int level = LevelOf(static_cast<int>(i));
+    const int price = NextPrice(skills.GetPrices(), level);
+    const auto type = static_cast<SkillType>(i);
+    button->Init(price, skills.GetValueByType(type, level), skills.GetValueByType(type, level + 1), price == 0);
+    // A maxed skill shows the price plate nowhere, so its state only matters for looks.
+    button->UpdateState(price > 0 && coins >= price);
+  }
+}
+
+bool PlayerUpgradesUI::CanBuyAnyUpgrade() const {
+  const std::vector<int>& prices = Skills().GetPrices();
+  const int coins = Profile().Coins;
+  const size_t count = Profile().Upgrades.size();
+  for (size_t i = 0; i < count; ++i) {
+    const int price = NextPrice(prices, LevelOf(static_cast<int>(i)));
+    if (price > 0 && coins >= price) return true;
+  }
+  return false;
+}
+
+void PlayerUpgradesUI::UpdateMark() {
+  if (GameObject* mark = alarmMark.Get()) mark->SetActive(CanBuyAnyUpgrade());
+}
+
+void PlayerUpgradesUI::OnUpgradeButtonClick(SkillType skillType) {
+  PlayerData& profile = Profile();
+  const int index = static_cast<int>(skillType);
+  const int price = NextPrice(Skills().GetPrices(), LevelOf(index));
+  // A maxed skill, a free entry in the table (shown as the maximum) or too few coins:
+  // the buttons already show why, so nothing happens.
+  if (price <= 0 || profile.Coins < price) return;
+  profile.SpendCoins(price, true);
+  profile.UpgradeSkill(index, true);
+  UpdateButtons();
+  UpdateMark();
+  if (congratsFx) {
+    congratsFx->SetActive(false);
+    congratsFx->SetActive(true);
+  }
+  if (SoundManager* sound = SoundManager::Instance())
+    sound->PlaySoundAtPosition(GetTransform().Position(), SoundEffectType::character_upgrade, false);
+  // No offline pot exists yet to re-rate after a CoinsMiner upgrade; it will read the
+  // new level from the profile.
+}
+
+void PlayerUpgradesUI::OnCloseButtonClick() { DataAssets::Get<GameMessagesManager>().OnSingleScreenBackButtonClick(); }
+
+}  // namespace ow::game
