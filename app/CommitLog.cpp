@@ -27,8 +27,8 @@ bool CommitLog::Attach(PreferencesStore& store) {
 
 void CommitLog::Append(const PreferencesStore& store, bool committed) {
   auto value = [&](const char* key) { return store.ValueText(key, committed).value_or("0"); };
-  std::string line = std::string(committed ? "committed " : "pending ") + value("coins") + " " +
-                     value("current_win") + "\n";
+  std::string line =
+      std::string(committed ? "committed " : "pending ") + value("coins") + " " + value("current_win") + "\n";
   bool ok = ::write(_fd, line.data(), line.size()) == static_cast<ssize_t>(line.size()) && ::fsync(_fd) == 0;
   if (!ok && !_failed) Log::Error("Commit log: {0} cannot be written: {1}", _path, std::strerror(errno));
   _failed = _failed || !ok;

@@ -46,8 +46,7 @@ std::optional<AutoplayBrain::Move> Arm(const AutoplayBrain::Lobby& lobby) {
   for (int i = B; i < N; ++i)
     if (weakest < 0 || At(lobby.owned, i) < At(lobby.owned, weakest)) weakest = i;
   int freeCell = FirstOf(lobby.owned, 0, 0, B);
-  if (weakest >= 0 && freeCell >= 0 && At(lobby.owned, weakest) < At(lobby.owned, best))
-    return Drag(weakest, freeCell);
+  if (weakest >= 0 && freeCell >= 0 && At(lobby.owned, weakest) < At(lobby.owned, best)) return Drag(weakest, freeCell);
   return std::nullopt;
 }
 

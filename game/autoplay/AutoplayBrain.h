@@ -22,8 +22,8 @@ namespace ow::game {
 class AutoplayBrain {
  public:
   static constexpr int BOARD_CELLS = 9;
-  static constexpr int PLACES = 17;          // 9 board cells, then 8 wheel slots
-  static constexpr int UPGRADE_SHARE = 4;    // an upgrade may cost up to 1/4 of the coins
+  static constexpr int PLACES = 17;             // 9 board cells, then 8 wheel slots
+  static constexpr int UPGRADE_SHARE = 4;       // an upgrade may cost up to 1/4 of the coins
   static constexpr float STEER_SLANT = 0.383f;  // sin 22.5 degrees: eight directions
 
   struct Lobby {

@@ -19,9 +19,12 @@
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/OreBox.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SkillType.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/merge/LobbyUI.h"
 #include "game/merge/MergeController.h"
+#include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/RewardMultiplierMinigame.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
@@ -65,6 +68,9 @@ const SingleScreen* ShownScreen() {
   return current;
 }
 
+// The object names of the upgrades screen's buttons, by skill index.
+constexpr const char* SKILL_NAMES[] = {"LuckyPickaxe", "Crit", "GoldRush", "LuckyMerge", "CoinsMiner"};
+
 std::string LobbyState(const PlayerData& p) {
   std::string text = std::to_string(p.Coins);
   for (int id : p.OwnedWeapons) text += "_" + std::to_string(id);
@@ -101,6 +107,9 @@ bool AutoplayPlayer::BeforeFrame() {
       break;
     case ScreenType::LevelCompleted:
       ResultsTurn(level);
+      break;
+    case ScreenType::PlayerUpgrades:
+      UpgradesTurn();
       break;
     default:
       // A screen the player has no business on: back to the lobby.
@@ -160,6 +169,10 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     Idle("the lobby");
     return;
   }
+  if (IsActive("UpgradesButton") && WantedUpgrade() >= 0 && Click("UpgradesButton")) {
+    Wait(20);
+    return;
+  }
   AutoplayBrain::Lobby view;
   view.owned = p.OwnedWeapons;
   view.coins = p.Coins;
@@ -201,6 +214,31 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     _idleSince = -1;
   else
     Idle("the lobby");
+}
+
+int AutoplayPlayer::WantedUpgrade() const {
+  const PlayerData& p = DataAssets::Get<PlayerData>();
+  const PlayerSkillsData& skills = DataAssets::Get<PlayerSkillsData>();
+  std::vector<int> prices;
+  for (int i = 0; i < PlayerSkillsData::MAX_UPGRADES_COUNT; ++i) {
+    int level = static_cast<size_t>(i) < p.Upgrades.size() ? p.Upgrades[static_cast<size_t>(i)] : 0;
+    int price = PlayerUpgradesUI::NextPrice(skills.GetPrices(), level);
+    prices.push_back(price > 0 && i != static_cast<int>(SkillType::CoinsMiner) ? price : -1);
+  }
+  return AutoplayBrain::UpgradeToBuy(p.Coins, prices);
+}
+
+void AutoplayPlayer::UpgradesTurn() {
+  int skill = WantedUpgrade();
+  if (skill >= 0 && Click(std::string("UpgradeButton_") + SKILL_NAMES[skill])) {
+    _idleSince = -1;
+    Wait(10);
+    return;
+  }
+  if (Click("UpgradesCloseButton"))
+    Wait(20);
+  else
+    Idle("the upgrades");
 }
 
 void AutoplayPlayer::PickerTurn() {
@@ -351,7 +389,8 @@ bool AutoplayPlayer::Drag(int from, int to, int frames) {
   Vector3 sa = camera->WorldToScreenPoint(*a), sb = camera->WorldToScreenPoint(*b);
   Vector2 p{sa.x, sa.y}, q{sb.x, sb.y};
   _steps.push_back({Step::Kind::Down, p});
-  for (int i = 1; i <= frames; ++i) _steps.push_back({Step::Kind::Move, p + (q - p) * (static_cast<float>(i) / frames)});
+  for (int i = 1; i <= frames; ++i)
+    _steps.push_back({Step::Kind::Move, p + (q - p) * (static_cast<float>(i) / frames)});
   _steps.push_back({Step::Kind::Up, q});
   return true;
 }

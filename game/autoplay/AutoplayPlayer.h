@@ -31,10 +31,10 @@ class OreBox;
 // lean on).
 class AutoplayPlayer {
  public:
-  static constexpr int MAX_ATTEMPTS = 25;         // a level lost this often ends the run
-  static constexpr int STEER_FRAMES = 6;          // frames between two steering choices
-  static constexpr float STUCK_SECONDS = 2.5f;    // no block damaged: try another target
-  static constexpr float EXCLUDE_SECONDS = 8.0f;  // how long a given-up target is left alone
+  static constexpr int MAX_ATTEMPTS = 25;          // a level lost this often ends the run
+  static constexpr int STEER_FRAMES = 6;           // frames between two steering choices
+  static constexpr float STUCK_SECONDS = 2.5f;     // no block damaged: try another target
+  static constexpr float EXCLUDE_SECONDS = 8.0f;   // how long a given-up target is left alone
   static constexpr float GIVE_UP_SECONDS = 60.0f;  // no block damaged at all: leave the level
   static constexpr float IDLE_SECONDS = 60.0f;     // nothing to do anywhere: stop the run
   static constexpr int DRAG_FRAMES = 4;
@@ -65,6 +65,10 @@ class AutoplayPlayer {
   void TrackCoins();
   void LobbyTurn(LobbyUI& lobby);
   void PickerTurn();
+  void UpgradesTurn();
+  // The upgrade the policy buys now, or -1 (AutoplayBrain::UpgradeToBuy over the skills
+  // that pay while playing: offline income never does while the game runs).
+  int WantedUpgrade() const;
   void GameplayTurn(DMGameController& level);
   void ResultsTurn(DMGameController* level);
   void BeginLevel(int level);
