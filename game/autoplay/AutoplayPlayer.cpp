@@ -92,12 +92,16 @@ bool AutoplayPlayer::BeforeFrame() {
   }
   _steps.clear();
   _nextStep = 0;
+  if (_done) {
+    _finished = true;
+    return false;
+  }
 
   const SingleScreen* screen = ShownScreen();
-  auto* level = FindInScenes<DMGameController>();
+  DMGameController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
   // The fader takes touches while it shows.
-  if (!screen || IsActive("SceneFader")) return true;
+  if (!screen || FaderShows()) return true;
   switch (screen->GetScreenType()) {
     case ScreenType::Lobby:
       if (auto* lobby = dynamic_cast<LobbyUI*>(const_cast<SingleScreen*>(screen))) LobbyTurn(*lobby);
@@ -117,6 +121,24 @@ bool AutoplayPlayer::BeforeFrame() {
       break;
   }
   return !_finished;
+}
+
+DMGameController* AutoplayPlayer::Level() {
+  if (!_level.Get()) _level = Ref<DMGameController>(FindInScenes<DMGameController>());
+  return _level.Get();
+}
+
+bool AutoplayPlayer::FaderShows() {
+  if (!_fader.Get() && Engine::Exists()) {
+    Engine& engine = Engine::Current();
+    for (Scene* scene : {&engine.ActiveScene(), &engine.PersistentScene()})
+      if (GameObject* o = scene->Find("SceneFader")) {
+        _fader = Ref<GameObject>(o);
+        break;
+      }
+  }
+  const GameObject* fader = _fader.Get();
+  return fader && fader->ActiveInHierarchy();
 }
 
 void AutoplayPlayer::TrackCoins() {
@@ -360,7 +382,8 @@ void AutoplayPlayer::FinishLevel(bool won) {
   _pendingWin = false;
   if (onLevel) onLevel(s);
   if (!won) Stop("level " + std::to_string(s.level) + " lost " + std::to_string(s.attempts) + " times");
-  if (_levelsWanted > 0 && static_cast<int>(_summaries.size()) >= _levelsWanted) _finished = true;
+  // The continue click under way is played out first, so the next lobby is on its way.
+  if (_levelsWanted > 0 && static_cast<int>(_summaries.size()) >= _levelsWanted) _done = true;
 }
 
 bool AutoplayPlayer::Click(const std::string& name) {

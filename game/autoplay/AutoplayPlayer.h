@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/autoplay/AutoplayBrain.h"
@@ -16,6 +17,7 @@ namespace ow::game {
 
 class DMGameController;
 class LobbyUI;
+class MergeController;
 class OreBox;
 
 // Plays the real game by itself, as a person would: it reads what the game shows (the
@@ -83,8 +85,16 @@ class AutoplayPlayer {
   void SetKeys(AutoplayBrain::Keys keys);
   void ApplyStep(const Step& step);
 
+  // What the open scene holds, found once per scene (the handles read empty once it goes).
+  DMGameController* Level();
+  bool FaderShows();
+
+  Ref<DMGameController> _level;
+  Ref<GameObject> _fader;
+
   int _levelsWanted = 0;
   bool _finished = false;
+  bool _done = false;  // finished once the steps under way are played out
   bool _gaveUp = false;
   std::vector<LevelSummary> _summaries;
   std::optional<LevelSummary> _current;

@@ -35,16 +35,17 @@ struct GameRun {
 
 GameRun Autoplay(const test::TempDir& dir, const std::string& saves, const std::string& args) {
   std::string out = dir.File(saves + ".out"), err = dir.File(saves + ".err");
-  std::string command = std::string("SDL_AUDIODRIVER=dummy '") + OREWHEEL_BINARY + "' --headless --autoplay --data-dir '" +
-                        dir.File(saves) + "' " + args + " >'" + out + "' 2>'" + err + "'";
+  std::string command = std::string("SDL_AUDIODRIVER=dummy '") + OREWHEEL_BINARY +
+                        "' --headless --autoplay --data-dir '" + dir.File(saves) + "' " + args + " >'" + out + "' 2>'" +
+                        err + "'";
   int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
 
 TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
   test::TempDir dir;
-  const std::string args = "--levels 3 --simulate --seed 7 --report '" + dir.File("a.csv") + "' --commit-log '" +
-                           dir.File("a.log") + "'";
+  const std::string args =
+      "--levels 3 --simulate --seed 7 --report '" + dir.File("a.csv") + "' --commit-log '" + dir.File("a.log") + "'";
   GameRun first = Autoplay(dir, "a", args);
   GameRun second = Autoplay(dir, "b", "--levels 3 --simulate --seed 7");
   ASSERT_EQ(first.code, 0) << first.err;
@@ -58,8 +59,9 @@ TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
   ASSERT_EQ(lines.size(), 3u) << first.out;
   std::vector<std::string> rows = Lines(ReadFile(dir.File("a.csv")));
   ASSERT_EQ(rows.size(), 4u);
-  EXPECT_EQ(rows[0], "level,result,attempts,game_seconds,coins_start,coins_end,coins_earned,pickaxes_broken,"
-                     "strongest_pickaxe");
+  EXPECT_EQ(rows[0],
+            "level,result,attempts,game_seconds,coins_start,coins_end,coins_earned,pickaxes_broken,"
+            "strongest_pickaxe");
   int coins = 200;  // a first start's
   for (size_t i = 0; i < lines.size(); ++i) {
     std::smatch m;
@@ -95,8 +97,7 @@ TEST(AutoplayProcessTest, AReportThatCannotBeWrittenFailsTheRunButNotThePlay) {
   GameRun run = Autoplay(dir, "s", "--levels 1 --simulate --seed 3 --report '" + dir.File("none/r.csv") + "'");
   EXPECT_EQ(run.code, 1);
   EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
-  EXPECT_NE(run.err.find("Autoplay: the report " + dir.File("none/r.csv") + " could not be written"),
-            std::string::npos)
+  EXPECT_NE(run.err.find("Autoplay: the report " + dir.File("none/r.csv") + " could not be written"), std::string::npos)
       << run.err;
 }
 

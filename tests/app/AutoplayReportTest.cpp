@@ -1,10 +1,9 @@
-#include "app/AutoplayReport.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "app/AutoplayReport.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 

@@ -11,8 +11,8 @@
 // on to figures nobody committed). Exit 0: as committed; 1: a value went back; 2: the
 // store was damaged or could not be opened.
 #include <fstream>
-#include <optional>
 #include <iostream>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
   // Absent keys read as the commit log writes them.
   Figures now{stored(TextKeys::PREFS_COINS).value_or("0"), stored(TextKeys::PREFS_CURRENT_WIN).value_or("0")};
   if ((committed && now == *committed) || (pending && now == *pending)) return 0;
-  std::cerr << "check: the store holds " << Text(now) << ", last committed " << (committed ? Text(*committed) : "nothing")
-            << (pending ? ", pending " + Text(*pending) : "") << "\n";
+  std::cerr << "check: the store holds " << Text(now) << ", last committed "
+            << (committed ? Text(*committed) : "nothing") << (pending ? ", pending " + Text(*pending) : "") << "\n";
   return 1;
 }

@@ -1,9 +1,9 @@
-#include "game/autoplay/AutoplayBrain.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <vector>
+
+#include "game/autoplay/AutoplayBrain.h"
 
 namespace ow::game {
 namespace {
@@ -47,15 +47,19 @@ TEST(AutoplayLobby, EachSituationGetsTheMoveOfThePolicy) {
       {"a gift box opens first, even with coins to spend", Places({0, 3, -1}, {1}), 500, {Kind::OpenGift, 2, 2}},
       {"coins for the price and a free cell: buy", Places({2, 3}, {1}), 50, {Kind::Buy}},
       {"one coin short: no buying", Places({}, {1}), 49, {Kind::Start}},
-      {"a full board cannot take a bought pickaxe", Places({1, 2, 3, 4, 5, 6, 7, 8, 9}, {10}), 500,
+      {"a full board cannot take a bought pickaxe",
+       Places({1, 2, 3, 4, 5, 6, 7, 8, 9}, {10}),
+       500,
        {Kind::Drag, 8, 10}},
       {"the lowest equal pair merges first", Places({4, 2, 4, 2}, {1}), 0, {Kind::Drag, 3, 1}},
       {"a pair with one on the wheel merges onto the wheel", Places({0, 0, 3}, {5, 3}), 0, {Kind::Drag, 2, 10}},
       {"two on the wheel merge there", Places({}, {2, 6, 2}), 0, {Kind::Drag, 11, 9}},
       {"the top tier never merges", Places({16, 16}, {1, 2, 3, 4, 5, 6, 7, 8}), 0, {Kind::Drag, 9, 2}},
       {"a free slot takes the strongest board pickaxe", Places({3, 0, 7, 5}, {2}), 0, {Kind::Drag, 2, 10}},
-      {"a full wheel gives its weakest back when the board holds a stronger one", Places({9}, {3, 4, 5, 6, 7, 8, 2, 1}),
-       0, {Kind::Drag, 16, 1}},
+      {"a full wheel gives its weakest back when the board holds a stronger one",
+       Places({9}, {3, 4, 5, 6, 7, 8, 2, 1}),
+       0,
+       {Kind::Drag, 16, 1}},
       {"a full wheel of better pickaxes keeps them", Places({1}, {3, 4, 5, 6, 7, 8, 9, 10}), 0, {Kind::Start}},
       {"nothing anywhere: nothing to do", Places({}, {}), 0, {Kind::None}},
   };
@@ -99,7 +103,7 @@ TEST(AutoplayUpgrades, TheCheapestWithinAQuarterOfTheCoins) {
     int expected;
   };
   const std::vector<Case> cases = {
-      {400, {100, 100, 100}, 0},  // a tie goes to the first skill
+      {400, {100, 100, 100}, 0},   // a tie goes to the first skill
       {399, {100, 100, 100}, -1},  // a quarter of 399 is short of 100
       {1000, {250, 120, 240}, 1},
       {1000, {-1, 300, 200}, 2},  // -1: at the maximum
@@ -111,8 +115,7 @@ TEST(AutoplayUpgrades, TheCheapestWithinAQuarterOfTheCoins) {
 }
 
 TEST(AutoplaySteering, TheNearestBlockNotGivenUpOn) {
-  const std::vector<AutoplayBrain::Block> blocks = {
-      {{5, 0}}, {{0, -2}, true}, {{-3, 0}}, {{0, 3}}, {{3, 0}}};
+  const std::vector<AutoplayBrain::Block> blocks = {{{5, 0}}, {{0, -2}, true}, {{-3, 0}}, {{0, 3}}, {{3, 0}}};
   EXPECT_EQ(AutoplayBrain::ChooseTarget({0, 0}, blocks), 2);  // the nearer one is excluded
   EXPECT_EQ(AutoplayBrain::ChooseTarget({4, 0}, blocks), 0);  // ties go to the earlier block
   EXPECT_EQ(AutoplayBrain::ChooseTarget({0, 0}, {}), -1);
@@ -125,13 +128,12 @@ TEST(AutoplaySteering, EightDirectionsLikeTheArrowKeys) {
     AutoplayBrain::Keys keys;
   };
   const std::vector<Case> cases = {
-      {{1, 0}, {1, 0}},      {{-2, 0.5f}, {-1, 0}},  // within 22.5 degrees of an axis
-      {{0, -3}, {0, -1}},    {{1, 1}, {1, 1}},        // the diagonals
-      {{-1, -0.6f}, {-1, -1}}, {{0.3f, 1}, {0, 1}},  // 31 degrees: diagonal; 17: straight
-      {{0.01f, 0.02f}, {0, 0}},                       // inside the dead zone
+      {{1, 0}, {1, 0}},         {{-2, 0.5f}, {-1, 0}},  // within 22.5 degrees of an axis
+      {{0, -3}, {0, -1}},       {{1, 1}, {1, 1}},       // the diagonals
+      {{-1, -0.6f}, {-1, -1}},  {{0.3f, 1}, {0, 1}},    // 31 degrees: diagonal; 17: straight
+      {{0.01f, 0.02f}, {0, 0}},                         // inside the dead zone
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(AutoplayBrain::SteerKeys(c.delta), c.keys) << c.delta.x << "," << c.delta.y;
+  for (const Case& c : cases) EXPECT_EQ(AutoplayBrain::SteerKeys(c.delta), c.keys) << c.delta.x << "," << c.delta.y;
 }
 
 }  // namespace
