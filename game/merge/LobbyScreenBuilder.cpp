@@ -1,6 +1,5 @@
 #include "game/merge/LobbyScreenBuilder.h"
 
-#include <array>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,11 +12,11 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/core/profile/PlayerData.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/art/ArtCanvas.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
+#include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
 #include "game/merge/BuyWeaponButton.h"
 #include "game/merge/ComingSoonPanel.h"
@@ -34,8 +33,8 @@
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
+#include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "game/ui/SoundButton.h"
@@ -130,6 +129,8 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
   RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
   buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
   buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  // In Arabic the pickaxe comes first from the right.
+  object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
   OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
   return buy;
 }
@@ -273,8 +274,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   return panelUI;
 }
 
-// `mirrored`: the hand comes from the lower left, so on the buy button it leaves the
-// price in view.
+// `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
       Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
@@ -353,7 +353,9 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
 
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
   auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
-  tap->fingerT = Hand(tapRoot->GetTransform(), true);
+  // The hand comes from the side of the buy button's picture: the left, or the right in
+  // Arabic, where the button is mirrored.
+  tap->fingerT = Hand(tapRoot->GetTransform(), !LocalizationManager::IsArabic());
   tapRoot->GetGameObject().SetActive(false);
 
   RectTransform* dragRoot = UIKit::Rect("DragFinger", m, {0, 0}, {0, 0}, {0, 0});
@@ -369,7 +371,16 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   drag->line = line;
   dragRoot->GetGameObject().SetActive(false);
 
+  // What the hand shows, in words, between the level and the wheel.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 29, 3);
+  Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
+                                TextAnchor::MiddleCenter, 18);
+  hintPlate->GetGameObject().SetActive(false);
+
   auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->hintPanel = &hintPlate->GetGameObject();
+  tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
   tutorial->mergeController = board;
   tutorial->buyWeaponButton = &buy->GetTransform();
   tutorial->startGameButton = &start->GetTransform();
@@ -392,6 +403,8 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   parts.coins = coins;
   lobby->newWeaponDialog->coinsEffect = coins;
   lobby->newWeaponDialog->coinCounter = lobby->playerDataUI;
+  tutorial->coinsEffect = coins;
+  tutorial->coinCounter = lobby->playerDataUI;
 
   lobby->mainMenuParent = &menu->GetGameObject();
   lobby->tutorialController = tutorial;

@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "game/digging/WeaponVisual.h"
+#include "game/digging/art/PickaxeIcon.h"
 #include "game/merge/GiftBoxFx.h"
 #include "game/merge/MergeController.h"
 
@@ -90,66 +91,13 @@ void BuildPickaxe(GameObject& root) {
   visual->mesh = mesh;
 }
 
-// Draws the model's triangles seen from the front (the camera looks along +z) into a
-// square picture, nearest first by a depth buffer, lit by a light from the upper left.
-std::shared_ptr<Texture> Rasterise(const Mesh& mesh, int size) {
-  auto picture = std::make_shared<Texture>(size, size);
-  Bounds bounds = mesh.GetBounds();
-  float extent = std::max(bounds.extents.x, bounds.extents.y) * 1.08f;
-  if (extent <= 0) return picture;
-  float scale = static_cast<float>(size) * 0.5f / extent;
-  auto toPixel = [&](Vector3 p) {
-    return Vector2{(p.x - bounds.center.x) * scale + static_cast<float>(size) * 0.5f,
-                   (bounds.center.y - p.y) * scale + static_cast<float>(size) * 0.5f};
-  };
-  std::vector<float> depth(static_cast<size_t>(size) * static_cast<size_t>(size), 1e9f);
-  Vector3 light = Vector3{-0.4f, 0.6f, -0.7f}.Normalized();
-  std::vector<std::uint32_t>& pixels = picture->MutablePixels();
-  for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
-    std::array<int, 3> v{mesh.indices[t], mesh.indices[t + 1], mesh.indices[t + 2]};
-    if (std::any_of(v.begin(), v.end(), [&](int i) { return i < 0 || i >= mesh.VertexCount(); })) continue;
-    std::array<Vector3, 3> p{};
-    std::array<Vector2, 3> s{};
-    for (size_t k = 0; k < 3; ++k) {
-      p[k] = mesh.positions[static_cast<size_t>(v[k])];
-      s[k] = toPixel(p[k]);
-    }
-    Vector3 normal = Vector3::Cross(p[1] - p[0], p[2] - p[0]).Normalized();
-    if (normal.z > 0) continue;  // faces away from the viewer
-    Color base = mesh.colors.empty() ? Color::White() : mesh.colors[static_cast<size_t>(v[0])];
-    float shade = 0.55f + 0.6f * std::max(0.0f, Vector3::Dot(normal, light));
-    Color lit{std::min(1.0f, base.r * shade), std::min(1.0f, base.g * shade), std::min(1.0f, base.b * shade), 1};
-    float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
-    if (std::abs(area) < 1e-6f) continue;
-    int x0 = std::max(0, static_cast<int>(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
-    int x1 = std::min(size - 1, static_cast<int>(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
-    int y0 = std::max(0, static_cast<int>(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
-    int y1 = std::min(size - 1, static_cast<int>(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
-    for (int y = y0; y <= y1; ++y) {
-      for (int x = x0; x <= x1; ++x) {
-        float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
-        float w0 = ((s[1].x - px) * (s[2].y - py) - (s[2].x - px) * (s[1].y - py)) / area;
-        float w1 = ((s[2].x - px) * (s[0].y - py) - (s[0].x - px) * (s[2].y - py)) / area;
-        float w2 = 1 - w0 - w1;
-        if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-        float z = w0 * p[0].z + w1 * p[1].z + w2 * p[2].z;
-        size_t at = static_cast<size_t>(y) * static_cast<size_t>(size) + static_cast<size_t>(x);
-        if (z >= depth[at]) continue;
-        depth[at] = z;
-        pixels[at] = PackColor(lit);
-      }
-    }
-  }
-  return picture;
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> MergeArt::Icon(const PickaxeData& data) {
   auto found = _icons.find(data.id);
   if (found != _icons.end()) return found->second;
-  const PickaxeLook& look = Look(data);
-  std::shared_ptr<Texture> icon = look.mesh ? Rasterise(*look.mesh, ICON_SIZE) : std::make_shared<Texture>(1, 1);
+  // The interface's one picture of a pickaxe, the same the gift box picker shows.
+  std::shared_ptr<Texture> icon = PickaxeIcon::Make(data, ICON_SIZE);
   _icons.emplace(data.id, icon);
   return icon;
 }

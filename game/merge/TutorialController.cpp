@@ -5,10 +5,13 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/feedback/CoinsEffect.h"
+#include "game/localization/Localize.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/TutorialPointer.h"
 #include "game/merge/TutorialPointerClicker.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/ui/PlayerDataUI.h"
 
 namespace ow::game {
 
@@ -35,6 +38,10 @@ void TutorialController::OnLobbyShow() {
     profile.AddTotalCoinsGainedEvents();
     profile.AddCoins(BUG_COINS, true);
     AnalyticsManager::SoftGained(BUG_COINS_SOURCE, BUG_COINS, profile.TotalCoinsGainedEvents);
+    CoinsEffect* coins = coinsEffect.Get();
+    PlayerDataUI* counter = coinCounter.Get();
+    if (coins && counter && counter->GetCoinIcon() && buyWeaponButton)
+      coins->ShowEffect(buyWeaponButton->Position(), counter->GetCoinIcon()->Position(), FLOWN_COINS);
   }
   NextStep();
 }
@@ -46,6 +53,7 @@ void TutorialController::NextStep() {
   }
   if (tutorialPointer) tutorialPointer->Show(false, Vector3::Zero(), Vector3::Zero());
   if (blackBack) blackBack->GetGameObject().SetActive(false);
+  ShowHintText(nullptr);
 
   switch (Profile().CurrentAttempt) {
     case 0:
@@ -62,38 +70,47 @@ void TutorialController::NextStep() {
 void TutorialController::NextStepFirstPart() {
   if (!mergeController) return;
   if (Profile().Coins > 0) {
-    TapHint(buyWeaponButton);
+    TapHint(buyWeaponButton, BUY_HINT);
   } else if (mergeController->CanMergeGrid()) {
-    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ());
+    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ(), MERGE_HINT);
   } else if (mergeController->HasWeaponInTheField()) {
-    DragHint(mergeController->GetMergePosI(), mergeController->GetDefaultPlayerSlot());
+    DragHint(mergeController->GetMergePosI(), mergeController->GetDefaultPlayerSlot(), EQUIP_HINT);
   } else {
-    TapHint(startGameButton);
+    TapHint(startGameButton, START_HINT);
   }
 }
 
 void TutorialController::NextStepSecondPart() {
   if (_secondPartIsOver || !mergeController) return;
   if (mergeController->CanMergeInventory()) {
-    DragHint(mergeController->GetMergePosJ(), mergeController->GetMergePosI());
+    DragHint(mergeController->GetMergePosJ(), mergeController->GetMergePosI(), MERGE_HINT);
     _secondPartIsOver = true;
   } else if (mergeController->CanMergeGridToInventory()) {
-    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ());
+    DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ(), MERGE_HINT);
   } else if (Profile().Coins > 0 && CalculatePlayerPower() <= WEAK_POWER) {
-    TapHint(buyWeaponButton);
+    TapHint(buyWeaponButton, BUY_HINT);
   }
 }
 
-void TutorialController::TapHint(Transform* target) {
+void TutorialController::TapHint(Transform* target, const char* hintKey) {
   if (!target) return;
   ShowBlackBack(*target);
+  ShowHintText(hintKey);
   if (!tapFinger) return;
   tapFinger->Show(true);
   tapFinger->GetTransform().SetPosition(target->Position());
 }
 
-void TutorialController::DragHint(Vector3 from, Vector3 to) {
+void TutorialController::DragHint(Vector3 from, Vector3 to, const char* hintKey) {
   if (tutorialPointer) tutorialPointer->Show(true, from, to);
+  ShowHintText(hintKey);
+}
+
+void TutorialController::ShowHintText(const char* key) {
+  if (hintPanel) hintPanel->SetActive(key != nullptr);
+  if (!key || !hintLabel) return;
+  hintLabel->key = key;
+  hintLabel->OnLanguageChanged();
 }
 
 void TutorialController::ShowBlackBack(Transform& target) {

@@ -2,16 +2,21 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace ow {
+class GameObject;
 class Transform;
-}
+}  // namespace ow
 
 namespace ow::game {
 
+class CoinsEffect;
+class Localize;
 class MergeController;
 class PickaxesDB;
 class PlayerData;
+class PlayerDataUI;
 class TutorialPointer;
 class TutorialPointerClicker;
 
@@ -24,6 +29,11 @@ class TutorialController final : public Component {
   static constexpr int BUG_COINS = 100;
   static constexpr int WEAK_POWER = 3;
   static constexpr const char* BUG_COINS_SOURCE = "tutorial_bug";
+  static constexpr int FLOWN_COINS = 10;
+  static constexpr const char* BUY_HINT = "tutorial_buy";
+  static constexpr const char* MERGE_HINT = "lobby_merge_hint";
+  static constexpr const char* EQUIP_HINT = "tutorial_equip";
+  static constexpr const char* START_HINT = "tutorial_start";
 
   PlayerData* playerData = nullptr;  // null: the shared profile
   MergeController* mergeController = nullptr;
@@ -33,6 +43,12 @@ class TutorialController final : public Component {
   Transform* blackBack = nullptr;
   TutorialPointerClicker* tapFinger = nullptr;
   TutorialPointer* tutorialPointer = nullptr;
+  // Optional: a line saying what the hand shows, on a panel shown with the hint.
+  GameObject* hintPanel = nullptr;
+  Localize* hintLabel = nullptr;
+  // Optional: the granted coins fly from the buy button to the counter.
+  Ref<CoinsEffect> coinsEffect;
+  Ref<PlayerDataUI> coinCounter;
 
   bool IsTutorialTime() const;
   int CalculatePlayerPower() const;
@@ -45,8 +61,9 @@ class TutorialController final : public Component {
 
  private:
   PlayerData& Profile() const;
-  void TapHint(Transform* target);
-  void DragHint(Vector3 from, Vector3 to);
+  void TapHint(Transform* target, const char* hintKey);
+  void DragHint(Vector3 from, Vector3 to, const char* hintKey);
+  void ShowHintText(const char* key);
 
   bool _secondPartIsOver = false;
 };

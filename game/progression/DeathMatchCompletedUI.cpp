@@ -1,5 +1,7 @@
 #include "game/progression/DeathMatchCompletedUI.h"
 
+#include <algorithm>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,6 +17,7 @@
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/SmoothValueLabel.h"
 
 namespace ow::game {
 
@@ -59,6 +62,7 @@ void DeathMatchCompletedUI::InitData() {
   if (PlayerDataUI* counter = playerDataUI.Get()) counter->ShowCurrencies();
   const int earned = level ? profile.Coins - level->GetPlayerStartCoins() : 0;
   if (Text* label = coinsLabel.Get()) label->SetText(Format(COINS_FORMAT, earned));
+  FlyEarnedCoins(earned);
 
   SetActive(levelCompletedUI, false);
   SetActive(noAmmoUI, false);
@@ -100,6 +104,31 @@ void DeathMatchCompletedUI::InitData() {
   }
   SetActive(continueButton, true);
   profile.SaveData();
+}
+
+void DeathMatchCompletedUI::FlyEarnedCoins(int earned) {
+  PlayerDataUI* counter = playerDataUI.Get();
+  CoinsEffect* fly = coinsEffect.Get();
+  Text* from = coinsLabel.Get();
+  if (earned <= 0 || !counter || !fly || !from || !counter->GetCoinIcon()) return;
+  if (SmoothValueLabel* balance = counter->coinsLabel.Get()) {
+    balance->SetValue(static_cast<float>(Profile().Coins - earned), false);
+    balance->SetValue(static_cast<float>(Profile().Coins), true);
+  }
+  // From the coin after the amount to the coin before the balance (both labels are
+  // centred), so the coins sweep across rather than rise straight up.
+  Vector3 start = from->GetTransform().Position();
+  Vector3 target = counter->GetCoinIcon()->Position();
+  if (RectTransform* rect = from->GetRectTransform()) {
+    const Rect box = rect->ScreenRect();
+    start = {box.Center().x + box.width * 0.22f, box.Center().y, 0};
+  }
+  if (auto* rect = counter->GetCoinIcon()->GetGameObject().GetComponent<RectTransform>()) {
+    const Rect box = rect->ScreenRect();
+    target = {box.Center().x - box.width * 0.2f, box.Center().y, 0};
+  }
+  fly->ShowEffect(start, target, std::min(earned, MAX_FLYING_COINS));
+  counter->BounceCoins(true);
 }
 
 void DeathMatchCompletedUI::OnNextLevelClick() {

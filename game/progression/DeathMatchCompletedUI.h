@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/LevelProgressUI.h"
+#include "game/feedback/CoinsEffect.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/SingleScreen.h"
@@ -19,6 +20,7 @@ class AdsManager;
 class DeathMatchCompletedUI final : public SingleScreen {
  public:
   static constexpr const char* COINS_FORMAT = "+{0}<sprite name=\"coin_o\">";
+  static constexpr int MAX_FLYING_COINS = 12;
 
   Ref<DMGameController> gameController;
   Ref<PlayerDataUI> playerDataUI;
@@ -33,6 +35,9 @@ class DeathMatchCompletedUI final : public SingleScreen {
   Ref<Text> lossTitleLabel;
   Ref<SceneFaderUI> sceneFaderUI;
   AdsManager* adsManager = nullptr;  // null: the shared one
+  // Optional: coins fly from the earned amount to the counter, which counts up to the
+  // balance from what it was when the level began.
+  Ref<CoinsEffect> coinsEffect;
 
   ScreenType GetScreenType() const override { return ScreenType::LevelCompleted; }
   void Init() override;
@@ -47,6 +52,7 @@ class DeathMatchCompletedUI final : public SingleScreen {
 
  private:
   AdsManager& Ads() const;
+  void FlyEarnedCoins(int earned);
 
   bool _winBooked = false;
   // The progress bar's full width, kept from Init: the bar reads its full width from the

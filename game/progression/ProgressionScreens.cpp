@@ -16,6 +16,8 @@
 #include "game/digging/SkinsCollection.h"
 #include "game/digging/art/DiggerFace.h"
 #include "game/digging/level/LevelProgressUI.h"
+#include "game/feedback/CoinsEffect.h"
+#include "game/feedback/FxTemplates.h"
 #include "game/progression/DeathMatchCompletedUI.h"
 #include "game/progression/RewardMultiplierMinigame.h"
 #include "game/ui/DoRotateAnimation.h"
@@ -227,6 +229,13 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   coinsUI->coinsObject = &plate->GetGameObject();
   coinsUI->coinIcon = &balance->GetGameObject();
   screen->playerDataUI = coinsUI;
+
+  // Last on the screen, so the flying coins pass over everything else.
+  RectTransform* flying = RectTransform::Create("CoinsFly", &r);
+  flying->Stretch();
+  auto* coinsFly = flying->GetGameObject().AddComponent<CoinsEffect>();
+  coinsFly->coinTemplate = FxTemplates::Coin(64);
+  screen->coinsEffect = coinsFly;
   return screen;
 }
 

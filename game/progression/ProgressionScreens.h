@@ -14,7 +14,7 @@ class ScriptableEvent;
 
 // Builds the screens that close a level and open gift boxes, under a canvas. Object
 // names are stable, for scripts:
-// - results: LevelCompletedScreen, WinPanel, LosePanel, CoinsEarned (the amount),
+// - results: LevelCompletedScreen, WinPanel, LosePanel, WinTitle, LoseTitle, CoinsEarned,
 //   LevelProgress, ReviveOffer, ReviveButton, ReviveNoVideo, ContinueButton, CoinCounter;
 // - gift box picker: GiftBoxPicker (inactive until the lobby opens it), PickerIcon,
 //   PickerPointer, PickerGood, PickerPerfect, StopButton.

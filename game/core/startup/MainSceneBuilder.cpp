@@ -21,6 +21,7 @@
 #include "game/digging/level/LevelSceneBuilder.h"
 #include "game/merge/LobbyScreenBuilder.h"
 #include "game/merge/LobbyUI.h"
+#include "game/merge/LobbyWorldView.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeController.h"
 #include "game/progression/DeathMatchCompletedUI.h"
@@ -96,9 +97,9 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
     Vector3 at = anchor->GetTransform().Position();
     anchor->GetTransform().SetPosition({at.x, at.y, hub.z - LOBBY_CAMERA_DISTANCE});
   }
-  // The board and its controller show with the lobby screen and go with it, so a level
-  // in play neither shows the board nor takes touches for it (the controller saves the
-  // board as it goes).
+  // The board and its controller go while the level is played and its results show,
+  // so a level neither shows the board nor takes touches for it (the controller saves
+  // the board as it goes).
   GameObject* lobbyWorld = scene.CreateGameObject(LOBBY_WORLD);
   if (board.root) board.root->GetTransform().SetParent(&lobbyWorld->GetTransform(), true);
   if (board.controller) board.controller->GetTransform().SetParent(&lobbyWorld->GetTransform(), true);
@@ -113,7 +114,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   MergeController* board = scene.FindComponent<MergeController>(true);
 
   LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, board);
-  lobby.lobby->connectedObject = scene.Find(LOBBY_WORLD);
+  scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>()->world = scene.Find(LOBBY_WORLD);
   if (board) {
     board->lobbyUI = &lobby.lobby->GetTransform();
     RewardMultiplierMinigame* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);

@@ -9,6 +9,7 @@
 #include "engine/ui/UICanvas.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerGameBalance.h"
+#include "game/feedback/CoinsEffect.h"
 #include "game/merge/BuyWeaponButton.h"
 #include "game/merge/LobbyScreenBuilder.h"
 #include "game/merge/LobbyUI.h"
@@ -271,6 +272,10 @@ TEST_F(LobbyTest, AfterALostFirstAttemptAWeakPlayerGetsCoinsForOneMorePickaxe) {
     OpenLobby(c.owned, c.coins, 1, 1);
     EXPECT_EQ(profile().Coins, c.expected) << c.coins << " " << c.owned[9];
     EXPECT_EQ(TapHintOn(), c.owned[9] == 1) << c.coins;
+    // The granted coins fly to the counter.
+    int flying = 0;
+    for (const CoinTweener& coin : parts.coins->Tweeners()) flying += coin.coinO && coin.coinO->ActiveSelf() ? 1 : 0;
+    EXPECT_EQ(flying > 0, c.expected > c.coins) << c.coins;
   }
 }
 

@@ -17,6 +17,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/SmoothValueLabel.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace ow::game {
@@ -100,6 +101,15 @@ TEST_F(ResultsScreenTest, WinMovesToTheNextLevelOnceAndShowsTheCoinsItEarned) {
   // Saved and flushed: the store holds the next level and the fresh board.
   EXPECT_EQ(PreferencesStore::Instance().GetInt("current_win", 0), 5);
   EXPECT_EQ(PreferencesStore::Instance().GetInt("coins", 0), 135);
+
+  // The counter counts up from the balance the level began with as the coins fly in.
+  SmoothValueLabel* balance = screen->playerDataUI->coinsLabel.Get();
+  EXPECT_FLOAT_EQ(balance->CurrentValue(), 100);
+  int flying = 0;
+  for (const CoinTweener& coin : screen->coinsEffect->Tweeners()) flying += coin.coinO->ActiveSelf();
+  EXPECT_GT(flying, 0);
+  StepSeconds(1);
+  EXPECT_FLOAT_EQ(balance->CurrentValue(), 135);
 
   screen->Show();  // shown again within the same scene
   EXPECT_EQ(profile.CurrentWin, 5);
