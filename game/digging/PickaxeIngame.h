@@ -32,6 +32,7 @@ class PickaxeIngame final : public Component {
   void KillWeapon();
   void OnWeaponKillComplete();
   float MaxHp() const { return _maxHp; }
+  int CritChance() const { return _critChance; }
 
   void OnTriggerEnter2D(Collider2D& other) override;
   void OnDestroy() override;

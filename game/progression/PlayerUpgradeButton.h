@@ -10,6 +10,7 @@
 namespace ow {
 class GameObject;
 class Text;
+class Transform;
 }  // namespace ow
 
 namespace ow::game {
@@ -33,6 +34,7 @@ class PlayerUpgradeButton final : public Component {
   GameObject* upgradeRoot = nullptr;
   std::array<GameObject*, 2> states{};  // 0: affordable, 1: not affordable
   SkillType skillType = SkillType::LuckyPickaxe;
+  Transform* celebrationPoint = nullptr;  // where a purchase celebrates; null: the row
 
   void SetOwner(PlayerUpgradesUI* value);
   void Init(int price, int currentValue, int nextValue, bool isMaxLevel);

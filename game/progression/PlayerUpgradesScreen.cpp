@@ -81,7 +81,7 @@ RectTransform* TextColumn(std::string_view name, Transform& row, float y, float 
   return UIKit::Rect(name, row, {0, 0.5f}, {TEXT_LEFT + TEXT_WIDTH * 0.5f, y}, {TEXT_WIDTH, height});
 }
 
-// Golden rays that pop and fade over the row just bought.
+// Golden rays that pop and fade over the picture of the skill just bought.
 GameObject* BuildCongrats(Transform& parent) {
   auto texture = std::make_shared<Texture>(128, 128);
   for (int y = 0; y < 128; ++y)
@@ -93,7 +93,7 @@ GameObject* BuildCongrats(Transform& parent) {
       const float alpha = std::min(1.0f, ray * (1 - r) * 0.8f + std::max(0.0f, 1 - r * 1.8f) * 0.7f);
       texture->SetPixelColor(x, y, UIKit::GOLD.WithAlpha(alpha));
     }
-  Image* rays = Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {360, 360}, texture);
+  Image* rays = Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250}, texture);
   GameObject& object = rays->GetGameObject();
   object.AddComponent<CanvasGroup>();
   auto* pop = object.AddComponent<DoScaleAnimation>();
@@ -128,9 +128,10 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
-          RenderRegistry::Cached("skill-icon " + std::to_string(skill),
-                                 [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); }));
+  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
+                        RenderRegistry::Cached("skill-icon " + std::to_string(skill),
+                                               [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); }));
+  button->celebrationPoint = &icon->GetTransform();
   Image* badge = UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, PLATE_TOP, PLATE_BOTTOM, 19, 2);
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
                                     UIKit::GOLD, TextAnchor::MiddleCenter, 6);
@@ -178,15 +179,22 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   });
   button->upgradeRoot = &upgrade->GetGameObject();
 
-  // The maximum: a golden plate where the price was.
-  Image* max = UIKit::Panel(Named("UpgradeMax", skill), row, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON,
-                            UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 30, 5);
-  UIKit::Label("Label", max->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter, 10);
+  // The maximum: a golden plate where the price was and a row of stars under the name.
+  RectTransform* max = UIKit::Rect(Named("UpgradeMax", skill), row, {0.5f, 0.5f}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT});
+  Transform& mx = max->GetTransform();
+  Image* plate = UIKit::Panel("Plate", mx, {1, 0.5f}, {-14 - PRICE_BUTTON.x * 0.5f, 0}, PRICE_BUTTON, UIKit::ORANGE_TOP,
+                              UIKit::ORANGE_BOTTOM, 30, 5);
+  UIKit::Label("Label", plate->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
+               10);
+  RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
+  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40}, SkillIconArt::Stars());
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 
   auto* mirror = strip->GetGameObject().AddComponent<RightToLeftMirror>();
-  mirror->rects = {well->GetRectTransform(), name, description, preview, priceRect, max->GetRectTransform()};
+  mirror->rects = {
+      well->GetRectTransform(), name, description, preview, priceRect, plate->GetRectTransform(), starsRect,
+      stars->GetRectTransform()};
   return button;
 }
 
@@ -231,8 +239,7 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   layout->childAlignment = TextAnchor::UpperCenter;
   for (int skill = 0; skill < PlayerSkillsData::MAX_UPGRADES_COUNT; ++skill)
     screen->buttons.push_back(BuildRow(rows->GetTransform(), skill));
-
-  // Over the rows, so it shines on the one bought.
+  // After the rows, so it bursts over the picture of the skill bought.
   screen->congratsFx = BuildCongrats(p);
 
   UIKit::ButtonParts close = UIKit::MakeButton("UpgradesCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);

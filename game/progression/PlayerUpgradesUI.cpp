@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/PlayerSkillsData.h"
@@ -83,6 +84,11 @@ void PlayerUpgradesUI::OnUpgradeButtonClick(SkillType skillType) {
   UpdateMark();
   if (congratsFx) {
     congratsFx->SetActive(false);
+    if (static_cast<size_t>(index) < buttons.size() && buttons[static_cast<size_t>(index)]) {
+      const PlayerUpgradeButton& bought = *buttons[static_cast<size_t>(index)];
+      const Transform& at = bought.celebrationPoint ? *bought.celebrationPoint : bought.GetTransform();
+      congratsFx->GetTransform().SetPosition(at.Position());
+    }
     congratsFx->SetActive(true);
   }
   if (SoundManager* sound = SoundManager::Instance())

@@ -107,7 +107,45 @@ void Clock(ArtCanvas& c, float s) {
   Coin(c, s * 0.74f, s * 0.74f, s * 0.18f);
 }
 
+// Whether a point lies inside a five-pointed star (outer radius 1, inner 0.45) centred
+// at the origin, one point up.
+bool InStar(float x, float y) {
+  constexpr float INNER = 0.45f;
+  const float r = std::sqrt(x * x + y * y);
+  if (r > 1) return false;
+  // The direction folded into 0..36 degrees from the nearest point (0 is straight up).
+  const float a = std::abs(std::fmod(std::atan2(x, -y) * Mathf::RAD2DEG + 396.0f, 72.0f) - 36.0f) * Mathf::DEG2RAD;
+  // The edge runs straight from the point (0, 1) to the notch beside it; the ray meets it
+  // at this distance (the denominator stays below 0 for every folded direction).
+  const float ex = INNER * std::sin(36 * Mathf::DEG2RAD), ey = INNER * std::cos(36 * Mathf::DEG2RAD) - 1;
+  return r <= -ex / (std::sin(a) * ey - std::cos(a) * ex);
+}
+
 }  // namespace
+
+std::shared_ptr<Texture> SkillIconArt::Stars(int width, int height) {
+  width = std::max(width, 10);
+  height = std::max(height, 2);
+  ArtCanvas c(width, height, Color::Clear());
+  const float cell = static_cast<float>(width) / 5;
+  const float radius = std::min(cell, static_cast<float>(height)) * 0.46f;
+  // Four samples a pixel for a smooth edge; the outline is the star a little larger.
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const int star = std::min(4, static_cast<int>(static_cast<float>(x) / cell));
+      const float cx = cell * (static_cast<float>(star) + 0.5f), cy = static_cast<float>(height) * 0.53f;
+      float outline = 0, fill = 0;
+      for (int s = 0; s < 4; ++s) {
+        const float px = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2) - cx) / radius;
+        const float py = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2) - cy) / radius;
+        outline += InStar(px * 0.82f, py * 0.82f) ? 0.25f : 0;
+        fill += InStar(px, py) ? 0.25f : 0;
+      }
+      if (outline > 0) c.Blend(x, y, INK, outline);
+      if (fill > 0) c.Blend(x, y, static_cast<float>(y) < cy ? YELLOW : GOLD, fill);
+    }
+  return c.Result();
+}
 
 std::shared_ptr<Texture> SkillIconArt::Make(SkillType skill, int size) {
   size = std::max(size, 16);

@@ -18,6 +18,8 @@
 #include "game/merge/TutorialController.h"
 #include "game/merge/TutorialPointer.h"
 #include "game/merge/TutorialPointerClicker.h"
+#include "game/progression/PlayerUpgradesScreen.h"
+#include "game/progression/PlayerUpgradesUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAdNetwork.h"
 #include "game/ui/GameMessagesManager.h"
@@ -173,6 +175,33 @@ TEST_F(LobbyTest, FeatureButtonsShowFromTheSecondLevel) {
   }
   lobby->OnFeatureClick("shop");
   EXPECT_EQ(lobby->OpenDialogName(), "ComingSoonPanel");
+}
+
+TEST_F(LobbyTest, TheUpgradesButtonOpensItsScreenAndItsMarkFollowsTheCoins) {
+  DataAssets::Get<PlayerSkillsData>().prices = {0, 100, 200};
+  OpenLobby(Board({}, {1}), 100, 2);
+  auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent());
+  upgrades->alarmMark = parts.upgradesMark;
+  lobby->playerUpgradesUI = upgrades;
+  DataAssets::Get<GameMessagesManager>().Controller()->screens.push_back(upgrades);
+  lobby->UpdateButtons();
+  EXPECT_TRUE(parts.upgradesMark->ActiveSelf());
+  // The lobby hears every coin change and refreshes the mark with its buttons.
+  profile().SpendCoins(1, false);
+  EXPECT_FALSE(parts.upgradesMark->ActiveSelf());
+  profile().AddCoins(1, false);
+  EXPECT_TRUE(parts.upgradesMark->ActiveSelf());
+
+  lobby->OnFeatureClick(LobbyUI::UPGRADES_FEATURE);
+  Step(2);
+  EXPECT_EQ(Shown(), ScreenType::PlayerUpgrades);
+  EXPECT_EQ(lobby->OpenDialogName(), "None");
+  upgrades->OnUpgradeButtonClick(SkillType::Crit);
+  EXPECT_EQ(profile().Coins, 0);
+  upgrades->OnCloseButtonClick();
+  Step(2);
+  EXPECT_EQ(Shown(), ScreenType::Lobby);
+  EXPECT_FALSE(parts.upgradesMark->ActiveSelf());
 }
 
 TEST_F(LobbyTest, BoardEventsOpenTheDialogs) {
