@@ -128,6 +128,16 @@ DMGameController* AutoplayPlayer::Level() {
   return _level.Get();
 }
 
+MergeController* AutoplayPlayer::Board() {
+  if (!_board.Get()) _board = Ref<MergeController>(FindInScenes<MergeController>());
+  return _board.Get();
+}
+
+RewardMultiplierMinigame* AutoplayPlayer::Picker() {
+  if (!_picker.Get()) _picker = Ref<RewardMultiplierMinigame>(FindInScenes<RewardMultiplierMinigame>());
+  return _picker.Get();
+}
+
 bool AutoplayPlayer::FaderShows() {
   if (!_fader.Get() && Engine::Exists()) {
     Engine& engine = Engine::Current();
@@ -186,7 +196,7 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
   }
   _pickerOpened = -1;
   _strongestSeen = std::max(_strongestSeen, AutoplayBrain::StrongestPickaxe(p.OwnedWeapons));
-  auto* board = FindInScenes<MergeController>();
+  MergeController* board = Board();
   if (!board || lobby.IsLobbyBusy() || board->SourceCell() >= 0) {
     Idle("the lobby");
     return;
@@ -267,7 +277,7 @@ void AutoplayPlayer::PickerTurn() {
   // Stopped when the pointer sweeps over the centre, as a player times it; a player who
   // keeps missing stops it anyway.
   if (_pickerOpened < 0) _pickerOpened = Now();
-  auto* picker = FindInScenes<RewardMultiplierMinigame>();
+  RewardMultiplierMinigame* picker = Picker();
   bool centre = picker && picker->GetCurrentRewardIndex() == 2;
   if ((centre || Now() - _pickerOpened > 3.0) && Click("StopButton")) {
     _pickerOpened = -1;

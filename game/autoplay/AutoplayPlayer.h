@@ -19,6 +19,7 @@ class DMGameController;
 class LobbyUI;
 class MergeController;
 class OreBox;
+class RewardMultiplierMinigame;
 
 // Plays the real game by itself, as a person would: it reads what the game shows (the
 // profile, the board, the level's blocks, the wheel) and acts only through input, the
@@ -87,9 +88,13 @@ class AutoplayPlayer {
 
   // What the open scene holds, found once per scene (the handles read empty once it goes).
   DMGameController* Level();
+  MergeController* Board();
+  RewardMultiplierMinigame* Picker();
   bool FaderShows();
 
   Ref<DMGameController> _level;
+  Ref<MergeController> _board;
+  Ref<RewardMultiplierMinigame> _picker;
   Ref<GameObject> _fader;
 
   int _levelsWanted = 0;

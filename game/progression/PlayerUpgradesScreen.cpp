@@ -187,7 +187,8 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
                10);
   RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
-  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40}, SkillIconArt::Stars());
+  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40},
+                         RenderRegistry::Cached("skill-stars", [] { return SkillIconArt::Stars(); }));
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 
