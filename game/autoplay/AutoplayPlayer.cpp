@@ -305,6 +305,10 @@ void AutoplayPlayer::GameplayTurn(DMGameController& level) {
     for (OreBox* box : found) _blocks.emplace_back(box);
     if (!_current) BeginLevel(DataAssets::Get<PlayerData>().CurrentWin);
     ++_current->attempts;
+    // The start button answered: a lobby that looks the same after a lost level is no
+    // sign of a stuck one.
+    _lastLobbyState.clear();
+    _sameLobbyMoves = 0;
   }
   _armed = std::max(_armed, wheel->GetAliveWeaponsCount());
   if (--_steerCountdown > 0) return;
