@@ -92,6 +92,18 @@ TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
   EXPECT_EQ(commits.back(), "committed " + std::to_string(coins) + " 4");
 }
 
+TEST(AutoplayProcessTest, ALevelItCannotWinEndsTheRunAfterItsLastAttempt) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "h",
+                         std::string("--levels 2 --simulate --seed 3 --level-file '") + OREWHEEL_SCRIPTS_DIR +
+                             "/fixtures/hard-core.level'");
+  EXPECT_EQ(run.code, 1);
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].rfind("level 1: lost, attempts 25, ", 0), 0u) << lines[0];
+  EXPECT_NE(run.err.find("Autoplay: stopped: level 1 lost 25 times"), std::string::npos) << run.err;
+}
+
 TEST(AutoplayProcessTest, AReportThatCannotBeWrittenFailsTheRunButNotThePlay) {
   test::TempDir dir;
   GameRun run = Autoplay(dir, "s", "--levels 1 --simulate --seed 3 --report '" + dir.File("none/r.csv") + "'");
