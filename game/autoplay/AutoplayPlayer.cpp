@@ -61,9 +61,9 @@ void CollectButtons(GameObject& object, std::vector<Button*>& out) {
   for (Transform* child : object.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);
 }
 
-const SingleScreen* ShownScreen() {
+SingleScreen* ShownScreen() {
   const ModalScreensController* controller = DataAssets::Get<GameMessagesManager>().Controller();
-  const SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
+  SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
   if (!current || !current->GetGameObject().ActiveInHierarchy()) return nullptr;
   return current;
 }
@@ -97,14 +97,14 @@ bool AutoplayPlayer::BeforeFrame() {
     return false;
   }
 
-  const SingleScreen* screen = ShownScreen();
+  SingleScreen* screen = ShownScreen();
   DMGameController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
   // The fader takes touches while it shows.
   if (!screen || FaderShows()) return true;
   switch (screen->GetScreenType()) {
     case ScreenType::Lobby:
-      if (auto* lobby = dynamic_cast<LobbyUI*>(const_cast<SingleScreen*>(screen))) LobbyTurn(*lobby);
+      if (auto* lobby = dynamic_cast<LobbyUI*>(screen)) LobbyTurn(*lobby);
       break;
     case ScreenType::Gameplay:
       if (level) GameplayTurn(*level);
@@ -117,7 +117,7 @@ bool AutoplayPlayer::BeforeFrame() {
       break;
     default:
       // A screen the player has no business on: back to the lobby.
-      if (!Click("CloseButton")) Idle(ScreenTypeName(screen->GetScreenType()).data());
+      if (!Click("CloseButton")) Idle(std::string(ScreenTypeName(screen->GetScreenType())));
       break;
   }
   return !_finished;
@@ -167,9 +167,9 @@ void AutoplayPlayer::BeginLevel(int level) {
   _strongestSeen = 0;
 }
 
-void AutoplayPlayer::Idle(const char* where) {
+void AutoplayPlayer::Idle(const std::string& where) {
   if (_idleSince < 0) _idleSince = Now();
-  if (Now() - _idleSince > IDLE_SECONDS) Stop(std::string("nothing to do on ") + where);
+  if (Now() - _idleSince > IDLE_SECONDS) Stop("nothing to do on " + where);
 }
 
 void AutoplayPlayer::Stop(const std::string& why) {

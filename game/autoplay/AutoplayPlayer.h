@@ -78,7 +78,7 @@ class AutoplayPlayer {
   void EndAttempt(DMGameController& level);
   void FinishLevel(bool won);
   void Stop(const std::string& why);
-  void Idle(const char* where);
+  void Idle(const std::string& where);
 
   bool Click(const std::string& name);
   bool Drag(int from, int to, int frames);
