@@ -105,7 +105,9 @@ void LobbyUI::OnPlayerDataChanged(PlayerData& /*data*/, PlayerData::DataType dat
 void LobbyUI::OnBuyWeaponButtonClick() {
   PlayerData& profile = Profile();
   if (!mergeController || profile.Coins < _weaponPrice || !mergeController->CanAddNumber()) return;
-  profile.SpendCoins(_weaponPrice, false);
+  // The coins are written (not yet flushed) so that the board's commit of the new
+  // pickaxe carries them in the same transaction: a crash keeps both or neither.
+  profile.SpendCoins(_weaponPrice, true);
   AnalyticsManager::SoftSpend(BUY_ITEM_TYPE, _weaponName, _weaponPrice, profile.TotalCoinsSpentEvents);
   mergeController->OnPlayerBoughtWeapon(_weaponId);
 }

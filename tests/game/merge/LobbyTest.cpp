@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/core/profile/StringUtils.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/feedback/CoinsEffect.h"
@@ -127,6 +128,10 @@ TEST_F(LobbyTest, BuyButtonFollowsTheCoinsThroughTheProfile) {
   for (int i = 0; i < 9; ++i) bought += profile().OwnedWeapons[static_cast<size_t>(i)] == OFFER ? 1 : 0;
   EXPECT_EQ(bought, 1);
   EXPECT_FALSE(BuyUsable());
+  // On disk the coins went with the pickaxe, so a crash now cannot give it for free.
+  PreferencesStore disk(DataDir());
+  EXPECT_EQ(disk.GetInt(TextKeys::PREFS_COINS, -1), 0);
+  EXPECT_EQ(disk.GetString(TextKeys::PREFS_OWNED_WEAPONS, ""), StringUtils::IntListToString(profile().OwnedWeapons));
   // The price is the level's: buying does not raise it.
   EXPECT_EQ(lobby->WeaponPrice(), PRICE);
 }
