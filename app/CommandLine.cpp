@@ -56,19 +56,22 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       result.action = ParseResult::Action::Help;
       return result;
     }
-    if (name == "--headless" || name == "--validate-data" || name == "--verbose" || name == "--stats") {
+    if (name == "--headless" || name == "--validate-data" || name == "--verbose" || name == "--stats" ||
+        name == "--autoplay" || name == "--simulate") {
       if (!flag()) return fail(name + " takes no value");
-      (name == "--headless"  ? o.headless
-       : name == "--verbose" ? o.verbose
-       : name == "--stats"   ? o.stats
-                             : o.validateData) = true;
+      (name == "--headless"   ? o.headless
+       : name == "--verbose"  ? o.verbose
+       : name == "--stats"    ? o.stats
+       : name == "--autoplay" ? o.autoplay
+       : name == "--simulate" ? o.simulate
+                              : o.validateData) = true;
       continue;
     }
     const bool known = name == "--frames" || name == "--data-dir" || name == "--seed" || name == "--scene" ||
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
-                       name == "--level-file";
+                       name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -80,6 +83,10 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       auto n = ParseNumber<int>(*v, 0, std::numeric_limits<int>::max());
       if (!n) return bad();
       o.frames = *n;
+    } else if (name == "--levels") {
+      auto n = ParseNumber<int>(*v, 1, std::numeric_limits<int>::max());
+      if (!n) return bad();
+      o.levels = *n;
     } else if (name == "--screenshot-frame") {
       auto n = ParseNumber<int>(*v, 1, std::numeric_limits<int>::max());
       if (!n) return bad();
@@ -117,6 +124,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       if (name == "--record") o.record = *v;
       if (name == "--replay") o.replay = *v;
       if (name == "--level-file") o.levelFile = *v;
+      if (name == "--report") o.report = *v;
+      if (name == "--commit-log") o.commitLog = *v;
     }
   }
   // A replay plays the recorded session whole, as it was: nothing may drive it besides.
@@ -126,6 +135,13 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     if (o.frames >= 0) return fail("--replay cannot be combined with --frames: it ends where the recording ends");
   }
   if (!o.scriptShots.empty() && o.script.empty()) return fail("--script-shots needs --script");
+  // The autoplay player is the only one at the controls.
+  if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be combined with --script");
+  if (o.autoplay && !o.replay.empty()) return fail("--autoplay cannot be combined with --replay");
+  if (!o.autoplay && (o.levels > 0 || !o.report.empty()))
+    return fail(std::string(o.levels > 0 ? "--levels" : "--report") + " needs --autoplay");
+  // Simulating is headless: nothing is drawn that nobody looks at.
+  if (o.simulate) o.headless = true;
   return result;
 }
 
@@ -154,6 +170,14 @@ std::string CommandLine::Usage() {
          "  --script-shots DIR     write a screenshot of each failed check into DIR\n"
          "  --record FILE          write the session's inputs, seed and clock to FILE\n"
          "  --replay FILE          play a recorded session back in place of the devices, to its end\n"
+         "  --autoplay             let the game play itself through its own input (buys, merges,\n"
+         "                         arms the wheel, digs, continues); prints one summary line per level\n"
+         "  --levels N             with --autoplay: stop after N levels (default: play on)\n"
+         "  --simulate             run as fast as the machine allows: headless, no frame pacing,\n"
+         "                         nothing drawn unless a screenshot is asked for\n"
+         "  --report FILE          with --autoplay: write the level summaries to FILE as CSV\n"
+         "  --commit-log FILE      append the coins and level of every save commit to FILE (for\n"
+         "                         scripts/crash-test)\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

@@ -29,6 +29,11 @@ struct Options {
   enum class Renderer { Automatic, Gl, Software };
   Renderer renderer = Renderer::Automatic;  // automatic: GL, else the software renderer
   bool stats = false;                       // print one line of frame figures at exit
+  bool autoplay = false;                    // the game plays itself
+  int levels = 0;                           // autoplay stops after this many levels; 0: never
+  bool simulate = false;                    // headless and unpaced, as fast as it goes
+  std::string report;                       // where autoplay writes its CSV; empty: nowhere
+  std::string commitLog;                    // where every save commit is logged; empty: nowhere
 };
 
 struct ParseResult {

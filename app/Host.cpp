@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "app/AutoplayReport.h"
+#include "app/CommitLog.h"
 #include "app/EngineSystems.h"
 #include "app/GameScenes.h"
 #include "app/QuitSignals.h"
@@ -24,10 +26,12 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputRecording.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/PreferencesStore.h"
 #include "engine/render/GlGraphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/script/ScriptRunner.h"
+#include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/digging/DiggerGameBalance.h"
@@ -294,13 +298,30 @@ void Host::EndRecording(const char* reason, int frames) {
   _recordFile = nullptr;
 }
 
-bool Host::ScriptWantsFrame() { return !_runner || _runner->BeforeFrame(); }
+bool Host::ScriptWantsFrame() {
+  if (_runner && !_runner->BeforeFrame()) return false;
+  return !_autoplay || _autoplay->BeforeFrame();
+}
+
+void Host::StartAutoplay() {
+  // The player drags through the board's places as drag-slot does.
+  ScriptGameNames::Register();
+  _autoplay = std::make_unique<game::AutoplayPlayer>(_options.levels);
+  _autoplay->onLevel = [this](const game::LevelSummary& s) {
+    std::printf("%s\n", AutoplayReport::Line(s).c_str());
+    std::fflush(stdout);
+    // Written after every level, so a run stopped early keeps what it measured.
+    if (!_options.report.empty() && !AutoplayReport::Write(_options.report, _autoplay->Summaries()))
+      _reportFailed = true;
+  };
+}
 
 int Host::Run() {
   // A bad script or recording stops the run before anything starts.
   if (!_options.script.empty() && !LoadScript()) return 2;
   if (!_options.replay.empty() && !LoadReplay()) return 2;
   if (!_options.record.empty() && !StartRecording()) return 2;
+  if (_options.autoplay) StartAutoplay();
   // The log file opens first, so the lines about the display land in it too.
   std::string dataDir = _options.dataDir.empty() ? DefaultDataDir() : _options.dataDir;
   std::error_code ec;
@@ -364,6 +385,11 @@ int Host::Run() {
   {
     Engine engine(std::move(engineOptions));
     InstallEngineSystems(engine, _options, std::move(graphics));
+    if (!_options.commitLog.empty()) {
+      auto* store = engine.GetSystem<PreferencesStore>();
+      _commitLog = std::make_unique<CommitLog>(_options.commitLog);
+      if (!store || !_commitLog->Attach(*store)) return 2;
+    }
     RegisterGameScenes();
     game::LocalizationLoader::LoadLanguage(_options.language);
     if (auto screen = game::ParseScreenType(_options.screen))
@@ -401,18 +427,22 @@ int Host::Run() {
     framesRun = static_cast<int>(Time::FrameCount());
     if (QuitSignals::Signal() != 0)
       Log::Info("Host: signal {0} after {1} frames; quitting", QuitSignals::Signal(), framesRun);
-    const char* ending = QuitSignals::Requested()         ? "signal"
-                         : engine.quitRequested           ? "quit"
-                         : _runner && _runner->Finished() ? "script"
-                         : _options.frames == framesRun   ? "frames"
-                                                          : "window";
+    const char* ending = QuitSignals::Requested()             ? "signal"
+                         : engine.quitRequested               ? "quit"
+                         : _runner && _runner->Finished()     ? "script"
+                         : _autoplay && _autoplay->Finished() ? "autoplay"
+                         : _options.frames == framesRun       ? "frames"
+                                                              : "window";
     if (_runner) _runner->Stopped();
     AfterRun(render, framesRun);
     engine.Quit();
     EndRecording(ending, framesRun);
+    if (auto* store = engine.GetSystem<PreferencesStore>()) store->SetCommitObserver({});
   }
+  _commitLog.reset();
   if (_options.stats) std::printf("%s\n", _stats.Line().c_str());
-  int code = _screenshotFailed || _recordFailed ? 1 : 0;
+  int code = _screenshotFailed || _recordFailed || _reportFailed ? 1 : 0;
+  if (_autoplay && _autoplay->GaveUp()) code = 1;
   if (_runner) {
     std::printf("%s\n", _runner->ClosingLine().c_str());
     std::fflush(stdout);
@@ -471,7 +501,7 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
   using Clock = std::chrono::steady_clock;
   // A counted run goes flat out with a fixed step, so it repeats exactly; an open-ended
   // one stands in for the game on a device and keeps to the clock.
-  const bool paced = _options.frames < 0 && !_runner;
+  const bool paced = _options.frames < 0 && !_runner && !_options.simulate;
   Clock::time_point next = Clock::now();
   for (int frame = 1; _options.frames < 0 || frame <= _options.frames; ++frame) {
     if (QuitSignals::Requested()) break;

@@ -12,6 +12,10 @@
 
 struct SDL_Window;
 
+namespace ow::game {
+class AutoplayPlayer;
+}
+
 namespace ow {
 class Engine;
 class Graphics;
@@ -22,6 +26,7 @@ class ScriptRunner;
 
 namespace ow::app {
 
+class CommitLog;
 class SystemAllocations;
 
 // Runs the game: opens a window (or, headless or without a display, an offscreen
@@ -56,6 +61,7 @@ class Host {
   void RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics);
   void RunReplay(Engine& engine, RenderSystem& render);
   bool LoadScript();
+  void StartAutoplay();
   bool LoadReplay();
   bool StartRecording();
   // One frame of `dt`, kept in the recording when there is one.
@@ -79,6 +85,9 @@ class Host {
   std::unique_ptr<SystemAllocations> _display;
   FrameStats _stats;
   std::unique_ptr<ScriptRunner> _runner;
+  std::unique_ptr<game::AutoplayPlayer> _autoplay;
+  std::unique_ptr<CommitLog> _commitLog;
+  bool _reportFailed = false;
   bool _scriptTakesPictures = false;  // a screenshot command or --script-shots
   std::unique_ptr<InputRecording> _replay;
   std::unique_ptr<InputRecording> _recordHeader;

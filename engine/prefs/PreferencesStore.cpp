@@ -464,6 +464,7 @@ bool PreferencesStore::Flush() {
     std::string failure;
     int rc = SQLITE_OK;
     if (!_db && !Open(failure)) rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK && _commitObserver) _commitObserver(false);
     if (rc == SQLITE_OK) rc = Commit(failure);
     if (rc != SQLITE_OK) {
       if (!_flushFailureReported)
@@ -483,6 +484,7 @@ bool PreferencesStore::Flush() {
   }
   _pending.clear();
   _deleteAll = false;
+  if (_commitObserver && !_path.empty()) _commitObserver(true);
   return true;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -54,6 +55,10 @@ class PreferencesStore final : public EngineSystem {
   // the pending changes are kept for the next try. One error line tells of a run of
   // failures; a store loaded read-only returns false without a line (said at open).
   bool Flush();
+  // Told around every commit to the file: with false just before it (the values read
+  // then, pending changes included, are what it writes), with true once it succeeded.
+  // For crash tests, which need to know what a kill may find.
+  void SetCommitObserver(std::function<void(bool committed)> observer) { _commitObserver = std::move(observer); }
   // Moves the WAL into the main file; called at scene loads and at quit.
   void Checkpoint();
 
@@ -103,6 +108,7 @@ class PreferencesStore final : public EngineSystem {
   std::string _path;
   sqlite3* _db = nullptr;
   int _busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS;
+  std::function<void(bool)> _commitObserver;
 };
 
 }  // namespace ow

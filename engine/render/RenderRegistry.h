@@ -1,9 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/RenderSettings.h"
 
 namespace ow {
@@ -28,6 +33,11 @@ class RenderRegistry final : public EngineSystem {
   // What Graphics::Instance() draws on; null: nothing does.
   Graphics* DrawingSurface() const { return _surface; }
   void SetDrawingSurface(Graphics* graphics) { _surface = graphics; }
+  // A generated texture that objects share and never change (interface panels, icons),
+  // painted by `make` the first time `key` is asked for in this run and kept, so a scene
+  // built again after every level does not paint it again. Without an engine it is
+  // painted each time.
+  static std::shared_ptr<Texture> Cached(const std::string& key, const std::function<std::shared_ptr<Texture>()>& make);
 
  private:
   std::vector<Camera*> _cameras;
@@ -35,6 +45,7 @@ class RenderRegistry final : public EngineSystem {
   std::uint64_t _enableCounter = 0;
   SceneLight _light = SceneLight::Default();
   Graphics* _surface = nullptr;
+  std::map<std::string, std::shared_ptr<Texture>, std::less<>> _textures;
 };
 
 }  // namespace ow

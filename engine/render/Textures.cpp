@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
+
+#include "engine/render/RenderRegistry.h"
 
 namespace ow {
 namespace {
@@ -61,9 +65,17 @@ std::shared_ptr<Texture> Textures::LinearGradient(int width, int height, Color f
 std::shared_ptr<Texture> Textures::RadialGradient(int size, Color inner, Color outer) {
   size = AtLeastOne(size);
   float c = static_cast<float>(size) * 0.5f;
-  return Paint(size, size, [&](int x, int y) {
-    float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
-    return Color::Lerp(inner, outer, std::sqrt(dx * dx + dy * dy) / c);
+  // Glows and halos of every screen: painted once per run.
+  char key[160];
+  std::snprintf(key, sizeof key, "radial %d %a %a %a %a %a %a %a %a", size, static_cast<double>(inner.r),
+                static_cast<double>(inner.g), static_cast<double>(inner.b), static_cast<double>(inner.a),
+                static_cast<double>(outer.r), static_cast<double>(outer.g), static_cast<double>(outer.b),
+                static_cast<double>(outer.a));
+  return RenderRegistry::Cached(key, [&] {
+    return Paint(size, size, [&](int x, int y) {
+      float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
+      return Color::Lerp(inner, outer, std::sqrt(dx * dx + dy * dy) / c);
+    });
   });
 }
 
@@ -100,13 +112,23 @@ std::shared_ptr<Texture> Textures::RoundedRect(int width, int height, float radi
   height = AtLeastOne(height);
   float halfW = static_cast<float>(width) * 0.5f, halfH = static_cast<float>(height) * 0.5f;
   radius = Mathf::Clamp(radius, 0.0f, std::min(halfW, halfH));
-  return Paint(width, height, [&](int x, int y) {
-    float d = RoundedRectDistance(static_cast<float>(x) + 0.5f - halfW, static_cast<float>(y) + 0.5f - halfH, halfW,
-                                  halfH, radius);
-    float coverage = Mathf::Clamp01(0.5f - d);
-    Color c = fill;
-    if (border > 0) c = Color::Lerp(fill, borderColor, Mathf::Clamp01(d + border + 0.5f));
-    return c.WithAlpha(c.a * coverage);
+  // Every panel of the interface is one of these, and the main scene is built again after
+  // each level: painting them once per run saves most of that build.
+  char key[256];
+  std::snprintf(key, sizeof key, "rounded %d %d %a %a %a %a %a %a %a %a %a %a", width, height,
+                static_cast<double>(radius), static_cast<double>(fill.r), static_cast<double>(fill.g),
+                static_cast<double>(fill.b), static_cast<double>(fill.a), static_cast<double>(border),
+                static_cast<double>(borderColor.r), static_cast<double>(borderColor.g),
+                static_cast<double>(borderColor.b), static_cast<double>(borderColor.a));
+  return RenderRegistry::Cached(key, [&] {
+    return Paint(width, height, [&](int x, int y) {
+      float d = RoundedRectDistance(static_cast<float>(x) + 0.5f - halfW, static_cast<float>(y) + 0.5f - halfH, halfW,
+                                    halfH, radius);
+      float coverage = Mathf::Clamp01(0.5f - d);
+      Color c = fill;
+      if (border > 0) c = Color::Lerp(fill, borderColor, Mathf::Clamp01(d + border + 0.5f));
+      return c.WithAlpha(c.a * coverage);
+    });
   });
 }
 

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/render/RenderRegistry.h"
+
 namespace ow {
 
 const SpriteAtlas& SpriteAtlas::Shared() {
@@ -23,6 +25,11 @@ std::shared_ptr<Texture> SpriteAtlas::Find(std::string_view name) const {
 }
 
 std::shared_ptr<Texture> SpriteAtlas::MakeCoin(int size) {
+  // Every coin counter and price shows it: painted once per run and size.
+  return RenderRegistry::Cached("coin " + std::to_string(size), [size] { return PaintCoin(size); });
+}
+
+std::shared_ptr<Texture> SpriteAtlas::PaintCoin(int size) {
   auto texture = std::make_shared<Texture>(size, size);
   const Color rim{0.72f, 0.45f, 0.05f, 1};
   const Color face{1.0f, 0.80f, 0.18f, 1};

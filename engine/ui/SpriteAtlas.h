@@ -23,10 +23,12 @@ class SpriteAtlas {
   // Null when there is no sprite of that name.
   std::shared_ptr<Texture> Find(std::string_view name) const;
 
-  // A gold coin with a rim and a raised ring, `size` pixels square.
+  // A gold coin with a rim and a raised ring, `size` pixels square, shared: never change it.
   static std::shared_ptr<Texture> MakeCoin(int size = 64);
 
  private:
+  static std::shared_ptr<Texture> PaintCoin(int size);
+
   std::map<std::string, std::shared_ptr<Texture>, std::less<>> _sprites;
 };
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -42,6 +43,12 @@
 namespace ow::game {
 namespace {
 
+// The lobby is built again after every level; its icons are painted once per run.
+std::shared_ptr<Texture> LobbyIconTexture(LobbyIcon icon) {
+  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)),
+                                [icon] { return LobbyIconArt::Make(icon); });
+}
+
 constexpr Color PLATE_TOP = Color::FromHex(0x4A3322E6);
 constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14E6);
 constexpr Color COIN_TEXT = Color::FromHex(0xFFD54AFF);
@@ -77,7 +84,7 @@ GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, V
       UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP, ROUND_BOTTOM, Color::White());
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
-  Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconArt::Make(icon));
+  Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
   Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
                6);
@@ -311,7 +318,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
                                                   ROUND_BOTTOM, Color::White());
   settings.image->sprite = Textures::RoundedRect(96, 96, 48, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
-          LobbyIconArt::Make(LobbyIcon::Settings));
+          LobbyIconTexture(LobbyIcon::Settings));
   OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
 
   // Features down both sides, clear of the board and the wheel in the middle.

@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -127,7 +128,9 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96}, SkillIconArt::Make(static_cast<SkillType>(skill)));
+  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
+                        RenderRegistry::Cached("skill-icon " + std::to_string(skill),
+                                               [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); }));
   button->celebrationPoint = &icon->GetTransform();
   Image* badge = UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, PLATE_TOP, PLATE_BOTTOM, 19, 2);
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
@@ -184,7 +187,8 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
                10);
   RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
-  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40}, SkillIconArt::Stars());
+  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40},
+                         RenderRegistry::Cached("skill-stars", [] { return SkillIconArt::Stars(); }));
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 

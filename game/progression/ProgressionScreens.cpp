@@ -143,7 +143,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Make(HeadColor()));
+  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
   PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
@@ -154,7 +154,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
                         Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
   glow->raycastTarget = false;
-  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Make(HeadColor()));
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   screen->lossTitleLabel =

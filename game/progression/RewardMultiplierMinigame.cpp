@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/ui/Image.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
@@ -38,7 +39,9 @@ void RewardMultiplierMinigame::BuildRewards() {
     _rewards[static_cast<size_t>(i)] = base + i;
     PickaxeData record = catalogue.Get(base + i);
     _iconIds[static_cast<size_t>(i)] = record.id;
-    _icons[static_cast<size_t>(i)] = PickaxeIcon::Make(record, ICON_SIZE);
+    _icons[static_cast<size_t>(i)] =
+        RenderRegistry::Cached("pickaxe-icon " + std::to_string(record.id) + " " + std::to_string(ICON_SIZE),
+                               [&record] { return PickaxeIcon::Make(record, ICON_SIZE); });
   }
   for (const SectorIcon& s : sectorIcons) {
     if (Image* small = s.image.Get(); small && s.index >= 0 && s.index < 3)

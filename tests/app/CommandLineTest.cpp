@@ -73,6 +73,20 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--replay", "b.rec"}).options.replay, "b.rec");
 }
 
+TEST(CommandLineTest, AutoplayOptions) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--autoplay", "--levels=12", "--simulate", "--report",
+                                                              "r.csv", "--commit-log", "c.log"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_TRUE(r.options.autoplay);
+  EXPECT_EQ(r.options.levels, 12);
+  EXPECT_EQ(r.options.report, "r.csv");
+  EXPECT_EQ(r.options.commitLog, "c.log");
+  // Simulating draws nothing nobody asked for: it is a headless run.
+  EXPECT_TRUE(r.options.simulate);
+  EXPECT_TRUE(r.options.headless);
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--autoplay"}).options.levels, 0);
+}
+
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
@@ -113,6 +127,12 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--replay", "a.rec", "--frames", "3"},
        "--replay cannot be combined with --frames: it ends where the recording ends"},
       {{"--script-shots", "dir"}, "--script-shots needs --script"},
+      {{"--autoplay", "--script", "s"}, "--autoplay cannot be combined with --script"},
+      {{"--autoplay", "--replay", "a.rec"}, "--autoplay cannot be combined with --replay"},
+      {{"--levels", "3"}, "--levels needs --autoplay"},
+      {{"--report", "r.csv"}, "--report needs --autoplay"},
+      {{"--autoplay", "--levels", "0"}, "invalid value for --levels: 0"},
+      {{"--autoplay=1"}, "--autoplay takes no value"},
   };
   for (const Case& c : cases) {
     ParseResult r = CommandLine::Parse(c.args);

@@ -1,10 +1,20 @@
 #include "game/digging/art/DiggerFace.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "engine/render/RenderRegistry.h"
 #include "game/digging/art/ArtCanvas.h"
 
 namespace ow::game {
+
+std::shared_ptr<Texture> DiggerFace::Shared(Color headColor, int size) {
+  char key[128];
+  std::snprintf(key, sizeof key, "digger-face %a %a %a %a %d", static_cast<double>(headColor.r),
+                static_cast<double>(headColor.g), static_cast<double>(headColor.b), static_cast<double>(headColor.a),
+                size);
+  return RenderRegistry::Cached(key, [&] { return Make(headColor, size); });
+}
 
 std::shared_ptr<Texture> DiggerFace::Make(Color headColor, int size) {
   size = std::max(size, 16);

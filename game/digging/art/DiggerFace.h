@@ -13,6 +13,9 @@ class DiggerFace {
  public:
   static constexpr int TEXTURE_SIZE = 256;
   static std::shared_ptr<Texture> Make(Color headColor, int size = TEXTURE_SIZE);
+  // The same face, painted once per run for each colour and size and then shared (the
+  // level and the results screens are built again after every level).
+  static std::shared_ptr<Texture> Shared(Color headColor, int size = TEXTURE_SIZE);
 };
 
 }  // namespace ow::game

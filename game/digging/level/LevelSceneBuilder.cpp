@@ -198,7 +198,7 @@ void PutOnFace(GameObject& wheel) {
   const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
   const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
   Color headColor = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
-  AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Make(headColor), FACE_SIZE);
+  AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Shared(headColor), FACE_SIZE);
   // A brass tyre around the wheel's dark rim.
   for (Transform* child : wheel.GetTransform().Children()) {
     if (child->GetGameObject().Name() != "Spinner") continue;

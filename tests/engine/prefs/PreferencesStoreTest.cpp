@@ -406,6 +406,29 @@ TEST_F(PreferencesStoreTest, AFailedFlushKeepsThePendingChangesAndSaysSo) {
   EXPECT_EQ(OpenStore()->GetInt("coins"), 2);
 }
 
+// What a crash test relies on: told before each commit with the values it will write
+// readable, and after it only when it reached the file.
+TEST_F(PreferencesStoreTest, TheCommitObserverSeesEachCommitBeforeAndAfter) {
+  auto store = OpenStore();
+  std::vector<std::string> told;
+  store->SetCommitObserver([&](bool committed) {
+    told.push_back(std::string(committed ? "after " : "before ") + store->ValueText("coins", committed).value_or("-"));
+  });
+  store->SetInt("coins", 1);
+  ASSERT_TRUE(store->Flush());
+  ASSERT_TRUE(store->Flush());  // nothing pending: no commit
+  store->SetInt("coins", 2);
+  store->SetBusyTimeout(10);
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(StorePath().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_FALSE(store->Flush());
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  ASSERT_TRUE(store->Flush());
+  EXPECT_EQ(told, (std::vector<std::string>{"before 1", "after 1", "before 2", "before 2", "after 2"}));
+}
+
 // Another process holds the file when the game starts: this run read nothing, so what it
 // saves (built on defaults) must not replace the real save.
 TEST_F(PreferencesStoreTest, AStoreThatCouldNotBeReadNeverWritesOverIt) {

@@ -1,0 +1,93 @@
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "app/EngineSystems.h"
+#include "app/GameScenes.h"
+#include "app/Host.h"
+#include "app/ScriptGameNames.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
+#include "game/autoplay/AutoplayPlayer.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/digging/level/DMGameController.h"
+#include "game/localization/LocalizationLoader.h"
+
+// Game seconds the autoplay player gets through per wall-clock second on one full level
+// (its lobby, the level, the results), run as --autoplay --simulate runs it: headless,
+// 1/60 s frames, nothing drawn. The level is reached by playing every one before it
+// off the clock, from a first start. The goal is at least 1000 times real time.
+namespace {
+
+constexpr float FRAME = 1.0f / 60.0f;
+
+void FullLevel(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  std::filesystem::path saves = std::filesystem::temp_directory_path() / "orewheel-autoplay-bench";
+  std::filesystem::remove_all(saves);
+  std::filesystem::create_directories(saves);
+  ow::game::DataAssets::Clear();
+  {
+    ow::EngineOptions options;
+    options.seed = 7;
+    options.headless = true;
+    options.dataDir = saves.string();
+    options.assetsDir = ow::app::Host::AssetsDir();
+    ow::Engine engine(options);
+    ow::app::InstallEngineSystems(engine, ow::app::Options{}, ow::SdlGraphics::CreateOffscreen(720, 1280));
+    ow::app::RegisterGameScenes();
+    ow::app::ScriptGameNames::Register();
+    ow::game::LocalizationLoader::LoadLanguage("");
+    ow::SceneManager::LoadScene(ow::app::StartSceneName());
+    if (auto* render = engine.GetSystem<ow::RenderSystem>()) render->drawOnDemand = true;
+    if (level > 1) {
+      ow::game::AutoplayPlayer before(level - 1);
+      while (before.BeforeFrame()) engine.Frame(FRAME);
+    }
+    ow::game::AutoplayPlayer player(1);
+    using Clock = std::chrono::steady_clock;
+    double gameSeconds = 0, wall = 0, levelSeconds = 0, levelWall = 0;
+    ow::Ref<ow::game::DMGameController> level;
+    for (auto _ : state) {
+      auto start = Clock::now();
+      int frames = 0;
+      while (player.BeforeFrame()) {
+        if (!level.Get()) level = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DMGameController>();
+        const ow::game::DMGameController* l = level.Get();
+        const bool digging = l && l->IsStarted() && !l->IsGameComplete();
+        auto frameStart = Clock::now();
+        engine.Frame(FRAME);
+        if (digging) {
+          levelWall += std::chrono::duration<double>(Clock::now() - frameStart).count();
+          levelSeconds += FRAME;
+        }
+        ++frames;
+      }
+      wall = std::chrono::duration<double>(Clock::now() - start).count();
+      gameSeconds = frames * static_cast<double>(FRAME);
+      state.SetIterationTime(wall);
+    }
+    const bool played = !player.Summaries().empty();
+    // The whole loop (lobby, level, results and the reload of the main scene), and the
+    // level alone, from its start to its last block.
+    state.counters["game_s"] = gameSeconds;
+    state.counters["x_realtime"] = wall > 0 ? gameSeconds / wall : 0;
+    state.counters["level_s"] = levelSeconds;
+    state.counters["level_x_realtime"] = levelWall > 0 ? levelSeconds / levelWall : 0;
+    if (!played || player.GaveUp()) state.SkipWithError("the player did not finish the level");
+    engine.Quit();
+  }
+  ow::game::DataAssets::Clear();
+  std::filesystem::remove_all(saves);
+}
+
+}  // namespace
+
+BENCHMARK(FullLevel)->Arg(1)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Iterations(1)->UseManualTime()->Unit(
+    benchmark::kMillisecond);
+BENCHMARK_MAIN();

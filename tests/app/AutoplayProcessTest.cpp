@@ -1,0 +1,117 @@
+// The autoplay player, through the real game process.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/TempDir.h"
+
+namespace ow::app {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+struct GameRun {
+  int code = -1;
+  std::string out, err;
+};
+
+GameRun Autoplay(const test::TempDir& dir, const std::string& saves, const std::string& args) {
+  std::string out = dir.File(saves + ".out"), err = dir.File(saves + ".err");
+  std::string command = std::string("SDL_AUDIODRIVER=dummy '") + OREWHEEL_BINARY +
+                        "' --headless --autoplay --data-dir '" + dir.File(saves) + "' " + args + " >'" + out + "' 2>'" +
+                        err + "'";
+  int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
+  test::TempDir dir;
+  const std::string args =
+      "--levels 3 --simulate --seed 7 --report '" + dir.File("a.csv") + "' --commit-log '" + dir.File("a.log") + "'";
+  GameRun first = Autoplay(dir, "a", args);
+  GameRun second = Autoplay(dir, "b", "--levels 3 --simulate --seed 7");
+  ASSERT_EQ(first.code, 0) << first.err;
+  ASSERT_EQ(second.code, 0) << second.err;
+  EXPECT_EQ(first.err, "");
+  EXPECT_EQ(first.out, second.out);
+
+  const std::regex line(
+      R"(level (\d+): (won|lost), attempts (\d+), (\d+\.\d\d) s, coins (\d+) -> (\d+), earned (\d+), pickaxes broken (\d+), strongest (\d+))");
+  std::vector<std::string> lines = Lines(first.out);
+  ASSERT_EQ(lines.size(), 3u) << first.out;
+  std::vector<std::string> rows = Lines(ReadFile(dir.File("a.csv")));
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[0],
+            "level,result,attempts,game_seconds,coins_start,coins_end,coins_earned,pickaxes_broken,"
+            "strongest_pickaxe");
+  int coins = 200;  // a first start's
+  for (size_t i = 0; i < lines.size(); ++i) {
+    std::smatch m;
+    ASSERT_TRUE(std::regex_match(lines[i], m, line)) << lines[i];
+    EXPECT_EQ(std::stoi(m[1]), static_cast<int>(i) + 1);
+    EXPECT_EQ(m[2], "won");  // the first levels fall at once
+    EXPECT_EQ(m[3], "1");
+    EXPECT_GT(std::stod(m[4]), 0.0);
+    // Each level starts with what the one before ended on.
+    EXPECT_EQ(std::stoi(m[5]), coins);
+    coins = std::stoi(m[6]);
+    EXPECT_GE(std::stoi(m[9]), 2);  // wooden pickaxes were merged
+    const std::string csv = std::string(m[1]) + "," + std::string(m[2]) + "," + std::string(m[3]) + "," +
+                            std::string(m[4]) + "," + std::string(m[5]) + "," + std::string(m[6]) + "," +
+                            std::string(m[7]) + "," + std::string(m[8]) + "," + std::string(m[9]);
+    EXPECT_EQ(rows[i + 1], csv);
+  }
+
+  // Every commit was announced, then confirmed with the same figures; the last one is
+  // the three levels won with the coins the last summary ended on.
+  std::vector<std::string> commits = Lines(ReadFile(dir.File("a.log")));
+  ASSERT_GE(commits.size(), 2u);
+  ASSERT_EQ(commits.size() % 2, 0u);
+  for (size_t i = 0; i < commits.size(); i += 2) {
+    ASSERT_EQ(commits[i].rfind("pending ", 0), 0u) << commits[i];
+    EXPECT_EQ(commits[i + 1], "committed " + commits[i].substr(8));
+  }
+  EXPECT_EQ(commits.back(), "committed " + std::to_string(coins) + " 4");
+}
+
+TEST(AutoplayProcessTest, ALevelItCannotWinEndsTheRunAfterItsLastAttempt) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "h",
+                         std::string("--levels 2 --simulate --seed 3 --level-file '") + OREWHEEL_SCRIPTS_DIR +
+                             "/fixtures/hard-core.level'");
+  EXPECT_EQ(run.code, 1);
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].rfind("level 1: lost, attempts 25, ", 0), 0u) << lines[0];
+  EXPECT_NE(run.err.find("Autoplay: stopped: level 1 lost 25 times"), std::string::npos) << run.err;
+}
+
+TEST(AutoplayProcessTest, AReportThatCannotBeWrittenFailsTheRunButNotThePlay) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "s", "--levels 1 --simulate --seed 3 --report '" + dir.File("none/r.csv") + "'");
+  EXPECT_EQ(run.code, 1);
+  EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
+  EXPECT_NE(run.err.find("Autoplay: the report " + dir.File("none/r.csv") + " could not be written"), std::string::npos)
+      << run.err;
+}
+
+}  // namespace
+}  // namespace ow::app
