@@ -54,7 +54,6 @@ constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14E6);
 constexpr Color COIN_TEXT = Color::FromHex(0xFFD54AFF);
 constexpr Color ROUND_TOP = Color::FromHex(0x5FA8FFFF);
 constexpr Color ROUND_BOTTOM = Color::FromHex(0x2F6FD6FF);
-constexpr Color DIM = Color::FromHex(0x0A0F1ECC);
 constexpr Color TUTORIAL_DIM = Color::FromHex(0x000000B3);
 constexpr Vector2 FEATURE_SIZE{112, 112};
 constexpr Vector2 MAIN_BUTTON{300, 150};
@@ -193,27 +192,12 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
   RectTransform* root = RectTransform::Create("NewPickaxeDialog", &parent);
   root->Stretch();
   Transform& r = root->GetTransform();
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = DIM;
-
-  Image* panel =
-      UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 20}, {580, 700}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
-  panel->raycastTarget = true;
-  Transform& p = panel->GetGameObject().GetTransform();
-  auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
-  pop->startValue = {0.8f, 0.8f, 1};
-  pop->targetValue = {1, 1, 1};
-  pop->duration = 0.3f;
-  pop->easeType = Ease::OutBack;
-  pop->loops = 1;
-  pop->animateOnStart = false;
-  pop->animateOnEnable = true;
-
-  Image* ribbon =
-      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {480, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
-  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "new_pickaxe", 50, UIKit::INK, TextAnchor::MiddleCenter,
-               20);
+  UIKit::DialogParts shell = UIKit::MakeDialog(r, {.panelPosition = {0, 20},
+                                                   .panelSize = {580, 700},
+                                                   .titleKey = "new_pickaxe",
+                                                   .titleSize = 50,
+                                                   .ribbonSize = {480, 112}});
+  Transform& p = shell.panel->GetGameObject().GetTransform();
 
   // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
   Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
@@ -246,24 +230,13 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   RectTransform* root = RectTransform::Create("ComingSoonPanel", &parent);
   root->Stretch();
   Transform& r = root->GetTransform();
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = DIM;
-  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 0}, {540, 420}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
-  panel->raycastTarget = true;
-  Transform& p = panel->GetGameObject().GetTransform();
-  auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
-  pop->startValue = {0.85f, 0.85f, 1};
-  pop->targetValue = {1, 1, 1};
-  pop->duration = 0.25f;
-  pop->easeType = Ease::OutBack;
-  pop->loops = 1;
-  pop->animateOnStart = false;
-  pop->animateOnEnable = true;
-  Image* ribbon =
-      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {440, 104}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
-  Text* title = UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "shop", 46, UIKit::INK,
-                             TextAnchor::MiddleCenter, 20);
+  UIKit::DialogParts dialog = UIKit::MakeDialog(r, {.panelPosition = {0, 0},
+                                                    .panelSize = {540, 420},
+                                                    .titleKey = "shop",
+                                                    .titleSize = 46,
+                                                    .ribbonSize = {440, 104}});
+  Transform& p = dialog.panel->GetGameObject().GetTransform();
+  Text* title = dialog.title;
   RectTransform* body = UIKit::Rect("Body", p, {0.5f, 0.5f}, {0, 20}, {480, 90});
   UIKit::Label("Label", body->GetTransform(), "coming_soon", 44, UIKit::GOLD);
   auto* panelUI = root->GetGameObject().AddComponent<ComingSoonPanel>();

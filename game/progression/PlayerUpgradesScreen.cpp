@@ -211,26 +211,9 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   auto* screen = root->GetGameObject().AddComponent<PlayerUpgradesUI>();
   Transform& r = root->GetTransform();
 
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = BACKDROP;
-
-  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, -46}, PANEL, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
-  panel->raycastTarget = true;
-  Transform& p = panel->GetGameObject().GetTransform();
-  auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
-  pop->startValue = {0.9f, 0.9f, 1};
-  pop->targetValue = {1, 1, 1};
-  pop->duration = 0.25f;
-  pop->easeType = Ease::OutBack;
-  pop->loops = 1;
-  pop->animateOnStart = false;
-  pop->animateOnEnable = true;
-
-  Image* ribbon =
-      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {470, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
-  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "upgrades", 54, UIKit::INK, TextAnchor::MiddleCenter,
-               20);
+  UIKit::DialogParts dialog = UIKit::MakeDialog(
+      r, {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "upgrades", .backdrop = BACKDROP});
+  Transform& p = dialog.panel->GetGameObject().GetTransform();
 
   RectTransform* rows = UIKit::Rect("Rows", p, {0.5f, 1}, {0, -84}, {ROW_WIDTH, 800});
   rows->SetPivot({0.5f, 1});

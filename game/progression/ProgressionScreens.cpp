@@ -86,19 +86,6 @@ Text* Ribbon(const char* name, Transform& parent, Vector2 position, const char* 
   return UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), key, 58, ink, TextAnchor::MiddleCenter, 26);
 }
 
-template <typename T>
-T* PopIn(GameObject& object, float from, float seconds) {
-  auto* pop = object.AddComponent<T>();
-  pop->startValue = {from, from, 1};
-  pop->targetValue = {1, 1, 1};
-  pop->duration = seconds;
-  pop->easeType = Ease::OutBack;
-  pop->loops = 1;
-  pop->animateOnStart = false;
-  pop->animateOnEnable = true;
-  return pop;
-}
-
 void Pulse(GameObject& object, float by, float seconds) {
   auto* pulse = object.AddComponent<DoScaleAnimation>();
   pulse->startValue = {1, 1, 1};
@@ -144,7 +131,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
   Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
-  PopIn<DoScaleAnimation>(face->GetGameObject(), 0.4f, 0.45f);
+  UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
 
@@ -182,7 +169,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   UIKit::Label("Label", coinsCaption->GetTransform(), "coins_earned", 32, UIKit::CREAM);
   RectTransform* amount = UIKit::Rect("CoinsEarned", c, {0.5f, 0}, {0, 50}, {400, 84});
   Text* amountLabel = UIKit::Label("Label", amount->GetTransform(), "", 68, UIKit::GOLD);
-  PopIn<DoScaleAnimation>(coins->GetGameObject(), 0.6f, 0.4f);
+  UIKit::PopIn(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
 
   // The buttons stack from the top, so continue moves up when no revive is offered.
@@ -249,20 +236,14 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   picker->claimRewardEvent = claimEvent ? claimEvent : &ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT);
   Transform& r = root->GetTransform();
 
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  auto* dim = backdrop->GetGameObject().AddComponent<Image>();
-  dim->color = BACKDROP;
-  dim->raycastTarget = true;  // the board below takes no touches while the box opens
-
-  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 0}, {660, 860}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
-  panel->raycastTarget = true;
-  Transform& p = panel->GetGameObject().GetTransform();
-  PopIn<DoScaleAnimation>(panel->GetGameObject(), 0.85f, 0.25f);
-  Image* ribbon =
-      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {500, 116}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 42, 6);
-  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "gift_box_title", 56, UIKit::INK,
-               TextAnchor::MiddleCenter, 22);
+  // The backdrop also keeps touches off the board below while the box opens.
+  UIKit::DialogParts dialog = UIKit::MakeDialog(r, {.panelPosition = {0, 0},
+                                                    .panelSize = {660, 860},
+                                                    .titleKey = "gift_box_title",
+                                                    .titleSize = 56,
+                                                    .ribbonSize = {500, 116},
+                                                    .backdrop = BACKDROP});
+  Transform& p = dialog.panel->GetGameObject().GetTransform();
 
   Picture("Glow", p, {0, 215}, {380, 380},
           Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
@@ -313,7 +294,7 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   auto cheer = [&](const char* name, const char* key, Color color) {
     RectTransform* rect = UIKit::Rect(name, p, {0.5f, 0.5f}, {0, -232}, {560, 80});
     UIKit::Label("Label", rect->GetTransform(), key, 56, color);
-    PopIn<DoScaleAnimation>(rect->GetGameObject(), 0.3f, 0.35f);
+    UIKit::PopIn(rect->GetGameObject(), 0.3f, 0.35f);
     rect->GetGameObject().SetActive(false);
     return &rect->GetGameObject();
   };

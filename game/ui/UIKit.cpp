@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localize.h"
+#include "game/ui/DoScaleAnimation.h"
 #include "game/ui/FitLabel.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SoundButton.h"
@@ -43,6 +44,33 @@ Image* UIKit::Panel(std::string_view name, Transform& parent, Vector2 anchor, Ve
   image->SetVerticalGradient(bottom, top);
   image->raycastTarget = false;
   return image;
+}
+
+UIKit::DialogParts UIKit::MakeDialog(Transform& root, const DialogStyle& style) {
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &root);
+  backdrop->Stretch();
+  backdrop->GetGameObject().AddComponent<Image>()->color = style.backdrop;
+
+  DialogParts parts;
+  parts.panel = Panel("Panel", root, {0.5f, 0.5f}, style.panelPosition, style.panelSize, NAVY_TOP, NAVY_BOTTOM, 52, 8);
+  parts.panel->raycastTarget = true;
+  PopIn(parts.panel->GetGameObject());
+  parts.ribbon = Panel("Title", parts.panel->GetGameObject().GetTransform(), {0.5f, 1}, {0, 0}, style.ribbonSize,
+                       ORANGE_TOP, ORANGE_BOTTOM, 40, 6);
+  parts.title = Label("Label", parts.ribbon->GetGameObject().GetTransform(), style.titleKey, style.titleSize, INK,
+                      TextAnchor::MiddleCenter, 20);
+  return parts;
+}
+
+void UIKit::PopIn(GameObject& object, float from, float seconds) {
+  auto* pop = object.AddComponent<DoScaleAnimation>();
+  pop->startValue = {from, from, 1};
+  pop->targetValue = {1, 1, 1};
+  pop->duration = seconds;
+  pop->easeType = Ease::OutBack;
+  pop->loops = 1;
+  pop->animateOnStart = false;
+  pop->animateOnEnable = true;
 }
 
 Text* UIKit::Label(std::string_view name, Transform& parent, std::string_view key, float fontSize, Color color,

@@ -34,12 +34,29 @@ class UIKit {
   static constexpr Color GREEN_BOTTOM = Color::FromHex(0x2FAF4FFF);
   static constexpr Color GREY_TOP = Color::FromHex(0xA3A9BDFF);
   static constexpr Color GREY_BOTTOM = Color::FromHex(0x6B7188FF);
+  static constexpr Color DIALOG_BACKDROP = Color::FromHex(0x0A0F1ECC);
 
   struct ButtonParts {
     GameObject* object = nullptr;
     Button* button = nullptr;
     Image* image = nullptr;
     Text* label = nullptr;
+  };
+  // The shell every modal dialog shares: a stretched "Backdrop" that dims the screen below
+  // and takes every touch that misses the panel, a navy "Panel" that pops in each time it
+  // shows, and an orange "Title" ribbon on its top edge showing `titleKey`.
+  struct DialogStyle {
+    Vector2 panelPosition;
+    Vector2 panelSize;
+    std::string_view titleKey;
+    float titleSize = 54;
+    Vector2 ribbonSize{470, 112};
+    Color backdrop = DIALOG_BACKDROP;
+  };
+  struct DialogParts {
+    Image* panel = nullptr;
+    Image* ribbon = nullptr;
+    Text* title = nullptr;
   };
   struct SwitchParts {
     GameObject* object = nullptr;
@@ -60,6 +77,10 @@ class UIKit {
   static ButtonParts MakeButton(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position,
                                 Vector2 size, std::string_view key, float fontSize, Color top = ORANGE_TOP,
                                 Color bottom = ORANGE_BOTTOM, Color labelColor = INK);
+  // The dialog shell (see DialogStyle) under `root`, whose rect should fill the screen.
+  static DialogParts MakeDialog(Transform& root, const DialogStyle& style);
+  // Grows `object` from `from` times its size to its size each time it is enabled.
+  static void PopIn(GameObject& object, float from = 0.85f, float seconds = 0.25f);
   // A pill switch: green with the knob on the right and "On", or grey with the knob on
   // the left and "Off".
   static SwitchParts MakeSwitch(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position);

@@ -68,28 +68,10 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   auto* screen = root->GetGameObject().AddComponent<SettingsUI>();
   Transform& r = root->GetTransform();
 
-  // Dims the screen below and takes every touch that misses the panel.
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = Color::FromHex(0x0A0F1ECC);
-
-  Image* panel = UIKit::Panel("Panel", r, {0.5f, 0.5f}, {0, 10}, PANEL, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 52, 8);
-  panel->raycastTarget = true;
-  Transform& p = panel->GetGameObject().GetTransform();
-  // Pops in each time the screen shows.
-  auto* pop = panel->GetGameObject().AddComponent<DoScaleAnimation>();
-  pop->startValue = {0.85f, 0.85f, 1};
-  pop->targetValue = {1, 1, 1};
-  pop->duration = 0.25f;
-  pop->easeType = Ease::OutBack;
-  pop->loops = 1;
-  pop->animateOnStart = false;
-  pop->animateOnEnable = true;
-
-  Image* ribbon =
-      UIKit::Panel("Title", p, {0.5f, 1}, {0, 0}, {470, 112}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 6);
-  UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "settings_title", 54, UIKit::INK,
-               TextAnchor::MiddleCenter, 20);
+  UIKit::DialogParts dialog =
+      UIKit::MakeDialog(r, {.panelPosition = {0, 10}, .panelSize = PANEL, .titleKey = "settings_title"});
+  Image* ribbon = dialog.ribbon;
+  Transform& p = dialog.panel->GetGameObject().GetTransform();
   // The hidden reset: a clear touch area over the title.
   RectTransform* secret = RectTransform::Create("SecretButton", &ribbon->GetGameObject().GetTransform());
   secret->Stretch();
