@@ -419,9 +419,10 @@ bool PreferencesStore::FinishInterruptedSalvage() {
   // The damaged file went aside before the kill; what is left of its journal belongs to
   // it, and read with the salvage it would be applied to the wrong file.
   std::string aside = _path + ".corrupt-" + UtcStamp();
-  for (int n = 2; fs::exists(aside + "-wal", ec) || fs::exists(aside + "-shm", ec); ++n)
+  for (int n = 2;
+       fs::exists(aside + "-wal", ec) || fs::exists(aside + "-shm", ec) || fs::exists(aside + "-journal", ec); ++n)
     aside = _path + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
-  for (const char* suffix : {"-wal", "-shm"}) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     if (ec || !fs::exists(_path + suffix, ec)) continue;
     fs::rename(_path + suffix, aside + suffix, ec);
   }
@@ -455,7 +456,7 @@ std::string PreferencesStore::MoveAside(bool& mainMoved) {
   if (ec) return std::string();
   SalvageStep();
   // The journal files belong to the old file; left in place they would be read with the new one.
-  for (const char* suffix : {"-wal", "-shm"}) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     if (fs::exists(_path + suffix, ec)) fs::rename(_path + suffix, target + suffix, ec);
     if (ec) return std::string();
     SalvageStep();

@@ -98,7 +98,7 @@ class PreferencesStore final : public EngineSystem {
   // beside it: it goes into place. One killed before that left a partial one: it goes.
   // False when the swap cannot be done; the salvage is then loaded read-only.
   bool FinishInterruptedSalvage();
-  // Renames the file, then its -wal and -shm, to "<file>.corrupt-<UTC time>"; the new
+  // Renames the file, then its journals, to "<file>.corrupt-<UTC time>"; the new
   // name, or empty (with `mainMoved` telling whether the file itself went) on failure.
   std::string MoveAside(bool& mainMoved);
   void SalvageStep() const;
