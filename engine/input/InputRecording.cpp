@@ -247,6 +247,8 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
       if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("bad focus line");
       focus.push_back(w[1] == "on");
     } else if (w[0] == "end") {
+      for (bool s : seen)
+        if (!s) return fail("end before the header is complete");
       auto count = w.size() == 3 ? Read<std::uint64_t>(w[2]) : std::nullopt;
       if (!count) return fail("bad end line");
       if (*count != r.frames.size())

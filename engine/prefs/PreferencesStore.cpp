@@ -1,6 +1,8 @@
 #include "engine/prefs/PreferencesStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <chrono>
@@ -93,6 +95,68 @@ std::optional<int> TextToInt(std::string_view text) {
   return std::nullopt;
 }
 
+// Writes `rows` (std::nullopt deletes the key) in one transaction, after deleting every
+// row when `deleteAll`.
+template <typename Rows>
+int CommitRows(sqlite3* db, bool deleteAll, const Rows& rows, std::string& failure) {
+  auto fail = [&](int rc) {
+    failure = sqlite3_errmsg(db);
+    if (rc == SQLITE_OK) {
+      rc = SQLITE_ERROR;
+      failure = "unknown failure";
+    }
+    Exec(db, "ROLLBACK");
+    return rc;
+  };
+  int rc = Exec(db, "BEGIN IMMEDIATE");
+  if (rc != SQLITE_OK) {
+    failure = sqlite3_errmsg(db);
+    return rc;
+  }
+  if (deleteAll && (rc = Exec(db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
+  Statement upsert(db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
+  Statement remove(db, "DELETE FROM prefs WHERE key = ?1");
+  if (!upsert.Ok()) return fail(upsert.PrepareCode());
+  if (!remove.Ok()) return fail(remove.PrepareCode());
+  for (const auto& [key, value] : rows) {
+    sqlite3_stmt* s = value ? upsert.Get() : remove.Get();
+    if ((rc = sqlite3_reset(s)) != SQLITE_OK || (rc = sqlite3_clear_bindings(s)) != SQLITE_OK) return fail(rc);
+    rc = sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+    if (rc == SQLITE_OK && value) {
+      if (const auto* i = std::get_if<std::int64_t>(&*value)) {
+        rc = sqlite3_bind_int64(s, 2, *i);
+      } else if (const auto* d = std::get_if<double>(&*value)) {
+        rc = sqlite3_bind_double(s, 2, *d);
+      } else {
+        const auto& text = std::get<std::string>(*value);
+        rc = sqlite3_bind_text64(s, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
+      }
+    }
+    if (rc != SQLITE_OK) return fail(rc);
+    if ((rc = sqlite3_step(s)) != SQLITE_DONE) return fail(rc);
+  }
+  if ((rc = Exec(db, "COMMIT")) != SQLITE_OK) return fail(rc);
+  return SQLITE_OK;
+}
+
+void SyncPath(const std::string& path, int flags) {
+  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+// Deletes a store file with its journals; true when none is left.
+bool RemoveStoreFiles(const std::string& path) {
+  std::error_code ec;
+  bool gone = true;
+  for (const char* suffix : {"", "-journal", "-wal", "-shm"}) {
+    fs::remove(path + suffix, ec);
+    if (ec) gone = false;
+  }
+  return gone;
+}
+
 PreferencesStore& FallbackStore() {
   static PreferencesStore store{[] {
     Log::Error("PreferencesStore: no engine is running; values live in memory only");
@@ -103,11 +167,13 @@ PreferencesStore& FallbackStore() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::string folder) {
+PreferencesStore::PreferencesStore(std::string folder, std::function<void()> salvageStep)
+    : _salvageStep(std::move(salvageStep)) {
   if (folder.empty()) return;
   std::error_code ec;
   fs::create_directories(folder, ec);
   _path = (fs::path(folder) / FILE_NAME).string();
+  if (!FinishInterruptedSalvage()) return;
 
   int code = SQLITE_OK;
   std::string failure;
@@ -270,18 +336,32 @@ bool PreferencesStore::OpenReadOnly(Values& loaded) {
 
 bool PreferencesStore::ReplaceDamagedFile(const std::string& reason, Values salvaged) {
   Close();
-  std::string target = MoveAside();
+  const std::string temp = _path + SALVAGE_SUFFIX;
+  const std::string folder = fs::path(_path).parent_path().string();
   std::string failure;
+  std::string target;
   bool replaced = false;
-  if (!target.empty() && Open(failure)) {
-    // The salvaged values are committed on their own; what is pending stays pending.
-    auto pending = std::move(_pending);
-    bool deleteAll = std::exchange(_deleteAll, false);
-    _pending.clear();
-    for (const auto& [key, value] : salvaged) _pending.emplace(key, value);
-    replaced = Commit(failure) == SQLITE_OK;
-    _pending = std::move(pending);
-    _deleteAll = deleteAll;
+  // Until the damaged file is moved aside it stays the save, so a kill before that is
+  // salvaged again at the next open; from then on the complete salvage is the save.
+  if (!RemoveStoreFiles(temp)) {
+    failure = "an earlier salvage cannot be removed";
+  } else if (BuildSalvage(temp, salvaged, failure)) {
+    SalvageStep();
+    bool mainMoved = false;
+    target = MoveAside(mainMoved);
+    std::error_code ec;
+    if (!target.empty()) fs::rename(temp, _path, ec);
+    if (target.empty() || ec) {
+      failure = target.empty() ? "it cannot be moved aside" : ec.message();
+      // Left in place only when the damaged file is gone: then the next open finishes the swap.
+      if (!mainMoved) RemoveStoreFiles(temp);
+    } else {
+      SalvageStep();
+      SyncPath(folder, O_RDONLY | O_DIRECTORY);
+      replaced = Open(failure);
+    }
+  } else {
+    RemoveStoreFiles(temp);
   }
   size_t carried = salvaged.size();
   _values = std::move(salvaged);
@@ -294,22 +374,98 @@ bool PreferencesStore::ReplaceDamagedFile(const std::string& reason, Values salv
   _readOnly = true;
   Log::Error(
       "PreferencesStore: {0} is damaged ({1}) and cannot be replaced ({2}); this run keeps its changes in memory",
-      _path, Excerpt(reason), target.empty() ? "it cannot be moved aside" : failure);
+      _path, Excerpt(reason), failure);
   return false;
 }
 
-std::string PreferencesStore::MoveAside() {
+bool PreferencesStore::BuildSalvage(const std::string& temp, const Values& salvaged, std::string& failure) {
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(temp.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // A rollback journal, so the finished salvage is the one file that is renamed into place;
+  // the first open of it there turns WAL on again.
+  const char* setup[] = {
+      "PRAGMA journal_mode=DELETE",
+      "PRAGMA synchronous=FULL",
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value)",
+  };
+  for (const char* sql : setup) {
+    if (rc == SQLITE_OK) rc = Exec(db, sql);
+  }
+  if (rc == SQLITE_OK) {
+    SalvageStep();
+    std::map<std::string, std::optional<Value>, std::less<>> rows(salvaged.begin(), salvaged.end());
+    rc = CommitRows(db, false, rows, failure);
+  } else {
+    failure = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  }
+  if (rc == SQLITE_OK) SalvageStep();
+  if (sqlite3_close(db) != SQLITE_OK && rc == SQLITE_OK) {
+    rc = SQLITE_ERROR;
+    failure = "the salvage cannot be closed";
+  }
+  if (rc != SQLITE_OK) return false;
+  SyncPath(temp, O_RDONLY);
+  return true;
+}
+
+bool PreferencesStore::FinishInterruptedSalvage() {
+  const std::string temp = _path + SALVAGE_SUFFIX;
+  std::error_code ec;
+  if (!fs::exists(temp, ec)) return true;
+  if (fs::exists(_path, ec)) {
+    RemoveStoreFiles(temp);
+    return true;
+  }
+  // The damaged file went aside before the kill; what is left of its journal belongs to
+  // it, and read with the salvage it would be applied to the wrong file.
+  std::string aside = _path + ".corrupt-" + UtcStamp();
+  for (int n = 2;
+       fs::exists(aside + "-wal", ec) || fs::exists(aside + "-shm", ec) || fs::exists(aside + "-journal", ec); ++n)
+    aside = _path + ".corrupt-" + UtcStamp() + "-" + std::to_string(n);
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
+    if (ec || !fs::exists(_path + suffix, ec)) continue;
+    fs::rename(_path + suffix, aside + suffix, ec);
+  }
+  if (!ec) fs::rename(temp, _path, ec);
+  if (!ec) {
+    SyncPath(fs::path(_path).parent_path().string(), O_RDONLY | O_DIRECTORY);
+    Log::Info("PreferencesStore: put the salvage of a damaged {0} into place", _path);
+    return true;
+  }
+  // A fresh store here would make the next open throw the salvage away: play on it
+  // read-only until the folder takes the swap.
+  Values loaded;
+  int code = SQLITE_OK;
+  std::string failure;
+  if (OpenAndLoad(temp, SQLITE_OPEN_READONLY, loaded, code, failure)) _values = std::move(loaded);
+  Close();
+  _readOnly = true;
+  Log::Error("PreferencesStore: cannot put the salvage {0} into place ({1}); this run keeps its changes in memory",
+             temp, ec.message());
+  return false;
+}
+
+std::string PreferencesStore::MoveAside(bool& mainMoved) {
   std::string stamp = UtcStamp();
   std::string target = _path + ".corrupt-" + stamp;
   std::error_code ec;
   for (int n = 2; fs::exists(target, ec); ++n) target = _path + ".corrupt-" + stamp + "-" + std::to_string(n);
+  // The file first: while it is in place its journal must stay with it.
   fs::rename(_path, target, ec);
+  mainMoved = !ec;
   if (ec) return std::string();
+  SalvageStep();
   // The journal files belong to the old file; left in place they would be read with the new one.
-  for (const char* suffix : {"-wal", "-shm"}) {
+  for (const char* suffix : {"-wal", "-shm", "-journal"}) {
     if (fs::exists(_path + suffix, ec)) fs::rename(_path + suffix, target + suffix, ec);
+    if (ec) return std::string();
+    SalvageStep();
   }
   return target;
+}
+
+void PreferencesStore::SalvageStep() const {
+  if (_salvageStep) _salvageStep();
 }
 
 void PreferencesStore::Close() {
@@ -416,46 +572,7 @@ void PreferencesStore::DeleteAll() {
   _deleteAll = true;
 }
 
-int PreferencesStore::Commit(std::string& failure) {
-  auto fail = [&](int rc) {
-    failure = sqlite3_errmsg(_db);
-    if (rc == SQLITE_OK) {
-      rc = SQLITE_ERROR;
-      failure = "unknown failure";
-    }
-    Exec(_db, "ROLLBACK");
-    return rc;
-  };
-  int rc = Exec(_db, "BEGIN IMMEDIATE");
-  if (rc != SQLITE_OK) {
-    failure = sqlite3_errmsg(_db);
-    return rc;
-  }
-  if (_deleteAll && (rc = Exec(_db, "DELETE FROM prefs")) != SQLITE_OK) return fail(rc);
-  Statement upsert(_db, "INSERT OR REPLACE INTO prefs (key, value) VALUES (?1, ?2)");
-  Statement remove(_db, "DELETE FROM prefs WHERE key = ?1");
-  if (!upsert.Ok()) return fail(upsert.PrepareCode());
-  if (!remove.Ok()) return fail(remove.PrepareCode());
-  for (const auto& [key, value] : _pending) {
-    sqlite3_stmt* s = value ? upsert.Get() : remove.Get();
-    if ((rc = sqlite3_reset(s)) != SQLITE_OK || (rc = sqlite3_clear_bindings(s)) != SQLITE_OK) return fail(rc);
-    rc = sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-    if (rc == SQLITE_OK && value) {
-      if (const auto* i = std::get_if<std::int64_t>(&*value)) {
-        rc = sqlite3_bind_int64(s, 2, *i);
-      } else if (const auto* d = std::get_if<double>(&*value)) {
-        rc = sqlite3_bind_double(s, 2, *d);
-      } else {
-        const auto& text = std::get<std::string>(*value);
-        rc = sqlite3_bind_text64(s, 2, text.data(), text.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
-      }
-    }
-    if (rc != SQLITE_OK) return fail(rc);
-    if ((rc = sqlite3_step(s)) != SQLITE_DONE) return fail(rc);
-  }
-  if ((rc = Exec(_db, "COMMIT")) != SQLITE_OK) return fail(rc);
-  return SQLITE_OK;
-}
+int PreferencesStore::Commit(std::string& failure) { return CommitRows(_db, _deleteAll, _pending, failure); }
 
 bool PreferencesStore::Flush() {
   if (!HasPendingChanges()) return true;

@@ -23,13 +23,19 @@ class PreferencesStore final : public EngineSystem {
  public:
   static constexpr const char* FILE_NAME = "prefs.sqlite";
 
+  static constexpr const char* SALVAGE_SUFFIX = ".salvage";
+
   // Opens (or creates) the store in `folder`. A file that is damaged (it fails SQLite's
-  // quick check) or is no store at all is moved aside with its -wal and -shm as
-  // "<file>.corrupt-<UTC time>", whatever could still be read is carried into a fresh
-  // store, and one error line says so. A save that can be read but not written (read-only
-  // folder or file, full disk) is loaded read-only: the run keeps its changes in memory
-  // and never writes over it. An empty folder gives a store that lives only in memory.
-  explicit PreferencesStore(std::string folder);
+  // quick check) or is no store at all is salvaged: whatever could still be read is
+  // written into "<file>.salvage" beside it, the damaged file is moved aside with its -wal
+  // and -shm as "<file>.corrupt-<UTC time>", the salvage takes its place, and one error
+  // line says so. A kill at any moment leaves the damaged file (salvaged again at the
+  // next open) or the whole salvage (moved into place at the next open). A save that can
+  // be read but not written (read-only folder or file, full disk) is loaded read-only: the
+  // run keeps its changes in memory and never writes over it. An empty folder gives a
+  // store that lives only in memory. `salvageStep`, when set, is called between the steps
+  // of a salvage, so a test can stop it there as a kill would.
+  explicit PreferencesStore(std::string folder, std::function<void()> salvageStep = {});
   ~PreferencesStore() override;
 
   // The store of the running engine.
@@ -84,9 +90,18 @@ class PreferencesStore final : public EngineSystem {
   // readable row into `loaded` and, when writable, runs the quick check.
   bool OpenAndLoad(const std::string& name, int flags, Values& loaded, int& failureCode, std::string& failure);
   bool OpenReadOnly(Values& loaded);
-  // Sets the file aside and starts a fresh one holding `salvaged`; false when that failed.
+  // Builds a store holding `salvaged` beside the damaged file and swaps it in; false when
+  // that failed.
   bool ReplaceDamagedFile(const std::string& reason, Values salvaged);
-  std::string MoveAside();
+  bool BuildSalvage(const std::string& temp, const Values& salvaged, std::string& failure);
+  // A salvage killed after it moved the damaged file aside left its complete store
+  // beside it: it goes into place. One killed before that left a partial one: it goes.
+  // False when the swap cannot be done; the salvage is then loaded read-only.
+  bool FinishInterruptedSalvage();
+  // Renames the file, then its journals, to "<file>.corrupt-<UTC time>"; the new
+  // name, or empty (with `mainMoved` telling whether the file itself went) on failure.
+  std::string MoveAside(bool& mainMoved);
+  void SalvageStep() const;
   void Close();
   const Value* Find(std::string_view key) const;
   int Commit(std::string& failure);
@@ -109,6 +124,7 @@ class PreferencesStore final : public EngineSystem {
   sqlite3* _db = nullptr;
   int _busyTimeoutMs = DEFAULT_BUSY_TIMEOUT_MS;
   std::function<void(bool)> _commitObserver;
+  std::function<void()> _salvageStep;
 };
 
 }  // namespace ow

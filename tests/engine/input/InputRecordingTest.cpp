@@ -83,6 +83,7 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
       {h + "frame x 0\n", "line 8: bad frame line"},
       {h + "move 1 2\n", "line 8: input before the first frame"},
       {"orewheel-recording 1\nseed 7\nfocus off\n", "line 3: focus before the header is complete"},
+      {"orewheel-recording 1\nseed 7\nend quit 0\n", "line 3: end before the header is complete"},
       {h + "frame 0.01 0\nfocus sideways\n", "line 9: bad focus line"},
       {h + "frame 0.01 0\nbutton-down 3\n", "line 9: bad button-down line"},
       {h + "frame 0.01 0\nbutton-down 0 5\n", "line 9: bad button-down line"},

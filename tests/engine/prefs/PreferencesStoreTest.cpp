@@ -298,6 +298,81 @@ TEST_F(PreferencesStoreTest, ADamagedIndexIsReplacedAndWhatWasReadCarriedOver) {
   EXPECT_TRUE(store->Flush());
 }
 
+// A store of 40 values with a damaged index, whose latest values sit in its -wal: a
+// salvage that read the file without its journal would carry older values.
+void MakeDamagedStoreWithWal(const std::string& folder) {
+  {
+    PreferencesStore store(folder);
+    for (int i = 0; i < 40; ++i) store.SetInt("key" + std::to_string(i), i);
+    ASSERT_TRUE(store.Flush());
+  }
+  const std::string path = folder + "/" + PreferencesStore::FILE_NAME;
+  DamagePage(path, "SELECT rootpage FROM sqlite_master WHERE type = 'index'");
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // By row id, so the damaged index of keys is never read.
+  ASSERT_EQ(sqlite3_exec(db, "UPDATE prefs SET value = value + 1000 WHERE rowid > 0", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  ASSERT_TRUE(fs::exists(path + "-wal"));
+}
+
+// In a child process: opens the store and ends at once, as a kill would, when the salvage
+// reaches its step `killAt` (exit 9), or after the open (exit 0).
+int OpenAndDieAtStep(const std::string& folder, int killAt) {
+  test::LogCapture logs;
+  int step = 0;
+  PreferencesStore store(folder, [&] {
+    if (step++ == killAt) std::_Exit(9);
+  });
+  std::_Exit(0);
+}
+
+// The game is killed at each step of a salvage, and the next start killed again at each
+// of its own: whatever the moment, the start after that holds every value the damaged
+// file held, in a store that takes saves.
+TEST_F(PreferencesStoreTest, AKillAtAnyStepOfASalvageKeepsEveryValue) {
+  auto killedAt = [&](int step) {
+    std::fflush(nullptr);
+    pid_t child = fork();
+    if (child == 0) OpenAndDieAtStep(Folder(), step);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status));
+    return WIFEXITED(status) && WEXITSTATUS(status) == 9;
+  };
+  auto expectEveryValue = [&] {
+    auto store = OpenStore();
+    EXPECT_FALSE(store->IsReadOnly());
+    for (int i = 0; i < 40; ++i) ASSERT_EQ(store->GetInt("key" + std::to_string(i), -1), 1000 + i) << "key" << i;
+    store->SetInt("coins", 5);
+    EXPECT_TRUE(store->Flush());
+    store.reset();
+    EXPECT_FALSE(fs::exists(StorePath() + PreferencesStore::SALVAGE_SUFFIX));
+    _logs.Clear();
+    EXPECT_EQ(OpenStore()->GetInt("coins"), 5);
+    EXPECT_EQ(_logs.Errors().size(), 0u) << "a store that holds together";
+  };
+  int steps = 0;
+  for (;; ++steps) {
+    SCOPED_TRACE("killed at step " + std::to_string(steps));
+    fs::remove_all(Folder());
+    MakeDamagedStoreWithWal(Folder());
+    if (!killedAt(steps)) break;
+    expectEveryValue();
+    for (int again = 0;; ++again) {
+      SCOPED_TRACE("then at step " + std::to_string(again));
+      fs::remove_all(Folder());
+      MakeDamagedStoreWithWal(Folder());
+      ASSERT_TRUE(killedAt(steps));
+      if (!killedAt(again)) break;
+      expectEveryValue();
+    }
+  }
+  EXPECT_GE(steps, 5) << "a salvage has steps to be killed at";
+}
+
 // The store's file, its folder or its disk refuses writes while the save still reads.
 // The save is loaded, the run plays on in memory, and the file is never written.
 TEST_F(PreferencesStoreTest, ASaveThatCannotBeWrittenIsLoadedReadOnly) {
