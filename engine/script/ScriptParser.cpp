@@ -150,8 +150,13 @@ class LineReader {
       if (std::string e = Expression(next); !e.empty()) return e;
       return next == _w.size() ? "" : "print takes one name; extra " + _w[next].raw;
     }
-    if (name == "tap" || name == "press")
-      return Command(name == "tap" ? K::Tap : K::Press, 2, 2, [&] { return Point(1); });
+    if (name == "tap")
+      return Command(K::Tap, 2, 3, [&] {
+        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
+        if (std::string e = Point(1); !e.empty()) return e;
+        return _w.size() == 4 ? Count(3, 0, "frames from down to up") : std::string();
+      });
+    if (name == "press") return Command(K::Press, 2, 2, [&] { return Point(1); });
     if (name == "move")
       return Command(K::Move, 2, 3, [&] {
         _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
@@ -161,9 +166,11 @@ class LineReader {
     if (name == "release") return Command(K::Release, 0, 0, [] { return std::string(); });
     if (name == "quit") return Command(K::Quit, 0, 0, [] { return std::string(); });
     if (name == "click")
-      return Command(K::Click, 1, 1, [&] {
+      return Command(K::Click, 1, 2, [&] {
+        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
         _c.text = _w[1].text;
-        return _c.text.empty() ? std::string("click needs a button name") : std::string();
+        if (_c.text.empty()) return std::string("click needs a button name");
+        return _w.size() == 3 ? Count(2, 0, "frames from down to up") : std::string();
       });
     if (name == "tap-world") return Command(K::TapWorld, 3, 3, [&] { return World(1, _c.world); });
     if (name == "drag-world")

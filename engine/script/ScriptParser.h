@@ -24,6 +24,7 @@ struct Script {
 class ScriptParser {
  public:
   static constexpr int DEFAULT_MOVE_FRAMES = 10;
+  static constexpr int DEFAULT_TAP_FRAMES = 1;  // tap, click: up on the frame after down
   static constexpr float DEFAULT_TIMEOUT_SECONDS = 60.0f;
 
   // False when a line is bad; `errors` gets one "FILE:LINE: message" per bad line.
