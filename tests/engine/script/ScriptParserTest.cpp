@@ -173,6 +173,29 @@ TEST(ScriptParserTest, NamesEveryBadLineWithFileAndLine) {
   EXPECT_EQ(errors[1].rfind("dir/s.script:4: tap takes", 0), 0u);
 }
 
+TEST(ScriptParserTest, ManyBadLinesPrintTwentyAndACountAndLongWordsAreCut) {
+  Script script;
+  std::vector<std::string> errors;
+  std::string text;
+  for (int i = 0; i < 30000; ++i) text += "foo\n";
+  const std::string huge(1 << 20, 'x');
+  text = "wait " + huge + "\nexpect " + huge + " == 1\n" + text;
+  EXPECT_FALSE(ScriptParser::Parse(text, "s.script", script, errors));
+  ASSERT_EQ(errors.size(), ScriptParser::MAX_PROBLEM_LINES + 1);
+  EXPECT_EQ(errors[0].find("s.script:1: wait needs a frame count of 0 or more, not xxxx"), 0u) << errors[0];
+  EXPECT_EQ(errors[1].find("s.script:2: unknown name: xxxx"), 0u) << errors[1];
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_LT(errors[i].size(), 160u);
+    EXPECT_NE(errors[i].find("…"), std::string::npos) << errors[i];
+  }
+  EXPECT_EQ(errors[19], "s.script:20: unknown command: foo");
+  EXPECT_EQ(errors[20], "s.script: … and 29,982 more problems in s.script");
+  // A short word is shown whole.
+  errors.clear();
+  EXPECT_FALSE(ScriptParser::Parse("key " + std::string(60, 'k') + " down\n", "s.script", script, errors));
+  EXPECT_EQ(errors, std::vector<std::string>{"s.script:1: unknown key: " + std::string(60, 'k')});
+}
+
 TEST(ScriptNamesTest, RegisteredNamesResolveAndRead) {
   ScriptNames::Register("level.test_number", [](const ScriptContext&, std::string_view) {
     return ScriptValue{true, "7"};
