@@ -38,9 +38,6 @@ class PickaxesDB {
   // or an empty record (all zeros) when there is none.
   PickaxeData Get(int id) const;
   int GetMaxId() const { return _maxId; }
-  // An id above the largest becomes the largest; others stay as they are. Every id the
-  // game creates goes through this, so the board never holds a tier the catalogue lacks.
-  int ClampId(int id) const { return _maxId > 0 && id > _maxId ? _maxId : id; }
 
  private:
   std::unordered_map<int, PickaxeData> _cache;

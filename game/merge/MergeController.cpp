@@ -87,8 +87,6 @@ void MergeController::LoadBoard() {
     _numbersT[static_cast<size_t>(i)] = nullptr;
     if (!grid[static_cast<size_t>(i)]) continue;
     int v = EntryAt(i);
-    // A save from before ids were kept inside the catalogue may hold larger ones.
-    if (v > 0) v = Entry(i) = pickaxesDB->ClampId(v);
     if (v > 0 && weaponsPool) {
       GameObject* obj = Spawn(*weaponsPool, i);
       ShowPickaxe(*obj, v);
@@ -380,7 +378,6 @@ int MergeController::RandomFreeCell() {
 }
 
 void MergeController::AddWeapon(int value, int cellIndex) {
-  value = pickaxesDB->ClampId(value);
   int c = cellIndex < 0 ? RandomFreeCell() : cellIndex;
   // Callers check CanAddNumber first; a full board keeps what it has.
   if (c < 0 || c >= PLACE_COUNT || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;

@@ -250,11 +250,6 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
 
-  // Past the catalogue's top, the coins that come with the pickaxe shown.
-  RectTransform* bonus = UIKit::Rect("Bonus", p, {0.5f, 0.5f}, {150, 110}, {220, 60});
-  picker->bonusLabel = UIKit::Label("PickerBonus", bonus->GetTransform(), "", 44, UIKit::CREAM);
-  picker->bonusLabel->GetGameObject().SetActive(false);
-
   RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 62}, {580, 56});
   UIKit::Label("Label", hint->GetTransform(), "picker_hint", 32, UIKit::CREAM);
 

@@ -1,15 +1,9 @@
 #include "game/progression/RewardMultiplierMinigame.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
-#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/TimerBehaviour.h"
@@ -40,16 +34,10 @@ void RewardMultiplierMinigame::BuildRewards() {
   PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
   DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
   PickaxesDB& catalogue = pickaxesBD ? *pickaxesBD : DataAssets::Get<PickaxesDB>();
-  const int base = catalogue.ClampId(balance.GetWeaponId(profile.CurrentWin));
-  const std::int64_t price = std::max(0, balance.GetWeaponPrice(profile.CurrentWin));
+  const int base = balance.GetWeaponId(profile.CurrentWin);
   for (int i = 0; i < 3; ++i) {
-    const int id = catalogue.ClampId(base + i);
-    _rewards[static_cast<size_t>(i)] = id;
-    // Worth 2^i of the level's pickaxe; the top pickaxe given is worth 2^(id - base).
-    const std::int64_t missing = (std::int64_t{1} << i) - (std::int64_t{1} << std::max(0, id - base));
-    _bonusCoins[static_cast<size_t>(i)] =
-        static_cast<int>(std::min<std::int64_t>(missing * price, std::numeric_limits<int>::max()));
-    PickaxeData record = catalogue.Get(id);
+    _rewards[static_cast<size_t>(i)] = base + i;
+    PickaxeData record = catalogue.Get(base + i);
     _iconIds[static_cast<size_t>(i)] = record.id;
     _icons[static_cast<size_t>(i)] =
         RenderRegistry::Cached("pickaxe-icon " + std::to_string(record.id) + " " + std::to_string(ICON_SIZE),
@@ -65,7 +53,6 @@ void RewardMultiplierMinigame::BuildRewards() {
 void RewardMultiplierMinigame::OnEnable() {
   _isBusy = false;
   _prevRewardIndex = -1;
-  ShowBonus(-1);
   if (GameObject* moving = pointer.Get()) {
     Transform& p = moving->GetTransform();
     p.SetLocalPosition({-POINTER_RANGE, p.LocalPosition().y, 0});
@@ -93,15 +80,6 @@ void RewardMultiplierMinigame::UpdateRewardButton() {
   if (index == _prevRewardIndex) return;
   _prevRewardIndex = index;
   if (Image* icon = weaponIcon.Get()) icon->sprite = _icons[static_cast<size_t>(index)];
-  ShowBonus(index);
-}
-
-void RewardMultiplierMinigame::ShowBonus(int index) {
-  Text* label = bonusLabel.Get();
-  if (!label) return;
-  const int coins = index >= 0 ? _bonusCoins[static_cast<size_t>(index)] : 0;
-  label->GetGameObject().SetActive(coins > 0);
-  if (coins > 0) label->SetText(Format(BONUS_FORMAT, coins));
 }
 
 void RewardMultiplierMinigame::Update(float /*dt*/) { UpdateRewardButton(); }
@@ -133,11 +111,6 @@ void RewardMultiplierMinigame::OnNextButtonClick() {
 
 void RewardMultiplierMinigame::ClaimReward() {
   const int index = _prevRewardIndex >= 0 ? _prevRewardIndex : GetCurrentRewardIndex();
-  if (const int coins = _bonusCoins[static_cast<size_t>(index)]; coins > 0) {
-    PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
-    profile.AddCoins(coins, true);
-    profile.AddTotalCoinsGainedEvents();
-  }
   if (claimRewardEvent) {
     claimRewardEvent->IntParameter = _rewards[static_cast<size_t>(index)];
     claimRewardEvent->Invoke();

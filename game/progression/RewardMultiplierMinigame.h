@@ -13,7 +13,6 @@
 
 namespace ow {
 class Image;
-class Text;
 class Texture;
 class Transform;
 }  // namespace ow
@@ -29,10 +28,7 @@ class TimerBehaviour;
 // The gift box picker: a pointer sweeps to and fro over five sectors, and where the
 // player stops it decides which pickaxe the box holds: the level's own at the ends, one
 // better in the middle sectors, two better at the centre. The choice goes out as the
-// integer parameter of claimRewardEvent, and the picker closes. Ids stop at the
-// catalogue's largest: a better sector whose pickaxe would lie past it pays the top
-// pickaxe and coins for the tiers it cannot give (a tier is worth two of the one below,
-// counted at the level's pickaxe price).
+// integer parameter of claimRewardEvent, and the picker closes.
 class RewardMultiplierMinigame final : public Component {
  public:
   static constexpr float POINTER_RANGE = 235;  // the pointer sweeps from -235 to 235
@@ -42,7 +38,6 @@ class RewardMultiplierMinigame final : public Component {
   static constexpr float ICON_PUNCH = 0.5f;
   static constexpr float ICON_PUNCH_TIME = 0.5f;
   static constexpr int ICON_SIZE = 192;
-  static constexpr const char* BONUS_FORMAT = "+{0}<sprite name=\"coin_o\">";
 
   PlayerData* playerData = nullptr;          // null: the shared profile
   DiggerGameBalance* gameBalance = nullptr;  // null: the shared balance
@@ -55,7 +50,6 @@ class RewardMultiplierMinigame final : public Component {
   Ref<TimerBehaviour> timer;  // null: one is added to this object at the first need
   Ref<GameObject> goodFx;
   Ref<GameObject> perfectFx;
-  Ref<Text> bonusLabel;  // "+N coins" of the sector under the pointer; hidden when it pays none
   // Optional small pictures of what the sectors pay, shown along the sector bar.
   struct SectorIcon {
     int index = 0;
@@ -74,8 +68,6 @@ class RewardMultiplierMinigame final : public Component {
   void UpdateRewardButton();
   // Pickaxe id per sector index, built on the first enable.
   const std::array<int, 3>& Rewards() const { return _rewards; }
-  // Coins per sector index paid with its pickaxe (0 unless the catalogue's top is reached).
-  const std::array<int, 3>& BonusCoins() const { return _bonusCoins; }
   int PreviousRewardIndex() const { return _prevRewardIndex; }
   // The catalogue id each sector's icon was drawn from (ids past the catalogue draw its
   // largest pickaxe).
@@ -87,14 +79,12 @@ class RewardMultiplierMinigame final : public Component {
 
  private:
   void BuildRewards();
-  void ShowBonus(int index);
   TimerBehaviour& Timer();
 
   int _prevRewardIndex = -1;
   bool _isBusy = false;
   bool _rewardsBuilt = false;
   std::array<int, 3> _rewards{};
-  std::array<int, 3> _bonusCoins{};
   std::array<int, 3> _iconIds{};
   std::array<std::shared_ptr<Texture>, 3> _icons{};
   Tween _pointerTween;

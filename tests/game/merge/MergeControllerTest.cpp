@@ -349,23 +349,6 @@ TEST_F(MergeControllerTest, StartNeedsAPickaxeOnTheWheel) {
   EXPECT_TRUE(mc->CanStartGame());
 }
 
-// Ids past the catalogue's top, from a purchase, a gift box or an old save, become the top.
-TEST_F(MergeControllerTest, IdsPastTheCatalogueAreStoredAsItsTop) {
-  Set({MAX_ID + 2, -1}, {MAX_ID + 1});
-  profile().CurrentWin = 3;
-  Open();
-  EXPECT_EQ(owned()[0], MAX_ID);
-  EXPECT_EQ(owned()[9], MAX_ID);
-  mc->AddWeapon(MAX_ID + 1, 4);
-  EXPECT_EQ(owned()[4], MAX_ID);
-  Tap(1);
-  ScriptableEvent& open = ScriptableEvents::Get(MergeEvents::GIFT_BOX_OPEN);
-  open.IntParameter = MAX_ID + 2;
-  open.Invoke();
-  EXPECT_EQ(owned()[1], MAX_ID);
-  ExpectInvariant();
-}
-
 // Press and release arriving in one frame, as a quick tap does at 30 frames per second.
 TEST_F(MergeControllerTest, ATapInsideOneFrameLeavesNothingRaised) {
   struct Case {

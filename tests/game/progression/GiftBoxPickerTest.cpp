@@ -2,10 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/PickaxesDB.h"
@@ -126,45 +124,22 @@ TEST_F(GiftBoxPickerTest, EachOpeningSweepsFromTheLeftEndAndShowsTheSectorsPicka
   EXPECT_EQ(picker->PreviousRewardIndex(), -1);
 }
 
-// Near the catalogue's top the better sectors give its largest pickaxe and coins for the
-// tiers they cannot give: a tier is worth two of the one below, at the level's price.
-TEST_F(GiftBoxPickerTest, PastTheCatalogueTheTopPickaxeComesWithCoins) {
-  const struct {
-    int tiers;
-    std::array<int, 3> ids;
-    std::array<int, 3> pricesOfCoins;
-  } cases[] = {{1, {1, 1, 1}, {0, 1, 3}}, {2, {1, 2, 2}, {0, 0, 2}}, {3, {1, 2, 3}, {0, 0, 0}}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.tiers);
-    PickaxesDB catalogue;
-    for (int id = 1; id <= c.tiers; ++id) catalogue.data.push_back(PickaxeData{id, 10, 1, 0, "tier", Color::White()});
-    catalogue.RebuildDB();
-    PlayerData& profile = LoadProfile(1, 10);
-    ASSERT_EQ(LevelPickaxe(1), 1);
-    const int price = DataAssets::Get<DiggerGameBalance>().GetWeaponPrice(1);
-    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
-    picker->pickaxesBD = &catalogue;
-    picker->GetGameObject().SetActive(true);
-    Step();
-    EXPECT_EQ(picker->Rewards(), c.ids);
-    EXPECT_EQ(picker->IconIds(), c.ids);
-    const std::array<int, 3> coins{c.pricesOfCoins[0] * price, c.pricesOfCoins[1] * price, c.pricesOfCoins[2] * price};
-    EXPECT_EQ(picker->BonusCoins(), coins);
-    listener.ids.clear();
-    const int before = profile.Coins;
-    StopAt(0);
-    Text* bonus = picker->bonusLabel.Get();
-    ASSERT_NE(bonus, nullptr);
-    EXPECT_EQ(bonus->GetGameObject().ActiveSelf(), coins[2] > 0);
-    if (coins[2] > 0) {
-      EXPECT_EQ(bonus->GetText(), "+" + std::to_string(coins[2]) + "<sprite name=\"coin_o\">");
-    }
-    StepSeconds(0.6f);
-    EXPECT_EQ(listener.ids, std::vector<int>{c.ids[2]});
-    EXPECT_EQ(profile.Coins, before + coins[2]);
-    DestroyImmediate(&picker->GetGameObject());
-    picker = nullptr;
-  }
+TEST_F(GiftBoxPickerTest, PickaxesPastTheCatalogueShowItsLargestOne) {
+  // A catalogue of one tier: the level's pickaxe is already its largest.
+  PickaxesDB small;
+  small.data = {PickaxeData{1, 10, 1, 0, "wood", Color::White()}};
+  small.RebuildDB();
+  LoadProfile(1, 0);
+  picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+  picker->pickaxesBD = &small;
+  picker->GetGameObject().SetActive(true);
+  Step();
+  const int base = LevelPickaxe(1);
+  EXPECT_EQ(picker->Rewards(), (std::array<int, 3>{base, base + 1, base + 2}));
+  EXPECT_EQ(picker->IconIds(), (std::array<int, 3>{1, 1, 1}));
+  StopAt(0);
+  StepSeconds(0.6f);
+  EXPECT_EQ(listener.ids, std::vector<int>{base + 2}) << "the claim keeps the id; the board decides what it holds";
 }
 
 }  // namespace
