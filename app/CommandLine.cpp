@@ -45,9 +45,11 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
       name = name.substr(0, eq);
     }
     auto flag = [&]() { return !inlineValue.has_value(); };
+    // The next argument is the value unless it is an option itself: `--frames --data-dir x`
+    // lacks the frame count. A value that starts with "--" is given as --option=VALUE.
     auto value = [&]() -> std::optional<std::string> {
       if (inlineValue) return inlineValue;
-      if (i + 1 < args.size()) return args[++i];
+      if (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0) return args[++i];
       return std::nullopt;
     };
 

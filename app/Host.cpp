@@ -507,6 +507,9 @@ void Host::RunHeadless(Engine& engine, RenderSystem& render) {
     if (QuitSignals::Requested()) break;
     if (!ScriptWantsFrame()) break;
     float dt = HEADLESS_FRAME;
+    // A script plays frames as long as the game's own frame rate makes them (1/30 s with
+    // the battery saver), so what lands in one frame is what would on a device.
+    if (_runner && Time::TargetFrameRate() > 0) dt = 1.0f / static_cast<float>(Time::TargetFrameRate());
     if (paced) {
       int fps = Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : HEADLESS_RATE;
       Clock::duration period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / fps));

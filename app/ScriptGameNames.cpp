@@ -127,6 +127,12 @@ void ScriptGameNames::Register() {
         return ScriptValue{true, std::to_string(owned[static_cast<size_t>(*i)])};
       },
       [](std::string_view index) { return PlaceIndex(index).has_value(); });
+  // board.held: the place of the pickaxe a finger has raised, -1 when none is raised.
+  ScriptNames::Register("board.held", [](const ScriptContext&, std::string_view) {
+    game::MergeController* board = Board();
+    if (!board) return ScriptValue::Fail("no merge board in this scene");
+    return ScriptValue{true, std::to_string(board->SourceCell())};
+  });
   // drag-slot drags between the open board's places.
   ScriptPlaces::Register([](int index) -> std::optional<Vector3> {
     game::MergeController* board = Board();

@@ -42,7 +42,8 @@ struct ScriptCommand {
   };
   Kind kind = Kind::Quit;
   int line = 0;
-  int count = 0;          // wait: frames; move, drag-world, drag-slot: frames of the drag
+  int count = 0;          // wait: frames; move, drag-world, drag-slot: frames of the drag;
+                          // tap, click: frames from down to up (0: both in one frame)
   int from = 0, to = 0;   // drag-slot: place indices
   float seconds = 0;      // wait-seconds; wait-until: the timeout
   Vector2 point;          // tap, press, move: reference points (720 x 1280, origin top left)

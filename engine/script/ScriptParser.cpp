@@ -5,14 +5,16 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/Format.h"
 #include "engine/script/ScriptNames.h"
 
 namespace ow {
 namespace {
 
 struct Word {
-  std::string text;  // quotes and escapes removed
-  std::string raw;   // as written
+  std::string text;   // quotes and escapes removed
+  std::string raw;    // as written
+  std::string shown;  // as written, cut short for a problem line
 };
 
 struct OpName {
@@ -87,6 +89,7 @@ bool Split(std::string_view line, std::vector<Word>& words, std::string& error) 
       }
     }
     word.raw = std::string(line.substr(start, i - start));
+    word.shown = Excerpt(word.raw, ScriptParser::MAX_SHOWN_WORD);
     words.push_back(std::move(word));
   }
   return true;
@@ -120,7 +123,7 @@ class LineReader {
     if (name == "wait-seconds")
       return Command(K::WaitSeconds, 1, 1, [&] {
         auto s = Float(_w[1]);
-        if (!s || *s < 0) return "wait-seconds needs seconds of 0 or more, not " + _w[1].raw;
+        if (!s || *s < 0) return "wait-seconds needs seconds of 0 or more, not " + _w[1].shown;
         _c.seconds = *s;
         return std::string();
       });
@@ -131,27 +134,32 @@ class LineReader {
       if (std::string e = Check(next); !e.empty()) return e;
       if (next < _w.size()) {
         auto t = Float(_w[next]);
-        if (!t || *t <= 0) return "wait-until needs a timeout in seconds above 0, not " + _w[next].raw;
+        if (!t || *t <= 0) return "wait-until needs a timeout in seconds above 0, not " + _w[next].shown;
         _c.seconds = *t;
         ++next;
       }
-      return next == _w.size() ? "" : "wait-until takes EXPR OP VALUE [TIMEOUT_S]; extra " + _w[next].raw;
+      return next == _w.size() ? "" : "wait-until takes EXPR OP VALUE [TIMEOUT_S]; extra " + _w[next].shown;
     }
     if (name == "expect") {
       _c.kind = K::Expect;
       size_t next = 1;
       if (std::string e = Check(next); !e.empty()) return e;
-      return next == _w.size() ? "" : "expect takes EXPR OP VALUE; extra " + _w[next].raw;
+      return next == _w.size() ? "" : "expect takes EXPR OP VALUE; extra " + _w[next].shown;
     }
     if (name == "print") {
       _c.kind = K::Print;
       if (_w.size() < 2) return "print needs a name to read";
       size_t next = 1;
       if (std::string e = Expression(next); !e.empty()) return e;
-      return next == _w.size() ? "" : "print takes one name; extra " + _w[next].raw;
+      return next == _w.size() ? "" : "print takes one name; extra " + _w[next].shown;
     }
-    if (name == "tap" || name == "press")
-      return Command(name == "tap" ? K::Tap : K::Press, 2, 2, [&] { return Point(1); });
+    if (name == "tap")
+      return Command(K::Tap, 2, 3, [&] {
+        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
+        if (std::string e = Point(1); !e.empty()) return e;
+        return _w.size() == 4 ? Count(3, 0, "frames from down to up") : std::string();
+      });
+    if (name == "press") return Command(K::Press, 2, 2, [&] { return Point(1); });
     if (name == "move")
       return Command(K::Move, 2, 3, [&] {
         _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
@@ -161,9 +169,11 @@ class LineReader {
     if (name == "release") return Command(K::Release, 0, 0, [] { return std::string(); });
     if (name == "quit") return Command(K::Quit, 0, 0, [] { return std::string(); });
     if (name == "click")
-      return Command(K::Click, 1, 1, [&] {
+      return Command(K::Click, 1, 2, [&] {
+        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
         _c.text = _w[1].text;
-        return _c.text.empty() ? std::string("click needs a button name") : std::string();
+        if (_c.text.empty()) return std::string("click needs a button name");
+        return _w.size() == 3 ? Count(2, 0, "frames from down to up") : std::string();
       });
     if (name == "tap-world") return Command(K::TapWorld, 3, 3, [&] { return World(1, _c.world); });
     if (name == "drag-world")
@@ -179,7 +189,7 @@ class LineReader {
         auto from = Int(_w[1]);
         auto to = Int(_w[2]);
         if (!from || !to || *from < 0 || *to < 0)
-          return "drag-slot needs two place indices of 0 or more, not " + _w[1].raw + " " + _w[2].raw;
+          return "drag-slot needs two place indices of 0 or more, not " + _w[1].shown + " " + _w[2].shown;
         _c.from = *from;
         _c.to = *to;
         return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
@@ -187,15 +197,15 @@ class LineReader {
     if (name == "key")
       return Command(K::Key, 2, 2, [&] {
         auto key = ScriptParser::KeyNamed(_w[1].text);
-        if (!key) return "unknown key: " + _w[1].raw;
+        if (!key) return "unknown key: " + _w[1].shown;
         _c.key = *key;
-        if (_w[2].text != "down" && _w[2].text != "up") return "key needs down or up, not " + _w[2].raw;
+        if (_w[2].text != "down" && _w[2].text != "up") return "key needs down or up, not " + _w[2].shown;
         _c.on = _w[2].text == "down";
         return std::string();
       });
     if (name == "focus")
       return Command(K::Focus, 1, 1, [&] {
-        if (_w[1].text != "on" && _w[1].text != "off") return "focus needs on or off, not " + _w[1].raw;
+        if (_w[1].text != "on" && _w[1].text != "off") return "focus needs on or off, not " + _w[1].shown;
         _c.on = _w[1].text == "on";
         return std::string();
       });
@@ -210,7 +220,7 @@ class LineReader {
       for (size_t i = 1; i < _w.size(); ++i) _c.text += (i > 1 ? " " : "") + _w[i].text;
       return "";
     }
-    return "unknown command: " + _w[0].raw;
+    return "unknown command: " + _w[0].shown;
   }
 
  private:
@@ -229,7 +239,7 @@ class LineReader {
   std::string Count(size_t at, int least, const char* what) {
     auto n = Int(_w[at]);
     if (!n || *n < least)
-      return _w[0].text + " needs " + what + " of " + std::to_string(least) + " or more, not " + _w[at].raw;
+      return _w[0].text + " needs " + what + " of " + std::to_string(least) + " or more, not " + _w[at].shown;
     _c.count = *n;
     return "";
   }
@@ -237,7 +247,7 @@ class LineReader {
   std::string Point(size_t at) {
     auto x = Float(_w[at]);
     auto y = Float(_w[at + 1]);
-    if (!x || !y) return _w[0].text + " needs X Y in points, not " + _w[at].raw + " " + _w[at + 1].raw;
+    if (!x || !y) return _w[0].text + " needs X Y in points, not " + _w[at].shown + " " + _w[at + 1].shown;
     _c.point = {*x, *y};
     return "";
   }
@@ -247,7 +257,7 @@ class LineReader {
     auto y = Float(_w[at + 1]);
     auto z = Float(_w[at + 2]);
     if (!x || !y || !z)
-      return _w[0].text + " needs X Y Z, not " + _w[at].raw + " " + _w[at + 1].raw + " " + _w[at + 2].raw;
+      return _w[0].text + " needs X Y Z, not " + _w[at].shown + " " + _w[at + 1].shown + " " + _w[at + 2].shown;
     out = {*x, *y, *z};
     return "";
   }
@@ -256,7 +266,12 @@ class LineReader {
     const std::string* following = next + 1 < _w.size() ? &_w[next + 1].text : nullptr;
     bool usedNext = false;
     std::string error;
-    if (!ScriptNames::Resolve(_w[next].text, following, _c.expression, usedNext, error)) return error;
+    if (!ScriptNames::Resolve(_w[next].text, following, _c.expression, usedNext, error)) {
+      const std::string& name = _w[next].text;
+      if (size_t at = error.find(name); at != std::string::npos && name.size() > ScriptParser::MAX_SHOWN_WORD)
+        error.replace(at, name.size(), _w[next].shown);
+      return error;
+    }
     _c.expression.written = _w[next].raw + (usedNext ? " " + _w[next + 1].raw : "");
     next += usedNext ? 2 : 1;
     return "";
@@ -268,7 +283,7 @@ class LineReader {
     if (std::string e = Expression(next); !e.empty()) return e;
     if (next + 2 > _w.size()) return _w[0].text + " needs EXPR OP VALUE";
     auto op = ScriptParser::OpNamed(_w[next].text);
-    if (!op || _w[next].raw != _w[next].text) return "unknown operator: " + _w[next].raw;
+    if (!op || _w[next].raw != _w[next].text) return "unknown operator: " + _w[next].shown;
     _c.op = *op;
     _c.value = _w[next + 1].text;
     _c.check = _c.expression.written + " " + _w[next].raw + " " + _w[next + 1].raw;
@@ -304,7 +319,7 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
                          std::vector<std::string>& errors) {
   out.file = file;
   out.commands.clear();
-  size_t before = errors.size();
+  size_t problems = 0;
   int lineNumber = 0;
   size_t at = 0;
   while (at < text.size()) {
@@ -317,7 +332,9 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
     ScriptCommand command;
     command.line = lineNumber;
     if (Split(line, words, error) && !words.empty()) error = LineReader(words, command).Read();
-    if (!error.empty()) {
+    if (!error.empty() && ++problems > MAX_PROBLEM_LINES) {
+      continue;
+    } else if (!error.empty()) {
       std::string message = file;
       message += ':';
       message += std::to_string(lineNumber);
@@ -328,7 +345,9 @@ bool ScriptParser::Parse(std::string_view text, const std::string& file, Script&
       out.commands.push_back(std::move(command));
     }
   }
-  return errors.size() == before;
+  if (problems > MAX_PROBLEM_LINES)
+    errors.push_back(Format("{0}: … and {1:N0} more problems in {0}", file, problems - MAX_PROBLEM_LINES));
+  return problems == 0;
 }
 
 }  // namespace ow

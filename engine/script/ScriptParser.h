@@ -24,9 +24,15 @@ struct Script {
 class ScriptParser {
  public:
   static constexpr int DEFAULT_MOVE_FRAMES = 10;
+  static constexpr int DEFAULT_TAP_FRAMES = 1;  // tap, click: up on the frame after down
   static constexpr float DEFAULT_TIMEOUT_SECONDS = 60.0f;
 
-  // False when a line is bad; `errors` gets one "FILE:LINE: message" per bad line.
+  // Problem lines printed at most, and the length a bad word is cut to in them.
+  static constexpr size_t MAX_PROBLEM_LINES = 20;
+  static constexpr size_t MAX_SHOWN_WORD = 60;
+
+  // False when a line is bad; `errors` gets one "FILE:LINE: message" per bad line, for
+  // the first MAX_PROBLEM_LINES of them, then "FILE: … and N more problems in FILE".
   static bool Parse(std::string_view text, const std::string& file, Script& out, std::vector<std::string>& errors);
 
   static std::optional<ScriptOp> OpNamed(std::string_view text);

@@ -156,6 +156,18 @@ void ScriptRunner::Drag(Vector2 from, Vector2 to, int frames, bool press, bool l
   if (lift) Gesture({PointerStep::Kind::Up, to});
 }
 
+// Down on the next frame and up `frames` frames later; 0 puts both in one frame, as a
+// quick tap arrives at a low frame rate.
+void ScriptRunner::Tap(Vector2 at, int frames) {
+  if (frames <= 0) {
+    _gesture.push_back({{PointerStep::Kind::Down, at}, {PointerStep::Kind::Up, at}});
+    return;
+  }
+  Gesture({PointerStep::Kind::Down, at});
+  for (int i = 1; i < frames; ++i) _gesture.emplace_back();
+  Gesture({PointerStep::Kind::Up, at});
+}
+
 void ScriptRunner::ApplyGestureFrame() {
   std::vector<PointerStep> steps = std::move(_gesture.front());
   _gesture.pop_front();
@@ -256,12 +268,9 @@ void ScriptRunner::Run(const ScriptCommand& c) {
         Fail(c, actual);
       break;
     }
-    case K::Tap: {
-      Vector2 p = Screen(c.point);
-      Gesture({PointerStep::Kind::Down, p});
-      Gesture({PointerStep::Kind::Up, p});
+    case K::Tap:
+      Tap(Screen(c.point), c.count);
       break;
-    }
     case K::Press:
       Gesture({PointerStep::Kind::Down, Screen(c.point)});
       break;
@@ -293,9 +302,7 @@ void ScriptRunner::Run(const ScriptCommand& c) {
         Error(c, "click " + c.text + ": the button has no rect on screen");
         break;
       }
-      Vector2 centre = rect->ScreenRect().Center();
-      Gesture({PointerStep::Kind::Down, centre});
-      Gesture({PointerStep::Kind::Up, centre});
+      Tap(rect->ScreenRect().Center(), c.count);
       break;
     }
     case K::TapWorld:

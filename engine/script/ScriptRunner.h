@@ -69,6 +69,7 @@ class ScriptRunner {
   void Drag(Vector2 from, Vector2 to, int frames, bool press, bool lift);
   void Gesture(PointerStep step) { _gesture.push_back({step}); }
   void ApplyGestureFrame();
+  void Tap(Vector2 at, int frames);
   Vector2 Screen(Vector2 points) const;
   std::optional<Vector2> WorldToScreen(Vector3 world, const ScriptCommand& c);
   void Error(const ScriptCommand& c, const std::string& message);

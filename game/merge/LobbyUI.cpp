@@ -171,6 +171,14 @@ std::string LobbyUI::OpenDialogName() const {
   return "None";
 }
 
+bool LobbyUI::OnBackKey() {
+  if (newWeaponDialog && newWeaponDialog->GetGameObject().ActiveInHierarchy())
+    newWeaponDialog->OnCloseButtonClick();
+  else if (comingSoonPanel && comingSoonPanel->GetGameObject().ActiveInHierarchy())
+    comingSoonPanel->OnCloseButtonClick();
+  return true;
+}
+
 void LobbyUI::OnSettingsClick() { Messages().ShowSettings(); }
 
 }  // namespace ow::game

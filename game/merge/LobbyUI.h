@@ -62,6 +62,9 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
 
   ScreenType GetScreenType() const override { return ScreenType::Lobby; }
   void Show() override;
+  // Closes the new pickaxe dialog or the coming-soon panel; the lobby itself is the first
+  // screen, and the gift box picker stays until it is stopped (its box is being opened).
+  bool OnBackKey() override;
   void UpdateButtons();
 
   void OnEvent(ScriptableEvent& e) override;

@@ -132,6 +132,7 @@ void MergeController::OnEnable() {
 
 void MergeController::OnDisable() {
   ManagedUpdateMono::OnDisable();
+  PutHeldBackAtOnce();
   if (playerData) playerData->SaveOwnedNumbers(true);
   if (onGiftBoxOpen) onGiftBoxOpen->Unsubscribe(this);
 }
@@ -176,8 +177,23 @@ void MergeController::ManagedUpdate(float /*dT*/) {
   if (_highlightObj) _highlightObj->SetActive(false);
   if (_invSlotHighlightObj) _invSlotHighlightObj->SetActive(false);
   UpdateInputState();
-  if (_currentInputState == InputState::None) return;
+  // A tap that starts and ends inside one frame is a press and then its release: both
+  // are handled, so the tap never leaves a pickaxe raised or the touch area's press set.
+  if (_currentInputState == InputState::MouseDown && Input::GetMouseButtonUp(0)) {
+    HandlePointer();
+    _pointerDown = false;
+    _currentInputState = InputState::MouseUp;
+  }
+  if (_currentInputState == InputState::None) {
+    // A pickaxe is only ever held under a finger: with no finger down, and its release
+    // never seen here (the board was not running), it goes home.
+    Drop(-1);
+    return;
+  }
+  HandlePointer();
+}
 
+void MergeController::HandlePointer() {
   Camera* camera = Camera::Main();
   int hitCount = 0;
   if (camera) {
@@ -264,6 +280,22 @@ void MergeController::ReturnHeld() {
   if (obj) Settle(*obj, _sourceCell, Ease::OutBack);
   _sourceCell = -1;
   if (obj) Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
+}
+
+// A board that stops (the level starts, the scene closes) takes a raised pickaxe home
+// without a tween, so nothing is left under the pointer's container.
+void MergeController::PutHeldBackAtOnce() {
+  _pointerDown = false;
+  if (_sourceCell < 0) return;
+  if (GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)]) {
+    Transform& t = obj->GetTransform();
+    Tweens::Kill(&t);
+    t.SetParent(FirstChild(grid[static_cast<size_t>(_sourceCell)]), false);
+    t.SetLocalPosition(Vector3::Zero());
+    t.SetLocalRotation(Quaternion::Identity());
+    t.SetLocalScale(Vector3::One());
+  }
+  _sourceCell = -1;
 }
 
 void MergeController::PutInto(int c) {
@@ -404,9 +436,10 @@ bool MergeController::CanAddNumber() const {
   return false;
 }
 
+// A raised pickaxe is not in its slot, so the wheel would not arm it: it does not count.
 bool MergeController::CanStartGame() const {
   for (int i = FIELD_SIZE; i < PLACE_COUNT; ++i)
-    if (_numbersT[static_cast<size_t>(i)]) return true;
+    if (_numbersT[static_cast<size_t>(i)] && i != _sourceCell) return true;
   return false;
 }
 

@@ -104,11 +104,13 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   GameObject* Spawn(WeaponsPool& pool, int index);
   void ShowPickaxe(GameObject& obj, int id) const;
   void UpdateInputState();
+  void HandlePointer();
   void HandlePlace(int c);
   void ShowMarker(int c);
   void TapGiftBox(int c);
   void Drop(int c);
   void ReturnHeld();
+  void PutHeldBackAtOnce();
   void PutInto(int c);
   void TryMerge(int c);
   int RandomFreeCell();

@@ -42,6 +42,7 @@ class DeathMatchCompletedUI final : public SingleScreen {
   ScreenType GetScreenType() const override { return ScreenType::LevelCompleted; }
   void Init() override;
   void Show() override;
+  bool OnBackKey() override { return true; }  // the level is booked: only continue goes on
   void InitData();
   void OnNextLevelClick();
   void OnReviveButtonClick();

@@ -1,5 +1,7 @@
 #include "game/ui/ModalScreensController.h"
 
+#include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/GameMessagesManager.h"
@@ -26,6 +28,7 @@ void ModalScreensController::ShowScreen(ScreenType screenType) {
 }
 
 void ModalScreensController::Update(float /*dt*/) {
+  if (Input::GetKeyDown(KeyCode::Escape)) OnBackKey();
   if (_screenToShow == ScreenType::Count) return;
   SingleScreen* current = _currentScreen.Get();
   if (current && current->HideDelayIsActive()) return;
@@ -48,6 +51,15 @@ void ModalScreensController::Update(float /*dt*/) {
 void ModalScreensController::OnButtonBackClick() {
   PopPreviousScreen();
   ShowScreen(PopPreviousScreen());
+}
+
+void ModalScreensController::OnBackKey() {
+  if (_screenToShow != ScreenType::Count) return;
+  SingleScreen* current = _currentScreen.Get();
+  if (!current || !current->GetGameObject().ActiveInHierarchy() || current->HideDelayIsActive() || current->IsBusy())
+    return;
+  if (current->OnBackKey()) return;
+  OnButtonBackClick();
 }
 
 ScreenType ModalScreensController::PopPreviousScreen() {

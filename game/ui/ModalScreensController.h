@@ -14,7 +14,8 @@ class SingleScreen;
 // Owns the screens of the main scene and shows one at a time. A request hides the
 // current screen at once (or starts its delayed hide) and is carried out by the next
 // per-frame step once the current screen has finished hiding; the last request of a
-// frame wins. The history of shown types serves the back action.
+// frame wins. The history of shown types serves the back action, which the back key
+// (Escape on a desktop, the back button on Android) also asks for.
 class ModalScreensController : public Component {
  public:
   std::vector<Ref<SingleScreen>> screens;
@@ -24,6 +25,9 @@ class ModalScreensController : public Component {
 
   void ShowScreen(ScreenType screenType);
   void OnButtonBackClick();
+  // The back key: the shown screen deals with it, else back to the screen before. Ignored
+  // while a switch is under way or the shown screen is hiding or busy.
+  void OnBackKey();
   void EraseHistory() { _screensHistory.clear(); }
   void DebugShowScreen() { ShowScreen(debugScreenToActivate); }
 

@@ -25,6 +25,10 @@ class SingleScreen : public Component {
   virtual void Show();
   virtual void StartHide();
   virtual void Hide();
+  // The back key (Escape, Android's back) while this screen is shown: true when the screen
+  // dealt with it itself (closed a dialog of its own, or back has nothing to do here),
+  // false to let the controller go back to the screen before.
+  virtual bool OnBackKey() { return false; }
 
   bool IsBusy() const { return _busy; }
   void SetBusy(bool value) { _busy = value; }

@@ -107,6 +107,9 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"-x"}, "unknown option: -x"},
       {{"level1"}, "unexpected argument: level1"},
       {{"--frames"}, "missing value for --frames"},
+      {{"--frames", "--data-dir", "x"}, "missing value for --frames"},
+      {{"--data-dir", "--headless"}, "missing value for --data-dir"},
+      {{"--script", "--record", "r.rec"}, "missing value for --script"},
       {{"--frames", "ten"}, "invalid value for --frames: ten"},
       {{"--frames", "-1"}, "invalid value for --frames: -1"},
       {{"--frames", "5x"}, "invalid value for --frames: 5x"},
@@ -139,6 +142,13 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
     EXPECT_EQ(r.action, Action::Error) << c.error;
     EXPECT_EQ(r.error, c.error);
   }
+}
+
+TEST(CommandLineTest, AValueStartingWithTwoDashesIsGivenInline) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--data-dir=--saves", "--scene", "-odd"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_EQ(r.options.dataDir, "--saves");
+  EXPECT_EQ(r.options.scene, "-odd");
 }
 
 TEST(CommandLineTest, LanguageTakesASupportedCodeInAnyCase) {

@@ -137,6 +137,28 @@ TEST(ScriptProcessTest, ARecordedScriptedSessionReplaysToTheSameStoreAndLog) {
   EXPECT_NE(GameLog(dir.File("replayed")).find("Local Data Saved"), std::string::npos);
 }
 
+// Taps whose down and up fall in one frame (buying, a tapped wheel pickaxe, start)
+// replay as they were played.
+TEST(ScriptProcessTest, OneFrameTapsReplayExactly) {
+  test::TempDir dir;
+  std::string script = dir.File("taps.script");
+  WriteFile(script,
+            "wait-until screen == Lobby 30\nwait-until active.SceneFader == false 5\n"
+            "click BuyButton 0\nwait 2\nclick BuyButton 0\nwait 2\n"
+            "tap 444 411 0\nclick StartButton 0\nwait-until screen == Gameplay 5\n"
+            "expect profile.Coins == 100\nexpect wheel.armed == 1\n");
+  std::string recording = dir.File("taps.rec");
+  GameRun recorded = Game(dir, "--headless --script '" + script + "' --record '" + recording + "'", "recorded");
+  ASSERT_EQ(recorded.code, 0) << recorded.output;
+  EXPECT_TRUE(
+      std::regex_search(ReadFile(recording), std::regex("\nbutton-down 0 [0-9. ]+\nbutton-up 0 [0-9. ]+\nframe ")));
+  GameRun replayed = Game(dir, "--replay '" + recording + "'", "replayed");
+  ASSERT_EQ(replayed.code, 0) << replayed.output;
+  EXPECT_EQ(StoreDump(dir.File("replayed")), StoreDump(dir.File("recorded")));
+  EXPECT_NE(StoreDump(dir.File("replayed")).find("current_attempt|1\n"), std::string::npos);
+  EXPECT_EQ(GameLog(dir.File("replayed")), GameLog(dir.File("recorded")));
+}
+
 // The last frame of a replay is the recorded session's to the pixel; without its taps
 // the button shows another count.
 TEST(ScriptProcessTest, AReplayEndsOnTheRecordedPicture) {

@@ -28,6 +28,8 @@ class DeathMatchUI final : public SingleScreen {
   ScreenType GetScreenType() const override { return ScreenType::Gameplay; }
   void Init() override;
   void Show() override;
+  // Back does nothing during a level: leaving it is the leave button's.
+  bool OnBackKey() override { return true; }
   void OnLevelEnd();
   void OnBrickDestroy();
   void OnMoveStart();

@@ -24,6 +24,7 @@ class LevelResultsUI final : public SingleScreen {
 
   ScreenType GetScreenType() const override { return ScreenType::LevelCompleted; }
   void Show() override;
+  bool OnBackKey() override { return true; }  // the level is booked: only continue goes on
   void OnContinueClick();
   int CoinsEarned() const { return _coinsEarned; }
 

@@ -66,6 +66,10 @@ TEST(ScriptParserTest, ReadsValuesAndDefaults) {
   EXPECT_EQ(slot.to, 16);
   EXPECT_EQ(slot.count, ScriptParser::DEFAULT_MOVE_FRAMES);
   EXPECT_EQ(ParseOne("drag-slot 4 16 3").count, 3);
+  EXPECT_EQ(ParseOne("tap 1 2").count, ScriptParser::DEFAULT_TAP_FRAMES);
+  EXPECT_EQ(ParseOne("tap 1 2 0").count, 0);
+  EXPECT_EQ(ParseOne("click Buy").count, ScriptParser::DEFAULT_TAP_FRAMES);
+  EXPECT_EQ(ParseOne("click Buy 0").count, 0);
 
   ScriptCommand until = ParseOne("wait-until frame >= 10");
   EXPECT_EQ(until.seconds, ScriptParser::DEFAULT_TIMEOUT_SECONDS);
@@ -125,7 +129,8 @@ TEST(ScriptParserTest, RefusesBadLinesWithTheirProblem) {
       {"wait-until frame == 1 0", "timeout in seconds above 0"},
       {"wait-until frame == 1 5 6", "extra 6"},
       {"wait-until frame ==", "needs EXPR OP VALUE"},
-      {"tap 10", "tap takes 2 values, not 1"},
+      {"tap 10", "tap takes 2 to 3 values, not 1"},
+      {"tap 1 2 -1", "tap needs frames from down to up of 0 or more, not -1"},
       {"tap 10 y", "tap needs X Y in points"},
       {"tap nan 1", "tap needs X Y in points"},
       {"move 1 2 0", "move needs a frame count of 1 or more"},
@@ -135,7 +140,8 @@ TEST(ScriptParserTest, RefusesBadLinesWithTheirProblem) {
       {"key q down", "unknown key: q"},
       {"key left sideways", "key needs down or up"},
       {"focus maybe", "focus needs on or off"},
-      {"click", "click takes 1 value"},
+      {"click", "click takes 1 to 2 values, not 0"},
+      {"click Buy now", "click needs frames from down to up of 0 or more, not now"},
       {"click \"\"", "click needs a button name"},
       {"log", "log needs a text"},
       {"print", "print needs a name"},
@@ -165,6 +171,29 @@ TEST(ScriptParserTest, NamesEveryBadLineWithFileAndLine) {
   ASSERT_EQ(errors.size(), 2u);
   EXPECT_EQ(errors[0], "dir/s.script:2: unknown command: foo");
   EXPECT_EQ(errors[1].rfind("dir/s.script:4: tap takes", 0), 0u);
+}
+
+TEST(ScriptParserTest, ManyBadLinesPrintTwentyAndACountAndLongWordsAreCut) {
+  Script script;
+  std::vector<std::string> errors;
+  std::string text;
+  for (int i = 0; i < 30000; ++i) text += "foo\n";
+  const std::string huge(1 << 20, 'x');
+  text = "wait " + huge + "\nexpect " + huge + " == 1\n" + text;
+  EXPECT_FALSE(ScriptParser::Parse(text, "s.script", script, errors));
+  ASSERT_EQ(errors.size(), ScriptParser::MAX_PROBLEM_LINES + 1);
+  EXPECT_EQ(errors[0].find("s.script:1: wait needs a frame count of 0 or more, not xxxx"), 0u) << errors[0];
+  EXPECT_EQ(errors[1].find("s.script:2: unknown name: xxxx"), 0u) << errors[1];
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_LT(errors[i].size(), 160u);
+    EXPECT_NE(errors[i].find("…"), std::string::npos) << errors[i];
+  }
+  EXPECT_EQ(errors[19], "s.script:20: unknown command: foo");
+  EXPECT_EQ(errors[20], "s.script: … and 29,982 more problems in s.script");
+  // A short word is shown whole.
+  errors.clear();
+  EXPECT_FALSE(ScriptParser::Parse("key " + std::string(60, 'k') + " down\n", "s.script", script, errors));
+  EXPECT_EQ(errors, std::vector<std::string>{"s.script:1: unknown key: " + std::string(60, 'k')});
 }
 
 TEST(ScriptNamesTest, RegisteredNamesResolveAndRead) {

@@ -77,16 +77,26 @@ TEST_F(ScriptRunnerTest, FailedChecksPrintTheLineAndTheRunGoesOn) {
 
 TEST_F(ScriptRunnerTest, PointerCommandsActOnTheNextFramesInReferencePoints) {
   OpenEmptyScene();
-  auto runner = Runner("tap 720 0\npress 0 1280\nmove 360 640 4\nrelease\n");
+  auto runner = Runner("tap 720 0\npress 0 1280\nmove 360 640 4\nrelease\ntap 0 0 0\ntap 720 1280 2\n");
   struct Frame {
     bool down, held, up;
     Vector2 position;
   };
   // Output 360 x 640: the reference frame is halved and y turns upwards.
   const Frame frames[] = {
-      {true, true, false, {360, 640}},  {false, false, true, {360, 640}}, {true, true, false, {0, 0}},
-      {false, true, false, {45, 80}},   {false, true, false, {90, 160}},  {false, true, false, {135, 240}},
-      {false, true, false, {180, 320}}, {false, false, true, {180, 320}},
+      {true, true, false, {360, 640}},
+      {false, false, true, {360, 640}},
+      {true, true, false, {0, 0}},
+      {false, true, false, {45, 80}},
+      {false, true, false, {90, 160}},
+      {false, true, false, {135, 240}},
+      {false, true, false, {180, 320}},
+      {false, false, true, {180, 320}},
+      // tap X Y 0: down and up in one frame; tap X Y 2: up two frames after down.
+      {true, false, true, {0, 640}},
+      {true, true, false, {360, 0}},
+      {false, true, false, {360, 0}},
+      {false, false, true, {360, 0}},
   };
   for (const Frame& f : frames) {
     ASSERT_TRUE(runner->BeforeFrame());

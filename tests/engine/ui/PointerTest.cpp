@@ -273,9 +273,12 @@ TEST_F(InputPointerTest, ScriptedTapsReachButtonsThroughTheEngineInput) {
   Button* button = r->GetGameObject().AddComponent<Button>();
   int clicks = 0;
   button->onClick.AddListener([&] { ++clicks; });
+  // A tap over two frames clicks, a press released off the button does not, and a tap
+  // whose down and up arrive in one frame clicks.
   input->Script().Tap({360, 640}).At(3).PointerDown({360, 640}).At(4).PointerUp({10, 10});
-  Step(8);
-  EXPECT_EQ(1, clicks);
+  input->Script().At(6).PointerDown({360, 640}).PointerUp({360, 640});
+  Step(9);
+  EXPECT_EQ(2, clicks);
 }
 
 }  // namespace

@@ -349,6 +349,56 @@ TEST_F(MergeControllerTest, StartNeedsAPickaxeOnTheWheel) {
   EXPECT_TRUE(mc->CanStartGame());
 }
 
+// Press and release arriving in one frame, as a quick tap does at 30 frames per second.
+TEST_F(MergeControllerTest, ATapInsideOneFrameLeavesNothingRaised) {
+  struct Case {
+    const char* what;
+    int place;
+  };
+  for (Case c : {Case{"board pickaxe", 0}, Case{"wheel pickaxe", 9}, Case{"gift box", 1}}) {
+    SCOPED_TRACE(c.what);
+    Set({2, -1, 0, 0, 3}, {5});
+    std::vector<int> before = owned();
+    Open();
+    mc->OnControlPointerDown();
+    Pointer().PointerDown(ScreenOfPlace(c.place)).PointerUp(ScreenOfPlace(c.place));
+    Step();
+    EXPECT_EQ(mc->SourceCell(), -1);
+    EXPECT_TRUE(mc->CanStartGame());
+    // The next press does not come from the touch area (a button): it picks nothing up
+    // and moves nothing, even over another pickaxe.
+    Pointer().PointerDown(ScreenOfPlace(4));
+    Step();
+    EXPECT_EQ(mc->SourceCell(), -1);
+    Pointer().PointerMove(ScreenOfPlace(7)).At(1).PointerUp(ScreenOfPlace(7));
+    Step(2);
+    StepSeconds(0.4f);
+    if (c.place == 1) before[1] = -1;  // the box is opening, not opened yet
+    EXPECT_EQ(owned(), before);
+    ExpectInvariant();
+  }
+}
+
+TEST_F(MergeControllerTest, ARaisedPickaxeNeverCountsForStartAndAlwaysGoesHome) {
+  Set({}, {4});
+  Open();
+  mc->OnControlPointerDown();
+  Pointer().PointerDown(ScreenOfPlace(9));
+  Step();
+  ASSERT_EQ(mc->SourceCell(), 9);
+  EXPECT_FALSE(mc->CanStartGame());
+  // The release happens while the board is not running (the lobby was left): the board
+  // does not keep holding it when it runs again.
+  mc->SetEnabled(false);
+  EXPECT_EQ(mc->SourceCell(), -1);
+  EXPECT_EQ(mc->ObjectAt(9)->GetTransform().Parent(), board.places[9]->GetChild(0));
+  Pointer().PointerUp(ScreenOfPlace(9));
+  Step();
+  mc->SetEnabled(true);
+  EXPECT_TRUE(mc->CanStartGame());
+  ExpectInvariant();
+}
+
 TEST_F(MergeControllerTest, EveryChangeIsCommittedAndDisablingSavesTheBoard) {
   Set({2, 2, 0, -1});
   Open();

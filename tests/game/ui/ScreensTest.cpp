@@ -6,6 +6,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/NullAudioBackend.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
 #include "engine/platform/Haptics.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/CanvasGroup.h"
@@ -32,7 +33,13 @@ class PlainScreen final : public SingleScreen {
  public:
   ScreenType type = ScreenType::Lobby;
   int shows = 0;
+  bool takesBack = false;  // deals with the back key itself
+  int backKeys = 0;
   ScreenType GetScreenType() const override { return type; }
+  bool OnBackKey() override {
+    ++backKeys;
+    return takesBack;
+  }
   void Show() override {
     SingleScreen::Show();
     ++shows;
@@ -82,6 +89,39 @@ TEST_F(ScreensTest, StartShowsTheDefaultScreenAndBackWalksTheHistory) {
   EXPECT_TRUE(lobby->GetGameObject().ActiveSelf());
   EXPECT_FALSE(shop->GetGameObject().ActiveSelf());
   EXPECT_EQ(lobby->shows, 2);
+}
+
+class BackKeyTest : public ScreensTest {
+ protected:
+  void InstallSystems(Engine& engine) override { engine.AddSystem<InputSystem>(); }
+  void PressBack() {
+    GetEngine().GetSystem<InputSystem>()->Script().KeyDown(KeyCode::Escape).At(1).KeyUp(KeyCode::Escape);
+    Step(3);
+  }
+};
+
+TEST_F(BackKeyTest, BackGoesToTheScreenBeforeUnlessTheScreenTakesIt) {
+  PlainScreen* lobby = AddScreen(LOBBY);
+  lobby->takesBack = true;
+  PlainScreen* settings = AddScreen(SETTINGS);
+  StartController();
+  PressBack();  // the first screen keeps it
+  EXPECT_EQ(lobby->backKeys, 1);
+  EXPECT_EQ(controller->CurrentScreen(), lobby);
+  EXPECT_EQ(controller->History(), Types{LOBBY});
+
+  Messages().ShowSettings();
+  Step();
+  settings->SetBusy(true);  // in the middle of something of its own
+  PressBack();
+  EXPECT_EQ(controller->CurrentScreen(), settings);
+  EXPECT_EQ(settings->backKeys, 0);
+  settings->SetBusy(false);
+  PressBack();
+  EXPECT_EQ(settings->backKeys, 1);
+  EXPECT_EQ(controller->CurrentScreen(), lobby);
+  EXPECT_FALSE(settings->GetGameObject().ActiveSelf());
+  EXPECT_EQ(controller->History(), Types{LOBBY});
 }
 
 TEST_F(ScreensTest, BackWithOneOrNoEntryShowsTheDefaultScreen) {
