@@ -263,6 +263,35 @@ TEST_F(MergeControllerTest, FromLevelThreeAGiftBoxWaitsForThePicker) {
   EXPECT_EQ(CountOf(6), 1);
 }
 
+TEST_F(MergeControllerTest, IdsPastTheCatalogueAreStoredAsItsTopPickaxe) {
+  struct Case {
+    const char* how;
+    void (*make)(MergeController&);
+  };
+  const Case cases[] = {
+      {"bought", [](MergeController& m) { m.OnPlayerBoughtWeapon(MAX_ID + 1); }},
+      {"given", [](MergeController& m) { m.AddWeapon(MAX_ID + 5, -1); }},
+      {"from a gift box",
+       [](MergeController&) {
+         ScriptableEvent& open = ScriptableEvents::Get(MergeEvents::GIFT_BOX_OPEN);
+         open.IntParameter = MAX_ID + 2;
+         open.Invoke();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Set({-1});
+    profile().CurrentWin = 3;
+    LuckyPickaxeLevel(0);
+    Open();
+    Tap(0);
+    c.make(*mc);
+    EXPECT_EQ(CountOf(MAX_ID), 1);
+    for (int v : owned()) EXPECT_LE(v, MAX_ID);
+    ExpectInvariant();
+  }
+}
+
 TEST_F(MergeControllerTest, BuyingFillsARandomFreeCellOrBringsAGiftBox) {
   Set({1, 1, 1, 1, 0, 1, 1, 1, 1});
   Open();
