@@ -2,6 +2,9 @@
 //
 //   crash_check SAVES COMMITS   opens the save folder SAVES through the game's own code and
 //                               compares it with COMMITS, the game's --commit-log.
+//   crash_check SAVES COMMITS LEVEL
+//                               also requires the store to be on level LEVEL still, for a
+//                               run that gave that level up: a level left is never won.
 //
 // What counts as committed is what the store held at its last successful flush: the
 // game logs "pending COINS LEVEL" (synced) before each commit and "committed COINS LEVEL"
@@ -10,6 +13,7 @@
 // Anything else means a won level or a coin the store had committed went back (or moved
 // on to figures nobody committed). Exit 0: as committed; 1: a value went back; 2: the
 // store was damaged or could not be opened.
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -36,8 +40,8 @@ std::string Text(const Figures& f) { return f.coins + " " + f.level; }
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: crash_check SAVES COMMITS\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: crash_check SAVES COMMITS [LEVEL]\n";
     return 64;
   }
   const std::string saves = argv[1];
@@ -81,6 +85,11 @@ int main(int argc, char** argv) {
   if (!stored(TextKeys::PREFS_COINS) && !committed) return 0;  // killed before the first commit
   // Absent keys read as the commit log writes them.
   Figures now{stored(TextKeys::PREFS_COINS).value_or("0"), stored(TextKeys::PREFS_CURRENT_WIN).value_or("0")};
+  if (argc == 4 && profile.CurrentWin != std::atoi(argv[3])) {
+    std::cerr << "check: level " << argv[3] << " was given up, but the store is on level " << profile.CurrentWin
+              << "\n";
+    return 1;
+  }
   if ((committed && now == *committed) || (pending && now == *pending)) return 0;
   std::cerr << "check: the store holds " << Text(now) << ", last committed "
             << (committed ? Text(*committed) : "nothing") << (pending ? ", pending " + Text(*pending) : "") << "\n";
