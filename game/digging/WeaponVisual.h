@@ -36,10 +36,11 @@ class WeaponVisual final : public Component {
   void OnDestroy() override;
 
  private:
-  int _weaponId = 0;
-  Renderer* _meshRenderer = nullptr;
+  // Poses the mesh object from the two punches' current values.
   void ApplyPunch();
 
+  int _weaponId = 0;
+  Renderer* _meshRenderer = nullptr;
   Tween _scaleT;
   Tween _rotT;
   Vector3 _pivot;  // the middle of the model, in the mesh object's own space
