@@ -84,7 +84,7 @@ LevelGrid DiggerGameBalance::GenerateLevelByIndex(int index) {
     if (!level.textError.empty())
       Log::Error("DiggerGameBalance: level {0}: {1}; it has no blocks", used + 1, level.textError);
     else if (!problems.empty())
-      Log::Error("DiggerGameBalance: levels/{0}:{1}: {2}{3}", Excerpt(level.source), problems.front().line,
+      Log::Error("DiggerGameBalance: {0}{1}:{2}: {3}{4}", sourceFolder, Excerpt(level.source), problems.front().line,
                  problems.front().message,
                  problems.size() > 1 ? Format(" (and {0} more problems)", problems.size() - 1) : std::string());
   }

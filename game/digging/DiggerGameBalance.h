@@ -25,6 +25,9 @@ class DiggerGameBalance {
   int rvWeaponId = 10;        // rewarded-video pickaxe past the list or with rvWeaponId 0
   std::vector<LevelData> levels;
   int cycledLevelIndex = 3;  // first 0-based level index of the range that repeats
+  // Put before a level's source in log lines: where the sources are read from. Empty
+  // when a source is a path of its own (a --level-file).
+  std::string sourceFolder = "levels/";
 
   static constexpr std::size_t MAX_LEVEL_BYTES = 2u << 20;
 

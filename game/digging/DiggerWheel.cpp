@@ -13,6 +13,7 @@ namespace ow::game {
 
 void DiggerWheel::OnGameStart(IDigLevelEvents* owner, int critChance) {
   _gameController = owner;
+  _digging = true;
   Transform& t = GetTransform();
   Tween::Scale(t, 1.0f, GROW_TIME).SetEase(Ease::InOutBack);
   Tween::Move(t, startPosition, GROW_TIME).SetEase(Ease::InOutSine);
@@ -38,7 +39,14 @@ void DiggerWheel::OnWeaponIsDead() {
   if (_gameController) _gameController->OnPlayerWeaponBroken();
 }
 
+void DiggerWheel::StopDigging() {
+  _digging = false;
+  if (rotator) rotator->SetEnabled(false);
+}
+
 void DiggerWheel::Revive() {
+  _digging = true;
+  if (rotator) rotator->SetEnabled(true);
   for (PickaxeIngame* slot : slots) {
     if (slot && slot->HasWeapon()) slot->Revive();
   }

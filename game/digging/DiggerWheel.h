@@ -29,6 +29,11 @@ class DiggerWheel final : public Component {
   void OnGameStart(IDigLevelEvents* owner, int critChance);
   int GetAliveWeaponsCount() const { return _aliveWeaponsCount; }
   void OnWeaponIsDead();
+  // The level has ended: the wheel stops turning and its pickaxes hit nothing more until
+  // a revive.
+  void StopDigging();
+  bool IsDigging() const { return _digging; }
+  // Restores every pickaxe that has a model and sets the wheel turning and digging again.
   void Revive();
   void UpdateWeaponsCount();
   // The spin speed in degrees per second (clockwise positive) for `alive` of `total`.
@@ -36,6 +41,7 @@ class DiggerWheel final : public Component {
 
  private:
   int _aliveWeaponsCount = 0;
+  bool _digging = false;
   IDigLevelEvents* _gameController = nullptr;
 };
 

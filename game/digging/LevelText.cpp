@@ -28,6 +28,10 @@ LevelGrid LevelText::Parse(std::string_view text, std::vector<Problem>* problems
     if (problems) problems->push_back({line, std::move(message)});
   };
 
+  // A byte-order mark that some editors write at the start of a UTF-8 file is not a cell.
+  constexpr std::string_view BOM = "\xEF\xBB\xBF";
+  if (text.starts_with(BOM)) text.remove_prefix(BOM.size());
+
   std::vector<Line> lines;
   int number = 0;
   for (std::size_t start = 0; start <= text.size();) {

@@ -18,7 +18,8 @@ namespace ow::game {
 //    empty row on purpose;
 //  - a line shorter than the first is filled with empty cells, and is a problem;
 //  - characters past the width are ignored;
-//  - a text of no lines gives a 0 × 0 grid, and is a problem.
+//  - a text of no lines gives a 0 × 0 grid, and is a problem;
+//  - a UTF-8 byte-order mark at the start of the text is skipped.
 class LevelText {
  public:
   static constexpr int MAX_SIDE = 1000;  // wider or taller grids are cut, and a problem

@@ -43,12 +43,23 @@ void OreKiller::FixedUpdate(float dt) {
     OreBox* ore = _oreToKill[i].Get();
     _oreToKill.erase(_oreToKill.begin() + static_cast<std::ptrdiff_t>(i));
     _timers.erase(_timers.begin() + static_cast<std::ptrdiff_t>(i));
-    // A block removed some other way (the level torn down) is neither paid nor counted.
-    if (!ore) continue;
-    GiveReward(ore->DataId(), ore->GetTransform().Position());
-    ore->Kill();
-    if (gameController) gameController->OnBrickKill();
+    KillOre(ore);
   }
+}
+
+void OreKiller::KillAllNow() {
+  std::vector<Ref<OreBox>> waiting;
+  waiting.swap(_oreToKill);
+  _timers.clear();
+  for (const Ref<OreBox>& ore : waiting) KillOre(ore.Get());
+}
+
+void OreKiller::KillOre(OreBox* ore) {
+  // A block removed some other way (the level torn down) is neither paid nor counted.
+  if (!ore) return;
+  GiveReward(ore->DataId(), ore->GetTransform().Position());
+  ore->Kill();
+  if (gameController) gameController->OnBrickKill();
 }
 
 int OreKiller::GiveReward(int oreId, Vector3 sourcePosition) {

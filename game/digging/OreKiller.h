@@ -32,6 +32,8 @@ class OreKiller final : public Component {
   // Pays the coins of block `oreId`, doubled when the gold rush chance hits. Returns
   // what was paid.
   int GiveReward(int oreId, Vector3 sourcePosition);
+  // Pays, destroys and reports every waiting block now, oldest first.
+  void KillAllNow();
   int Waiting() const { return static_cast<int>(_oreToKill.size()); }
 
   void Awake() override;
@@ -39,6 +41,8 @@ class OreKiller final : public Component {
   void OnDestroy() override;
 
  private:
+  void KillOre(OreBox* ore);
+
   std::vector<Ref<OreBox>> _oreToKill;
   std::vector<float> _timers;
 };

@@ -66,6 +66,8 @@ void PickaxeIngame::UpdateWeaponVisualByHP() {
 void PickaxeIngame::OnTriggerEnter2D(Collider2D& other) {
   // A slot that broke earlier in this step still gets the rest of the step's contacts.
   if (IsDead()) return;
+  // The wheel of a level that has ended digs no more.
+  if (_owner && !_owner->IsDigging()) return;
   if (other.GetGameObject().Layer() != OreBox::BLOCK_LAYER) return;
   auto* block = other.GetComponent<OreBox>();
   if (!block) return;

@@ -38,6 +38,10 @@ class PickaxesDB {
   // or an empty record (all zeros) when there is none.
   PickaxeData Get(int id) const;
   int GetMaxId() const { return _maxId; }
+  // The id a new pickaxe of `id` gets: itself inside 1.._maxId, else _maxId (the tier
+  // Get answers with), so nothing past the top of the catalogue is ever stored. Unchanged
+  // while the catalogue is empty.
+  int ClampId(int id) const { return _maxId < 1 || (id >= 1 && id <= _maxId) ? id : _maxId; }
 
  private:
   std::unordered_map<int, PickaxeData> _cache;

@@ -28,16 +28,29 @@ class WeaponVisual final : public Component {
   // Shows pickaxe `data` with the given model; the material is shared, not copied.
   void SetData(const PickaxeData& data, std::shared_ptr<Mesh> model, std::shared_ptr<Material> material);
   // The merge punch: scale and a flip about x. Both tweens are made once and replayed.
+  // The model grows from its foot and turns about its middle, so it stays in its place,
+  // in front of the board, while it punches.
   void ShowMergeEffect();
   Renderer* GetRenderer() const { return _meshRenderer; }
 
   void OnDestroy() override;
 
  private:
+  // Poses the mesh object from the two punches' current values.
+  void ApplyPunch();
+
   int _weaponId = 0;
   Renderer* _meshRenderer = nullptr;
   Tween _scaleT;
   Tween _rotT;
+  Vector3 _pivot;  // the middle of the model, in the mesh object's own space
+  Vector3 _punchScale = Vector3::One();
+  Vector3 _punchTurn;
+  // The mesh object's pose before its first punch, which every punch ends on.
+  Vector3 _restPosition;
+  Quaternion _restRotation = Quaternion::Identity();
+  Vector3 _restScale = Vector3::One();
+  bool _restKnown = false;
 };
 
 }  // namespace ow::game

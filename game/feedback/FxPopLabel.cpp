@@ -54,6 +54,7 @@ void FxPopLabel::KeepOnScreen() {
 void FxPopLabel::OnEnable() {
   if (!key.empty()) Write(LocalizationManager::GetText(key), true);
   KeepOnScreen();
+  if (!animate) return;
   Tweens::Kill(this);
   Transform& root = GetTransform();
   root.SetLocalScale(Vector3::One() * popScale);

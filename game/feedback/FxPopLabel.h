@@ -28,6 +28,9 @@ class FxPopLabel final : public Component {
   std::vector<Text*> outline;
   CanvasGroup* group = nullptr;
   Transform* content = nullptr;  // what rises; the object itself stays where it was placed
+  // False: the label only writes its text and keeps on screen; a component of its own
+  // (CritFx for the critical-hit label) animates it.
+  bool animate = true;
 
   // A text that is not a word of the language (a number, a coin): always left to right.
   void SetText(const std::string& text);

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/feedback/CritFx.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/FxPopLabel.h"
 #include "game/feedback/OreExplosionFx.h"
@@ -29,6 +30,9 @@ struct LabelStyle {
   Color glow;
   float duration = 1.0f;
   float rise = 90;
+  // > 0: the critical-hit pop-up (CritFx) animates the label instead, around this height
+  // above the point it is lent at.
+  float critLift = 0;
 };
 
 // Outline copies show the inline coin as a dark disc of the same size, so the coin gets
@@ -64,7 +68,14 @@ void BuildLabel(GameObject& root, const LabelStyle& style) {
   group->blocksRaycasts = false;
   group->interactable = false;
 
-  RectTransform* content = RectTransform::Create("Content", &root.GetTransform());
+  Transform* holder = &root.GetTransform();
+  if (style.critLift > 0) {
+    RectTransform* lift = RectTransform::Create("Lift", holder);
+    lift->SetSizeDelta({520, 130});
+    lift->SetAnchoredPosition({0, style.critLift});
+    holder = &lift->GetTransform();
+  }
+  RectTransform* content = RectTransform::Create("Content", holder);
   content->SetSizeDelta({520, 130});
   Transform* parent = &content->GetTransform();
 
@@ -81,6 +92,10 @@ void BuildLabel(GameObject& root, const LabelStyle& style) {
   label->rise = style.rise;
   label->group = group;
   label->content = parent;
+  if (style.critLift > 0) {
+    label->animate = false;
+    content->GetGameObject().AddComponent<CritFx>()->canvas = group;
+  }
   // A drop shadow, then a ring of copies for the outline, then the face on top.
   const float o = std::max(3.0f, style.fontSize * 0.055f);
   const Vector2 offsets[] = {{0, -o * 2.2f}, {-o, -o},       {o, -o},        {-o, o},      {o, o},
@@ -110,14 +125,15 @@ ParticleSystem* Burst(GameObject& root, const char* name) {
 }  // namespace
 
 Template FxTemplates::GreatLabel() {
-  // Critical hits come often while digging: a smaller label that rises clear of the wheel.
+  // Critical hits come often while digging: a smaller label, popped by CritFx (rise,
+  // grow, fade on tweens kept for the next lend) a little above the hit, so that it ends
+  // clear of the wheel.
   return LabelTemplate("Great Label", {.key = GREAT_KEY,
                                        .fontSize = 56,
                                        .face = Color::FromHex(0xFFE347FF),
                                        .outline = Color::FromHex(0x8C2A00FF),
                                        .glow = Color::FromHex(0xFF9A1E66),
-                                       .duration = 1.0f,
-                                       .rise = 140});
+                                       .critLift = GREAT_LIFT});
 }
 
 Template FxTemplates::CoinGold() {

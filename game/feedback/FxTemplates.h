@@ -10,7 +10,8 @@ namespace ow::game {
 class FxManagerSettings;
 
 // The effect templates the game pools, made in code like the rest of its art:
-//  - GreatLabel: "Great!" popping up over a critically hit block, on the level HUD;
+//  - GreatLabel: "Great!" popping up over a critically hit block, on the level HUD (its
+//    animation is the CritFx on its "Content");
 //  - CoinGold: "+N" and a coin over a block that paid double (the caller sets the text
 //    through the FxPopLabel on the copy);
 //  - OreExplosion: a world-space burst of chunks and dust, tinted through the
@@ -23,6 +24,8 @@ class FxTemplates {
   static constexpr const char* GREAT_KEY = LocalizationKeys::FX_GREAT;
   static constexpr const char* LUCKY_KEY = LocalizationKeys::FX_LUCKY;
   static constexpr const char* COIN_LABEL = "+{0}<sprite name=\"coin_o\">";  // {0}: coins
+  // Canvas units above the hit around which the critical-hit label rises.
+  static constexpr float GREAT_LIFT = 90;
 
   static Template GreatLabel();
   static Template CoinGold();

@@ -381,6 +381,8 @@ void MergeController::AddWeapon(int value, int cellIndex) {
   int c = cellIndex < 0 ? RandomFreeCell() : cellIndex;
   // Callers check CanAddNumber first; a full board keeps what it has.
   if (c < 0 || c >= PLACE_COUNT || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;
+  // Bought, opened or given, a pickaxe is never stored past the top of the catalogue.
+  value = pickaxesDB->ClampId(value);
   GameObject* obj = Spawn(*weaponsPool, c);
   Entry(c) = value;
   ShowPickaxe(*obj, value);

@@ -249,6 +249,10 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
           Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
   Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
+  // The coins a sector pays with the top pickaxe, over the icon's lower edge.
+  RectTransform* bonus = UIKit::Rect("PickerBonus", p, {0.5f, 0.5f}, {0, 110}, {400, 64});
+  picker->bonusLabel = UIKit::Label("Label", bonus->GetTransform(), "", 48, UIKit::CREAM);
+  picker->bonusLabel->GetGameObject().SetActive(false);
 
   RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 62}, {580, 56});
   UIKit::Label("Label", hint->GetTransform(), "picker_hint", 32, UIKit::CREAM);

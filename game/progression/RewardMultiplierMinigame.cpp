@@ -1,9 +1,14 @@
 #include "game/progression/RewardMultiplierMinigame.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderRegistry.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/TimerBehaviour.h"
@@ -12,8 +17,13 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/art/PickaxeIcon.h"
 #include "game/feedback/SoundManager.h"
+#include "game/services/AnalyticsManager.h"
 
 namespace ow::game {
+
+namespace {
+constexpr const char* BONUS_SOURCE = "gift_box_bonus";
+}  // namespace
 
 int RewardMultiplierMinigame::SectorAt(float localX) {
   if (localX >= -CENTRE_EDGE && localX <= CENTRE_EDGE) return 2;
@@ -34,10 +44,16 @@ void RewardMultiplierMinigame::BuildRewards() {
   PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
   DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
   PickaxesDB& catalogue = pickaxesBD ? *pickaxesBD : DataAssets::Get<PickaxesDB>();
-  const int base = balance.GetWeaponId(profile.CurrentWin);
+  const int base = catalogue.ClampId(balance.GetWeaponId(profile.CurrentWin));
+  const int price = std::max(0, balance.GetWeaponPrice(profile.CurrentWin));
   for (int i = 0; i < 3; ++i) {
-    _rewards[static_cast<size_t>(i)] = base + i;
-    PickaxeData record = catalogue.Get(base + i);
+    const int id = catalogue.ClampId(base + i);
+    _rewards[static_cast<size_t>(i)] = id;
+    // Tiers the sector would have gone past the top are paid in coins instead.
+    const int pastTop = base + i - id;
+    _bonusCoins[static_cast<size_t>(i)] =
+        pastTop > 0 && price <= std::numeric_limits<int>::max() / pastTop ? pastTop * price : 0;
+    PickaxeData record = catalogue.Get(id);
     _iconIds[static_cast<size_t>(i)] = record.id;
     _icons[static_cast<size_t>(i)] =
         RenderRegistry::Cached("pickaxe-icon " + std::to_string(record.id) + " " + std::to_string(ICON_SIZE),
@@ -80,6 +96,11 @@ void RewardMultiplierMinigame::UpdateRewardButton() {
   if (index == _prevRewardIndex) return;
   _prevRewardIndex = index;
   if (Image* icon = weaponIcon.Get()) icon->sprite = _icons[static_cast<size_t>(index)];
+  if (Text* label = bonusLabel.Get()) {
+    const int bonus = _bonusCoins[static_cast<size_t>(index)];
+    if (bonus > 0) label->SetText(Format(BONUS_FORMAT, bonus));
+    label->GetGameObject().SetActive(bonus > 0);
+  }
 }
 
 void RewardMultiplierMinigame::Update(float /*dt*/) { UpdateRewardButton(); }
@@ -111,6 +132,13 @@ void RewardMultiplierMinigame::OnNextButtonClick() {
 
 void RewardMultiplierMinigame::ClaimReward() {
   const int index = _prevRewardIndex >= 0 ? _prevRewardIndex : GetCurrentRewardIndex();
+  if (const int bonus = _bonusCoins[static_cast<size_t>(index)]; bonus > 0) {
+    // Written before the box opens: the board's commit of the new pickaxe carries the
+    // coins in the same transaction, so a crash keeps both or neither.
+    PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
+    profile.AddCoins(bonus, true);
+    AnalyticsManager::SoftGained(BONUS_SOURCE, bonus, profile.TotalCoinsGainedEvents);
+  }
   if (claimRewardEvent) {
     claimRewardEvent->IntParameter = _rewards[static_cast<size_t>(index)];
     claimRewardEvent->Invoke();

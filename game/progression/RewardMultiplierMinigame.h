@@ -13,6 +13,7 @@
 
 namespace ow {
 class Image;
+class Text;
 class Texture;
 class Transform;
 }  // namespace ow
@@ -28,7 +29,9 @@ class TimerBehaviour;
 // The gift box picker: a pointer sweeps to and fro over five sectors, and where the
 // player stops it decides which pickaxe the box holds: the level's own at the ends, one
 // better in the middle sectors, two better at the centre. The choice goes out as the
-// integer parameter of claimRewardEvent, and the picker closes.
+// integer parameter of claimRewardEvent, and the picker closes. No sector pays past the
+// catalogue's top pickaxe: a sector that would gives the top pickaxe plus the level's
+// pickaxe price in coins for each tier it would have gone past the top.
 class RewardMultiplierMinigame final : public Component {
  public:
   static constexpr float POINTER_RANGE = 235;  // the pointer sweeps from -235 to 235
@@ -50,6 +53,9 @@ class RewardMultiplierMinigame final : public Component {
   Ref<TimerBehaviour> timer;  // null: one is added to this object at the first need
   Ref<GameObject> goodFx;
   Ref<GameObject> perfectFx;
+  // Shows the coins the sector under the pointer pays with its pickaxe; hidden when none.
+  Ref<Text> bonusLabel;
+  static constexpr const char* BONUS_FORMAT = "+{0}<sprite name=\"coin_o\">";
   // Optional small pictures of what the sectors pay, shown along the sector bar.
   struct SectorIcon {
     int index = 0;
@@ -68,6 +74,8 @@ class RewardMultiplierMinigame final : public Component {
   void UpdateRewardButton();
   // Pickaxe id per sector index, built on the first enable.
   const std::array<int, 3>& Rewards() const { return _rewards; }
+  // Coins paid with the pickaxe, per sector index (0 below the catalogue's top).
+  const std::array<int, 3>& BonusCoins() const { return _bonusCoins; }
   int PreviousRewardIndex() const { return _prevRewardIndex; }
   // The catalogue id each sector's icon was drawn from (ids past the catalogue draw its
   // largest pickaxe).
@@ -85,6 +93,7 @@ class RewardMultiplierMinigame final : public Component {
   bool _isBusy = false;
   bool _rewardsBuilt = false;
   std::array<int, 3> _rewards{};
+  std::array<int, 3> _bonusCoins{};
   std::array<int, 3> _iconIds{};
   std::array<std::shared_ptr<Texture>, 3> _icons{};
   Tween _pointerTween;

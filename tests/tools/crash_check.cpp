@@ -8,6 +8,9 @@
 //                               opens SAVES through the game's own code (salvaging it when
 //                               the game was killed before it did) and requires every value
 //                               the damaged save held, in a store that opens clean again.
+//   crash_check SAVES COMMITS LEVEL
+//                               also requires the store to be on level LEVEL still, for a
+//                               run that gave that level up: a level left is never won.
 //
 // What counts as committed is what the store held at its last successful flush: the
 // game logs "pending COINS LEVEL" (synced) before each commit and "committed COINS LEVEL"
@@ -18,6 +21,7 @@
 // store was damaged or could not be opened.
 #include <sqlite3.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -115,8 +119,8 @@ int CheckSalvaged(const std::string& saves, std::vector<std::string>& errors) {
 
 int main(int argc, char** argv) {
   const std::string mode = argc == 3 ? argv[1] : "";
-  if (argc != 3) {
-    std::cerr << "usage: crash_check SAVES COMMITS | --damage SAVES | --salvaged SAVES\n";
+  if (argc != 3 && argc != 4) {
+    std::cerr << "usage: crash_check SAVES COMMITS [LEVEL] | --damage SAVES | --salvaged SAVES\n";
     return 64;
   }
   std::vector<std::string> errors;
@@ -162,6 +166,11 @@ int main(int argc, char** argv) {
   if (!stored(TextKeys::PREFS_COINS) && !committed) return 0;  // killed before the first commit
   // Absent keys read as the commit log writes them.
   Figures now{stored(TextKeys::PREFS_COINS).value_or("0"), stored(TextKeys::PREFS_CURRENT_WIN).value_or("0")};
+  if (argc == 4 && profile.CurrentWin != std::atoi(argv[3])) {
+    std::cerr << "check: level " << argv[3] << " was given up, but the store is on level " << profile.CurrentWin
+              << "\n";
+    return 1;
+  }
   if ((committed && now == *committed) || (pending && now == *pending)) return 0;
   std::cerr << "check: the store holds " << Text(now) << ", last committed "
             << (committed ? Text(*committed) : "nothing") << (pending ? ", pending " + Text(*pending) : "") << "\n";

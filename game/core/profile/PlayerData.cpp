@@ -14,6 +14,7 @@
 #include "game/core/profile/StringUtils.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerGameBalance.h"
+#include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkinsCollection.h"
 
@@ -264,7 +265,8 @@ void PlayerData::OnWin() {
     OwnedWeapons[static_cast<size_t>(cells[static_cast<size_t>(pick)])] = -1;
     cells.erase(cells.begin() + pick);
   }
-  OwnedWeapons[MAX_OWNED_WEAPONS] = Balance().GetWeaponId(CurrentWin);
+  // The level's pickaxe, never past the top of the catalogue.
+  OwnedWeapons[MAX_OWNED_WEAPONS] = DataAssets::Get<PickaxesDB>().ClampId(Balance().GetWeaponId(CurrentWin));
   CurrentAttempt = 0;
 
   SaveCurrentAttempt(false);

@@ -10,6 +10,7 @@
 #include "game/core/events/TimerBehaviour.h"
 #include "game/digging/DiggerLevelViewGenerator.h"
 #include "game/digging/DiggerWheel.h"
+#include "game/digging/OreKiller.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkillType.h"
 #include "game/digging/level/CameraController.h"
@@ -87,6 +88,9 @@ void DMGameController::OnPlayerWeaponBroken() {
 }
 
 void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
+  // A level given up stays given up: the blocks that were dying when it was left are
+  // paid, but the last of them does not turn it into a win.
+  if (_levelLeft && result == LevelResultType::Complete) return;
   if (_gameComplete) {
     if (result != LevelResultType::Complete || _isWin) return;
     if (gameEndTimer) gameEndTimer->StopTimer();
@@ -100,6 +104,7 @@ void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
   }
   if (gameUI) gameUI->OnLevelEnd();
   if (inputReset) inputReset->ResetControls();
+  if (player) player->StopDigging();
 
   if (_isWin) {
     delay += gameEndDelayWin;
@@ -120,6 +125,11 @@ void DMGameController::OnLevelLeave() {
   if (!_gameComplete) _levelLeft = true;
   _reviveUsed = true;
   OnLevelEnd(LevelResultType::NoAmmo, 0.1f - gameEndDelayLose);
+  // The results come before the killer's delay would run out: pay the blocks already
+  // dug now, so nothing is paid after the results have booked the level's coins.
+  if (_levelLeft) {
+    if (OreKiller* killer = oreKiller ? oreKiller : OreKiller::Instance()) killer->KillAllNow();
+  }
 }
 
 void DMGameController::Revive() {

@@ -18,6 +18,7 @@ class DiggerLevelViewGenerator;
 class DiggerWheel;
 class GameMessagesManager;
 class InputReset;
+class OreKiller;
 class PlayerSkillsData;
 class ScriptableEvent;
 class SessionTimer;
@@ -41,6 +42,7 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   ScriptableEvent* pickaxeBrokenEvent = nullptr;
   GameMessagesManager* gameMessagesManager = nullptr;  // null: the shared one
   DiggerWheel* player = nullptr;
+  OreKiller* oreKiller = nullptr;                      // null: the level's one killer
   DiggerLevelViewGenerator* levelGenerator = nullptr;  // null: the one on this object
   // The rig that carries the main camera; empty: found from the main camera's parent.
   Ref<SmoothFollow> cameraFollow;
@@ -60,11 +62,13 @@ class DMGameController final : public Component, public IDigLevelEvents, public 
   void OnGameStart();
   void OnBrickKill() override;
   void OnPlayerWeaponBroken() override;
-  // Ends the level; the results screen is asked for `delay` plus the result's own delay
-  // later. A win that comes while a loss is pending replaces it; anything else that
-  // comes after the end is ignored.
+  // Ends the level and stops the wheel; the results screen is asked for `delay` plus the
+  // result's own delay later. A win that comes while a loss is pending replaces it
+  // (unless the level was left); anything else that comes after the end is ignored.
   void OnLevelEnd(LevelResultType result, float delay);
-  // Gives the level up: a loss whose results come 0.1 s later, and no revive.
+  // Gives the level up: a loss whose results come 0.1 s later, and no revive. The wheel
+  // stops at once, the blocks it had already broken are paid at once, and the level can
+  // no longer be won.
   void OnLevelLeave();
   void Revive();
 

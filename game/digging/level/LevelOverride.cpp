@@ -12,6 +12,8 @@ void LevelOverride::Set(std::string source, std::string text) {
   _balance.levels = {std::move(level)};
   // One level that repeats for every index.
   _balance.cycledLevelIndex = 0;
+  // The source is the path as given, not a file of the levels folder.
+  _balance.sourceFolder.clear();
   _active = true;
 }
 

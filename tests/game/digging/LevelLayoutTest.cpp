@@ -94,6 +94,14 @@ TEST(LevelText, OpenPointsAndOddCharacters) {
       {"leading white space is trimmed", "  ab\n\tcd", 2, 2, {1, 2}, {3, 4}, {}},
       {"no lines at all", "", 0, 0, {}, {}, {1}},
       {"only white space", " \n\r\n", 0, 0, {}, {}, {1}},
+      {"a UTF-8 byte-order mark",
+       "\xEF\xBB\xBF"
+       "ab\ncd",
+       2,
+       2,
+       {1, 2},
+       {3, 4},
+       {}},
   };
   for (const Case& c : cases) {
     std::vector<LevelText::Problem> problems;

@@ -4,6 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
 #include "game/feedback/FxPopLabel.h"
@@ -50,6 +52,34 @@ TEST_F(FxTemplatesTest, ALabelLentAtTheScreenEdgeMovesInUntilItsTextFits) {
   }
   GameObject* middle = Lend(FxTemplates::GreatLabel(), {right * 0.5f, 600, 0});
   EXPECT_FLOAT_EQ(middle->GetTransform().Position().x, right * 0.5f);
+}
+
+TEST_F(FxTemplatesTest, TheGreatLabelPopsOnKeptTweensReplayedAtEveryLend) {
+  GameObject* label = Lend(FxTemplates::GreatLabel(), {360, 600, 0});
+  auto* pop = label->GetComponent<FxPopLabel>();
+  ASSERT_NE(pop->content, nullptr);
+  Transform& content = *pop->content;
+  const int kept = Tweens::ActiveCount();
+  for (int lend = 0; lend < 2; ++lend) {
+    SCOPED_TRACE(lend);
+    if (lend > 0) label->SetActive(true);
+    EXPECT_FLOAT_EQ(content.LocalPosition().y, -50.0f);
+    EXPECT_FLOAT_EQ(content.LocalScale().x, 0.0f);
+    EXPECT_FLOAT_EQ(pop->group->alpha, 1.0f);
+    EXPECT_EQ(Tweens::ActiveCount(), kept) << "no tween made for a lend";
+    StepSeconds(0.3f);
+    EXPECT_NEAR(content.LocalPosition().y, 50.0f, 1e-3f);
+    EXPECT_NEAR(content.LocalScale().x, 1.0f, 1e-3f);
+    StepSeconds(0.2f);
+    EXPECT_FLOAT_EQ(pop->group->alpha, 1.0f);
+    StepSeconds(0.3f);
+    EXPECT_NEAR(pop->group->alpha, 0.0f, 1e-3f);
+    // Returned to its pool, the copy keeps its tweens for the next lend.
+    label->SetActive(false);
+    EXPECT_EQ(Tweens::ActiveCount(), kept);
+  }
+  // It rises around a point above the hit, so it ends clear of the wheel.
+  EXPECT_GT(content.Position().y, label->GetTransform().Position().y);
 }
 
 TEST_F(FxTemplatesTest, ACoinLabelReadsLeftToRightInEveryLanguageAndOnEveryCopy) {

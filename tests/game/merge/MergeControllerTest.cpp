@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/UICanvas.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/TextKeys.h"
@@ -261,6 +263,104 @@ TEST_F(MergeControllerTest, FromLevelThreeAGiftBoxWaitsForThePicker) {
   // Dragging a gift box never picks it up; a stray open with none pending does nothing.
   open.Invoke();
   EXPECT_EQ(CountOf(6), 1);
+}
+
+TEST_F(MergeControllerTest, IdsPastTheCatalogueAreStoredAsItsTopPickaxe) {
+  struct Case {
+    const char* how;
+    void (*make)(MergeController&);
+  };
+  const Case cases[] = {
+      {"bought", [](MergeController& m) { m.OnPlayerBoughtWeapon(MAX_ID + 1); }},
+      {"given", [](MergeController& m) { m.AddWeapon(MAX_ID + 5, -1); }},
+      {"from a gift box",
+       [](MergeController&) {
+         ScriptableEvent& open = ScriptableEvents::Get(MergeEvents::GIFT_BOX_OPEN);
+         open.IntParameter = MAX_ID + 2;
+         open.Invoke();
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    Set({-1});
+    profile().CurrentWin = 3;
+    LuckyPickaxeLevel(0);
+    Open();
+    Tap(0);
+    c.make(*mc);
+    EXPECT_EQ(CountOf(MAX_ID), 1);
+    for (int v : owned()) EXPECT_LE(v, MAX_ID);
+    ExpectInvariant();
+  }
+}
+
+// Where a pickaxe's model is drawn: its extent in height and in depth (the camera looks
+// along +z).
+struct ModelSpan {
+  float bottom = 1e9f, top = -1e9f, front = 1e9f, back = -1e9f;
+  float Middle() const { return (bottom + top) * 0.5f; }
+  float Depth() const { return (front + back) * 0.5f; }
+};
+
+ModelSpan SpanOf(GameObject& pickaxe) {
+  ModelSpan span;
+  auto* visual = pickaxe.GetComponent<WeaponVisual>();
+  auto* renderer = visual ? visual->mesh->GetComponent<MeshRenderer>() : nullptr;
+  if (!renderer || !renderer->mesh) return span;
+  const Transform& t = visual->mesh->GetTransform();
+  for (Vector3 p : renderer->mesh->positions) {
+    Vector3 w = t.TransformPoint(p);
+    span.bottom = std::min(span.bottom, w.y);
+    span.top = std::max(span.top, w.y);
+    span.front = std::min(span.front, w.z);
+    span.back = std::max(span.back, w.z);
+  }
+  return span;
+}
+
+TEST_F(MergeControllerTest, AMergedOrUnwrappedPickaxeStaysInItsCellInFrontOfTheBoardEveryFrame) {
+  struct Case {
+    const char* what;
+    std::vector<int> cells;
+    int cell;  // where the new pickaxe shows, on the bottom row
+    bool merge;
+  };
+  const Case cases[] = {{"a merge", {2, 2}, 1, true}, {"a gift box opening itself", {0, -1}, 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Set(c.cells);
+    profile().CurrentWin = 1;
+    Open();
+    const float cellY = board.places[static_cast<size_t>(c.cell)]->Position().y;
+    const float half = MergeController::CELL_SIZE * 0.5f;
+    // The board's frame ends a little below its bottom row of cells.
+    const float frameBottom = board.root->GetTransform().Position().y - half * 3 - 0.175f;
+    if (c.merge) {
+      mc->OnControlPointerDown();
+      Pointer().PointerDown(ScreenOfPlace(0));
+      Step();
+      Pointer().PointerMove(ScreenOfPlace(c.cell));
+      Step();
+      Pointer().PointerUp(ScreenOfPlace(c.cell));
+    } else {
+      Tap(c.cell);
+    }
+    int sampled = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+      Step();
+      GameObject* shown = mc->ObjectAt(c.cell);
+      if (!shown || !shown->GetComponent<WeaponVisual>()) continue;
+      ++sampled;
+      ModelSpan span = SpanOf(*shown);
+      SCOPED_TRACE(frame);
+      EXPECT_GE(span.bottom, frameBottom);
+      EXPECT_GT(span.Middle(), cellY - half);
+      EXPECT_LT(span.Middle(), cellY + half);
+      EXPECT_LT(span.Depth(), 0.0f) << "in front of the board";
+    }
+    EXPECT_GT(sampled, 20);
+    EXPECT_GT(CountOf(3) + CountOf(4), 0);
+  }
 }
 
 TEST_F(MergeControllerTest, BuyingFillsARandomFreeCellOrBringsAGiftBox) {

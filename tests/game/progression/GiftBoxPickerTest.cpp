@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "game/core/events/ScriptableEvent.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/progression/ProgressionScreens.h"
@@ -124,22 +128,49 @@ TEST_F(GiftBoxPickerTest, EachOpeningSweepsFromTheLeftEndAndShowsTheSectorsPicka
   EXPECT_EQ(picker->PreviousRewardIndex(), -1);
 }
 
-TEST_F(GiftBoxPickerTest, PickaxesPastTheCatalogueShowItsLargestOne) {
-  // A catalogue of one tier: the level's pickaxe is already its largest.
+TEST_F(GiftBoxPickerTest, SectorsPastTheTopPayTheTopPickaxeAndCoinsForEachTierBeyond) {
+  // A catalogue of four tiers, and a level pickaxe at 100 coins.
   PickaxesDB small;
-  small.data = {PickaxeData{1, 10, 1, 0, "wood", Color::White()}};
+  for (int id = 1; id <= 4; ++id) small.data.push_back(PickaxeData{id, 10, 1, 0, "tier", Color::White()});
   small.RebuildDB();
-  LoadProfile(1, 0);
-  picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
-  picker->pickaxesBD = &small;
-  picker->GetGameObject().SetActive(true);
-  Step();
-  const int base = LevelPickaxe(1);
-  EXPECT_EQ(picker->Rewards(), (std::array<int, 3>{base, base + 1, base + 2}));
-  EXPECT_EQ(picker->IconIds(), (std::array<int, 3>{1, 1, 1}));
-  StopAt(0);
-  StepSeconds(0.6f);
-  EXPECT_EQ(listener.ids, std::vector<int>{base + 2}) << "the claim keeps the id; the board decides what it holds";
+  const struct {
+    int levelPickaxe;
+    std::array<int, 3> ids, coins;
+  } cases[] = {
+      {2, {2, 3, 4}, {0, 0, 0}},
+      {3, {3, 4, 4}, {0, 0, 100}},
+      {4, {4, 4, 4}, {0, 100, 200}},
+      {9, {4, 4, 4}, {0, 100, 200}},  // a level that offers more than the catalogue holds
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.levelPickaxe);
+    DiggerGameBalance balance;
+    balance.maxWeaponId = c.levelPickaxe;
+    balance.maxWeaponPrice = 100;
+    LoadProfile(1, 0);
+    const int coins = DataAssets::Get<PlayerData>().Coins;
+    listener.ids.clear();
+    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+    picker->pickaxesBD = &small;
+    picker->gameBalance = &balance;
+    picker->GetGameObject().SetActive(true);
+    Step();
+    EXPECT_EQ(picker->Rewards(), c.ids);
+    EXPECT_EQ(picker->BonusCoins(), c.coins);
+    EXPECT_EQ(picker->IconIds(), c.ids);
+
+    Text* bonus = picker->bonusLabel.Get();
+    ASSERT_NE(bonus, nullptr);
+    EXPECT_FALSE(bonus->GetGameObject().ActiveSelf()) << "the ends pay no coins";
+    StopAt(0);
+    EXPECT_EQ(bonus->GetGameObject().ActiveSelf(), c.coins[2] > 0);
+    if (c.coins[2] > 0) {
+      EXPECT_EQ(bonus->GetText(), "+" + std::to_string(c.coins[2]) + "<sprite name=\"coin_o\">");
+    }
+    StepSeconds(0.6f);
+    EXPECT_EQ(listener.ids, std::vector<int>{c.ids[2]});
+    EXPECT_EQ(DataAssets::Get<PlayerData>().Coins, coins + c.coins[2]);
+  }
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "game/core/profile/StringUtils.h"
 #include "game/core/profile/TextKeys.h"
 #include "game/digging/DiggerGameBalance.h"
+#include "game/digging/PickaxesDB.h"
 #include "game/digging/SkinsCollection.h"
 #include "tests/support/EngineTest.h"
 
@@ -402,6 +403,14 @@ TEST_F(ProfileTest, WinningClearsTheBoardForTheNextLevel) {
   p.CurrentWin = 6;
   p.OnWin();
   EXPECT_EQ(p.OwnedWeapons[9], balance.maxWeaponId) << "levels past the list get the default pickaxe";
+
+  // A level offering more than the catalogue holds puts the catalogue's top on the wheel.
+  PickaxesDB& pickaxes = DataAssets::Get<PickaxesDB>();
+  for (int id = 1; id <= 5; ++id) pickaxes.data.push_back(PickaxeData{id, 10, 1, 0, "tier", Color::White()});
+  pickaxes.RebuildDB();
+  p.CurrentWin = 4;
+  p.OnWin();
+  EXPECT_EQ(p.OwnedWeapons[9], 5);
 }
 
 // Damaged or extreme stored numbers: the results hold at the int limits instead of wrapping.

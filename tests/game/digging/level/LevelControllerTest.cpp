@@ -32,6 +32,7 @@
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
+#include "game/digging/SimpleRotationAnimation.h"
 #include "game/digging/level/CameraController.h"
 #include "game/digging/level/DMGameController.h"
 #include "game/digging/level/DeathMatchUI.h"
@@ -342,6 +343,77 @@ TEST_F(LevelTest, LeavingShowsTheResultsAfterATenthAsALossWithoutRevive) {
   EXPECT_EQ(Profile().CurrentWin, 1);
   EXPECT_EQ(LogCount("AM: level_finish"), 1);
 }
+
+TEST_F(LevelTest, ALeftLevelPaysWhatWasDugAtOnceAndIsNeverWonAfterwards) {
+  Build("a\n");
+  StartLevel();
+  int coins = Profile().Coins;
+  Blocks().at(0)->OnHit(100, false);  // the last block is dying as the player leaves
+  hud->OnLevelLeave();
+  // Paid at the leave, before the results book the level's coins; it was the last block,
+  // but the level stays given up.
+  EXPECT_EQ(Profile().Coins, coins + 7);
+  EXPECT_EQ(game->BricksLeft(), 0);
+  EXPECT_FALSE(game->IsWin());
+  EXPECT_FALSE(confetti->ActiveSelf());
+  Seconds(0.14f);
+  ASSERT_EQ(Shown(), ScreenType::LevelCompleted);
+  EXPECT_EQ(results->CoinsEarned(), 7);
+  Seconds(4);
+  EXPECT_EQ(Shown(), ScreenType::LevelCompleted);
+  EXPECT_EQ(Profile().Coins, coins + 7);
+  EXPECT_EQ(Profile().CurrentWin, 1);
+  EXPECT_EQ(LogCount("AM: level_finish"), 1);  // the fail, and no complete after it
+}
+
+enum class LevelEnd { Leave, Win, Loss };
+
+class EndedLevelTest : public LevelTest, public ::testing::WithParamInterface<LevelEnd> {};
+
+TEST_P(EndedLevelTest, StopsTheWheelAndItsDiggingUntilARevive) {
+  Build("a\n", 2);
+  StartLevel();
+  Steps(5);
+  ASSERT_TRUE(wheel->rotator->Enabled());
+  PickaxeIngame& slot = *wheel->slots[0];
+  switch (GetParam()) {
+    case LevelEnd::Leave:
+      hud->OnLevelLeave();
+      break;
+    case LevelEnd::Win:
+      Blocks().at(0)->OnHit(100, false);
+      Steps(8);
+      break;
+    case LevelEnd::Loss:
+      Break(*wheel->slots[1]);
+      Break(slot);
+      break;
+  }
+  ASSERT_TRUE(game->IsGameComplete());
+  EXPECT_FALSE(wheel->rotator->Enabled());
+  Quaternion turned = wheel->rotator->GetTransform().LocalRotation();
+  Seconds(0.5f);
+  Quaternion later = wheel->rotator->GetTransform().LocalRotation();
+  EXPECT_FLOAT_EQ(later.z, turned.z);
+  EXPECT_FLOAT_EQ(later.w, turned.w);
+
+  // A pickaxe still on the wheel touching a block hits nothing.
+  if (!slot.IsDead()) {
+    float hp = slot.hp;
+    Break(slot);
+    EXPECT_EQ(rock->HP(), 1000000);
+    EXPECT_FLOAT_EQ(slot.hp, hp);
+  }
+  if (GetParam() != LevelEnd::Loss) return;
+  Seconds(2);
+  game->Revive();
+  Steps(1);
+  EXPECT_TRUE(wheel->rotator->Enabled());
+  slot.OnTriggerEnter2D(BodyOf(rock));
+  EXPECT_LT(rock->HP(), 1000000);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, EndedLevelTest, ::testing::Values(LevelEnd::Leave, LevelEnd::Win, LevelEnd::Loss));
 
 TEST_F(LevelTest, ReviveRestoresThePickaxesKeepsTheBlocksAndDoesNotStartAgain) {
   Build("aa\n", 2);

@@ -91,5 +91,15 @@ TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArms
   EXPECT_EQ(game->player->GetAliveWeaponsCount(), 0) << "armed when the level starts, not before";
 }
 
+TEST_F(LevelSceneBuilderTest, AMalformedOverrideIsNamedByThePathGiven) {
+  DataAssets::Get<LevelOverride>().Set("qa/broken.level", "abc\nd");
+  DataAssets::Get<PlayerData>().LoadData();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(game->TotalBricks(), 4);
+  EXPECT_TRUE(Logs().Contains(
+      "DiggerGameBalance: qa/broken.level:2: line is 1 characters, shorter than the first (3); the rest is empty"))
+      << ::testing::PrintToString(Logs().Errors());
+}
+
 }  // namespace
 }  // namespace ow::game

@@ -9,8 +9,9 @@ class CanvasGroup;
 
 namespace ow::game {
 
-// The pop-up of a critical-hit label: it rises by `deltaY`, grows from nothing and fades
-// out, each time it is enabled. The three tweens are made once and replayed.
+// The pop-up of a critical-hit label: each time it is enabled it rises from `deltaY`
+// below its place to `deltaY` above, grows from nothing and fades out. The three tweens
+// are made once and replayed. Put it on a child of what the effects manager places.
 class CritFx final : public Component {
  public:
   float deltaY = 50;

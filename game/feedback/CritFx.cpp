@@ -1,4 +1,4 @@
-#include "game/digging/CritFx.h"
+#include "game/feedback/CritFx.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
