@@ -36,7 +36,10 @@ std::span<const DataRule> AdsManager::SettingsRules() { return RULES; }
 
 AdsManager::AdsManager() : _network(std::make_unique<StandInAdNetwork>(*this)) {}
 
-AdsManager::~AdsManager() = default;
+AdsManager::~AdsManager() {
+  // An ad still on screen when the manager goes must not leave the game paused.
+  GamePause(false);
+}
 
 void AdsManager::LoadSettings(const std::string& fileName) { LoadSettingsFrom(DataFile::Open(fileName, RULES)); }
 

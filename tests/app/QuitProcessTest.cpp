@@ -110,11 +110,16 @@ bool OnPath(const char* program) {
   return std::system(("command -v " + std::string(program) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
-// A private Xvfb on a display number of its own; it ends with the object.
+// A private Xvfb on the first free display number from `number` on; it ends with the
+// object.
 class XServer {
  public:
-  explicit XServer(int number) : _name(":" + std::to_string(number)) {
+  explicit XServer(int number) {
     if (!OnPath("Xvfb")) return;
+    while (access(("/tmp/.X" + std::to_string(number) + "-lock").c_str(), F_OK) == 0 ||
+           access(("/tmp/.X11-unix/X" + std::to_string(number)).c_str(), F_OK) == 0)
+      ++number;
+    _name = ":" + std::to_string(number);
     std::string program = "Xvfb", noTcp = "-nolisten", tcp = "tcp";
     char* argv[] = {program.data(), _name.data(), noTcp.data(), tcp.data(), nullptr};
     posix_spawn_file_actions_t files;
@@ -259,7 +264,7 @@ TEST(QuitProcessTest, ALostDisplayConnectionQuitsAndSaves) {
   for (bool serverEnds : {false, true}) {
     if (!serverEnds && !OnPath("xdotool")) continue;
     SCOPED_TRACE(serverEnds ? "the X server ends" : "the client is killed");
-    XServer server(900 + static_cast<int>(getpid() % 90) + (serverEnds ? 1 : 0));
+    XServer server(900 + static_cast<int>(getpid() % 90));
     ASSERT_TRUE(server.Ok());
     test::TempDir dir;
     GameProcess game(dir, {"--width", "90", "--height", "160"}, server.Name());

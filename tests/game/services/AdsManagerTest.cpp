@@ -236,6 +236,7 @@ TEST_F(AdsManagerTest, InterstitialWaitsForItsLevelAndNeverInterruptsTheTutorial
 TEST_F(AdsManagerTest, AnAdThePlayerMustClosePausesTheGameAndGivesBackItsState) {
   StandIn().autoClose = false;
   Time::SetTimeScale(0.5f);
+  AudioListener::SetPause(false);
   std::vector<bool> heard;
   ads->RewardedAdsDidFinish = [&](bool earned) {
     heard.push_back(earned);
