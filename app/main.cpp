@@ -9,7 +9,6 @@
 int main(int argc, char** argv) {
   // First of all, so a signal while the game starts (the profile loading, the window
   // opening) is a quit through the normal path, not the end of the process.
-  ow::app::QuitSignals::Reset();
   ow::app::QuitSignals signals;
   using ow::app::CommandLine;
   using ow::app::ParseResult;

@@ -35,6 +35,7 @@ class GameProcess {
     args.insert(args.begin(), OREWHEEL_BINARY);
     args.insert(args.end(), {"--data-dir", dir.File("saves"), "--seed", "1", "--verbose"});
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (std::string& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> env;
@@ -42,6 +43,7 @@ class GameProcess {
       if (display.empty() || std::string_view(*e).substr(0, 8) != "DISPLAY=") env.emplace_back(*e);
     if (!display.empty()) env.push_back("DISPLAY=" + display);
     std::vector<char*> envp;
+    envp.reserve(env.size() + 1);
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
     posix_spawn_file_actions_t files;
