@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 #include <system_error>
@@ -317,6 +318,14 @@ void Host::StartAutoplay() {
 }
 
 int Host::Run() {
+  // Our handlers, not SDL's: SDL's cover neither SIGHUP nor a headless run. main has
+  // them up before anything else; a host run on its own puts them up first thing.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  std::optional<QuitSignals> ownSignals;
+  if (!QuitSignals::Installed()) {
+    QuitSignals::Reset();
+    ownSignals.emplace();
+  }
   // A bad script or recording stops the run before anything starts.
   if (!_options.script.empty() && !LoadScript()) return 2;
   if (!_options.replay.empty() && !LoadReplay()) return 2;
@@ -329,15 +338,11 @@ int Host::Run() {
   if (ec) Log::Error("Host: cannot make the data folder {0}: {1}", dataDir, ec.message());
   LogFile logFile((std::filesystem::path(dataDir) / LOG_FILE_NAME).string());
 
-  // Our handlers, not SDL's: SDL's cover neither SIGHUP nor a headless run.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-  QuitSignals::Reset();
-  QuitSignals signals;
   std::unique_ptr<Graphics> graphics;
   bool headless = _options.headless;
   if (!headless && OpenWindow()) {
     graphics = MakeWindowGraphics();
-    QuitSignals::CatchWindowLoss();
+    QuitSignals::CatchWindowLoss(_window);
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }
   if (!graphics) {

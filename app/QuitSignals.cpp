@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 
 #ifdef OW_HAS_X11
+#include <SDL_syswm.h>
 #include <X11/Xlib.h>
 #endif
 
@@ -18,6 +19,7 @@ std::atomic<int> g_signal{0};
 std::atomic<std::int64_t> g_firstSignalMs{0};
 std::atomic<bool> g_requested{false};
 std::atomic<bool> g_windowLost{false};
+std::atomic<int> g_installed{0};
 static_assert(std::atomic<int>::is_always_lock_free && std::atomic<bool>::is_always_lock_free,
               "set from a signal handler");
 
@@ -58,11 +60,24 @@ extern "C" int OnXError(Display*, XErrorEvent* error) {
   g_requested.store(true, std::memory_order_release);
   return 0;
 }
+
+// The display connection broke (the X server ended, the client was killed). Xlib calls
+// this, then the exit handler below; by default that one exits with 1 and the session's
+// last coins are lost. Returning from both lets the frame loop see the flag and quit the
+// normal way; every later call on the dead connection returns at once.
+extern "C" int OnXIOError(Display*) {
+  if (!g_windowLost.exchange(true)) Log::Info("Host: the display connection is gone; quitting");
+  g_requested.store(true, std::memory_order_release);
+  return 0;
+}
+
+extern "C" void OnXIOErrorExit(Display*, void*) {}
 #endif
 
 }  // namespace
 
 QuitSignals::QuitSignals() {
+  g_installed.fetch_add(1);
   struct sigaction action = {};
   action.sa_handler = OnQuitSignal;
   sigemptyset(&action.sa_mask);
@@ -70,11 +85,14 @@ QuitSignals::QuitSignals() {
 }
 
 QuitSignals::~QuitSignals() {
+  g_installed.fetch_sub(1);
   // After a quit by signal the process is about to exit: a copy of that signal still on
   // its way (sent to the process and its group) must not end it now by the old handler.
   if (g_signal.load(std::memory_order_relaxed) != 0) return;
   for (int i = 0; i < 3; ++i) sigaction(SIGNALS[i], &_previous[i], nullptr);
 }
+
+bool QuitSignals::Installed() { return g_installed.load() > 0; }
 
 bool QuitSignals::Requested() { return g_requested.load(std::memory_order_acquire); }
 
@@ -88,9 +106,16 @@ void QuitSignals::Reset() {
   g_signal.store(0);
 }
 
-void QuitSignals::CatchWindowLoss() {
+void QuitSignals::CatchWindowLoss(SDL_Window* window) {
 #ifdef OW_HAS_X11
   XSetErrorHandler(OnXError);
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!window || SDL_GetWindowWMInfo(window, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  XSetIOErrorHandler(OnXIOError);
+  XSetIOErrorExitHandler(info.info.x11.display, OnXIOErrorExit, nullptr);
+#else
+  (void)window;
 #endif
 }
 

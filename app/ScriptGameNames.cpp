@@ -20,6 +20,8 @@
 #include "game/digging/level/DMGameController.h"
 #include "game/merge/LobbyUI.h"
 #include "game/merge/MergeController.h"
+#include "game/services/AdsManager.h"
+#include "game/services/StandInAdNetwork.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SingleScreen.h"
@@ -150,6 +152,12 @@ void ScriptGameNames::Register() {
         if (const auto* lobby = dynamic_cast<const game::LobbyUI*>(screen.Get()))
           return ScriptValue{true, lobby->OpenDialogName()};
     return ScriptValue{true, "None"};
+  });
+  // Interstitials the stand-in advertising network has shown in this run.
+  ScriptNames::Register("ads.interstitials", [](const ScriptContext&, std::string_view) {
+    auto* standIn = dynamic_cast<game::StandInAdNetwork*>(&DataAssets::Get<game::AdsManager>().Network());
+    if (!standIn) return ScriptValue::Fail("no stand-in advertising network");
+    return ScriptValue{true, std::to_string(standIn->InterstitialShownCount())};
   });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {

@@ -3,9 +3,13 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/Host.h"
+#include "app/QuitSignals.h"
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
+  // First of all, so a signal while the game starts (the profile loading, the window
+  // opening) is a quit through the normal path, not the end of the process.
+  ow::app::QuitSignals signals;
   using ow::app::CommandLine;
   using ow::app::ParseResult;
   ParseResult parsed = CommandLine::Parse(argc, argv);

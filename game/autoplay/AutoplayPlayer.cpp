@@ -26,6 +26,9 @@
 #include "game/merge/MergeController.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/RewardMultiplierMinigame.h"
+#include "game/services/AdsManager.h"
+#include "game/services/StandInAdNetwork.h"
+#include "game/services/StandInAdOverlay.h"
 #include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenType.h"
@@ -97,6 +100,9 @@ bool AutoplayPlayer::BeforeFrame() {
     return false;
   }
 
+  // A window shows the stand-in advertisement over the game, paused behind it, until its
+  // close button is tapped.
+  if (CloseAdvertisement()) return true;
   SingleScreen* screen = ShownScreen();
   DMGameController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
@@ -398,6 +404,18 @@ void AutoplayPlayer::FinishLevel(bool won) {
   if (!won) Stop("level " + std::to_string(s.level) + " lost " + std::to_string(s.attempts) + " times");
   // The continue click under way is played out first, so the next lobby is on its way.
   if (_levelsWanted > 0 && static_cast<int>(_summaries.size()) >= _levelsWanted) _done = true;
+}
+
+bool AutoplayPlayer::CloseAdvertisement() {
+  auto* standIn = dynamic_cast<StandInAdNetwork*>(&DataAssets::Get<AdsManager>().Network());
+  GameObject* overlay = standIn ? standIn->Overlay() : nullptr;
+  auto* close = overlay ? overlay->GetComponentInChildren<StandInAdOverlay>() : nullptr;
+  const auto* rect = close ? close->GetGameObject().GetComponent<RectTransform>() : nullptr;
+  if (!rect) return false;
+  const Vector2 centre = rect->ScreenRect().Center();
+  _steps.push_back({Step::Kind::Down, centre});
+  _steps.push_back({Step::Kind::Up, centre});
+  return true;
 }
 
 bool AutoplayPlayer::Click(const std::string& name) {

@@ -84,6 +84,8 @@ class AutoplayPlayer {
   bool Drag(int from, int to, int frames);
   void Wait(int frames);
   void SetKeys(AutoplayBrain::Keys keys);
+  // Queues a tap on the stand-in advertisement's close button when one shows.
+  bool CloseAdvertisement();
   void ApplyStep(const Step& step);
 
   // What the open scene holds, found once per scene (the handles read empty once it goes).

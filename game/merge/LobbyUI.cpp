@@ -140,9 +140,11 @@ void LobbyUI::RewardedAdsDidFinish(bool success) {
 void LobbyUI::OnStartGameClick() {
   if (_isBusy || !mergeController || !mergeController->CanStartGame()) return;
   PlayerData& profile = Profile();
+  // Read before the attempt is counted: this start ends the tutorial's visit.
+  const bool tutorial = IsTutorialVisit();
   profile.OnGameLevelStart();
   profile.SaveData();
-  Ads().TryToShowInterstitial();
+  Ads().TryToShowInterstitial(tutorial);
   _isBusy = true;
   Messages().ShowGameplay();
 }

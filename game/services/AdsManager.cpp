@@ -5,12 +5,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/DataFile.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/services/StandInAdNetwork.h"
 
 namespace ow::game {
-
-bool AdsManager::_pausedByAds = false;
 
 namespace {
 std::int64_t CurrentFrame() { return Engine::Exists() ? Time::FrameCount() : -1; }
@@ -36,7 +36,10 @@ std::span<const DataRule> AdsManager::SettingsRules() { return RULES; }
 
 AdsManager::AdsManager() : _network(std::make_unique<StandInAdNetwork>(*this)) {}
 
-AdsManager::~AdsManager() = default;
+AdsManager::~AdsManager() {
+  // An ad still on screen when the manager goes must not leave the game paused.
+  GamePause(false);
+}
 
 void AdsManager::LoadSettings(const std::string& fileName) { LoadSettingsFrom(DataFile::Open(fileName, RULES)); }
 
@@ -81,7 +84,9 @@ void AdsManager::ShowRewarded() {
 }
 
 void AdsManager::UpdateTimer() {
-  if (_rvLockTime > 0) _rvLockTime -= Time::DeltaTime();
+  // The lock is the player's time between two presses: an advertisement holding the
+  // game at time scale 0 does not stop it.
+  if (_rvLockTime > 0) _rvLockTime -= _pausedByAds ? Time::UnscaledDeltaTime() : Time::DeltaTime();
 }
 
 void AdsManager::UpdateNetwork(float unscaledDeltaTime) {
@@ -118,15 +123,30 @@ void AdsManager::OnInterstitialClosed() {
   handler();
 }
 
-void AdsManager::TryToShowInterstitial() {
-  if (IsInterBlockedByTimer()) return;
+void AdsManager::TryToShowInterstitial(bool tutorialRunning) {
+  // A player of the genre quits over forced ads in the first minutes.
+  if (tutorialRunning || IsInterBlockedByLevel() || IsInterBlockedByTimer()) return;
   _network->ShowInterstitial();
 }
 
-void AdsManager::GamePause(bool /*value*/) {}
+void AdsManager::GamePause(bool value) {
+  if (value == _pausedByAds) return;
+  _pausedByAds = value;
+  if (value) {
+    _soundPausedBeforeAd = AudioListener::IsPaused();
+    AudioListener::SetPause(true);
+    if (Engine::Exists()) {
+      _timeScaleBeforeAd = Time::TimeScale();
+      Time::SetTimeScale(0);
+    }
+    return;
+  }
+  AudioListener::SetPause(_soundPausedBeforeAd);
+  if (Engine::Exists()) Time::SetTimeScale(_timeScaleBeforeAd);
+}
 
 void AdsManager::OnAppFocus(bool focus) {
-  if (!focus || _pausedByAds) return;
+  if (!focus || DataAssets::Get<AdsManager>().IsPausedByAds()) return;
   AudioListener::SetPause(false);
   if (Engine::Exists()) Time::SetTimeScale(1);
 }
@@ -143,6 +163,11 @@ bool AdsManager::IsInterBlockedByTimer() const {
   if (_lastInterSeconds < 1) return false;
   auto elapsed = static_cast<std::int32_t>(NowSeconds() - _lastInterSeconds);
   return elapsed < adsCooldown;
+}
+
+bool AdsManager::IsInterBlockedByLevel() const {
+  const PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
+  return profile.CurrentWin < minInterWin;
 }
 
 void AdsManager::StartBlockingTimer() { _lastInterSeconds = NowSeconds(); }

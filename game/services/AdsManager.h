@@ -39,13 +39,13 @@ class AdsManager {
   AdsManager(const AdsManager&) = delete;
   AdsManager& operator=(const AdsManager&) = delete;
 
-  PlayerData* playerData = nullptr;  // kept for the integrations; nothing here reads it
+  PlayerData* playerData = nullptr;  // the profile; DataAssets' when not set
   int adsCooldown = 30;              // seconds from the last blocking event to the next interstitial
   float rvClickCooldown = 3;         // seconds of the rewarded lock
   int skinsShopCoinsReward = 150;
   int undoReward = 10;
   int extraFlaskReward = 3;
-  int minInterWin = 20;
+  int minInterWin = 20;  // the first level (CurrentWin) that may show an interstitial
 
   // One subscriber: the screen whose rewarded video is on its way. True: reward earned.
   std::function<void(bool)> RewardedAdsDidFinish;
@@ -66,7 +66,8 @@ class AdsManager {
   void Initialize();
   bool IsRewardedAdsAvailable() const { return _rvLockTime <= 0; }
   void ShowRewarded();
-  // Counts the rewarded lock down by the scaled frame time.
+  // Counts the rewarded lock down by the scaled frame time (unscaled while an
+  // advertisement holds the game paused).
   void UpdateTimer();
   // Runs the network's per-frame work and answers refused requests.
   void UpdateNetwork(float unscaledDeltaTime);
@@ -80,9 +81,10 @@ class AdsManager {
   void OnInterstitialShown();
   void OnInterstitialClosed();
 
-  // Shows an interstitial through the network unless the wait since the last blocking
-  // event is still running.
-  void TryToShowInterstitial();
+  // Shows an interstitial through the network, unless the tutorial is running, the
+  // profile's level is below minInterWin or the wait since the last blocking event is
+  // still running.
+  void TryToShowInterstitial(bool tutorialRunning = false);
 
   bool IsBusy() const { return _isBusy; }
   int GetSkinsShopCoinsReward() const { return skinsShopCoinsReward; }
@@ -90,8 +92,12 @@ class AdsManager {
   int GetExtraFlaskReward() const { return extraFlaskReward; }
   float RewardedLockTime() const { return _rvLockTime; }
 
-  static void GamePause(bool value);
-  // Told by the window focus watcher at every focus change.
+  // Holds the game behind an advertisement on screen: time scale 0 and sound paused,
+  // both given back as they were when it ends.
+  void GamePause(bool value);
+  bool IsPausedByAds() const { return _pausedByAds; }
+  // Told by the window focus watcher at every focus change. Regaining focus restores
+  // time scale 1 and sound, except while an advertisement holds the game paused.
   static void OnAppFocus(bool focus);
 
   // The network behind the outcome entry points; a StandInAdNetwork unless replaced.
@@ -103,6 +109,7 @@ class AdsManager {
 
  private:
   bool IsInterBlockedByTimer() const;
+  bool IsInterBlockedByLevel() const;
   void StartBlockingTimer();
   std::int64_t NowSeconds() const;
   void RaiseFinished(bool earned);
@@ -117,8 +124,9 @@ class AdsManager {
   bool _settingsLoaded = false;
   std::unique_ptr<IAdNetwork> _network;
   std::function<std::int64_t()> _timeSource;
-
-  static bool _pausedByAds;
+  bool _pausedByAds = false;
+  float _timeScaleBeforeAd = 1;
+  bool _soundPausedBeforeAd = false;
 };
 
 }  // namespace ow::game

@@ -30,6 +30,8 @@ void StandInAdNetwork::Begin(Showing what) {
   bool overlay = !_willFail && UseOverlay();
   _waitForPlayer = overlay || !autoClose;
   if (overlay) _overlay = StandInAdOverlay::Create(*this, what == Showing::Rewarded);
+  // The level behind an advertisement the player has to close must not go on digging.
+  if (_waitForPlayer) _manager.GamePause(true);
 }
 
 void StandInAdNetwork::ShowRewarded(AdPlacement placement) {
@@ -80,6 +82,7 @@ void StandInAdNetwork::Finish() {
   Showing was = _showing;
   _showing = Showing::None;
   RemoveOverlay();
+  _manager.GamePause(false);
   if (was == Showing::Interstitial) {
     _manager.OnInterstitialClosed();
     return;

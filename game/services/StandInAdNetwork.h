@@ -16,7 +16,8 @@ class AdsManager;
 // is set (so screens' failure paths can be tried), else the reward. In a window it shows
 // a full-screen stand-in advertisement with a countdown and waits for its close button
 // (Close()): after countdownSeconds that pays the reward, before then it counts as
-// skipped and closed. Headless it answers on the next frame.
+// skipped and closed. Headless it answers on the next frame. While it waits for the
+// player, the ads manager holds the game paused.
 class StandInAdNetwork final : public IAdNetwork {
  public:
   explicit StandInAdNetwork(AdsManager& manager) : _manager(manager) {}

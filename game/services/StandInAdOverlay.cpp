@@ -56,11 +56,12 @@ GameObject* StandInAdOverlay::Create(StandInAdNetwork& network, bool rewarded) {
                     34, {0.5f, 0.5f}, {0, 100}, {640, 60});
   Text* countdown = AddLabel(parent, "Countdown", "", 40, {0.5f, 0.5f}, {0, -40}, {640, 70});
 
+  // Below the countdown, in the middle of the screen, where neither the lobby nor the
+  // level has a button: in a corner, a tap meant for the settings gear closed the ad.
   RectTransform* button = RectTransform::Create("Close", &parent);
-  button->SetAnchors({1, 1}, {1, 1});
-  button->SetPivot({1, 1});
+  button->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
   button->SetSizeDelta({96, 96});
-  button->SetAnchoredPosition({-28, -28});
+  button->SetAnchoredPosition({0, -160});
   button->GetGameObject().AddComponent<Image>()->color = Color(0.85f, 0.85f, 0.9f, 1);
   Text* cross = AddLabel(button->GetTransform(), "Label", "X", 52, {0.5f, 0.5f}, {0, 0}, {96, 96});
   cross->color = Color(0.1f, 0.1f, 0.15f, 1);

@@ -5,8 +5,12 @@
 namespace ow::game {
 
 void DoAnimation::StartAnimation(bool doComplete) {
-  if (doComplete && TweenOwner()) Tweens::Complete(TweenOwner());
+  if (doComplete) CompleteTweens();
   DoAnimate();
+}
+
+void DoAnimation::CompleteTweens() {
+  if (TweenOwner()) Tweens::Complete(TweenOwner());
 }
 
 void DoAnimation::Start() {

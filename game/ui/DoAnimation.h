@@ -27,6 +27,8 @@ class DoAnimation : public Component {
   void StartAnimation() { StartAnimation(true); }
   // Completes the running tweens first only when `doComplete`.
   void StartAnimation(bool doComplete);
+  // Jumps this animation's running tweens to their end state.
+  void CompleteTweens();
   virtual void DoAnimate() {}
 
   void Start() override;

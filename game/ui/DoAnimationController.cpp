@@ -14,12 +14,14 @@ void DoAnimationController::CacheAnimations() {
 
 void DoAnimationController::Animate() {
   if (!_cached) CacheAnimations();
-  bool first = true;
+  // Each animation files its tweens under its own key, so completing through one of
+  // them would leave the others' running beside the new ones: all are completed first,
+  // and only then does any start, so a fresh tween is never completed by a later one.
   for (const Ref<DoAnimation>& animation : _animations) {
-    if (DoAnimation* a = animation.Get()) {
-      a->StartAnimation(first);
-      first = false;
-    }
+    if (DoAnimation* a = animation.Get()) a->CompleteTweens();
+  }
+  for (const Ref<DoAnimation>& animation : _animations) {
+    if (DoAnimation* a = animation.Get()) a->StartAnimation(false);
   }
 }
 

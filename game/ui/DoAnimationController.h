@@ -9,8 +9,8 @@ namespace ow::game {
 
 class DoAnimation;
 
-// Starts every DoAnimation on its object together: the running tweens are completed
-// once, through the first animation, and then all start in the same frame.
+// Starts every DoAnimation on its object together: the running tweens of all of them are
+// completed once, and then all start in the same frame.
 class DoAnimationController final : public Component {
  public:
   bool animateOnEnable = false;

@@ -8,7 +8,10 @@ namespace ow::game {
 
 void NotificationAnimation::DoAnimate() {
   Transform& transform = GetTransform();
-  _startY = transform.LocalPosition().y;
+  if (!_hasStartY) {
+    _startY = transform.LocalPosition().y;
+    _hasStartY = true;
+  }
   transform.SetEulerAngles(-endEulers);
   Tween::LocalMoveY(transform, _startY + LIFT, LIFT_DURATION).SetEase(Ease::InOutBack).SetDelay(PAUSE).SetTarget(this);
   Tween::Scale(transform, GROWN_SCALE, LIFT_DURATION)
@@ -35,7 +38,18 @@ void NotificationAnimation::Settle() {
   });
 }
 
-void NotificationAnimation::OnEnable() { DoAnimate(); }
+void NotificationAnimation::OnEnable() {
+  // A badge disabled mid-lift keeps its lifted place and size; it goes back to its rest
+  // pose, read once, or every visit would lift it further.
+  if (_hasStartY) {
+    Transform& transform = GetTransform();
+    Vector3 position = transform.LocalPosition();
+    position.y = _startY;
+    transform.SetLocalPosition(position);
+    transform.SetLocalScale(Vector3{1, 1, 1});
+  }
+  DoAnimate();
+}
 
 void NotificationAnimation::OnDisable() { Tweens::Kill(this); }
 

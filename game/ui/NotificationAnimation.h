@@ -29,6 +29,7 @@ class NotificationAnimation final : public Component {
   void Settle();
 
   float _startY = 0;
+  bool _hasStartY = false;
 };
 
 }  // namespace ow::game

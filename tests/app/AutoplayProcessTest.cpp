@@ -3,12 +3,14 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/prefs/PreferencesStore.h"
 #include "tests/support/TempDir.h"
 
 namespace ow::app {
@@ -111,6 +113,37 @@ TEST(AutoplayProcessTest, AReportThatCannotBeWrittenFailsTheRunButNotThePlay) {
   EXPECT_EQ(Lines(run.out).size(), 1u) << run.out;
   EXPECT_NE(run.err.find("Autoplay: the report " + dir.File("none/r.csv") + " could not be written"), std::string::npos)
       << run.err;
+}
+
+// In a window an interstitial waits, with the game paused behind it, until it is closed:
+// the player closes it and plays on. Assets whose interstitials need no wait make one
+// show at the level's start.
+TEST(AutoplayProcessTest, InAWindowItClosesTheInterstitialAndPlaysOn) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "needs xvfb-run";
+  test::TempDir dir;
+  const std::string assets = dir.File("assets");
+  const char* source = std::getenv("OREWHEEL_ASSETS");
+  ASSERT_NE(source, nullptr);
+  std::filesystem::copy(source, assets, std::filesystem::copy_options::recursive);
+  const std::string settingsFile = assets + "/data/ads_settings.json";
+  std::string settings = ReadFile(settingsFile);
+  const std::string cooldown = "\"adsCooldown\": 30";
+  ASSERT_NE(settings.find(cooldown), std::string::npos);
+  settings.replace(settings.find(cooldown), cooldown.size(), "\"adsCooldown\": 0");
+  std::ofstream(settingsFile) << settings;
+  {
+    PreferencesStore store(dir.File("w"));
+    store.SetInt("current_win", 20);
+    ASSERT_TRUE(store.Flush());
+  }
+  std::string command = "OREWHEEL_ASSETS='" + assets + "' SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a '" +
+                        OREWHEEL_BINARY + "' --autoplay --levels 1 --width 360 --height 640 --seed 1 --data-dir '" +
+                        dir.File("w") + "' --level-file '" + OREWHEEL_SCRIPTS_DIR + "/fixtures/three-soft.level' >'" +
+                        dir.File("w.out") + "' 2>&1";
+  int status = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << ReadFile(dir.File("w.out"));
+  EXPECT_NE(ReadFile(dir.File("w.out")).find("level 20: won"), std::string::npos) << ReadFile(dir.File("w.out"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/services/StandInAdNetwork.h"
@@ -50,6 +51,8 @@ class AdsManagerTest : public test::EngineTest {
     ads->SetTimeSource([this] { return nowMs; });
     GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
     Step();
+    // Past the levels that show no interstitial, unless a test says otherwise.
+    DataAssets::Get<PlayerData>().CurrentWin = ads->minInterWin;
   }
   void TearDown() override {
     test::EngineTest::TearDown();
@@ -202,6 +205,62 @@ TEST_F(AdsManagerTest, InterstitialWaitsForTheCooldown) {
   AtSecond(130);
   ads->TryToShowInterstitial();
   EXPECT_EQ(StandIn().InterstitialShownCount(), 2);
+}
+
+TEST_F(AdsManagerTest, InterstitialWaitsForItsLevelAndNeverInterruptsTheTutorial) {
+  const struct {
+    int level;
+    bool tutorial;
+    bool shown;
+  } cases[] = {{1, false, false}, {19, false, false}, {20, true, false}, {20, false, true}, {45, false, true}};
+  ads->minInterWin = 20;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level " << c.level << (c.tutorial ? ", tutorial" : ""));
+    DataAssets::Get<PlayerData>().CurrentWin = c.level;
+    ads->Initialize();
+    nowMs += 100'000;  // the cooldown is long over
+    const int before = StandIn().InterstitialShownCount();
+    ads->TryToShowInterstitial(c.tutorial);
+    EXPECT_EQ(StandIn().InterstitialShownCount() - before, c.shown ? 1 : 0);
+    Step();
+  }
+  // The level is read from the profile the manager was given.
+  PlayerData own;
+  own.CurrentWin = 1;
+  ads->playerData = &own;
+  nowMs += 100'000;
+  ads->TryToShowInterstitial();
+  EXPECT_FALSE(StandIn().IsShowingInterstitial());
+}
+
+TEST_F(AdsManagerTest, AnAdThePlayerMustClosePausesTheGameAndGivesBackItsState) {
+  StandIn().autoClose = false;
+  Time::SetTimeScale(0.5f);
+  AudioListener::SetPause(false);
+  std::vector<bool> heard;
+  ads->RewardedAdsDidFinish = [&](bool earned) {
+    heard.push_back(earned);
+    EXPECT_EQ(Time::TimeScale(), 0.5f) << "the screen hears the answer with the game running";
+  };
+  ads->ShowRewarded();
+  EXPECT_TRUE(ads->IsPausedByAds());
+  EXPECT_EQ(Time::TimeScale(), 0);
+  EXPECT_TRUE(AudioListener::IsPaused());
+  Step();
+  AdsManager::OnAppFocus(true);
+  EXPECT_EQ(Time::TimeScale(), 0);
+  StandIn().Close();
+  EXPECT_EQ(heard.size(), 1u);
+  EXPECT_FALSE(ads->IsPausedByAds());
+  EXPECT_EQ(Time::TimeScale(), 0.5f);
+  EXPECT_FALSE(AudioListener::IsPaused());
+
+  // Headless, an answer on the next frame holds nothing.
+  StandIn().autoClose = true;
+  AtSecond(1000);
+  ads->TryToShowInterstitial();
+  EXPECT_TRUE(StandIn().IsShowingInterstitial());
+  EXPECT_FALSE(ads->IsPausedByAds());
 }
 
 TEST_F(AdsManagerTest, NeverStartedManagerDoesNotBlockInterstitials) {

@@ -165,6 +165,32 @@ TEST_F(TweenAnimationsTest, ControllerStartsEveryAnimationInTheSameFrame) {
   EXPECT_TRUE(Tweens::IsTweening(rotate));
 }
 
+TEST_F(TweenAnimationsTest, ControllerRestartCompletesTheTweensOfEveryAnimation) {
+  GameObject* object = Make();
+  auto* move = object->AddComponent<DoMoveAnimation>();
+  auto* scale = object->AddComponent<DoScaleAnimation>();
+  for (DoAnimation* a : std::initializer_list<DoAnimation*>{move, scale}) {
+    a->animateOnStart = false;
+    a->easeType = Ease::Linear;
+    a->loopType = LoopType::Yoyo;
+  }
+  move->targetValue = {10, 0, 0};
+  scale->startValue = {1, 1, 1};
+  scale->targetValue = {3, 3, 3};
+  auto* controller = object->AddComponent<DoAnimationController>();
+  object->SetActive(true);
+
+  for (int i = 0; i < 3; ++i) {
+    controller->Animate();
+    StepSeconds(0.3f);
+  }
+  // One endless tween per animation; an old scale tween left running would drag the
+  // scale away from the 0.5 s point of the newest one.
+  EXPECT_EQ(Tweens::ActiveCount(), 2);
+  StepSeconds(0.2f);
+  EXPECT_NEAR(object->GetTransform().LocalScale().x, 2, 0.1f);
+}
+
 TEST_F(TweenAnimationsTest, TweenMoveRunsOnceAtStartAndNotOnReEnable) {
   GameObject* object = Make();
   auto* move = object->AddComponent<TweenMoveAnimation>();
@@ -214,6 +240,25 @@ TEST_F(TweenAnimationsTest, NotificationLiftsGrowsWigglesAndComesBack) {
   EXPECT_GT(object->GetTransform().LocalPosition().y, 41);
   object->SetActive(false);
   EXPECT_FALSE(Tweens::IsTweening(badge));
+}
+
+TEST_F(TweenAnimationsTest, NotificationLeftMidLiftComesBackToItsRestPose) {
+  GameObject* object = Make();
+  object->GetTransform().SetLocalPosition({0, 40, 0});
+  object->AddComponent<NotificationAnimation>();
+  Transform& transform = object->GetTransform();
+  for (int visit = 0; visit < 4; ++visit) {
+    object->SetActive(true);
+    EXPECT_FLOAT_EQ(transform.LocalPosition().y, 40) << "visit " << visit;
+    EXPECT_FLOAT_EQ(transform.LocalScale().x, 1) << "visit " << visit;
+    StepSeconds(1.0f + 0.4f);  // part of the way up
+    EXPECT_GT(transform.LocalPosition().y, 41);
+    object->SetActive(false);
+  }
+  object->SetActive(true);
+  StepSeconds(1.0f + 0.75f);
+  EXPECT_NEAR(transform.LocalPosition().y, 50, 0.5f);
+  EXPECT_NEAR(transform.LocalScale().x, 1.25f, 0.02f);
 }
 
 TEST_F(TweenAnimationsTest, FlyingTextFadesInFliesFadesOutAndDeactivates) {
