@@ -111,6 +111,7 @@ void PlayerData::LoadLocalData() {
   Upgrades = ReadList(TextKeys::PREFS_UPGRADES, DEFAULT_UPGRADES);
   if (Upgrades.size() < static_cast<size_t>(PlayerSkillsData::MAX_UPGRADES_COUNT))
     Upgrades.resize(PlayerSkillsData::MAX_UPGRADES_COUNT, 0);
+  NewWeaponPending = store.GetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, 0);
 
   if (const auto& registration = AnalyticsRegistration()) registration(*this);
 
@@ -270,6 +271,12 @@ void PlayerData::OnWin() {
   SaveCurrentAttempt(false);
   SaveCurrentWin(false);
   SaveOwnedNumbers(true);
+}
+
+void PlayerData::SetNewWeaponPending(int weaponId, bool finalize) {
+  NewWeaponPending = std::max(0, weaponId);
+  Store().SetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, NewWeaponPending);
+  Finalize(finalize);
 }
 
 void PlayerData::SetWeaponRevealed(int weaponId, bool finalize) {

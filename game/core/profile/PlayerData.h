@@ -72,6 +72,9 @@ class PlayerData {
   std::vector<int> RevealedWeapons;
   // Upgrade level per skill, indexed by SkillType.
   std::vector<int> Upgrades;
+  // The pickaxe whose discovery reward is offered and not yet paid, 0 for none. Stored so
+  // that a reward on screen when the game is killed or closed is offered again.
+  int NewWeaponPending = 0;
 
   // Whole days since the first start.
   int DaysReg() const;
@@ -122,6 +125,8 @@ class PlayerData {
 
   // Ids below 1 are ignored.
   void SetWeaponRevealed(int weaponId, bool finalize);
+  // 0 clears it.
+  void SetNewWeaponPending(int weaponId, bool finalize);
   bool IsWeaponRevealed(int weaponId) const;
   void UpgradeSkill(int skillIndex, bool finalize);
   void SetCurrentSkinId(int value) { CurrentSkin = value; }

@@ -224,6 +224,39 @@ TEST_F(LobbyTest, BoardEventsOpenTheDialogs) {
   EXPECT_EQ(lobby->OpenDialogName(), "GiftBoxDialog");
 }
 
+TEST_F(LobbyTest, ANewPickaxesRewardLeftOnScreenIsOfferedAgainAndPaidOnce) {
+  OpenLobby(Board({4, 4}, {1}), 7, 3);
+  Drag(0, 1);
+  ASSERT_EQ(lobby->OpenDialogName(), "NewPickaxeDialog");
+  const Ints merged = profile().OwnedWeapons;
+  {
+    // The offer reached the disk in the merge's own commit: a kill now cannot lose it.
+    PreferencesStore disk(DataDir());
+    EXPECT_EQ(disk.GetString(TextKeys::PREFS_OWNED_WEAPONS, ""), StringUtils::IntListToString(merged));
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, 0), 5);
+  }
+
+  // The game ends with the dialog open; the next start's board already holds pickaxe 5.
+  profile() = PlayerData{};
+  OpenLobby(merged, 7, 3);
+  ASSERT_EQ(lobby->OpenDialogName(), "NewPickaxeDialog");
+  EXPECT_EQ(lobby->newWeaponDialog->WeaponId(), 5);
+  lobby->newWeaponDialog->OnCloseButtonClick();
+  lobby->newWeaponDialog->OnCloseButtonClick();
+  EXPECT_EQ(profile().Coins, 7 + 50);
+  {
+    PreferencesStore disk(DataDir());
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_COINS, -1), 7 + 50);
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, -1), 0);
+    EXPECT_EQ(disk.GetString(TextKeys::PREFS_REVEALED_WEAPONS, ""), "1_1_1_0_1_0_0_0_0_0");
+  }
+
+  profile() = PlayerData{};
+  OpenLobby(merged, 7 + 50, 3);
+  EXPECT_EQ(lobby->OpenDialogName(), "None");
+  EXPECT_EQ(profile().Coins, 7 + 50);
+}
+
 // The ad network answers only when the test says so.
 class HeldNetwork final : public IAdNetwork {
  public:
