@@ -65,8 +65,8 @@ int Check(const PlayerData& profile) {
     std::cout << "paid\n";
     return 0;
   }
-  std::cerr << "check: board " << ow::game::StringUtils::IntListToString(owned) << ", coins " << profile.Coins
-            << " (" << COINS << " before, reward " << reward << "), pickaxe " << reached
+  std::cerr << "check: board " << ow::game::StringUtils::IntListToString(owned) << ", coins " << profile.Coins << " ("
+            << COINS << " before, reward " << reward << "), pickaxe " << reached
             << (revealed ? " revealed" : " not revealed") << ", pending " << pending << "\n";
   return 1;
 }
