@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -344,6 +345,14 @@ TEST_F(LobbyTest, AfterALostFirstAttemptAWeakPlayerGetsCoinsForOneMorePickaxe) {
     for (const CoinTweener& coin : parts.coins->Tweeners()) flying += coin.coinO && coin.coinO->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(flying > 0, c.expected > c.coins) << c.coins;
   }
+}
+
+TEST_F(LobbyTest, ThePowerOfAFullBoardOfTheStrongestPickaxesHoldsAtTheIntMaximum) {
+  auto& db = DataAssets::Get<PickaxesDB>();
+  for (PickaxeData& pickaxe : db.data) pickaxe.dmg = 1'000'000'000;  // the largest the catalogue allows
+  db.RebuildDB();
+  OpenLobby(Ints(PlayerData::OWNED_WEAPONS_LENGTH, 1), 0, 1, 1);
+  EXPECT_EQ(parts.tutorial->CalculatePlayerPower(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LobbyTest, TheSecondPartEndsWithTheWheelMerge) {
