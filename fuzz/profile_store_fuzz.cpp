@@ -1,6 +1,7 @@
 // A save written by anyone: the bytes become rows of the store (every key the profile
 // reads, or any other, with a value of any SQLite type), and the profile loads from it
-// without a fault and within its documented shapes.
+// without a fault, within its documented shapes and ranges, and counts on from the
+// loaded values at the int limits without a fault.
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -9,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "engine/core/Engine.h"
@@ -43,6 +45,7 @@ const char* const KEYS[] = {
     TextKeys::PREFS_UPGRADES,
     TextKeys::PREFS_SKINS,
     ow::game::PlayerData::PREFS_DAYS_REG,
+    TextKeys::PREFS_NEW_WEAPON_PENDING,
 };
 constexpr std::size_t KEY_COUNT = sizeof(KEYS) / sizeof(KEYS[0]);
 
@@ -147,6 +150,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       std::abort();
     if (profile.Upgrades.size() < static_cast<std::size_t>(ow::game::PlayerSkillsData::MAX_UPGRADES_COUNT))
       std::abort();
+    // The ranges the game counts with.
+    if (profile.CurrentWin < 1 || profile.CurrentAttempt < 0 || profile.Coins < 0 || profile.CurrentEXP < 0 ||
+        profile.TotalExp < 0 || profile.Stars < 0 || profile.TotalCoinsGainedEvents < 0 ||
+        profile.TotalCoinsSpentEvents < 0 || profile.NewWeaponPending < 0)
+      std::abort();
+    for (int level : profile.Upgrades)
+      if (level < 0 || level >= ow::game::PlayerSkillsData::MAX_TABLE_LENGTH) std::abort();
+    (void)profile.DaysReg();
+    // Counting on from whatever loaded, at the limits (UBSan stops on any overflow).
+    constexpr int MAX = std::numeric_limits<int>::max();
+    constexpr int MIN = std::numeric_limits<int>::min();
+    profile.AddCoins(MAX, false);
+    profile.SpendCoins(MIN, false);
+    profile.AddTotalCoinsGainedEvents();
+    profile.AddEXP(MAX, false);
+    profile.SpendStars(MIN, false);
+    profile.OnGameLevelStart();
+    for (int skill = 0; skill < ow::game::PlayerSkillsData::MAX_UPGRADES_COUNT; ++skill)
+      profile.UpgradeSkill(skill, false);
+    if (profile.Coins != MAX || profile.TotalExp != MAX) std::abort();
+    profile.SpendCoins(MAX, false);
+    profile.AddEXP(MIN, false);
+    if (profile.Coins != 0 || profile.CurrentEXP != 0) std::abort();
     (void)profile.SaveData();
     engine.Quit();
   }

@@ -211,7 +211,7 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     } else if (w[0] == "clock") {
       if ((why = header(CLOCK, 2)).empty()) {
         auto v = Read<std::int64_t>(w[1]);
-        if (!v || *v < 0) return fail("bad clock line");
+        if (!v || *v < 0 || *v > MAX_CLOCK_MILLIS) return fail("bad clock line");
         r.startClockMillis = *v;
       }
     } else if (w[0] == "mode") {
@@ -238,7 +238,9 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
         if (!s) return fail("frame before the header is complete");
       auto dt = w.size() == 3 ? Read<float>(w[1]) : std::nullopt;
       auto realtime = w.size() == 3 ? Read<double>(w[2]) : std::nullopt;
-      if (!dt || !realtime || *dt < 0 || *realtime < 0) return fail("bad frame line");
+      if (!dt || !realtime || *dt < 0 || *realtime < 0 ||
+          *realtime * 1000.0 > static_cast<double>(MAX_CLOCK_MILLIS - r.startClockMillis))
+        return fail("bad frame line");
       r.frames.push_back(Frame{*dt, *realtime, std::move(focus), {}});
       focus.clear();
     } else if (w[0] == "focus") {

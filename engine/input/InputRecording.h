@@ -34,6 +34,9 @@ class InputRecording {
  public:
   static constexpr int VERSION = 1;
   static constexpr const char* MAGIC = "orewheel-recording";
+  // The last millisecond of year 9999, counted from 0001-01-01: the start clock, and the
+  // clock at every frame, must be a date the game's calendar holds.
+  static constexpr std::int64_t MAX_CLOCK_MILLIS = 315537897599999;
 
   struct Frame {
     float deltaTime = 0;

@@ -1,6 +1,8 @@
 #include "game/autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -159,7 +161,9 @@ bool AutoplayPlayer::FaderShows() {
 
 void AutoplayPlayer::TrackCoins() {
   const PlayerData& p = DataAssets::Get<PlayerData>();
-  if (_coinsSeen && _current && p.Coins > _lastCoins) _current->coinsEarned += p.Coins - _lastCoins;
+  if (_coinsSeen && _current && p.Coins > _lastCoins)
+    _current->coinsEarned = static_cast<int>(std::min<std::int64_t>(
+        std::int64_t{_current->coinsEarned} + (p.Coins - _lastCoins), std::numeric_limits<int>::max()));
   _lastCoins = p.Coins;
   _coinsSeen = true;
 }

@@ -8,12 +8,24 @@ namespace {
 // Tables are read by upgrade level 0..MAX_UPGRADE_LEVEL; entries past that are never
 // used. The four chances are percents.
 constexpr DataRule RULES[] = {
-    {.field = "prices", .type = DataType::Ints, .min = 0, .max = 1e7, .maxLength = 64},
-    {.field = "luck", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
-    {.field = "crit", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
-    {.field = "goldRush", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
-    {.field = "luckyMerge", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = 64},
-    {.field = "coinsMiner", .type = DataType::Ints, .min = 0, .max = 1e6, .maxLength = 64},
+    {.field = "prices", .type = DataType::Ints, .min = 0, .max = 1e7, .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
+    {.field = "luck", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
+    {.field = "crit", .type = DataType::Ints, .min = 0, .max = 100, .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
+    {.field = "goldRush",
+     .type = DataType::Ints,
+     .min = 0,
+     .max = 100,
+     .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
+    {.field = "luckyMerge",
+     .type = DataType::Ints,
+     .min = 0,
+     .max = 100,
+     .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
+    {.field = "coinsMiner",
+     .type = DataType::Ints,
+     .min = 0,
+     .max = 1e6,
+     .maxLength = PlayerSkillsData::MAX_TABLE_LENGTH},
 };
 }  // namespace
 

@@ -20,6 +20,8 @@ class PlayerSkillsData {
   static constexpr std::string_view FILE_NAME = "skills.json";
   static constexpr int MAX_UPGRADES_COUNT = 5;
   static constexpr int MAX_UPGRADE_LEVEL = 10;
+  // The most entries a table may hold (its levels 0 .. MAX_TABLE_LENGTH - 1).
+  static constexpr int MAX_TABLE_LENGTH = 64;
 
   std::vector<int> prices;  // indexed by the level a skill is upgraded to
   std::vector<int> luck;

@@ -67,6 +67,7 @@ void LobbyUI::Show() {
     levelLabel->SetText(Format(LocalizationManager::GetText(LocalizationKeys::LEVEL_0), profile.CurrentWin));
   }
   if (IsTutorialVisit() && tutorialController) tutorialController->OnLobbyShow();
+  if (newWeaponDialog) newWeaponDialog->ShowPending();
 }
 
 void LobbyUI::UpdateButtons() {

@@ -31,6 +31,8 @@ void NewPickaxeDialog::Show(int weaponId) {
   _weaponId = weaponId;
   if (_reward <= 0) return;
 
+  // Not flushed here: the merge that raised the dialog commits it with the board.
+  Profile().SetNewWeaponPending(weaponId, false);
   GetGameObject().SetActive(true);
   if (rewardLabel) rewardLabel->SetText(Format(REWARD_FORMAT, _reward));
   if (weaponIcon) weaponIcon->sprite = DataAssets::Get<MergeArt>().Icon(data);
@@ -42,6 +44,15 @@ void NewPickaxeDialog::Show(int weaponId) {
     sound->PlaySoundAtPosition(GetTransform().Position(), SoundEffectType::character_upgrade, false);
 }
 
+void NewPickaxeDialog::ShowPending() {
+  PlayerData& profile = Profile();
+  const int pending = profile.NewWeaponPending;
+  if (pending <= 0 || (GetGameObject().ActiveSelf() && pending == _weaponId)) return;
+  if (!profile.IsWeaponRevealed(pending)) Show(pending);
+  // Already paid, or no reward left for it in the catalogue: nothing is owed.
+  if (!GetGameObject().ActiveSelf()) profile.SetNewWeaponPending(0, true);
+}
+
 void NewPickaxeDialog::OnCloseButtonClick() {
   // Paid once per showing: a second close of a dialog already gone pays nothing.
   if (!GetGameObject().ActiveSelf()) return;
@@ -49,6 +60,8 @@ void NewPickaxeDialog::OnCloseButtonClick() {
   profile.AddCoins(_reward, true);
   profile.AddTotalCoinsGainedEvents();
   AnalyticsManager::SoftGained(REWARD_SOURCE, _reward, profile.TotalCoinsGainedEvents);
+  if (profile.NewWeaponPending == _weaponId) profile.SetNewWeaponPending(0, false);
+  // One commit for the coins, the mark and the end of the offer.
   profile.SetWeaponRevealed(_weaponId, true);
   CoinsEffect* coins = coinsEffect.Get();
   PlayerDataUI* counter = coinCounter.Get();

@@ -18,7 +18,10 @@ class PlayerDataUI;
 
 // The dialog for a newly reached pickaxe: shows it with its discovery reward, and pays
 // the reward and marks the pickaxe revealed when closed, so it is shown once. A pickaxe
-// with no reward never opens it (and stays unrevealed).
+// with no reward never opens it (and stays unrevealed). The offer is kept in the profile
+// until it is paid: the board commits it with the merge that reached the pickaxe, and the
+// payment, the mark and its end go in one commit, so whenever the game is killed the
+// reward is either paid or offered again at the next start.
 class NewPickaxeDialog final : public Component {
  public:
   static constexpr int COINS_FLOWN = 10;
@@ -33,6 +36,8 @@ class NewPickaxeDialog final : public Component {
   Ref<PlayerDataUI> coinCounter;
 
   void Show(int weaponId);
+  // Offers again a reward that was on screen when the game last ended.
+  void ShowPending();
   void OnCloseButtonClick();
 
   int Reward() const { return _reward; }

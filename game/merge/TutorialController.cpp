@@ -1,5 +1,9 @@
 #include "game/merge/TutorialController.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/assets/DataAssets.h"
@@ -24,10 +28,11 @@ bool TutorialController::IsTutorialTime() const {
 
 int TutorialController::CalculatePlayerPower() const {
   const PickaxesDB& catalogue = db ? *db : DataAssets::Get<PickaxesDB>();
-  int power = 0;
+  // Summed wide: 17 pickaxes at the largest damage the catalogue allows pass the int range.
+  std::int64_t power = 0;
   for (int entry : Profile().OwnedWeapons)
     if (entry > 0) power += catalogue.Get(entry).dmg;
-  return power;
+  return static_cast<int>(std::min<std::int64_t>(power, std::numeric_limits<int>::max()));
 }
 
 void TutorialController::OnLobbyShow() {

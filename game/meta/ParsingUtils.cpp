@@ -73,13 +73,15 @@ SpanResult Digits(std::string_view& text, std::int64_t max, std::int64_t& out) {
   size_t n = 0;
   out = 0;
   while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
-    if (out > max) return SpanResult::Overflow;  // keep reading would only grow it
-    out = out * 10 + (text[n] - '0');
+    const int digit = text[n] - '0';
+    // Checked before the step, so a run up to `max` never leaves 64 bits.
+    if (out > (max - digit) / 10) return SpanResult::Overflow;
+    out = out * 10 + digit;
     ++n;
   }
   if (n == 0) return SpanResult::BadFormat;
   text.remove_prefix(n);
-  return out > max ? SpanResult::Overflow : SpanResult::Ok;
+  return SpanResult::Ok;
 }
 
 SpanResult ParseSpan(std::string_view text, ParsingUtils::TimeSpan& span) {

@@ -1,6 +1,7 @@
 #include "game/progression/PlayerUpgradesUI.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -50,7 +51,9 @@ void PlayerUpgradesUI::UpdateButtons() {
     const int level = LevelOf(static_cast<int>(i));
     const int price = NextPrice(skills.GetPrices(), level);
     const auto type = static_cast<SkillType>(i);
-    button->Init(price, skills.GetValueByType(type, level), skills.GetValueByType(type, level + 1), price == 0);
+    // The level after the int maximum lies past every table: its value is 0.
+    const int next = level < std::numeric_limits<int>::max() ? skills.GetValueByType(type, level + 1) : 0;
+    button->Init(price, skills.GetValueByType(type, level), next, price == 0);
     // A maxed skill shows the price plate nowhere, so its state only matters for looks.
     button->UpdateState(price > 0 && coins >= price);
   }

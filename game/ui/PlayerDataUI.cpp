@@ -25,13 +25,17 @@ void PlayerDataUI::ShowCurrencies() {
 }
 
 void PlayerDataUI::ShowCurrencies(PlayerData& data, bool animate) {
+  _shownCoins = data.Coins;
   if (SmoothValueLabel* label = coinsLabel.Get()) label->SetValue(static_cast<float>(data.Coins), animate);
 }
 
 void PlayerDataUI::OnPlayerDataChanged(PlayerData& data, PlayerData::DataType dataType, int amount) {
   if (dataType != PlayerData::DataType::Cash) return;
+  // A spend is told twice, as -v and then +v with the balance already lowered; the
+  // second is no gain, so the spend's own bounce plays on instead of a gain bounce.
+  const bool echoOfSpend = amount > 0 && data.Coins <= _shownCoins;
   ShowCurrencies(data, true);
-  BounceCoins(amount > 0);
+  if (!echoOfSpend) BounceCoins(amount > 0);
 }
 
 void PlayerDataUI::BounceCoins(bool positiveAnimation) {

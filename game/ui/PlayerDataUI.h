@@ -38,6 +38,7 @@ class PlayerDataUI : public Component, public PlayerData::IPlayerDataListener {
   PlayerData& Profile() const;
 
   Sequence _coinS;
+  int _shownCoins = 0;  // the balance the counter was last told of
 };
 
 }  // namespace ow::game

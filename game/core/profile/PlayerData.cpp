@@ -1,9 +1,12 @@
 #include "game/core/profile/PlayerData.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <optional>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -32,6 +35,31 @@ std::function<void()>& WipeNotification() {
 }
 
 PreferencesStore& Store() { return PreferencesStore::Instance(); }
+
+constexpr int INT_LIMIT = std::numeric_limits<int>::max();
+
+// Coins and experience never leave 0..INT_LIMIT: a sum past either end stops there, so
+// no balance wraps and the difference of two balances always fits an int.
+int Saturated(std::int64_t value) { return static_cast<int>(std::clamp<std::int64_t>(value, 0, INT_LIMIT)); }
+
+int Incremented(int value) { return value < INT_LIMIT ? value + 1 : value; }
+
+// The stored value of `key` when it is a whole number, of whatever size a double holds
+// (stored as a number or as text); std::nullopt for anything else.
+std::optional<double> StoredWholeNumber(const PreferencesStore& store, std::string_view key) {
+  std::optional<std::string> text = store.ValueText(key);
+  if (!text) return std::nullopt;
+  std::string_view t = *text;
+  while (!t.empty() && (t.front() == ' ' || t.front() == '\t')) t.remove_prefix(1);
+  while (!t.empty() && (t.back() == ' ' || t.back() == '\t')) t.remove_suffix(1);
+  if (!t.empty() && t.front() == '+') t.remove_prefix(1);
+  double value = 0;
+  auto [end, error] = std::from_chars(t.data(), t.data() + t.size(), value);
+  if (t.empty() || error != std::errc() || end != t.data() + t.size() || !std::isfinite(value) ||
+      std::trunc(value) != value)
+    return std::nullopt;
+  return value;
+}
 
 }  // namespace
 
@@ -66,6 +94,17 @@ std::vector<int> PlayerData::ReadList(std::string_view key, std::string_view def
   return StringUtils::StringToIntList(defaultList);
 }
 
+int PlayerData::ReadInt(std::string_view key, int defaultValue, int lowest, int highest) const {
+  PreferencesStore& store = Store();
+  if (std::optional<double> number = StoredWholeNumber(store, key); number && (*number < lowest || *number > highest)) {
+    const int held = *number < lowest ? lowest : highest;
+    Log::Error("PlayerData: stored \"{0}\" ({1}) is outside {2}..{3}; using {4}", key,
+               Excerpt(store.ValueText(key).value_or("")), lowest, highest, held);
+    return held;
+  }
+  return store.GetInt(key, defaultValue);
+}
+
 void PlayerData::WriteList(std::string_view key, const std::vector<int>& list) {
   Store().SetString(key, StringUtils::IntListToString(list));
 }
@@ -76,23 +115,25 @@ void PlayerData::LoadLocalData() {
   Log::Info("Local Data Load Start");
   PreferencesStore& store = Store();
 
-  CurrentWin = debugWin > 0 ? debugWin : store.GetInt(TextKeys::PREFS_CURRENT_WIN, 1);
-  CurrentAttempt = store.GetInt(TextKeys::PREFS_CURRENT_ATTEMPT, 0);
+  // Numbers outside what the game can count with (a damaged or edited save) are held at
+  // the nearest usable value: levels from 1, balances and counters from 0.
+  CurrentWin = debugWin > 0 ? debugWin : ReadInt(TextKeys::PREFS_CURRENT_WIN, 1, 1, INT_LIMIT);
+  CurrentAttempt = ReadInt(TextKeys::PREFS_CURRENT_ATTEMPT, 0, 0, INT_LIMIT);
 
-  Coins = debugCoins > 0 ? debugCoins : store.GetInt(TextKeys::PREFS_COINS, 200);
-  TotalCoinsGainedEvents = store.GetInt(TextKeys::PREFS_COINS_GAINED, 0);
-  TotalCoinsSpentEvents = store.GetInt(TextKeys::PREFS_COINS_SPENT, 0);
-  CurrentEXP = store.GetInt(TextKeys::PREFS_EXP, 0);
-  TotalExp = store.GetInt(TextKeys::PREFS_TOTAL_EXP, 0);
-  Stars = store.GetInt(TextKeys::PREFS_STARS, 0);
+  Coins = debugCoins > 0 ? debugCoins : ReadInt(TextKeys::PREFS_COINS, 200, 0, INT_LIMIT);
+  TotalCoinsGainedEvents = ReadInt(TextKeys::PREFS_COINS_GAINED, 0, 0, INT_LIMIT);
+  TotalCoinsSpentEvents = ReadInt(TextKeys::PREFS_COINS_SPENT, 0, 0, INT_LIMIT);
+  CurrentEXP = ReadInt(TextKeys::PREFS_EXP, 0, 0, INT_LIMIT);
+  TotalExp = ReadInt(TextKeys::PREFS_TOTAL_EXP, 0, 0, INT_LIMIT);
+  Stars = ReadInt(TextKeys::PREFS_STARS, 0, 0, INT_LIMIT);
 
   int rated = store.GetInt(TextKeys::PREFS_RATED_APP, 0);
   AppRated = rated == 1;
   TutorialCompleted = store.GetInt(TextKeys::PREFS_TUTORIAL, 0) == 1;
   IsGameRated = rated > 0;
 
-  LastRVWeaponWin = store.GetInt(TextKeys::PREFS_RV_WEAPON_WIN, 0);
-  LastSkinsShopWin = store.GetInt(TextKeys::PREFS_SKINS_SHOP_WIN, 1);
+  LastRVWeaponWin = ReadInt(TextKeys::PREFS_RV_WEAPON_WIN, 0, 0, INT_LIMIT);
+  LastSkinsShopWin = ReadInt(TextKeys::PREFS_SKINS_SHOP_WIN, 1, 0, INT_LIMIT);
 
   CurrentSkin = store.GetInt(TextKeys::PREFS_FACE_ID, Skins().GetDefaultSkinId());
   BackSkin = store.GetInt(TextKeys::PREFS_HAT_ID, 1);
@@ -112,6 +153,16 @@ void PlayerData::LoadLocalData() {
   Upgrades = ReadList(TextKeys::PREFS_UPGRADES, DEFAULT_UPGRADES);
   if (Upgrades.size() < static_cast<size_t>(PlayerSkillsData::MAX_UPGRADES_COUNT))
     Upgrades.resize(PlayerSkillsData::MAX_UPGRADES_COUNT, 0);
+  // No skill table holds more levels than this, so a higher level buys and gives nothing.
+  constexpr int MAX_LEVEL = PlayerSkillsData::MAX_TABLE_LENGTH - 1;
+  for (size_t i = 0; i < Upgrades.size(); ++i) {
+    const int held = std::clamp(Upgrades[i], 0, MAX_LEVEL);
+    if (held == Upgrades[i]) continue;
+    Log::Error("PlayerData: stored \"{0}\" entry {1} ({2}) is outside 0..{3}; using {4}", TextKeys::PREFS_UPGRADES, i,
+               Upgrades[i], MAX_LEVEL, held);
+    Upgrades[i] = held;
+  }
+  NewWeaponPending = ReadInt(TextKeys::PREFS_NEW_WEAPON_PENDING, 0, 0, INT_LIMIT);
 
   if (const auto& registration = AnalyticsRegistration()) registration(*this);
 
@@ -215,27 +266,27 @@ void PlayerData::WipePlayer() {
 }
 
 void PlayerData::AddCoins(int value, bool saveProgress) {
-  Coins += value;
+  Coins = Saturated(std::int64_t{Coins} + value);
   NotifyListeners(DataType::Cash, value);
   if (saveProgress) SaveCoins(false);
 }
 
 void PlayerData::SpendCoins(int value, bool saveProgress) {
-  AddCoins(-value, saveProgress);
+  AddCoins(value == std::numeric_limits<int>::min() ? INT_LIMIT : -value, saveProgress);
   NotifyListeners(DataType::Cash, value);
-  ++TotalCoinsSpentEvents;
+  TotalCoinsSpentEvents = Incremented(TotalCoinsSpentEvents);
   if (saveProgress) SaveCoins(false);
 }
 
 void PlayerData::AddTotalCoinsGainedEvents() {
-  ++TotalCoinsGainedEvents;
+  TotalCoinsGainedEvents = Incremented(TotalCoinsGainedEvents);
   SaveCoins(false);
 }
 
 void PlayerData::AddEXP(int value, bool saveProgress) {
-  CurrentEXP += value;
-  TotalExp += value;
-  Stars += value;
+  CurrentEXP = Saturated(std::int64_t{CurrentEXP} + value);
+  TotalExp = Saturated(std::int64_t{TotalExp} + value);
+  Stars = Saturated(std::int64_t{Stars} + value);
   NotifyListeners(DataType::Exp, value);
   if (saveProgress) SaveExp(true);
 }
@@ -247,14 +298,14 @@ void PlayerData::ResetExp(bool saveProgress) {
 }
 
 void PlayerData::SpendStars(int value, bool saveProgress) {
-  Stars = std::max(0, Stars - value);
+  Stars = Saturated(std::int64_t{Stars} - value);
   SaveExp(saveProgress);
   NotifyListeners(DataType::Exp, value);
 }
 
 void PlayerData::OnWin() {
   // The last int level is replayed rather than wrapping to a negative level number.
-  if (CurrentWin < std::numeric_limits<int>::max()) ++CurrentWin;
+  CurrentWin = Incremented(CurrentWin);
   if (OwnedWeapons.size() < static_cast<size_t>(OWNED_WEAPONS_LENGTH)) OwnedWeapons.resize(OWNED_WEAPONS_LENGTH);
   std::fill(OwnedWeapons.begin(), OwnedWeapons.end(), 0);
 
@@ -274,6 +325,12 @@ void PlayerData::OnWin() {
   SaveOwnedNumbers(true);
 }
 
+void PlayerData::SetNewWeaponPending(int weaponId, bool finalize) {
+  NewWeaponPending = std::max(0, weaponId);
+  Store().SetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, NewWeaponPending);
+  Finalize(finalize);
+}
+
 void PlayerData::SetWeaponRevealed(int weaponId, bool finalize) {
   if (weaponId >= 1) {
     if (RevealedWeapons.size() < static_cast<size_t>(weaponId))
@@ -289,7 +346,8 @@ bool PlayerData::IsWeaponRevealed(int weaponId) const {
 }
 
 void PlayerData::UpgradeSkill(int skillIndex, bool finalize) {
-  if (skillIndex >= 0 && static_cast<size_t>(skillIndex) < Upgrades.size()) ++Upgrades[static_cast<size_t>(skillIndex)];
+  if (skillIndex >= 0 && static_cast<size_t>(skillIndex) < Upgrades.size())
+    Upgrades[static_cast<size_t>(skillIndex)] = Incremented(Upgrades[static_cast<size_t>(skillIndex)]);
   SaveUpgrades(finalize);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,9 @@ class PlayerData {
   std::vector<int> RevealedWeapons;
   // Upgrade level per skill, indexed by SkillType.
   std::vector<int> Upgrades;
+  // The pickaxe whose discovery reward is offered and not yet paid, 0 for none. Stored so
+  // that a reward on screen when the game is killed or closed is offered again.
+  int NewWeaponPending = 0;
 
   // Whole days since the first start.
   int DaysReg() const;
@@ -107,6 +111,7 @@ class PlayerData {
   // The hook for a remote save; there is none yet.
   void CloudSave() {}
 
+  // Coins, experience and stars saturate at 0 and at the int maximum.
   void AddCoins(int value, bool saveProgress);
   // Does not check the balance: callers compare Coins with the price first.
   void SpendCoins(int value, bool saveProgress);
@@ -115,13 +120,17 @@ class PlayerData {
   void ResetExp(bool saveProgress);
   void SpendStars(int value, bool saveProgress);
 
-  void OnGameLevelStart() { ++CurrentAttempt; }
+  void OnGameLevelStart() {
+    if (CurrentAttempt < std::numeric_limits<int>::max()) ++CurrentAttempt;
+  }
   // Next level: empty board with three gift boxes, the level's pickaxe alone on the wheel.
   void OnWin();
   void OnLose() { SaveCurrentAttempt(true); }
 
   // Ids below 1 are ignored.
   void SetWeaponRevealed(int weaponId, bool finalize);
+  // 0 clears it.
+  void SetNewWeaponPending(int weaponId, bool finalize);
   bool IsWeaponRevealed(int weaponId) const;
   void UpgradeSkill(int skillIndex, bool finalize);
   void SetCurrentSkinId(int value) { CurrentSkin = value; }
@@ -146,6 +155,9 @@ class PlayerData {
   DiggerGameBalance& Balance() const;
   SkinsCollection& Skins() const;
   std::vector<int> ReadList(std::string_view key, std::string_view defaultList) const;
+  // A whole number stored outside lowest..highest (even past 64 bits) is held at the
+  // nearer end with one error line; anything else reads as PreferencesStore::GetInt.
+  int ReadInt(std::string_view key, int defaultValue, int lowest, int highest) const;
   void WriteList(std::string_view key, const std::vector<int>& list);
   bool IsListening(const IPlayerDataListener* listener) const;
 

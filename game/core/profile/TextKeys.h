@@ -23,6 +23,7 @@ class TextKeys {
   static constexpr const char* PREFS_REVEALED_WEAPONS = "revealed";
   static constexpr const char* PREFS_UPGRADES = "upgrades";
   static constexpr const char* PREFS_SKINS = "owned_skins";
+  static constexpr const char* PREFS_NEW_WEAPON_PENDING = "new_weapon_pending";
 
   // Keys that other features own.
   static constexpr const char* PREFS_TARGET_FPS = "target_fps";

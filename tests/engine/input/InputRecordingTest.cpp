@@ -97,6 +97,9 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
       {"orewheel-recording 1\nsize 0 10\n", "line 2: bad size line"},
       {"orewheel-recording 1\nmode phone\n", "line 2: bad mode line"},
       {"orewheel-recording 1\nclock -5\n", "line 2: bad clock line"},
+      {"orewheel-recording 1\nclock 9223372036854775807\n", "line 2: bad clock line"},
+      {"orewheel-recording 1\nclock 315537897600000\n", "line 2: bad clock line"},
+      {h + "frame 0.01 1e300\n", "line 8: bad frame line"},
   };
   for (const Case& c : cases) {
     std::string error;

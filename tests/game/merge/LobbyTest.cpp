@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -224,6 +225,39 @@ TEST_F(LobbyTest, BoardEventsOpenTheDialogs) {
   EXPECT_EQ(lobby->OpenDialogName(), "GiftBoxDialog");
 }
 
+TEST_F(LobbyTest, ANewPickaxesRewardLeftOnScreenIsOfferedAgainAndPaidOnce) {
+  OpenLobby(Board({4, 4}, {1}), 7, 3);
+  Drag(0, 1);
+  ASSERT_EQ(lobby->OpenDialogName(), "NewPickaxeDialog");
+  const Ints merged = profile().OwnedWeapons;
+  {
+    // The offer reached the disk in the merge's own commit: a kill now cannot lose it.
+    PreferencesStore disk(DataDir());
+    EXPECT_EQ(disk.GetString(TextKeys::PREFS_OWNED_WEAPONS, ""), StringUtils::IntListToString(merged));
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, 0), 5);
+  }
+
+  // The game ends with the dialog open; the next start's board already holds pickaxe 5.
+  profile() = PlayerData{};
+  OpenLobby(merged, 7, 3);
+  ASSERT_EQ(lobby->OpenDialogName(), "NewPickaxeDialog");
+  EXPECT_EQ(lobby->newWeaponDialog->WeaponId(), 5);
+  lobby->newWeaponDialog->OnCloseButtonClick();
+  lobby->newWeaponDialog->OnCloseButtonClick();
+  EXPECT_EQ(profile().Coins, 7 + 50);
+  {
+    PreferencesStore disk(DataDir());
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_COINS, -1), 7 + 50);
+    EXPECT_EQ(disk.GetInt(TextKeys::PREFS_NEW_WEAPON_PENDING, -1), 0);
+    EXPECT_EQ(disk.GetString(TextKeys::PREFS_REVEALED_WEAPONS, ""), "1_1_1_0_1_0_0_0_0_0");
+  }
+
+  profile() = PlayerData{};
+  OpenLobby(merged, 7 + 50, 3);
+  EXPECT_EQ(lobby->OpenDialogName(), "None");
+  EXPECT_EQ(profile().Coins, 7 + 50);
+}
+
 // The ad network answers only when the test says so.
 class HeldNetwork final : public IAdNetwork {
  public:
@@ -311,6 +345,14 @@ TEST_F(LobbyTest, AfterALostFirstAttemptAWeakPlayerGetsCoinsForOneMorePickaxe) {
     for (const CoinTweener& coin : parts.coins->Tweeners()) flying += coin.coinO && coin.coinO->ActiveSelf() ? 1 : 0;
     EXPECT_EQ(flying > 0, c.expected > c.coins) << c.coins;
   }
+}
+
+TEST_F(LobbyTest, ThePowerOfAFullBoardOfTheStrongestPickaxesHoldsAtTheIntMaximum) {
+  auto& db = DataAssets::Get<PickaxesDB>();
+  for (PickaxeData& pickaxe : db.data) pickaxe.dmg = 1'000'000'000;  // the largest the catalogue allows
+  db.RebuildDB();
+  OpenLobby(Ints(PlayerData::OWNED_WEAPONS_LENGTH, 1), 0, 1, 1);
+  EXPECT_EQ(parts.tutorial->CalculatePlayerPower(), std::numeric_limits<int>::max());
 }
 
 TEST_F(LobbyTest, TheSecondPartEndsWithTheWheelMerge) {

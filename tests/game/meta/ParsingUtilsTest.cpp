@@ -189,6 +189,8 @@ TEST_F(ParsingUtilsTest, TimeSpansInTheInvariantForm) {
       {"24:00", Span::zero(), "Overflow24:00"},
       {"0:60", Span::zero(), "Overflow0:60"},
       {"0:0:0.12345678", Span::zero(), "Overflow0:0:0.12345678"},
+      {"0:0:0.9223372036854775808", Span::zero(), "Overflow0:0:0.9223372036854775808"},
+      {"99999999999999999999", Span::zero(), "Overflow99999999999999999999"},
       {"10675200", Span::zero(), "Overflow10675200"},
       {"1:2:3:4", Span::zero(), "Bad Format1:2:3:4"},
       {"abc", Span::zero(), "Bad Formatabc"},

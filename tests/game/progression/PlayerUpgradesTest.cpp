@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,8 @@ TEST_F(PlayerUpgradesTest, TheNextLevelCostsTheTableEntryAfterTheCurrentLevel) {
     int level;
     int price;  // 0: the maximum look
   };
-  for (Case c : {Case{0, 100}, Case{4, 500}, Case{9, 1100}, Case{10, 0}, Case{12, 0}, Case{-1, 0}}) {
+  for (Case c : {Case{0, 100}, Case{4, 500}, Case{9, 1100}, Case{10, 0}, Case{12, 0}, Case{-1, 0},
+                 Case{std::numeric_limits<int>::max(), 0}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     PlayerData& profile = Open({c.level, 0, 0, 0, 0}, 5000);
     EXPECT_EQ(IsMax(SkillType::LuckyPickaxe), c.price == 0);

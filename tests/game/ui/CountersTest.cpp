@@ -178,6 +178,23 @@ TEST_F(CoinCounterTest, ASpendingBouncesAtOnceAndExperienceMovesNothing) {
   EXPECT_EQ(label->GetLabel()->GetText(), "25");
 }
 
+TEST_F(CoinCounterTest, APurchaseBouncesAsASpendingAndNeverAsAGain) {
+  profile.SpendCoins(15, false);
+  Step(3);
+  EXPECT_LT(ScaleY(), 1);
+  StepSeconds(0.6f);
+  EXPECT_FLOAT_EQ(ScaleY(), 1);
+  EXPECT_EQ(label->GetLabel()->GetText(), "25");
+  StepSeconds(0.3f);  // past the delay a gain would wait
+  EXPECT_FLOAT_EQ(ScaleY(), 1);
+
+  profile.AddCoins(5, false);  // a real gain after it still waits for its coins
+  StepSeconds(0.7f);
+  EXPECT_FLOAT_EQ(ScaleY(), 1);
+  StepSeconds(0.15f);
+  EXPECT_LT(ScaleY(), 1);
+}
+
 TEST_F(CoinCounterTest, ListensOnlyWhileEnabledAndStopsItsBounceWhereItIs) {
   profile.AddCoins(-1, false);
   Step(3);

@@ -129,7 +129,7 @@ TEST_F(ProfileTest, SaveDataWritesTheWholeProfileForTheNextStart) {
   p.LoadLocalData();
   p.CurrentWin = 7;
   p.CurrentAttempt = 3;
-  p.Coins = -15;
+  p.Coins = 15;
   p.TotalCoinsGainedEvents = 4;
   p.TotalCoinsSpentEvents = 6;
   p.CurrentEXP = 11;
@@ -149,7 +149,7 @@ TEST_F(ProfileTest, SaveDataWritesTheWholeProfileForTheNextStart) {
   PlayerData& q = RestartAndLoad();
   EXPECT_EQ(q.CurrentWin, 7);
   EXPECT_EQ(q.CurrentAttempt, 3);
-  EXPECT_EQ(q.Coins, -15);
+  EXPECT_EQ(q.Coins, 15);
   EXPECT_EQ(q.TotalCoinsGainedEvents, 4);
   EXPECT_EQ(q.TotalCoinsSpentEvents, 6);
   EXPECT_EQ(q.CurrentEXP, 11);
@@ -435,6 +435,113 @@ TEST_F(ProfileTest, ExtremeStoredNumbersSaturate) {
   EXPECT_EQ(p.CurrentWin, std::numeric_limits<int>::max()) << "the last level is played again";
   EXPECT_EQ(p.OwnedWeapons[9], DataAssets::Get<DiggerGameBalance>().GetWeaponId(p.CurrentWin));
   EXPECT_EQ(OnDisk()->GetInt(TextKeys::PREFS_CURRENT_WIN), std::numeric_limits<int>::max());
+}
+
+// A damaged or edited save: each number past what the game can count with loads as the
+// nearest usable value, with one error line naming it, and is saved back as loaded.
+TEST_F(ProfileTest, StoredNumbersOutsideTheUsableRangesAreClamped) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    std::string literal;
+    int PlayerData::*field;
+    int expected;
+    bool savedBack = true;  // written again by SaveData
+  };
+  const Case cases[] = {
+      {TextKeys::PREFS_COINS, "9223372036854775807", &PlayerData::Coins, MAX},
+      {TextKeys::PREFS_COINS, "'1e30'", &PlayerData::Coins, MAX},
+      {TextKeys::PREFS_COINS, "-5", &PlayerData::Coins, 0},
+      {TextKeys::PREFS_COINS, "-9223372036854775808", &PlayerData::Coins, 0},
+      {TextKeys::PREFS_CURRENT_WIN, "-2147483648", &PlayerData::CurrentWin, 1},
+      {TextKeys::PREFS_CURRENT_WIN, "0", &PlayerData::CurrentWin, 1},
+      {TextKeys::PREFS_CURRENT_WIN, "4294967296.0", &PlayerData::CurrentWin, MAX},
+      {TextKeys::PREFS_CURRENT_ATTEMPT, "-1", &PlayerData::CurrentAttempt, 0},
+      {TextKeys::PREFS_COINS_GAINED, "' -7 '", &PlayerData::TotalCoinsGainedEvents, 0},
+      {TextKeys::PREFS_COINS_SPENT, "2147483648", &PlayerData::TotalCoinsSpentEvents, MAX},
+      {TextKeys::PREFS_EXP, "-2147483648", &PlayerData::CurrentEXP, 0},
+      {TextKeys::PREFS_TOTAL_EXP, "99999999999", &PlayerData::TotalExp, MAX},
+      {TextKeys::PREFS_STARS, "-1", &PlayerData::Stars, 0},
+      {TextKeys::PREFS_RV_WEAPON_WIN, "-3", &PlayerData::LastRVWeaponWin, 0, false},
+      {TextKeys::PREFS_NEW_WEAPON_PENDING, "-4", &PlayerData::NewWeaponPending, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.key) + " = " + c.literal);
+    StoreAndRestart([](PreferencesStore& s) { s.DeleteAll(); });
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(Store().FilePath().c_str(), &db), SQLITE_OK);
+    std::string sql = std::string("INSERT INTO prefs VALUES ('") + c.key + "', " + c.literal + ")";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    Restart();
+    DataAssets::Clear();
+    Logs().Clear();
+    Profile().LoadLocalData();
+    EXPECT_EQ(Profile().*c.field, c.expected);
+    auto errors = Logs().Errors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(c.key), std::string::npos) << errors[0];
+    EXPECT_NE(errors[0].find("using " + std::to_string(c.expected)), std::string::npos) << errors[0];
+    ASSERT_TRUE(Profile().SaveData());
+    if (c.savedBack) {
+      EXPECT_EQ(OnDisk()->GetInt(c.key, -1), c.expected);
+    }
+  }
+
+  StoreAndRestart([](PreferencesStore& s) {
+    s.DeleteAll();
+    s.SetString(TextKeys::PREFS_UPGRADES, "2147483647_-2147483648_3_64_63");
+  });
+  Logs().Clear();
+  Profile().LoadLocalData();
+  EXPECT_EQ(Profile().Upgrades, (Ints{63, 0, 3, 63, 63}));
+  EXPECT_EQ(Logs().Errors().size(), 3u);
+}
+
+// Gains and spends at the ends of the int range stop there instead of wrapping.
+TEST_F(ProfileTest, CoinsAndExperienceSaturate) {
+  constexpr int MAX = std::numeric_limits<int>::max();
+  constexpr int MIN = std::numeric_limits<int>::min();
+  PlayerData& p = Profile();
+  p.LoadLocalData();
+  const struct {
+    int coins;
+    std::function<void(PlayerData&)> change;
+    int expected;
+  } coins[] = {
+      {2147483600, [](PlayerData& q) { q.AddCoins(1000, true); }, MAX},
+      {MAX, [](PlayerData& q) { q.AddCoins(MAX, false); }, MAX},
+      {10, [](PlayerData& q) { q.AddCoins(MIN, false); }, 0},
+      {10, [](PlayerData& q) { q.SpendCoins(MIN, false); }, MAX},
+      {10, [](PlayerData& q) { q.SpendCoins(MAX, false); }, 0},
+      {100, [](PlayerData& q) { q.SpendCoins(30, false); }, 70},
+  };
+  for (const auto& c : coins) {
+    SCOPED_TRACE(c.coins);
+    p.Coins = c.coins;
+    c.change(p);
+    EXPECT_EQ(p.Coins, c.expected);
+  }
+  EXPECT_EQ(Store().GetInt(TextKeys::PREFS_COINS), MAX);
+
+  p.CurrentEXP = p.TotalExp = p.Stars = MAX - 1;
+  p.AddEXP(MAX, false);
+  EXPECT_EQ(p.CurrentEXP, MAX);
+  EXPECT_EQ(p.TotalExp, MAX);
+  EXPECT_EQ(p.Stars, MAX);
+  p.AddEXP(MIN, false);
+  EXPECT_EQ(p.CurrentEXP, 0);
+  p.Stars = 5;
+  p.SpendStars(MIN, false);
+  EXPECT_EQ(p.Stars, MAX);
+
+  p.TotalCoinsGainedEvents = p.TotalCoinsSpentEvents = p.CurrentAttempt = MAX;
+  p.AddTotalCoinsGainedEvents();
+  p.SpendCoins(1, false);
+  p.OnGameLevelStart();
+  EXPECT_EQ(p.TotalCoinsGainedEvents, MAX);
+  EXPECT_EQ(p.TotalCoinsSpentEvents, MAX);
+  EXPECT_EQ(p.CurrentAttempt, MAX);
 }
 
 TEST_F(ProfileTest, WipeDeletesEveryKeyAndStartsOver) {
