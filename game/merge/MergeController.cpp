@@ -87,6 +87,8 @@ void MergeController::LoadBoard() {
     _numbersT[static_cast<size_t>(i)] = nullptr;
     if (!grid[static_cast<size_t>(i)]) continue;
     int v = EntryAt(i);
+    // A save from before ids were held to the catalogue may hold tiers past its top.
+    if (v > 0 && pickaxesDB->ClampId(v) != v) Entry(i) = v = pickaxesDB->ClampId(v);
     if (v > 0 && weaponsPool) {
       GameObject* obj = Spawn(*weaponsPool, i);
       ShowPickaxe(*obj, v);

@@ -265,6 +265,15 @@ TEST_F(MergeControllerTest, FromLevelThreeAGiftBoxWaitsForThePicker) {
   EXPECT_EQ(CountOf(6), 1);
 }
 
+TEST_F(MergeControllerTest, IdsPastTheCatalogueInASaveLoadAsItsTopPickaxe) {
+  Set({MAX_ID + 1, 3}, {MAX_ID + 2});
+  Open();
+  ExpectInvariant();
+  EXPECT_EQ(CountOf(MAX_ID), 2);
+  EXPECT_EQ(CountOf(3), 1);
+  EXPECT_EQ(mc->CurrentMaxNumber(), MAX_ID);
+}
+
 TEST_F(MergeControllerTest, IdsPastTheCatalogueAreStoredAsItsTopPickaxe) {
   struct Case {
     const char* how;
