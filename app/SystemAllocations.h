@@ -1,5 +1,9 @@
 #pragma once
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace ow::app {
 
 // The display stack (D-Bus, X11, the GL driver) keeps allocations for the life of the
@@ -8,8 +12,12 @@ namespace ow::app {
 // the tests keep it for the game's own code.
 class SystemAllocations {
  public:
-  SystemAllocations();
-  ~SystemAllocations();
+#if defined(__SANITIZE_ADDRESS__)
+  SystemAllocations() { __lsan_disable(); }
+  ~SystemAllocations() { __lsan_enable(); }
+#else
+  SystemAllocations() = default;
+#endif
   SystemAllocations(const SystemAllocations&) = delete;
   SystemAllocations& operator=(const SystemAllocations&) = delete;
 };
