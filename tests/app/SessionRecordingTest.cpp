@@ -1,11 +1,10 @@
-#include "app/SessionRecording.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "app/SessionRecording.h"
 #include "engine/input/InputRecording.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
