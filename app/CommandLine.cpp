@@ -21,6 +21,77 @@ std::optional<T> ParseNumber(const std::string& text, T min, T max) {
 
 constexpr int MAX_SIZE = 16384;
 
+// Sets the option `name` takes a value for; false when `v` is not one of its values.
+bool SetValue(Options& o, const std::string& name, const std::string& v) {
+  if (name == "--frames") {
+    auto n = ParseNumber<int>(v, 0, std::numeric_limits<int>::max());
+    if (!n) return false;
+    o.frames = *n;
+  } else if (name == "--levels") {
+    auto n = ParseNumber<int>(v, 1, std::numeric_limits<int>::max());
+    if (!n) return false;
+    o.levels = *n;
+  } else if (name == "--screenshot-frame") {
+    auto n = ParseNumber<int>(v, 1, std::numeric_limits<int>::max());
+    if (!n) return false;
+    o.screenshotFrame = *n;
+  } else if (name == "--seed") {
+    auto n = ParseNumber<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max());
+    if (!n) return false;
+    o.seed = *n;
+  } else if (name == "--width" || name == "--height") {
+    auto n = ParseNumber<int>(v, 1, MAX_SIZE);
+    if (!n) return false;
+    (name == "--width" ? o.width : o.height) = *n;
+    o.sizeGiven = true;
+  } else if (name == "--renderer") {
+    if (v == "gl")
+      o.renderer = Options::Renderer::Gl;
+    else if (v == "software")
+      o.renderer = Options::Renderer::Software;
+    else
+      return false;
+  } else if (name == "--language") {
+    auto code = game::LocalizationManager::SupportedCode(v);
+    if (!code) return false;
+    o.language = *code;
+  } else if (name == "--screen") {
+    if (!game::ParseScreenType(v)) return false;
+    o.screen = v;
+  } else {
+    if (v.empty()) return false;
+    if (name == "--data-dir") o.dataDir = v;
+    if (name == "--scene") o.scene = v;
+    if (name == "--screenshot") o.screenshot = v;
+    if (name == "--script") o.script = v;
+    if (name == "--script-shots") o.scriptShots = v;
+    if (name == "--record") o.record = v;
+    if (name == "--replay") o.replay = v;
+    if (name == "--level-file") o.levelFile = v;
+    if (name == "--report") o.report = v;
+    if (name == "--commit-log") o.commitLog = v;
+  }
+  return true;
+}
+
+// Why the options cannot run together, if they cannot.
+std::optional<std::string> Conflict(const Options& o) {
+  // A replay plays the recorded session whole, as it was: nothing may drive it besides.
+  if (!o.replay.empty()) {
+    if (!o.script.empty()) return std::string("--replay cannot be combined with --script");
+    if (!o.record.empty()) return std::string("--replay cannot be combined with --record");
+    if (o.frames >= 0)
+      return std::string("--replay cannot be combined with --frames: it ends where the recording ends");
+  }
+  if (!o.scriptShots.empty() && o.script.empty()) return std::string("--script-shots needs --script");
+  // The autoplay player is the only one at the controls.
+  if (o.autoplay && !o.script.empty()) return std::string("--autoplay cannot be combined with --script");
+  if (o.autoplay && !o.replay.empty()) return std::string("--autoplay cannot be combined with --replay");
+  if (!o.autoplay && (o.levels > 0 || !o.report.empty()))
+    return std::string(o.levels > 0 ? "--levels" : "--report") + " needs --autoplay";
+  return std::nullopt;
+}
+
 }  // namespace
 
 ParseResult CommandLine::Parse(int argc, char** argv) {
@@ -80,68 +151,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
     }
     std::optional<std::string> v = value();
     if (!v) return fail("missing value for " + name);
-    auto bad = [&] { return fail("invalid value for " + name + ": " + *v); };
-    if (name == "--frames") {
-      auto n = ParseNumber<int>(*v, 0, std::numeric_limits<int>::max());
-      if (!n) return bad();
-      o.frames = *n;
-    } else if (name == "--levels") {
-      auto n = ParseNumber<int>(*v, 1, std::numeric_limits<int>::max());
-      if (!n) return bad();
-      o.levels = *n;
-    } else if (name == "--screenshot-frame") {
-      auto n = ParseNumber<int>(*v, 1, std::numeric_limits<int>::max());
-      if (!n) return bad();
-      o.screenshotFrame = *n;
-    } else if (name == "--seed") {
-      auto n = ParseNumber<std::uint64_t>(*v, 0, std::numeric_limits<std::uint64_t>::max());
-      if (!n) return bad();
-      o.seed = *n;
-    } else if (name == "--width" || name == "--height") {
-      auto n = ParseNumber<int>(*v, 1, MAX_SIZE);
-      if (!n) return bad();
-      (name == "--width" ? o.width : o.height) = *n;
-      o.sizeGiven = true;
-    } else if (name == "--renderer") {
-      if (*v == "gl")
-        o.renderer = Options::Renderer::Gl;
-      else if (*v == "software")
-        o.renderer = Options::Renderer::Software;
-      else
-        return bad();
-    } else if (name == "--language") {
-      auto code = game::LocalizationManager::SupportedCode(*v);
-      if (!code) return bad();
-      o.language = *code;
-    } else if (name == "--screen") {
-      if (!game::ParseScreenType(*v)) return bad();
-      o.screen = *v;
-    } else {
-      if (v->empty()) return bad();
-      if (name == "--data-dir") o.dataDir = *v;
-      if (name == "--scene") o.scene = *v;
-      if (name == "--screenshot") o.screenshot = *v;
-      if (name == "--script") o.script = *v;
-      if (name == "--script-shots") o.scriptShots = *v;
-      if (name == "--record") o.record = *v;
-      if (name == "--replay") o.replay = *v;
-      if (name == "--level-file") o.levelFile = *v;
-      if (name == "--report") o.report = *v;
-      if (name == "--commit-log") o.commitLog = *v;
-    }
+    if (!SetValue(o, name, *v)) return fail("invalid value for " + name + ": " + *v);
   }
-  // A replay plays the recorded session whole, as it was: nothing may drive it besides.
-  if (!o.replay.empty()) {
-    if (!o.script.empty()) return fail("--replay cannot be combined with --script");
-    if (!o.record.empty()) return fail("--replay cannot be combined with --record");
-    if (o.frames >= 0) return fail("--replay cannot be combined with --frames: it ends where the recording ends");
-  }
-  if (!o.scriptShots.empty() && o.script.empty()) return fail("--script-shots needs --script");
-  // The autoplay player is the only one at the controls.
-  if (o.autoplay && !o.script.empty()) return fail("--autoplay cannot be combined with --script");
-  if (o.autoplay && !o.replay.empty()) return fail("--autoplay cannot be combined with --replay");
-  if (!o.autoplay && (o.levels > 0 || !o.report.empty()))
-    return fail(std::string(o.levels > 0 ? "--levels" : "--report") + " needs --autoplay");
+  if (auto conflict = Conflict(o)) return fail(*conflict);
   // Simulating is headless: nothing is drawn that nobody looks at.
   if (o.simulate) o.headless = true;
   return result;

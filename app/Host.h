@@ -1,16 +1,12 @@
 #pragma once
 
-#include <chrono>
-#include <cstdio>
 #include <memory>
-#include <optional>
 #include <string>
-#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/FrameStats.h"
-
-struct SDL_Window;
+#include "app/HostDisplay.h"
+#include "app/SessionClock.h"
 
 namespace ow::game {
 class AutoplayPlayer;
@@ -18,6 +14,7 @@ class AutoplayPlayer;
 
 namespace ow {
 class Engine;
+struct EngineOptions;
 class Graphics;
 class InputRecording;
 class RenderSystem;
@@ -27,12 +24,15 @@ class ScriptRunner;
 namespace ow::app {
 
 class CommitLog;
-class SystemAllocations;
+class FrameSource;
+class ScreenshotWriter;
+class SessionRecording;
 
 // Runs the game: opens a window (or, headless or without a display, an offscreen
-// surface), makes the engine with its systems and scenes, and drives frames until the
-// frame count is reached, the window closes or the game quits. Then it quits the way a
-// phone app does: Engine::Quit() tells every component, and the run ends with 0.
+// surface), makes the engine with its systems and scenes, and drives frames from the
+// window, the headless clock or a recording until the frame count is reached, the
+// window closes or the game quits. Then it quits the way a phone app does:
+// Engine::Quit() tells every component, and the run ends with 0.
 class Host {
  public:
   explicit Host(Options options);
@@ -53,53 +53,41 @@ class Host {
   static constexpr const char* LOG_FILE_NAME = "orewheel.log";
 
  private:
-  bool OpenWindow();
-  // The window's back end (GL unless the software renderer is asked for), else null.
-  std::unique_ptr<Graphics> MakeWindowGraphics();
-  std::unique_ptr<Graphics> MakeOffscreenGraphics();
-  void RunHeadless(Engine& engine, RenderSystem& render);
-  void RunWindowed(Engine& engine, RenderSystem& render, Graphics& graphics);
-  void RunReplay(Engine& engine, RenderSystem& render);
+  // Reads the script or recording, opens the recording to write; false stops the run.
+  bool LoadInputs();
   bool LoadScript();
   void StartAutoplay();
   bool LoadReplay();
   bool StartRecording();
-  // One frame of `dt`, kept in the recording when there is one.
-  void StepFrame(Engine& engine, float dt);
+  // The window's back end, else an offscreen one; `headless` becomes true for the latter.
+  std::unique_ptr<Graphics> OpenGraphics(bool& headless);
+  EngineOptions MakeEngineOptions(const std::string& dataDir, bool headless);
+  // The engine's run from its making to its quit; the exit code when it stops early.
+  int RunEngine(EngineOptions engineOptions, std::unique_ptr<Graphics> graphics, bool headless);
+  // The start-up options the engine reads once it exists; 0, else the exit code.
+  int StartGame(Engine& engine);
+  std::unique_ptr<FrameSource> MakeFrameSource(Engine& engine, Graphics* surface, bool headless);
+  // The one frame loop; the number of frames run.
+  int RunFrames(Engine& engine, RenderSystem& render, FrameSource& source, ScreenshotWriter& screenshot);
+  void EndRun(Engine& engine, RenderSystem& render, ScreenshotWriter& screenshot, int framesRun);
+  int ExitCode() const;
   void NotifyFocus(Engine& engine, bool focused);
-  void EndRecording(const char* reason, int frames);
-  // False when the script says the run is over.
+  // False when the script or the autoplay player says the run is over.
   bool ScriptWantsFrame();
-  // Before frame `frame` (from 1) runs: ask for its picture when it is the one wanted.
-  void BeforeFrame(RenderSystem& render, int frame);
-  void AfterFrame(RenderSystem& render);
-  void AfterRun(RenderSystem& render, int framesRun);
-  int DisplayRefreshRate() const;  // 0 when unknown
 
   static constexpr int FALLBACK_FRAMES = 600;  // ten seconds of a headless fallback run
   Options _options;
-  SDL_Window* _window = nullptr;
-  bool _videoStarted = false;
-  bool _screenshotTaken = false;
-  bool _screenshotFailed = false;
-  std::unique_ptr<SystemAllocations> _display;
+  HostDisplay _display;
+  SessionClock _clock;
   FrameStats _stats;
   std::unique_ptr<ScriptRunner> _runner;
   std::unique_ptr<game::AutoplayPlayer> _autoplay;
   std::unique_ptr<CommitLog> _commitLog;
   bool _reportFailed = false;
+  bool _screenshotFailed = false;
   bool _scriptTakesPictures = false;  // a screenshot command or --script-shots
   std::unique_ptr<InputRecording> _replay;
-  std::unique_ptr<InputRecording> _recordHeader;
-  std::FILE* _recordFile = nullptr;
-  std::vector<bool> _recordFocus;  // focus changes since the last recorded frame
-  bool _recordHeaderWritten = false;
-  bool _recordFailed = false;
-  // The clock the session reads while recording or replaying: real time since start, held
-  // still within a frame, so the replay reads exactly what the recorded session read.
-  bool _sessionClock = false;
-  double _sessionTime = 0;
-  std::chrono::steady_clock::time_point _sessionStart;
+  std::unique_ptr<SessionRecording> _recording;
 };
 
 }  // namespace ow::app
