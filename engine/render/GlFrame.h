@@ -1,12 +1,11 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "engine/render/GlApi.h"
 #include "engine/render/Graphics.h"
 
 namespace ow {

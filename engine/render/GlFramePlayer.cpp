@@ -89,8 +89,8 @@ void GlFramePlayer::Stream(const GlFrame& frame) {
   }
   if (!instances.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, _instanceVbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GlMeshInstance)),
-                 instances.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GlMeshInstance)), instances.data(),
+                 GL_STREAM_DRAW);
   }
 }
 

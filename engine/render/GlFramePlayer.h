@@ -1,7 +1,6 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
+#include "engine/render/GlApi.h"
 #include "engine/render/GlFrame.h"
 #include "engine/render/GlPrograms.h"
 

@@ -1,11 +1,11 @@
 #include "engine/render/GlGraphics.h"
 
 #include <SDL.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/GlApi.h"
 #include "engine/render/GlFrame.h"
 #include "engine/render/GlFramePlayer.h"
 #include "engine/render/GlMeshCache.h"

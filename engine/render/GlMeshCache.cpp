@@ -98,7 +98,8 @@ std::unique_ptr<GlMeshCache::Entry> GlMeshCache::Create(const std::shared_ptr<co
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), GlBufferOffset(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
-  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex), GlBufferOffset(offsetof(MeshVertex, rgba)));
+  glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(MeshVertex),
+                        GlBufferOffset(offsetof(MeshVertex, rgba)));
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex), GlBufferOffset(offsetof(MeshVertex, uv)));
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);

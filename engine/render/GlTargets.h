@@ -1,9 +1,9 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <vector>
+
+#include "engine/render/GlApi.h"
 
 namespace ow {
 

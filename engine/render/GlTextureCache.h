@@ -1,11 +1,10 @@
 #pragma once
 
-#include <epoxy/gl.h>
-
 #include <cstdint>
 #include <unordered_set>
 #include <vector>
 
+#include "engine/render/GlApi.h"
 #include "engine/render/Graphics.h"
 
 namespace ow {
