@@ -1,9 +1,8 @@
-#include "engine/render/GlFrame.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "engine/render/GlFrame.h"
 #include "engine/render/GlMeshCache.h"
 #include "engine/render/Mesh.h"
 
@@ -56,10 +55,10 @@ TEST(GlFrameTest, TrianglesBatchByTextureUntilAClipOrTheWorldBreaksTheRun) {
     bool inWorld;
   };
   const std::vector<Step> expected = {
-      {GlCommand::CLEAR, 0, 0, 0, false},   {GlCommand::SPRITES, 1, 0, 6, false},
-      {GlCommand::SPRITES, 2, 6, 3, false}, {GlCommand::CLIP, 0, 0, 0, false},
-      {GlCommand::SPRITES, 2, 9, 3, false}, {GlCommand::BEGIN_WORLD, 0, 0, 0, false},
-      {GlCommand::SPRITES, 2, 12, 3, true}, {GlCommand::END_WORLD, 0, 0, 0, false},
+      {GlCommand::CLEAR, 0, 0, 0, false},    {GlCommand::SPRITES, 1, 0, 6, false},
+      {GlCommand::SPRITES, 2, 6, 3, false},  {GlCommand::CLIP, 0, 0, 0, false},
+      {GlCommand::SPRITES, 2, 9, 3, false},  {GlCommand::BEGIN_WORLD, 0, 0, 0, false},
+      {GlCommand::SPRITES, 2, 12, 3, true},  {GlCommand::END_WORLD, 0, 0, 0, false},
       {GlCommand::SPRITES, 2, 15, 3, false},
   };
   const auto& commands = frame.Commands();
