@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/render/Graphics.h"
@@ -54,7 +52,7 @@ class GlGraphics final : public Graphics {
   bool IsOffscreen() const { return _window == nullptr; }
   // "OpenGL ES 3.2 Mesa …, llvmpipe …": what the driver says it is.
   const std::string& Description() const { return _description; }
-  int Samples() const { return _samples; }
+  int Samples() const;
   // Waits until GL has drawn everything asked of it (for timing).
   void Finish();
   // The next Present shows the frame even when it is the one on show (the window was
@@ -65,21 +63,14 @@ class GlGraphics final : public Graphics {
 
  private:
   struct Impl;
-  struct MeshBuffers;
-  struct TextureHandle;
   GlGraphics(SDL_Window* window, SDL_Window* ownWindow, void* context, bool ownsVideo, int width, int height);
   bool Initialise();
   bool MakeCurrent();
   void ResizeTargets();
-  // Ends the open batch of triangles as a recorded step.
-  void Flush();
   // Runs the recorded frame unless it is the one that ran last; true when it ran.
   bool Execute();
-  std::uint64_t FrameHash() const;
-  void DeleteDoomedTextures();
   void Resolve();
   unsigned Upload(const Texture* texture);
-  MeshBuffers* Buffers(const std::shared_ptr<const Mesh>& mesh);
   void ReleaseAll();
 
   SDL_Window* _window;     // the window shown; null offscreen
@@ -89,14 +80,10 @@ class GlGraphics final : public Graphics {
   bool _desktop = false;  // a desktop GL core context rather than ES
   int _width, _height;
   int _targetWidth = 0, _targetHeight = 0;
-  int _samples = 0;
   std::string _description;
   std::unique_ptr<Impl> _gl;
-  std::unordered_set<const Texture*> _uploaded;
-  std::unordered_map<const Mesh*, std::unique_ptr<MeshBuffers>> _meshes;
   std::uint64_t _frame = 0;
   int _drawCalls = 0;
-  bool _inWorld = false;
   bool _resolved = false;
   bool _dirty = true;  // something uploaded since the frame last ran
   std::uint64_t _executedHash = 0;

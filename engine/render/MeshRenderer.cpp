@@ -65,6 +65,94 @@ std::vector<Vector3> g_world, g_view;
 std::vector<Vector2> g_output;  // the vertices in output pixels, for those in front of the near plane
 std::vector<Polygon> g_polygons;
 
+// What every triangle of the one mesh being collected shares.
+struct MeshPass {
+  const Mesh& mesh;
+  const Material& material;
+  const Matrix4x4& local;
+  Color tint;
+  bool smooth;
+  Vector3 normalScale;
+  SceneLight sceneLight;
+  float nearZ, farZ;
+};
+
+// The part of triangle t in front of the camera as a polygon, unless it is wholly out of
+// the view's depth range, clipped away or a culled back face.
+bool CollectTriangle(const RenderView& view, const MeshPass& pass, size_t t, Polygon& poly) {
+  const Mesh& m = pass.mesh;
+  const Material& material = pass.material;
+  const Matrix4x4& local = pass.local;
+  const Color tint = pass.tint;
+  const bool smooth = pass.smooth;
+  const Vector3 normalScale = pass.normalScale;
+  const SceneLight& sceneLight = pass.sceneLight;
+  const float nearZ = pass.nearZ, farZ = pass.farZ;
+  const size_t count = m.positions.size();
+  int idx[3];
+  bool valid = true;
+  for (int k = 0; k < 3; ++k) {
+    idx[k] = m.indices[t * 3 + static_cast<size_t>(k)];
+    if (idx[k] < 0 || static_cast<size_t>(idx[k]) >= count) valid = false;
+  }
+  if (!valid) return false;
+  const Vector3& za = g_view[static_cast<size_t>(idx[0])];
+  const Vector3& zb = g_view[static_cast<size_t>(idx[1])];
+  const Vector3& zc = g_view[static_cast<size_t>(idx[2])];
+  if (za.z < nearZ && zb.z < nearZ && zc.z < nearZ) return false;
+  if (za.z > farZ && zb.z > farZ && zc.z > farZ) return false;
+  // Wholly in front of the near plane: the triangle is itself, so a back face is known
+  // before any lighting (the same test as below on the same projected corners).
+  const bool unclipped = za.z >= nearZ && zb.z >= nearZ && zc.z >= nearZ;
+  if (unclipped && material.cullBack) {
+    Vector2 a = g_output[static_cast<size_t>(idx[0])], b = g_output[static_cast<size_t>(idx[1])],
+            c = g_output[static_cast<size_t>(idx[2])];
+    if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) return false;
+  }
+
+  Vector3 faceNormal;
+  if (material.lit && !smooth) {
+    const Vector3& wa = g_world[static_cast<size_t>(idx[0])];
+    faceNormal = Vector3::Cross(g_world[static_cast<size_t>(idx[1])] - wa, g_world[static_cast<size_t>(idx[2])] - wa)
+                     .Normalized();
+  }
+  // A flat triangle is lit once for its three corners.
+  Color faceLight = Color::White();
+  if (material.lit && !smooth) faceLight = sceneLight.Lighting(faceNormal);
+  ClipVertex corners[3];
+  for (int k = 0; k < 3; ++k) {
+    size_t i = static_cast<size_t>(idx[k]);
+    Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
+    if (material.lit) {
+      Color light = faceLight;
+      if (smooth)
+        light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
+      c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
+    }
+    Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
+    corners[k] = {g_view[i], c, {uv.x, 1.0f - uv.y}};
+  }
+  ClipVertex clipped[4];
+  int n = ClipNear(corners, nearZ, clipped);
+  if (n < 3) return false;
+  poly.count = n;
+  float depth = 0;
+  for (int k = 0; k < n; ++k) {
+    poly.v[k] = unclipped
+                    ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv, clipped[k].view.z}
+                    : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
+    depth += clipped[k].view.z;
+  }
+  poly.depth = depth / static_cast<float>(n);
+  if (material.cullBack && !unclipped) {
+    Vector2 a = poly.v[0].position, b = poly.v[1].position, c = poly.v[2].position;
+    float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+    // Front faces wind clockwise on screen, which reads as positive in output pixels (y down).
+    if (area <= 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 void MeshRenderer::Collect(RenderView& view) {
@@ -101,74 +189,20 @@ void MeshRenderer::Collect(RenderView& view) {
   auto safeInverseSquare = [](float s) { return s * s > 1e-12f ? 1.0f / (s * s) : 0.0f; };
   Vector3 normalScale{safeInverseSquare(scale.x), safeInverseSquare(scale.y), safeInverseSquare(scale.z)};
 
-  const SceneLight sceneLight = RenderSettings::Light();
-  const float nearZ = view.camera.nearClipPlane, farZ = view.camera.farClipPlane;
+  const MeshPass pass{m,
+                      material,
+                      local,
+                      tint,
+                      smooth,
+                      normalScale,
+                      RenderSettings::Light(),
+                      view.camera.nearClipPlane,
+                      view.camera.farClipPlane};
   g_polygons.clear();
   const size_t triangles = m.indices.size() / 3;
   for (size_t t = 0; t < triangles; ++t) {
-    int idx[3];
-    bool valid = true;
-    for (int k = 0; k < 3; ++k) {
-      idx[k] = m.indices[t * 3 + static_cast<size_t>(k)];
-      if (idx[k] < 0 || static_cast<size_t>(idx[k]) >= count) valid = false;
-    }
-    if (!valid) continue;
-    const Vector3& za = g_view[static_cast<size_t>(idx[0])];
-    const Vector3& zb = g_view[static_cast<size_t>(idx[1])];
-    const Vector3& zc = g_view[static_cast<size_t>(idx[2])];
-    if (za.z < nearZ && zb.z < nearZ && zc.z < nearZ) continue;
-    if (za.z > farZ && zb.z > farZ && zc.z > farZ) continue;
-    // Wholly in front of the near plane: the triangle is itself, so a back face is known
-    // before any lighting (the same test as below on the same projected corners).
-    const bool unclipped = za.z >= nearZ && zb.z >= nearZ && zc.z >= nearZ;
-    if (unclipped && material.cullBack) {
-      Vector2 a = g_output[static_cast<size_t>(idx[0])], b = g_output[static_cast<size_t>(idx[1])],
-              c = g_output[static_cast<size_t>(idx[2])];
-      if ((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) <= 0) continue;
-    }
-
-    Vector3 faceNormal;
-    if (material.lit && !smooth) {
-      const Vector3& wa = g_world[static_cast<size_t>(idx[0])];
-      faceNormal = Vector3::Cross(g_world[static_cast<size_t>(idx[1])] - wa, g_world[static_cast<size_t>(idx[2])] - wa)
-                       .Normalized();
-    }
-    // A flat triangle is lit once for its three corners.
-    Color faceLight = Color::White();
-    if (material.lit && !smooth) faceLight = sceneLight.Lighting(faceNormal);
-    ClipVertex corners[3];
-    for (int k = 0; k < 3; ++k) {
-      size_t i = static_cast<size_t>(idx[k]);
-      Color c = i < m.colors.size() ? m.colors[i] * tint : tint;
-      if (material.lit) {
-        Color light = faceLight;
-        if (smooth)
-          light = sceneLight.Lighting(local.MultiplyVector(Vector3::Scale(m.normals[i], normalScale)).Normalized());
-        c = {c.r * light.r, c.g * light.g, c.b * light.b, c.a};
-      }
-      Vector2 uv = i < m.uvs.size() ? m.uvs[i] : Vector2{};
-      corners[k] = {g_view[i], c, {uv.x, 1.0f - uv.y}};
-    }
-    ClipVertex clipped[4];
-    int n = ClipNear(corners, nearZ, clipped);
-    if (n < 3) continue;
     Polygon poly;
-    poly.count = n;
-    float depth = 0;
-    for (int k = 0; k < n; ++k) {
-      poly.v[k] =
-          unclipped ? Vertex{g_output[static_cast<size_t>(idx[k])], clipped[k].color, clipped[k].uv, clipped[k].view.z}
-                    : view.At(clipped[k].view, clipped[k].color, clipped[k].uv);
-      depth += clipped[k].view.z;
-    }
-    poly.depth = depth / static_cast<float>(n);
-    if (material.cullBack && !unclipped) {
-      Vector2 a = poly.v[0].position, b = poly.v[1].position, c = poly.v[2].position;
-      float area = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-      // Front faces wind clockwise on screen, which reads as positive in output pixels (y down).
-      if (area <= 0) continue;
-    }
-    g_polygons.push_back(poly);
+    if (CollectTriangle(view, pass, t, poly)) g_polygons.push_back(poly);
   }
   if (g_polygons.empty()) return;
   std::stable_sort(g_polygons.begin(), g_polygons.end(),

@@ -1,0 +1,163 @@
+#include "engine/render/GlPrograms.h"
+
+namespace ow {
+namespace {
+
+// World triangles carry their camera-space depth in z; the shader turns it into the same
+// depth the meshes get from the projection (z / w of the clip position).
+const char* SPRITE_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+layout(location = 2) in vec2 aUv;
+uniform vec2 uOutputSize;
+uniform vec4 uDepth;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  float z = -1.0;
+  if (aPosition.z > 0.0) z = (uDepth.x * aPosition.z + uDepth.y) / (uDepth.z * aPosition.z + uDepth.w);
+  gl_Position = vec4(aPosition.x / uOutputSize.x * 2.0 - 1.0, 1.0 - aPosition.y / uOutputSize.y * 2.0, z, 1.0);
+  vColor = aColor;
+  vUv = aUv;
+}
+)";
+
+const char* SPRITE_FRAGMENT = R"(
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+const char* MESH_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec4 vColor;
+out vec2 vUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = transpose(inverse(mat3(model))) * aNormal;
+  vColor = aColor * aTint;
+  vUv = aUv;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Ambient + lambert, with a soft rim and a broad highlight for a toy-like look.
+const char* MESH_FRAGMENT = R"(
+in vec3 vWorld;
+in vec3 vNormal;
+in vec4 vColor;
+in vec2 vUv;
+uniform sampler2D uTexture;
+uniform bool uLit;
+uniform vec3 uCamera;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+out vec4 fragColor;
+void main() {
+  vec4 base = vColor * texture(uTexture, vUv);
+  if (!uLit) {
+    fragColor = base;
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  if (!gl_FrontFacing) n = -n;
+  vec3 toLight = -uLightDirection;
+  vec3 toEye = normalize(uCamera - vWorld);
+  float lambert = max(dot(n, toLight), 0.0);
+  float highlight = pow(max(dot(n, normalize(toLight + toEye)), 0.0), 24.0) * 0.18;
+  float rim = pow(1.0 - max(dot(n, toEye), 0.0), 3.0) * 0.22;
+  vec3 lit = base.rgb * (uAmbient + uLightColor * lambert) + uLightColor * highlight + uAmbient * rim;
+  fragColor = vec4(lit, base.a);
+}
+)";
+
+GLuint Compile(GLenum type, const char* header, const char* source, std::string& error) {
+  GLuint shader = glCreateShader(type);
+  const char* parts[2] = {header, source};
+  glShaderSource(shader, 2, parts, nullptr);
+  glCompileShader(shader);
+  GLint ok = 0;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetShaderInfoLog(shader, sizeof log, nullptr, log);
+    error = log;
+    glDeleteShader(shader);
+    return 0;
+  }
+  return shader;
+}
+
+GLuint Link(const char* header, const char* vertex, const char* fragment, std::string& error) {
+  GLuint vs = Compile(GL_VERTEX_SHADER, header, vertex, error);
+  if (!vs) return 0;
+  GLuint fs = Compile(GL_FRAGMENT_SHADER, header, fragment, error);
+  if (!fs) {
+    glDeleteShader(vs);
+    return 0;
+  }
+  GLuint program = glCreateProgram();
+  glAttachShader(program, vs);
+  glAttachShader(program, fs);
+  glLinkProgram(program);
+  glDeleteShader(vs);
+  glDeleteShader(fs);
+  GLint ok = 0;
+  glGetProgramiv(program, GL_LINK_STATUS, &ok);
+  if (!ok) {
+    char log[512] = {};
+    glGetProgramInfoLog(program, sizeof log, nullptr, log);
+    error = log;
+    glDeleteProgram(program);
+    return 0;
+  }
+  return program;
+}
+
+}  // namespace
+
+bool GlPrograms::Build(bool desktop, std::string& error) {
+  const char* header = desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+  sprite = Link(header, SPRITE_VERTEX, SPRITE_FRAGMENT, error);
+  if (sprite) mesh = Link(header, MESH_VERTEX, MESH_FRAGMENT, error);
+  if (!mesh) return false;
+  spriteOutputSize = glGetUniformLocation(sprite, "uOutputSize");
+  spriteDepth = glGetUniformLocation(sprite, "uDepth");
+  spriteTexture = glGetUniformLocation(sprite, "uTexture");
+  meshViewProjection = glGetUniformLocation(mesh, "uViewProjection");
+  meshTexture = glGetUniformLocation(mesh, "uTexture");
+  meshLit = glGetUniformLocation(mesh, "uLit");
+  meshCamera = glGetUniformLocation(mesh, "uCamera");
+  meshLightDirection = glGetUniformLocation(mesh, "uLightDirection");
+  meshLightColor = glGetUniformLocation(mesh, "uLightColor");
+  meshAmbient = glGetUniformLocation(mesh, "uAmbient");
+  glUseProgram(sprite);
+  glUniform1i(spriteTexture, 0);
+  glUseProgram(mesh);
+  glUniform1i(meshTexture, 0);
+  return true;
+}
+
+void GlPrograms::Release() {
+  glDeleteProgram(sprite);
+  glDeleteProgram(mesh);
+  sprite = mesh = 0;
+}
+
+}  // namespace ow

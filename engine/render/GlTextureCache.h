@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render/GlApi.h"
+#include "engine/render/Graphics.h"
+
+namespace ow {
+
+// The GL copies of the textures a back end draws, uploaded on first use and again when
+// the pixels change or mipmaps are first needed, plus a 1×1 white one for untextured
+// triangles. A texture that goes away mid-frame keeps its GL name until the frame ran.
+class GlTextureCache {
+ public:
+  GlTextureCache() = default;
+  GlTextureCache(const GlTextureCache&) = delete;
+  GlTextureCache& operator=(const GlTextureCache&) = delete;
+
+  void CreateWhite();
+  GLuint White() const { return _white; }
+  // The texture's GL name, its pixels and filter brought up to date; owner is the back
+  // end recorded on the texture. dirty is set when anything a drawn frame shows changed.
+  GLuint Upload(const Texture& texture, Graphics* owner, bool& dirty);
+  // The texture goes away: its GL name is deleted once nothing recorded uses it.
+  void Forget(Texture& texture);
+  void DeleteForgotten();
+  // Every texture is let go (to upload again to whichever back end draws it next).
+  void ReleaseAll();
+
+ private:
+  struct Handle;
+  std::unordered_set<const Texture*> _uploaded;
+  std::vector<GLuint> _forgotten;
+  std::vector<std::uint8_t> _bytes;
+  GLuint _white = 0;
+};
+
+}  // namespace ow
