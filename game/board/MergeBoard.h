@@ -90,9 +90,9 @@ class MergeBoard {
 
   // Pair searches: the lowest first index that has a partner, and that partner's lowest
   // index; an entry pairs with an equal non-zero one (two gift boxes pair too).
-  Pair CellPair() const;       // cell with cell
-  Pair SlotPair() const;       // slot with slot
-  Pair CellSlotPair() const;   // cell with slot
+  Pair CellPair() const;         // cell with cell
+  Pair SlotPair() const;         // slot with slot
+  Pair CellSlotPair() const;     // cell with slot
   int FirstPickaxeCell() const;  // the lowest cell holding a pickaxe, -1 when none
 
  private:
