@@ -133,7 +133,7 @@ void MergeScene::Build(Scene& scene) {
   auto* fx = scene.CreateGameObject("FxManager")->AddComponent<game::FxManager>();
   fx->SetGameUITransform(&canvas);
 
-  game::MergeBoard board =
+  game::MergeBoardParts board =
       game::MergeBoardBuilder::Build(*wheel, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
 
   auto& balance = game::DataAssets::Get<game::DiggerGameBalance>();

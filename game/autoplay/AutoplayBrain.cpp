@@ -6,60 +6,57 @@
 namespace ow::game {
 namespace {
 
-int At(const std::vector<int>& owned, int i) {
-  return i >= 0 && static_cast<size_t>(i) < owned.size() ? owned[static_cast<size_t>(i)] : 0;
-}
+constexpr int CELLS = MergeBoard::CELL_COUNT;
+constexpr int PLACES = MergeBoard::PLACE_COUNT;
 
-int FirstOf(const std::vector<int>& owned, int value, int begin, int end, int skip = -1) {
+int FirstOf(const MergeBoard& board, int value, int begin, int end, int skip = -1) {
   for (int i = begin; i < end; ++i)
-    if (i != skip && At(owned, i) == value) return i;
+    if (i != skip && board.At(i) == value) return i;
   return -1;
 }
 
 AutoplayBrain::Move Drag(int from, int to) { return {AutoplayBrain::Move::Kind::Drag, from, to}; }
 
-std::optional<AutoplayBrain::Move> Merge(const AutoplayBrain::Lobby& lobby) {
-  constexpr int N = AutoplayBrain::PLACES, B = AutoplayBrain::BOARD_CELLS;
-  for (int id = 1; id < lobby.maxId; ++id) {
+std::optional<AutoplayBrain::Move> Merge(const MergeBoard& board) {
+  for (int id = 1; id < board.TopId(); ++id) {
     int count = 0;
-    for (int i = 0; i < N; ++i) count += At(lobby.owned, i) == id ? 1 : 0;
+    for (int i = 0; i < PLACES; ++i) count += board.At(i) == id ? 1 : 0;
     if (count < 2) continue;
     // The merged pickaxe stays where the target was: on the wheel when one of them is.
-    int target = FirstOf(lobby.owned, id, B, N);
-    if (target < 0) target = FirstOf(lobby.owned, id, 0, B);
-    int source = FirstOf(lobby.owned, id, 0, B, target);
-    if (source < 0) source = FirstOf(lobby.owned, id, B, N, target);
+    int target = FirstOf(board, id, CELLS, PLACES);
+    if (target < 0) target = FirstOf(board, id, 0, CELLS);
+    int source = FirstOf(board, id, 0, CELLS, target);
+    if (source < 0) source = FirstOf(board, id, CELLS, PLACES, target);
     return Drag(source, target);
   }
   return std::nullopt;
 }
 
-std::optional<AutoplayBrain::Move> Arm(const AutoplayBrain::Lobby& lobby) {
-  constexpr int N = AutoplayBrain::PLACES, B = AutoplayBrain::BOARD_CELLS;
+std::optional<AutoplayBrain::Move> Arm(const MergeBoard& board) {
   int best = -1;
-  for (int i = 0; i < B; ++i)
-    if (At(lobby.owned, i) > 0 && (best < 0 || At(lobby.owned, i) > At(lobby.owned, best))) best = i;
+  for (int i = 0; i < CELLS; ++i)
+    if (board.IsPickaxe(i) && (best < 0 || board.At(i) > board.At(best))) best = i;
   if (best < 0) return std::nullopt;
-  int freeSlot = FirstOf(lobby.owned, 0, B, N);
+  int freeSlot = FirstOf(board, MergeBoard::EMPTY, CELLS, PLACES);
   if (freeSlot >= 0) return Drag(best, freeSlot);
   int weakest = -1;
-  for (int i = B; i < N; ++i)
-    if (weakest < 0 || At(lobby.owned, i) < At(lobby.owned, weakest)) weakest = i;
-  int freeCell = FirstOf(lobby.owned, 0, 0, B);
-  if (weakest >= 0 && freeCell >= 0 && At(lobby.owned, weakest) < At(lobby.owned, best)) return Drag(weakest, freeCell);
+  for (int i = CELLS; i < PLACES; ++i)
+    if (weakest < 0 || board.At(i) < board.At(weakest)) weakest = i;
+  int freeCell = FirstOf(board, MergeBoard::EMPTY, 0, CELLS);
+  if (weakest >= 0 && freeCell >= 0 && board.At(weakest) < board.At(best)) return Drag(weakest, freeCell);
   return std::nullopt;
 }
 
 }  // namespace
 
 AutoplayBrain::Move AutoplayBrain::NextLobbyMove(const Lobby& lobby) {
-  if (int gift = FirstOf(lobby.owned, -1, 0, BOARD_CELLS); gift >= 0) return {Move::Kind::OpenGift, gift, gift};
-  if (lobby.price > 0 && lobby.coins >= lobby.price && FirstOf(lobby.owned, 0, 0, BOARD_CELLS) >= 0)
-    return {Move::Kind::Buy};
-  if (auto merge = Merge(lobby)) return *merge;
-  if (auto arm = Arm(lobby)) return *arm;
-  for (int i = BOARD_CELLS; i < PLACES; ++i)
-    if (At(lobby.owned, i) > 0) return {Move::Kind::Start};
+  const MergeBoard& board = lobby.board;
+  if (int gift = FirstOf(board, MergeBoard::GIFT_BOX, 0, CELLS); gift >= 0) return {Move::Kind::OpenGift, gift, gift};
+  if (lobby.price > 0 && lobby.coins >= lobby.price && board.HasFreeCell()) return {Move::Kind::Buy};
+  if (auto merge = Merge(board)) return *merge;
+  if (auto arm = Arm(board)) return *arm;
+  for (int i = CELLS; i < PLACES; ++i)
+    if (board.IsPickaxe(i)) return {Move::Kind::Start};
   return {};
 }
 
@@ -93,12 +90,6 @@ AutoplayBrain::Keys AutoplayBrain::SteerKeys(Vector2 delta, float deadZone) {
   if (length <= deadZone) return {};
   auto axis = [length](float v) { return std::abs(v) > STEER_SLANT * length ? (v > 0 ? 1 : -1) : 0; };
   return {axis(delta.x), axis(delta.y)};
-}
-
-int AutoplayBrain::StrongestPickaxe(const std::vector<int>& owned) {
-  int best = 0;
-  for (int id : owned) best = id > best ? id : best;
-  return best;
 }
 
 }  // namespace ow::game

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "game/board/MergeBoard.h"
 
 namespace ow::game {
 
@@ -21,16 +22,13 @@ namespace ow::game {
 // price is at most a quarter of the coins (so most coins still go to pickaxes).
 class AutoplayBrain {
  public:
-  static constexpr int BOARD_CELLS = 9;
-  static constexpr int PLACES = 17;             // 9 board cells, then 8 wheel slots
   static constexpr int UPGRADE_SHARE = 4;       // an upgrade may cost up to 1/4 of the coins
   static constexpr float STEER_SLANT = 0.383f;  // sin 22.5 degrees: eight directions
 
   struct Lobby {
-    std::vector<int> owned;  // 17 entries: 0 empty, -1 gift box, else a pickaxe id
+    MergeBoard board;  // what the board holds; its top id is the catalogue's
     int coins = 0;
     int price = 0;  // the level's pickaxe
-    int maxId = 16;
   };
 
   struct Move {
@@ -62,9 +60,6 @@ class AutoplayBrain {
     bool operator==(const Keys&) const = default;
   };
   static Keys SteerKeys(Vector2 delta, float deadZone = 0.05f);
-
-  // The strongest pickaxe id among the 17 places, 0 when there is none.
-  static int StrongestPickaxe(const std::vector<int>& owned);
 };
 
 }  // namespace ow::game

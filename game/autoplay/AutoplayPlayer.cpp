@@ -18,6 +18,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/OreBox.h"
 #include "game/digging/PickaxesDB.h"
@@ -205,8 +206,8 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     return;
   }
   _pickerOpened = -1;
-  _strongestSeen = std::max(_strongestSeen, AutoplayBrain::StrongestPickaxe(p.OwnedWeapons));
   MergeController* board = Board();
+  if (board) _strongestSeen = std::max(_strongestSeen, board->Board().StrongestId());
   if (!board || lobby.IsLobbyBusy() || board->SourceCell() >= 0) {
     Idle("the lobby");
     return;
@@ -216,10 +217,9 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     return;
   }
   AutoplayBrain::Lobby view;
-  view.owned = p.OwnedWeapons;
+  view.board = board->Board();
   view.coins = p.Coins;
   view.price = lobby.WeaponPrice();
-  view.maxId = DataAssets::Get<PickaxesDB>().GetMaxId();
   const AutoplayBrain::Move move = AutoplayBrain::NextLobbyMove(view);
   // A move that changed nothing is tried a few times (a tween may still hold the place),
   // then the lobby is taken as stuck.
@@ -263,7 +263,7 @@ int AutoplayPlayer::WantedUpgrade() const {
   const PlayerSkillsData& skills = DataAssets::Get<PlayerSkillsData>();
   std::vector<int> prices;
   for (int i = 0; i < PlayerSkillsData::MAX_UPGRADES_COUNT; ++i) {
-    int level = static_cast<size_t>(i) < p.Upgrades.size() ? p.Upgrades[static_cast<size_t>(i)] : 0;
+    int level = SkillEffects::LevelOf(p, i);
     int price = PlayerUpgradesUI::NextPrice(skills.GetPrices(), level);
     prices.push_back(price > 0 && i != static_cast<int>(SkillType::CoinsMiner) ? price : -1);
   }
@@ -398,7 +398,10 @@ void AutoplayPlayer::FinishLevel(bool won) {
   LevelSummary s = *_current;
   s.won = won;
   s.coinsEnd = p.Coins;
-  s.strongestPickaxe = AutoplayBrain::StrongestPickaxe(p.OwnedWeapons);
+  // The profile's list, not the lobby's board: a won level has cleared it already.
+  MergeBoard owned(DataAssets::Get<PickaxesDB>().GetMaxId());
+  owned.Load(p.OwnedWeapons);
+  s.strongestPickaxe = owned.StrongestId();
   // A won level's board is cleared at once; what it was armed with is the measure.
   if (won) s.strongestPickaxe = std::max(s.strongestPickaxe, _strongestSeen);
   _summaries.push_back(s);

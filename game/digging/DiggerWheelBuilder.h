@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Math.h"
+#include "game/board/MergeBoard.h"
 
 namespace ow {
 class GameObject;
@@ -17,7 +18,7 @@ class InputControls;
 // (WeaponVisual) on the mounts; Build leaves them empty.
 class DiggerWheelBuilder {
  public:
-  static constexpr int SLOT_COUNT = 8;
+  static constexpr int SLOT_COUNT = MergeBoard::SLOT_COUNT;
   static constexpr float RING_RADIUS = 1.1f;  // world units from the hub to a slot
   static constexpr float SLOT_SIZE = 0.5f;    // side of a slot's trigger
   static constexpr int PLAYER_LAYER = 8;

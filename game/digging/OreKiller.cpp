@@ -3,9 +3,9 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/IDigLevelEvents.h"
 #include "game/digging/OreBox.h"
@@ -67,10 +67,7 @@ int OreKiller::GiveReward(int oreId, Vector3 sourcePosition) {
   const DiggerBlocksDB& blocks = db ? *db : DataAssets::Get<DiggerBlocksDB>();
   const PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
   int reward = blocks.Get(oreId).reward;
-  const auto skill = static_cast<size_t>(SkillType::GoldRush);
-  int level = skill < profile.Upgrades.size() ? profile.Upgrades[skill] : 0;
-  int chance = skills.GetValueByType(SkillType::GoldRush, level);
-  if (Random::Range(0, 100) < chance) {
+  if (SkillEffects(profile, skills).Roll(SkillType::GoldRush)) {
     reward *= 2;
     if (FxManager* fx = FxManager::Instance()) {
       GameObject* label = fx->SpawnGameUIEffect(FxType::CoinGold, sourcePosition);

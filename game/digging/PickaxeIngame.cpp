@@ -1,10 +1,10 @@
 #include "game/digging/PickaxeIngame.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Random.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Rigidbody.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/BrickExploder.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/OreBox.h"
@@ -71,7 +71,7 @@ void PickaxeIngame::OnTriggerEnter2D(Collider2D& other) {
   if (other.GetGameObject().Layer() != OreBox::BLOCK_LAYER) return;
   auto* block = other.GetComponent<OreBox>();
   if (!block) return;
-  bool critical = Random::Range(0, 100) < _critChance;
+  bool critical = SkillEffects::RollPercent(_critChance);
   block->OnHit(dmg, critical);
   hp -= static_cast<float>(block->DMG());
   UpdateWeaponVisualByHP();

@@ -39,8 +39,9 @@ void AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh, Color color) {
 }
 }  // namespace
 
-MergeBoard MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform* touchParent, Transform* lobbyUI) {
-  MergeBoard board;
+MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform* touchParent,
+                                         Transform* lobbyUI) {
+  MergeBoardParts board;
   board.root = GameObject::Create("MergeBoard");
   Transform& root = board.root->GetTransform();
   root.SetPosition(centre);

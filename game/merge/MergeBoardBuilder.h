@@ -15,7 +15,7 @@ namespace ow::game {
 class MergeSystem;
 
 // What MergeBoardBuilder made, for the lobby to wire its screen to.
-struct MergeBoard {
+struct MergeBoardParts {
   MergeController* controller = nullptr;
   MergeSystem* system = nullptr;
   GameObject* root = nullptr;
@@ -45,8 +45,8 @@ class MergeBoardBuilder {
   static constexpr Vector3 HELD_OFFSET{0, -0.35f, -1.2f};
   static constexpr float HELD_SCALE = 1.5f;
 
-  static MergeBoard Build(GameObject& wheel, Vector3 centre = DEFAULT_CENTRE, Transform* touchParent = nullptr,
-                          Transform* lobbyUI = nullptr);
+  static MergeBoardParts Build(GameObject& wheel, Vector3 centre = DEFAULT_CENTRE, Transform* touchParent = nullptr,
+                               Transform* lobbyUI = nullptr);
 };
 
 }  // namespace ow::game

@@ -14,6 +14,7 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkillType.h"
@@ -27,30 +28,15 @@
 
 namespace ow::game {
 
-const int MergeController::FIELD_SIZE = COLUMNS * ROWS;
+const int MergeController::FIELD_SIZE = MergeBoard::CELL_COUNT;
 
 namespace {
 // Half a board and a cell: from the centre cell to the board's lower left corner.
 constexpr float CORNER_OFFSET = 2.4f;
 constexpr float NO_DISTANCE = 10000.0f;
-constexpr size_t LUCKY_MERGE = static_cast<size_t>(SkillType::LuckyMerge);
-constexpr size_t LUCKY_PICKAXE = static_cast<size_t>(SkillType::LuckyPickaxe);
-
-bool Chance(int percent) { return Random::Range(0, 100) < percent; }
 
 Transform* FirstChild(Transform* t) { return t && t->ChildCount() > 0 ? t->GetChild(0) : t; }
-
-int UpgradeLevel(const PlayerData& profile, size_t skill) {
-  return skill < profile.Upgrades.size() ? profile.Upgrades[skill] : 0;
-}
 }  // namespace
-
-int& MergeController::Entry(int index) { return playerData->OwnedWeapons[static_cast<size_t>(index)]; }
-
-int MergeController::EntryAt(int index) const {
-  if (!playerData || index < 0 || static_cast<size_t>(index) >= playerData->OwnedWeapons.size()) return 0;
-  return playerData->OwnedWeapons[static_cast<size_t>(index)];
-}
 
 GameObject* MergeController::ObjectAt(int index) const {
   return index >= 0 && index < PLACE_COUNT ? _numbersT[static_cast<size_t>(index)] : nullptr;
@@ -68,6 +54,7 @@ void MergeController::OnAwake() {
   if (!art) art = &DataAssets::Get<MergeArt>();
   // The profile keeps 17 entries; a list cut short by a bad save reads as empty places.
   if (playerData->OwnedWeapons.size() < PLACE_COUNT) playerData->OwnedWeapons.resize(PLACE_COUNT, 0);
+  _board = MergeBoard(pickaxesDB->GetMaxId());
   if (grid[4]) {
     Vector3 centre = grid[4]->Position();
     _leftBottom = {centre.x - CORNER_OFFSET, centre.y - CORNER_OFFSET, 0};
@@ -82,17 +69,14 @@ void MergeController::OnAwake() {
 }
 
 void MergeController::LoadBoard() {
-  _currentMaxNumber = 0;
+  if (_board.Load(playerData->OwnedWeapons)) _board.SaveTo(playerData->OwnedWeapons);
   for (int i = 0; i < PLACE_COUNT; ++i) {
     _numbersT[static_cast<size_t>(i)] = nullptr;
     if (!grid[static_cast<size_t>(i)]) continue;
-    int v = EntryAt(i);
-    // A save from before ids were held to the catalogue may hold tiers past its top.
-    if (v > 0 && pickaxesDB->ClampId(v) != v) Entry(i) = v = pickaxesDB->ClampId(v);
+    int v = _board.At(i);
     if (v > 0 && weaponsPool) {
       GameObject* obj = Spawn(*weaponsPool, i);
       ShowPickaxe(*obj, v);
-      if (v > _currentMaxNumber) _currentMaxNumber = v;
     } else if (v < 0 && giftboxPool) {
       GameObject* obj = Spawn(*giftboxPool, i);
       if (auto* fx = obj->GetComponentInChildren<GiftBoxFx>()) fx->ShowClosed();
@@ -123,7 +107,10 @@ void MergeController::ShowPickaxe(GameObject& obj, int id) const {
 // survives the game being killed in the lobby, and the coins paid for it are never
 // committed without it.
 void MergeController::ContentChanged() {
-  if (playerData) playerData->SaveOwnedNumbers(true);
+  if (playerData) {
+    _board.SaveTo(playerData->OwnedWeapons);
+    playerData->SaveOwnedNumbers(true);
+  }
   if (onGridChange) onGridChange->Invoke();
 }
 
@@ -155,7 +142,7 @@ void MergeController::UpdateInputState() {
 int MergeController::PlaceAt(Vector3 p) const {
   int column = static_cast<int>(std::floor((p.x - _leftBottom.x) * UNDER_CELL_SIZE));
   int row = static_cast<int>(std::floor((p.y - _leftBottom.y) * UNDER_CELL_SIZE));
-  if (column >= 0 && column < COLUMNS && row >= 0 && row < ROWS) return row * COLUMNS + column;
+  if (int cell = MergeBoard::CellAt(column, row); cell >= 0) return cell;
   if (!playerT) return -1;
   Vector3 wheel = playerT->Position();
   float dx = p.x - wheel.x, dy = p.y - wheel.y;
@@ -230,7 +217,7 @@ void MergeController::HandlePlace(int c) {
   switch (_currentInputState) {
     case InputState::MouseDown: {
       ShowMarker(c);
-      if (EntryAt(c) < 0) {
+      if (_board.IsGiftBox(c)) {
         TapGiftBox(c);
       } else if (GameObject* obj = _numbersT[static_cast<size_t>(c)]; obj && _sourceCell < 0) {
         _sourceCell = c;
@@ -256,9 +243,9 @@ void MergeController::HandlePlace(int c) {
 
 void MergeController::Drop(int c) {
   if (_sourceCell < 0) return;
-  if (c < 0 || c == _sourceCell || EntryAt(c) < 0) {
+  if (c < 0 || c == _sourceCell || _board.IsGiftBox(c)) {
     ReturnHeld();
-  } else if (!_numbersT[static_cast<size_t>(c)]) {
+  } else if (_board.IsEmpty(c)) {
     PutInto(c);
   } else {
     TryMerge(c);
@@ -304,34 +291,23 @@ void MergeController::PutInto(int c) {
   GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)];
   Settle(*obj, c, Ease::OutSine);
   _numbersT[static_cast<size_t>(c)] = obj;
-  auto* visual = obj->GetComponent<WeaponVisual>();
-  Entry(c) = visual ? visual->WeaponId() : Entry(_sourceCell);
+  _board.Move(_sourceCell, c);
   _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
-  Entry(_sourceCell) = 0;
   _sourceCell = -1;
   ContentChanged();
   Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
 }
 
 void MergeController::TryMerge(int c) {
-  int a = Entry(_sourceCell);
-  int b = Entry(c);
-  int maxId = pickaxesDB->GetMaxId();
-  if (a != b || a >= maxId) {
+  const int source = _sourceCell;
+  const MergeBoard::MergeResult merge =
+      _board.Merge(source, c, [this] { return SkillEffects(*playerData, *skillsData).Roll(SkillType::LuckyMerge); });
+  if (!merge.merged) {
     ReturnHeld();
     return;
   }
-  int newId = a + 1;
-  bool lucky = false;
-  if (a < maxId - 1) {
-    int chance = skillsData->GetValueByType(SkillType::LuckyMerge, UpgradeLevel(*playerData, LUCKY_MERGE));
-    if (Chance(chance)) {
-      newId = a + 2;
-      lucky = true;
-    }
-  }
   Vector3 at = PlaceOf(c);
-  if (lucky) {
+  if (merge.lucky) {
     if (FxManager* fx = FxManager::Instance()) {
       Camera* camera = Camera::Main();
       if (lobbyUI && camera)
@@ -340,41 +316,33 @@ void MergeController::TryMerge(int c) {
         fx->SpawnGameUIEffect(FxType::LuckyLabel, at);
     }
   }
-  Sound(at, lucky ? SoundEffectType::character_upgrade : SoundEffectType::pickaxe_merge);
+  Sound(at, merge.lucky ? SoundEffectType::character_upgrade : SoundEffectType::pickaxe_merge);
 
-  GameObject* held = _numbersT[static_cast<size_t>(_sourceCell)];
+  GameObject* held = _numbersT[static_cast<size_t>(source)];
   if (weaponsPool) weaponsPool->Push(held);
-  _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
-  Entry(_sourceCell) = 0;
+  _numbersT[static_cast<size_t>(source)] = nullptr;
   _sourceCell = -1;
 
-  if (newId > maxId) newId = maxId;
   GameObject* target = _numbersT[static_cast<size_t>(c)];
-  ShowPickaxe(*target, newId);
+  ShowPickaxe(*target, merge.id);
   if (auto* visual = target->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
-  Entry(c) = newId;
-  if (newId > _currentMaxNumber) {
-    _currentMaxNumber = newId;
-    if (!playerData->IsWeaponRevealed(newId) && onNewMaxWeapon) {
-      onNewMaxWeapon->IntParameter = newId;
-      onNewMaxWeapon->Invoke();
-    }
+  if (merge.newHighest && !playerData->IsWeaponRevealed(merge.id) && onNewMaxWeapon) {
+    onNewMaxWeapon->IntParameter = merge.id;
+    onNewMaxWeapon->Invoke();
   }
   ContentChanged();
 }
 
 void MergeController::OnPlayerBoughtWeapon(int weaponId) {
-  int chance = skillsData->GetValueByType(SkillType::LuckyPickaxe, UpgradeLevel(*playerData, LUCKY_PICKAXE));
-  if (Chance(chance))
+  if (SkillEffects(*playerData, *skillsData).Roll(SkillType::LuckyPickaxe))
     AddGiftBox();
   else
     AddWeapon(weaponId, -1);
 }
 
 int MergeController::RandomFreeCell() {
-  _randomIndexes.clear();
-  for (int i = 0; i < FIELD_SIZE; ++i)
-    if (!_numbersT[static_cast<size_t>(i)] && grid[static_cast<size_t>(i)]) _randomIndexes.push_back(i);
+  _board.FreeCells(_randomIndexes);
+  std::erase_if(_randomIndexes, [this](int cell) { return !grid[static_cast<size_t>(cell)]; });
   if (_randomIndexes.empty()) return -1;
   return _randomIndexes[static_cast<size_t>(Random::Range(0, static_cast<int>(_randomIndexes.size())))];
 }
@@ -382,21 +350,19 @@ int MergeController::RandomFreeCell() {
 void MergeController::AddWeapon(int value, int cellIndex) {
   int c = cellIndex < 0 ? RandomFreeCell() : cellIndex;
   // Callers check CanAddNumber first; a full board keeps what it has.
-  if (c < 0 || c >= PLACE_COUNT || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;
+  if (!MergeBoard::IsPlace(c) || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;
   // Bought, opened or given, a pickaxe is never stored past the top of the catalogue.
-  value = pickaxesDB->ClampId(value);
+  if (!_board.AddPickaxe(c, value)) return;
   GameObject* obj = Spawn(*weaponsPool, c);
-  Entry(c) = value;
-  ShowPickaxe(*obj, value);
+  ShowPickaxe(*obj, _board.At(c));
   if (auto* visual = obj->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
   ContentChanged();
 }
 
 void MergeController::AddGiftBox() {
   int c = RandomFreeCell();
-  if (c < 0 || !giftboxPool) return;
+  if (c < 0 || !giftboxPool || !_board.AddGiftBox(c)) return;
   GameObject* obj = Spawn(*giftboxPool, c);
-  Entry(c) = -1;
   if (auto* fx = obj->GetComponentInChildren<GiftBoxFx>()) fx->Show();
   ContentChanged();
   Sound(obj->GetTransform().Position(), SoundEffectType::pickaxe_merge);
@@ -428,59 +394,34 @@ void MergeController::OpenGiftbox(int weaponId) {
   if (c < 0) return;
   if (GameObject* box = _numbersT[static_cast<size_t>(c)]; box && giftboxPool) giftboxPool->Push(box);
   _numbersT[static_cast<size_t>(c)] = nullptr;
-  Entry(c) = 0;
+  _board.Clear(c);
   AddWeapon(weaponId, c);
   Sound(PlaceOf(c), SoundEffectType::pickaxe_merge);
   _currentGiftBoxIndex = -1;
 }
 
-bool MergeController::CanAddNumber() const {
-  for (int i = 0; i < FIELD_SIZE; ++i)
-    if (!_numbersT[static_cast<size_t>(i)]) return true;
-  return false;
-}
+bool MergeController::CanAddNumber() const { return _board.HasFreeCell(); }
 
 // A raised pickaxe is not in its slot, so the wheel would not arm it: it does not count.
-bool MergeController::CanStartGame() const {
-  for (int i = FIELD_SIZE; i < PLACE_COUNT; ++i)
-    if (_numbersT[static_cast<size_t>(i)] && i != _sourceCell) return true;
-  return false;
+bool MergeController::CanStartGame() const { return _board.HasPickaxeOnWheel(_sourceCell); }
+
+bool MergeController::Record(MergeBoard::Pair pair) {
+  if (!pair.Found()) return false;
+  _canMergeI = pair.first;
+  _canMergeJ = pair.second;
+  return true;
 }
 
-// The lowest first index in firstFrom..firstTo with a partner in partnerFrom..partnerTo
-// (after the first one when partnerAfterFirst), and that partner's lowest index.
-bool MergeController::FindPair(int firstFrom, int firstTo, int partnerTo, bool partnerAfterFirst, int partnerFrom) {
-  for (int i = firstFrom; i <= firstTo; ++i) {
-    int v = EntryAt(i);
-    if (v == 0) continue;
-    for (int j = partnerAfterFirst ? i + 1 : partnerFrom; j <= partnerTo; ++j) {
-      if (EntryAt(j) == v) {
-        _canMergeI = i;
-        _canMergeJ = j;
-        return true;
-      }
-    }
-  }
-  return false;
-}
+bool MergeController::CanMergeGrid() { return Record(_board.CellPair()); }
 
-bool MergeController::CanMergeGrid() { return FindPair(0, FIELD_SIZE - 2, FIELD_SIZE - 1, true, 0); }
+bool MergeController::CanMergeInventory() { return Record(_board.SlotPair()); }
 
-bool MergeController::CanMergeInventory() { return FindPair(FIELD_SIZE, PLACE_COUNT - 2, PLACE_COUNT - 1, true, 0); }
-
-bool MergeController::CanMergeGridToInventory() {
-  return FindPair(0, FIELD_SIZE - 1, PLACE_COUNT - 1, false, FIELD_SIZE);
-}
+bool MergeController::CanMergeGridToInventory() { return Record(_board.CellSlotPair()); }
 
 bool MergeController::HasWeaponInTheField() {
-  for (int i = 0; i < FIELD_SIZE; ++i) {
-    if (EntryAt(i) > 0) {
-      _canMergeI = i;
-      return true;
-    }
-  }
-  _canMergeI = FIELD_SIZE;
-  return false;
+  int cell = _board.FirstPickaxeCell();
+  _canMergeI = cell >= 0 ? cell : FIELD_SIZE;
+  return cell >= 0;
 }
 
 Vector3 MergeController::GetDefaultPlayerSlot() const {

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/tween/Ease.h"
+#include "game/board/MergeBoard.h"
 #include "game/core/events/ManagedUpdateMono.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/feedback/SoundEffectType.h"
@@ -24,21 +25,21 @@ class PlayerData;
 class PlayerSkillsData;
 class WeaponsPool;
 
-// The merge board: 3 x 3 cells and the wheel's 8 slots, one index space 0..16 shared with
-// PlayerData::OwnedWeapons (cells row x 3 + column, then the slots). The player drags
+// The merge board in the lobby: input and view over a MergeBoard (3 x 3 cells and the
+// wheel's 8 slots, the index space of PlayerData::OwnedWeapons). The player drags
 // pickaxes between places, drops one on an equal one to merge them into the next id and
-// taps gift boxes to open them. Every change rewrites the profile's list and commits it;
-// the list is saved again when the board is disabled.
+// taps gift boxes to open them. The model holds the rules; every change is written into
+// the profile's list and committed; the list is saved again when the board is disabled.
 class MergeController final : public ManagedUpdateMono, public ScriptableEvent::IListener {
  public:
   enum class InputState { MouseDown = 0, MouseUp = 1, MousePress = 2, None = 3 };
 
-  static constexpr int COLUMNS = 3;
-  static constexpr int ROWS = 3;
+  static constexpr int COLUMNS = MergeBoard::COLUMNS;
+  static constexpr int ROWS = MergeBoard::ROWS;
   static const int FIELD_SIZE;
   static constexpr float CELL_SIZE = 1.6f;
   static constexpr float UNDER_CELL_SIZE = 0.625f;
-  static constexpr int PLACE_COUNT = 17;
+  static constexpr int PLACE_COUNT = MergeBoard::PLACE_COUNT;
   static constexpr float WHEEL_ZONE_SQR = 13.0f;  // squared radius of the drop zone around the wheel
   static constexpr float RAY_LENGTH = 100.0f;
   static constexpr float SETTLE_SECONDS = 0.25f;
@@ -89,10 +90,12 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   // For the lobby, the tutorial and scripts.
   int SourceCell() const { return _sourceCell; }
   int CurrentGiftBoxIndex() const { return _currentGiftBoxIndex; }
-  int CurrentMaxNumber() const { return _currentMaxNumber; }
+  int CurrentMaxNumber() const { return _board.HighestId(); }
   int CanMergeI() const { return _canMergeI; }
   int CanMergeJ() const { return _canMergeJ; }
   InputState CurrentInputState() const { return _currentInputState; }
+  // What the board holds, as it stands.
+  const MergeBoard& Board() const { return _board; }
   GameObject* ObjectAt(int index) const;
   Vector3 LeftBottom() const { return _leftBottom; }
   // The place a world point falls on: a board cell, the nearest wheel slot inside the
@@ -114,19 +117,17 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   void PutInto(int c);
   void TryMerge(int c);
   int RandomFreeCell();
-  bool FindPair(int firstFrom, int firstTo, int partnerTo, bool partnerAfterFirst, int partnerFrom);
+  bool Record(MergeBoard::Pair pair);
   void Settle(GameObject& obj, int c, Ease ease) const;
   void ContentChanged();
   void Sound(Vector3 at, SoundEffectType type) const;
   Vector3 PlaceOf(int index) const;
-  int& Entry(int index);
-  int EntryAt(int index) const;
 
   std::array<GameObject*, PLACE_COUNT> _numbersT{};
   int _sourceCell = -1;
   GameObject* _highlightObj = nullptr;
   GameObject* _invSlotHighlightObj = nullptr;
-  int _currentMaxNumber = 0;
+  MergeBoard _board;
   int _currentGiftBoxIndex = -1;
   InputState _currentInputState = InputState::None;
   bool _pointerDown = false;

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/feedback/SoundManager.h"
 #include "game/progression/PlayerUpgradeButton.h"
@@ -19,12 +20,7 @@ PlayerSkillsData& PlayerUpgradesUI::Skills() const {
   return skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
 }
 
-int PlayerUpgradesUI::LevelOf(int skillIndex) const {
-  const std::vector<int>& upgrades = Profile().Upgrades;
-  return skillIndex >= 0 && static_cast<size_t>(skillIndex) < upgrades.size()
-             ? upgrades[static_cast<size_t>(skillIndex)]
-             : 0;
-}
+int PlayerUpgradesUI::LevelOf(int skillIndex) const { return SkillEffects::LevelOf(Profile(), skillIndex); }
 
 int PlayerUpgradesUI::NextPrice(const std::vector<int>& prices, int level) {
   // A stored level below 0 (a damaged save) has nothing to buy either: only the screen

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/board/MergeBoard.h"
 
 namespace ow::game {
 
@@ -22,18 +23,18 @@ class PlayerData {
 
   // Told of coin and experience changes. A listener removes itself when it is disabled;
   // one destroyed without doing so is skipped, since the profile only keeps a checked
-  // handle to it.
-  class IPlayerDataListener : public Trackable {
+  // handle to it. Implementers may be deleted as themselves, so the destructor is
+  // protected and virtual.
+  class IPlayerDataListener : public Trackable {  // NOLINT(cppcoreguidelines-virtual-class-destructor)
    public:
     virtual void OnPlayerDataChanged(PlayerData& playerData, DataType dataType, int amount) = 0;
 
    protected:
-    virtual ~IPlayerDataListener() =
-        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    virtual ~IPlayerDataListener() = default;
   };
 
-  static constexpr int MAX_EQUIPPED_WEAPONS = 8;  // wheel slots
-  static constexpr int MAX_OWNED_WEAPONS = 9;     // board cells
+  static constexpr int MAX_EQUIPPED_WEAPONS = MergeBoard::SLOT_COUNT;  // wheel slots
+  static constexpr int MAX_OWNED_WEAPONS = MergeBoard::CELL_COUNT;     // board cells
   static constexpr const char* DEFAULT_EQUIPPED_WEAPONS = "1_0_0_0_0_0_0_0";
   static constexpr const char* DEFAULT_GRID_WEAPONS = "0_0_0_0_0_0_0_0_0";
   static constexpr const char* DEFAULT_REVEALED_WEAPONS = "1_1_1_0_0_0_0_0_0_0";
@@ -41,7 +42,7 @@ class PlayerData {
   static constexpr const char* DEFAULT_OWNED_WEAPONS = "0_0_0_0_0_0_0_0_0_1_0_0_0_0_0_0_0";
   static constexpr const char* PREFS_DAYS_REG = "PREFS_DAYS_REG";
   // Board cells then wheel slots.
-  static constexpr int OWNED_WEAPONS_LENGTH = MAX_OWNED_WEAPONS + MAX_EQUIPPED_WEAPONS;
+  static constexpr int OWNED_WEAPONS_LENGTH = MergeBoard::PLACE_COUNT;
 
   // Configuration. Null references mean the shared assets of DataAssets.
   DiggerGameBalance* gameBalance = nullptr;
@@ -66,8 +67,8 @@ class PlayerData {
   bool TutorialCompleted = false;
   bool IsGameRated = false;
   std::vector<int> OwnedSkins;
-  // Entries 0..8 are the board cells (row * 3 + column), 9..16 the wheel slots; each is
-  // 0 (empty), -1 (gift box) or a pickaxe id.
+  // The merge board's 17 places in MergeBoard's order: 0 (empty), -1 (gift box) or a
+  // pickaxe id.
   std::vector<int> OwnedWeapons;
   // Entry id - 1 is 1 when pickaxe id has been shown to the player.
   std::vector<int> RevealedWeapons;

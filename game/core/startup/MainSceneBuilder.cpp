@@ -84,7 +84,7 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
     mount->SetLocalPosition({0, -WHEEL_PICKAXE_INSET, 0});
     mount->SetLocalScale(Vector3::One() * WHEEL_PICKAXE_SCALE);
   }
-  MergeBoard board = MergeBoardBuilder::Build(wheel, hub + BOARD_OFFSET);
+  MergeBoardParts board = MergeBoardBuilder::Build(wheel, hub + BOARD_OFFSET);
   for (int cell = 0; cell < MergeController::FIELD_SIZE; ++cell) {
     Transform* place = board.places[static_cast<size_t>(cell)];
     Transform* anchor = place && place->ChildCount() > 0 ? place->GetChild(0) : nullptr;

@@ -8,6 +8,7 @@
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"
+#include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerLevelViewGenerator.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/OreKiller.h"
@@ -64,9 +65,7 @@ void DMGameController::OnGameStart() {
   _playerStartCoins = profile.Coins;
   if (SmoothFollow* follow = Follow(); follow && player) follow->SetTarget(&player->GetTransform());
   PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
-  auto crit = static_cast<size_t>(SkillType::Crit);
-  int critLevel = crit < profile.Upgrades.size() ? profile.Upgrades[crit] : 0;
-  int critChance = skills.GetValueByType(SkillType::Crit, critLevel);
+  int critChance = SkillEffects(profile, skills).Value(SkillType::Crit);
   if (player) player->OnGameStart(this, critChance);
   profile.CloudSave();
   if (CameraController* rig = CameraRig()) rig->ShowWinConfetti(false);

@@ -29,6 +29,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/board/MergeBoard.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"
@@ -166,12 +167,13 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate() {
   };
 }
 
-// The pickaxes of wheel slots 9..16 of OwnedWeapons go on the mounts, drawn by tier.
+// The pickaxes in the board's wheel slots go on the mounts, drawn by tier.
 void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
   const PickaxesDB& pickaxes = DataAssets::Get<PickaxesDB>();
-  for (size_t i = 0; i < wheel.slots.size(); ++i) {
-    size_t owned = static_cast<size_t>(PlayerData::MAX_OWNED_WEAPONS) + i;
-    int id = owned < profile.OwnedWeapons.size() ? profile.OwnedWeapons[owned] : 0;
+  MergeBoard board(pickaxes.GetMaxId());
+  board.Load(profile.OwnedWeapons);
+  for (size_t i = 0; i < wheel.slots.size() && i < static_cast<size_t>(MergeBoard::SLOT_COUNT); ++i) {
+    int id = board.SlotId(static_cast<int>(i));
     if (id <= 0) continue;
     Transform* mount = wheel.slots[i]->GetTransform().GetChild(0);
     GameObject* model = Child("Pickaxe", *mount, {0, -PICKAXE_INSET, 0});

@@ -27,12 +27,17 @@ std::vector<int> Places(std::vector<int> board, std::vector<int> wheel) {
   return board;
 }
 
-Move Next(std::vector<int> owned, int coins = 0, int price = 50) {
+MergeBoard BoardOf(const std::vector<int>& owned) {
+  MergeBoard board(16);
+  board.Load(owned);
+  return board;
+}
+
+Move Next(const std::vector<int>& owned, int coins = 0, int price = 50) {
   AutoplayBrain::Lobby lobby;
-  lobby.owned = std::move(owned);
+  lobby.board = BoardOf(owned);
   lobby.coins = coins;
   lobby.price = price;
-  lobby.maxId = 16;
   return AutoplayBrain::NextLobbyMove(lobby);
 }
 
@@ -92,7 +97,7 @@ TEST(AutoplayLobby, PlayingTheMovesOutArmsTheWheelWithTheBestItCanMake) {
   // Six wooden ones (four, and two bought) and a stone one merge into one bronze, which
   // meets the gift's bronze: one iron pickaxe, on the wheel, and an empty board.
   EXPECT_EQ(owned, Places({}, {5}));
-  EXPECT_EQ(AutoplayBrain::StrongestPickaxe(owned), 5);
+  EXPECT_EQ(BoardOf(owned).StrongestId(), 5);
   EXPECT_EQ(coins, 20);
 }
 

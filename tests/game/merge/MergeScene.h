@@ -142,7 +142,7 @@ class MergeScene : public ow::test::EngineTest {
 
   Camera* camera = nullptr;
   GameObject* wheel = nullptr;
-  MergeBoard board;
+  MergeBoardParts board;
   MergeController* mc = nullptr;
   EventProbe gridChanges, newMax, giftClicks;
 
