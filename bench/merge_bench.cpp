@@ -32,7 +32,7 @@ struct Lobby {
   ow::Engine& engine = *owner;
   ow::InputSystem* input = nullptr;
   ow::Camera* camera = nullptr;
-  ow::game::MergeBoard board;
+  ow::game::MergeBoardParts board;
 
   Lobby() {
     input = &engine.AddSystem<ow::InputSystem>();
