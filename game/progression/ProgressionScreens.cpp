@@ -250,8 +250,8 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
   // The coins a sector pays with the top pickaxe, over the icon's lower edge.
-  RectTransform* bonus = UIKit::Rect("PickerBonus", p, {0.5f, 0.5f}, {0, 110}, {400, 64});
-  picker->bonusLabel = UIKit::Label("Label", bonus->GetTransform(), "", 48, UIKit::CREAM);
+  RectTransform* bonus = UIKit::Rect("PickerBonus", p, {0.5f, 0.5f}, {0, 128}, {400, 56});
+  picker->bonusLabel = UIKit::Label("Label", bonus->GetTransform(), "", 44, UIKit::CREAM);
   picker->bonusLabel->GetGameObject().SetActive(false);
 
   RectTransform* hint = UIKit::Rect("Hint", p, {0.5f, 0.5f}, {0, 62}, {580, 56});
