@@ -11,13 +11,16 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/assets/GameContext.h"
 
 namespace ow::app {
 
 // The engine calls systems in the order they are added, phase by phase: input before
 // the UI reads it in BeginFrame, 2D physics before 3D in the fixed step, tweens before
-// sound after Update, and drawing last.
+// sound after Update, and drawing last. The game's shared state comes first so that it
+// goes last, after every system that might still read it while it is destroyed.
 void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::unique_ptr<Graphics> graphics) {
+  engine.AddSystem<game::GameContext>();
   auto& input = engine.AddSystem<InputSystem>();
   if (graphics) input.SetOutputSize(graphics->Width(), graphics->Height());
   engine.AddSystem<UISystem>();

@@ -62,7 +62,6 @@ struct Lobby {
   // The scene goes first: its board still points at the pools in the data assets.
   ~Lobby() {
     owner.reset();
-    DataAssets::Clear();
   }
   Lobby(const Lobby&) = delete;
   Lobby& operator=(const Lobby&) = delete;

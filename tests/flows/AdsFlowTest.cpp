@@ -53,7 +53,6 @@ class AdsFlowTest : public test::EngineTest {
     ForgetProcessState();
   }
   static void ForgetProcessState() {
-    DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
   }

@@ -39,7 +39,6 @@ class SettingsFlowTest : public test::EngineTest {
     ForgetProcessState();
   }
   static void ForgetProcessState() {
-    DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
     Vibrator::Reset();

@@ -51,7 +51,6 @@ class SkillUpgradesFlowTest : public test::EngineTest {
     ForgetProcessState();
   }
   static void ForgetProcessState() {
-    DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
   }

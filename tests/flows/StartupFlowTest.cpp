@@ -27,7 +27,6 @@ class StartupFlowTest : public test::EngineTest {
   }
   // What a new process of the game would not remember.
   static void ForgetProcessState() {
-    DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
   }

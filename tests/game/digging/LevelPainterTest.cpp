@@ -43,7 +43,6 @@ class LevelPainterTest : public test::EngineTest {
   }
   void TearDown() override {
     EngineTest::TearDown();
-    DataAssets::Clear();
   }
 };
 

@@ -32,11 +32,9 @@ class LocalizationTest : public ow::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    DataAssets::Clear();
   }
 };
 

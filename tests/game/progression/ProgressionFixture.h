@@ -19,7 +19,6 @@ class ProgressionFixture : public ow::test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
@@ -31,7 +30,6 @@ class ProgressionFixture : public ow::test::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   PlayerData& LoadProfile(int level, int coins) {

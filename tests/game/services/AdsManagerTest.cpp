@@ -45,7 +45,6 @@ class AdsManagerTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
     ads->SetTimeSource([this] { return nowMs; });
@@ -56,7 +55,6 @@ class AdsManagerTest : public test::EngineTest {
   }
   void TearDown() override {
     test::EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }

@@ -31,7 +31,6 @@ class AnalyticsTest : public test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
@@ -39,7 +38,6 @@ class AnalyticsTest : public test::EngineTest {
   void TearDown() override {
     test::EngineTest::TearDown();
     AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   // A profile on level `level`, registered `daysAgo` days ago, loaded the way start-up
@@ -80,7 +78,7 @@ TEST_F(AnalyticsTest, LevelLossIsLoggedWithItsPairsInOrder) {
 TEST_F(AnalyticsTest, ProfileOfAnEarlierSetOfAssetsIsNotRead) {
   LoadProfile(7, 0);
   AnalyticsManager::Initialize();
-  DataAssets::Clear();  // the registered profile is gone with its set
+  Restart();  // the registered profile is gone with its engine
   AnalyticsManager::OnLevelStart();
   EXPECT_TRUE(Logs().Contains("AM: level_start: level = 0 : days_since_reg = 0 : "));
   EXPECT_EQ(AnalyticsManager::GetPlayerData(), nullptr);

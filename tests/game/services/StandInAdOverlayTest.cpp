@@ -26,7 +26,6 @@ class StandInAdOverlayTest : public test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
     GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
@@ -35,7 +34,6 @@ class StandInAdOverlayTest : public test::EngineTest {
   }
   void TearDown() override {
     test::EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }

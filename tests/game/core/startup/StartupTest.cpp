@@ -36,7 +36,6 @@ class StartupTest : public test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
   }
   void SetUp() override {
-    DataAssets::Clear();
     ServicesCore::Reset();
     AnalyticsManager::Reset();
     // Start-up itself must make these connections.

@@ -76,7 +76,6 @@ class LevelTest : public ow::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     auto& blocks = DataAssets::Get<DiggerBlocksDB>();
     blocks.data = {{1, 10, 5, 7, "stone", Color::White()}};
@@ -96,7 +95,6 @@ class LevelTest : public ow::test::EngineTest {
   void TearDown() override {
     EngineTest::TearDown();
     AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }

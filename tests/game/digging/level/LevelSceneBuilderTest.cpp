@@ -39,11 +39,9 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
   }
   void TearDown() override {
     EngineTest::TearDown();
-    DataAssets::Clear();
   }
   // The level's world alone, as Main builds it, over the shipped catalogues.
   DMGameController* Open() {
