@@ -28,9 +28,6 @@ class BlocksSceneTest : public test::EngineTest {
     BlocksScene::Register();
     SceneManager::LoadScene(BlocksScene::NAME);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 };
 
 // The scene reads the catalogues itself, so it shows every block and tier even when

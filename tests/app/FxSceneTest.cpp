@@ -32,9 +32,6 @@ class FxSceneTest : public test::EngineTest {
     FxScene::Register();
     SceneManager::LoadScene(FxScene::NAME);
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(FxSceneTest, EveryRoundLendsEachEffectAndTheBurstsTakeTheirBlocksColour) {

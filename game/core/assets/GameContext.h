@@ -26,6 +26,14 @@ class GameContext : public EngineSystem {
   }
   // The context of the running engine; there must be one.
   static GameContext& Running() { return Of(Engine::Current()); }
+  // The context of the running engine, or null when none runs or it is already gone:
+  // for code that lets go of something and has nothing to do without one.
+  static GameContext* Find() {
+    if (!Engine::Exists()) return nullptr;
+    Engine& engine = Engine::Current();
+    if (GameContext* context = engine.GetSystem<GameContext>()) return context;
+    return engine.IsShuttingDown() ? nullptr : &engine.EnsureSystem<GameContext>();
+  }
 
   template <typename T>
   T& Get() {

@@ -27,9 +27,6 @@ class ShippedCataloguesTest : public test::EngineTest {
     EngineTest::SetUp();
     DiggingCatalogues::LoadAll();
   }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-  }
 };
 
 TEST_F(ShippedCataloguesTest, LoadWithoutErrorsAndCoverEveryId) {

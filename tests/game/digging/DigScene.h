@@ -56,9 +56,6 @@ class DigScene : public ow::test::EngineTest {
     killer->skillsData = &skills;
     killer->gameController = &level;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
   // Physics steps of STEP, one per frame.
   void Steps(int n) { Step(n, STEP); }
   void SetGoldRush(int upgrade) { profile.Upgrades[static_cast<size_t>(SkillType::GoldRush)] = upgrade; }

@@ -145,9 +145,6 @@ class LevelLayoutTest : public test::EngineTest {
       _made.push_back(data);
     };
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 
   DiggerBlocksDB _blocks;
   DiggerGameBalance _balance;

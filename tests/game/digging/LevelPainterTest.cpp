@@ -41,9 +41,6 @@ class LevelPainterTest : public test::EngineTest {
     EngineTest::SetUp();
     OpenEmptyScene();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(LevelPainterTest, PaintingPutsTheSkyOnTheGradientAndTheTextureOnTheSharedGround) {

@@ -30,12 +30,7 @@ inline std::string MakeXml(const std::vector<XmlKey>& keys) {
 // table, as at a real start.
 class LocalizationTest : public ow::test::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
 };
 
 }  // namespace ow::game::test

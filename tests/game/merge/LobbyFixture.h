@@ -23,9 +23,6 @@ class LobbyFixture : public ow::test::EngineTest {
     Profile().LoadLocalData();
     OpenEmptyScene();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }
   static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {

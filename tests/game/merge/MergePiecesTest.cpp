@@ -29,9 +29,6 @@ class MergePiecesTest : public ow::test::EngineTest {
     for (int id = 1; id <= 16; ++id) db.data.push_back({id, 10, 1, 0, "tier"});
     db.RebuildDB();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 };
 
 TEST_F(MergePiecesTest, APoolGrowsByOneWhenEveryObjectIsOut) {

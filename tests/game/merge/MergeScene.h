@@ -60,9 +60,6 @@ class MergeScene : public ow::test::EngineTest {
     profile().RevealedWeapons = {1, 1, 1};
     profile().CurrentWin = 1;
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 
   static PlayerData& profile() { return DataAssets::Get<PlayerData>(); }
   std::vector<int>& owned() { return profile().OwnedWeapons; }

@@ -53,9 +53,6 @@ class AdsManagerTest : public test::EngineTest {
     // Past the levels that show no interstitial, unless a test says otherwise.
     DataAssets::Get<PlayerData>().CurrentWin = ads->minInterWin;
   }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-  }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }
   void AtSecond(int seconds) { nowMs = START_MS + seconds * 1000LL; }

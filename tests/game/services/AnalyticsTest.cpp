@@ -31,13 +31,8 @@ class AnalyticsTest : public test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    AnalyticsManager::Reset();
   }
 
   // A profile on level `level`, registered `daysAgo` days ago, loaded the way start-up
@@ -79,6 +74,7 @@ TEST_F(AnalyticsTest, ProfileOfAnEarlierSetOfAssetsIsNotRead) {
   LoadProfile(7, 0);
   AnalyticsManager::Initialize();
   Restart();  // the registered profile is gone with its engine
+  AnalyticsManager::Initialize();
   AnalyticsManager::OnLevelStart();
   EXPECT_TRUE(Logs().Contains("AM: level_start: level = 0 : days_since_reg = 0 : "));
   EXPECT_EQ(AnalyticsManager::GetPlayerData(), nullptr);

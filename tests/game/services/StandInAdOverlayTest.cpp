@@ -32,9 +32,6 @@ class StandInAdOverlayTest : public test::EngineTest {
     Step();
     StandIn().showOverlay = true;
   }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-  }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }
   void Tap(Vector2 at) {

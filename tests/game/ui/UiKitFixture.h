@@ -17,9 +17,6 @@ class UiKitFixture : public ow::test::EngineTest {
     EngineTest::SetUp();
     OpenEmptyScene();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 
   static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {
     return GameObject::Create(name, parent ? &parent->GetTransform() : nullptr);

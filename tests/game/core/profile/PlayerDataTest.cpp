@@ -39,7 +39,6 @@ class ProfileTest : public test::EngineTest {
   void TearDown() override {
     test::EngineTest::TearDown();
     DateTimeUtils::SetClock({});
-    PlayerData::SetAnalyticsRegistration({});
   }
 
   void SetNow(DateTime now) {

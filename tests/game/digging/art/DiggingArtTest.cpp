@@ -51,9 +51,6 @@ class DiggingArtTest : public test::EngineTest {
     EngineTest::SetUp();
     DiggingCatalogues::LoadAll();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
 };
 
 // Two blocks of one style must still differ plainly in colour, or the player cannot tell

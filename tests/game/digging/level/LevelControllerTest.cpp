@@ -83,7 +83,6 @@ class LevelTest : public ow::test::EngineTest {
     auto& pickaxes = DataAssets::Get<PickaxesDB>();
     pickaxes.data = {{1, 20, 3, 0, "wood", Color::White()}};
     pickaxes.RebuildDB();
-    AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     AnalyticsManager::Initialize();
     auto& skills = DataAssets::Get<PlayerSkillsData>();
@@ -91,10 +90,6 @@ class LevelTest : public ow::test::EngineTest {
     skills.goldRush = {0};
     Profile().LoadData();
     LocalizationLoader::LoadLanguage("en");
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    AnalyticsManager::Reset();
   }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }

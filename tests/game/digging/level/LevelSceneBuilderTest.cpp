@@ -37,12 +37,7 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
     engine.AddSystem<TweenSystem>();
   }
-  void SetUp() override {
-    EngineTest::SetUp();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
   // The level's world alone, as Main builds it, over the shipped catalogues.
   DMGameController* Open() {
     SceneManager::Register("LevelWorld", [this](Scene& scene) { game = LevelSceneBuilder::BuildWorld(scene, {}); });
