@@ -143,7 +143,6 @@ int RunDataCheck(const std::string& assetsDir) {
     if (level == LogLevel::Error) lines.emplace_back(line);
   });
   const std::size_t before = DataFile::TotalProblems();
-  DataAssets::Clear();
   DiggingCatalogues::LoadAll();
   DataAssets::Get<SoundManagerSettings>().Load();
   DataAssets::Get<FxManagerSettings>().Load();
@@ -155,7 +154,6 @@ int RunDataCheck(const std::string& assetsDir) {
   CheckCrossReferences(assetsDir);
   problems += lines.size() - loaderLines;
   problems += static_cast<std::size_t>(CheckTexts(assetsDir));
-  DataAssets::Clear();
   Log::SetSink(std::move(previous));
 
   for (const std::string& line : lines) std::printf("%s\n", line.c_str());

@@ -11,12 +11,15 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/core/assets/GameContext.h"
 
 namespace ow::app {
 
 // The engine calls systems in the order they are added, phase by phase: input before
 // the UI reads it in BeginFrame, 2D physics before 3D in the fixed step, tweens before
-// sound after Update, and drawing last.
+// sound after Update, and drawing last. The game's shared state comes after them, so it
+// goes first at the end, while the drawing surface and the sound device that the
+// instances it holds let go of are still there.
 void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::unique_ptr<Graphics> graphics) {
   auto& input = engine.AddSystem<InputSystem>();
   if (graphics) input.SetOutputSize(graphics->Width(), graphics->Height());
@@ -29,6 +32,7 @@ void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::uniqu
   engine.AddSystem<AudioSystem>(engine.Options().headless ? std::make_unique<NullAudioBackend>(false)
                                                           : SdlAudioBackend::Open());
   engine.AddSystem<RenderSystem>(std::move(graphics));
+  engine.AddSystem<game::GameContext>();
 }
 
 }  // namespace ow::app

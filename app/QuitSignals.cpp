@@ -15,6 +15,8 @@
 namespace ow::app {
 namespace {
 
+// Process-wide by nature: a signal handler can reach nothing else, and a signal may come
+// before the engine exists or after it has ended.
 std::atomic<int> g_signal{0};
 std::atomic<std::int64_t> g_firstSignalMs{0};
 std::atomic<bool> g_requested{false};

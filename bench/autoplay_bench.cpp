@@ -31,7 +31,6 @@ void FullLevel(benchmark::State& state) {
   std::filesystem::path saves = std::filesystem::temp_directory_path() / "orewheel-autoplay-bench";
   std::filesystem::remove_all(saves);
   std::filesystem::create_directories(saves);
-  ow::game::DataAssets::Clear();
   {
     ow::EngineOptions options;
     options.seed = 7;
@@ -82,7 +81,6 @@ void FullLevel(benchmark::State& state) {
     if (!played || player.GaveUp()) state.SkipWithError("the player did not finish the level");
     engine.Quit();
   }
-  ow::game::DataAssets::Clear();
   std::filesystem::remove_all(saves);
 }
 

@@ -60,7 +60,6 @@ void BM_GameLevelStep(benchmark::State& state) {
   Time::SetFixedDeltaTime(STEP);
   SceneManager::Register("Bench", [](Scene&) {});
   SceneManager::LoadScene("Bench");
-  DataAssets::Clear();
   auto& pickaxes = DataAssets::Get<PickaxesDB>();
   pickaxes.data = {{1, BLOCK_HP, 3, 0, "bench", Color::White()}};
   pickaxes.RebuildDB();
@@ -110,7 +109,6 @@ void BM_GameLevelStep(benchmark::State& state) {
   // Each hit takes the pickaxe's 3 points, or 6 on a crit.
   state.counters["damagePerStep"] = static_cast<double>(damage() - before) / static_cast<double>(state.iterations());
   engine.Quit();
-  DataAssets::Clear();
 }
 BENCHMARK(BM_GameLevelStep)->Unit(benchmark::kMicrosecond);
 

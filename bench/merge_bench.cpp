@@ -60,10 +60,7 @@ struct Lobby {
     engine.Frame(FRAME);
   }
   // The scene goes first: its board still points at the pools in the data assets.
-  ~Lobby() {
-    owner.reset();
-    DataAssets::Clear();
-  }
+  ~Lobby() { owner.reset(); }
   Lobby(const Lobby&) = delete;
   Lobby& operator=(const Lobby&) = delete;
   ow::Vector2 ScreenOf(int index) const {

@@ -142,7 +142,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     ow::Engine engine(std::move(options));
     engine.AddSystem<ow::PreferencesStore>(folder);
-    ow::game::DataAssets::Clear();
     ow::game::PlayerData& profile = ow::game::DataAssets::Get<ow::game::PlayerData>();
     profile.LoadLocalData();
     // What the board and the wheel index into.
@@ -176,6 +175,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)profile.SaveData();
     engine.Quit();
   }
-  ow::game::DataAssets::Clear();
   return 0;
 }

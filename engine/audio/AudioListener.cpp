@@ -1,16 +1,31 @@
 #include "engine/audio/AudioListener.h"
 
-#include <algorithm>
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Engine.h"
 
 namespace ow {
 namespace {
-bool g_paused = false;
-float g_volume = 1.0f;
+AudioSystem* Audio() {
+  if (!Engine::Exists()) return nullptr;
+  Engine& engine = Engine::Current();
+  if (AudioSystem* audio = engine.GetSystem<AudioSystem>()) return audio;
+  return engine.IsShuttingDown() ? nullptr : &engine.EnsureSystem<AudioSystem>();
+}
 }  // namespace
 
-void AudioListener::SetPause(bool paused) { g_paused = paused; }
-bool AudioListener::IsPaused() { return g_paused; }
-void AudioListener::SetVolume(float volume) { g_volume = std::clamp(volume, 0.0f, 1.0f); }
-float AudioListener::Volume() { return g_volume; }
+void AudioListener::SetPause(bool paused) {
+  if (AudioSystem* audio = Audio()) audio->SetListenerPaused(paused);
+}
+bool AudioListener::IsPaused() {
+  AudioSystem* audio = Audio();
+  return audio && audio->ListenerPaused();
+}
+void AudioListener::SetVolume(float volume) {
+  if (AudioSystem* audio = Audio()) audio->SetListenerVolume(volume);
+}
+float AudioListener::Volume() {
+  AudioSystem* audio = Audio();
+  return audio ? audio->ListenerVolume() : 1.0f;
+}
 
 }  // namespace ow

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioListener.h"
 #include "engine/audio/NullAudioBackend.h"
 
 namespace ow {
@@ -15,8 +14,10 @@ AudioSystem::AudioSystem(std::unique_ptr<AudioBackend> backend) : _backend(std::
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::SetListenerVolume(float volume) { _listenerVolume = std::clamp(volume, 0.0f, 1.0f); }
+
 void AudioSystem::SyncPause() {
-  bool paused = AudioListener::IsPaused();
+  bool paused = _listenerPaused;
   if (paused == _paused) return;
   _paused = paused;
   _backend->SetPaused(paused);
@@ -24,7 +25,7 @@ void AudioSystem::SyncPause() {
 
 bool AudioSystem::Play(const AudioClip& clip, float volume) {
   SyncPause();
-  float v = std::clamp(volume * AudioListener::Volume(), 0.0f, 1.0f);
+  float v = std::clamp(volume * _listenerVolume, 0.0f, 1.0f);
   return _backend->Play(clip, v, _clock);
 }
 

@@ -30,6 +30,12 @@ class AudioSystem final : public EngineSystem {
   // thread of their own; otherwise nothing is made until a clip is played.
   void Preload(const std::vector<std::shared_ptr<AudioClip>>& clips);
   ClipPreloader& Preloader() { return _preloader; }
+  // The listener's state (see AudioListener): the pause reaches the backend at the next
+  // frame step or play.
+  void SetListenerPaused(bool paused) { _listenerPaused = paused; }
+  bool ListenerPaused() const { return _listenerPaused; }
+  void SetListenerVolume(float volume);  // clamped to 0..1
+  float ListenerVolume() const { return _listenerVolume; }
 
   void BeginFrame() override;
   void AfterUpdate(float dt, float unscaledDt) override;
@@ -43,6 +49,8 @@ class AudioSystem final : public EngineSystem {
   ClipPreloader _preloader;
   double _clock = 0;
   bool _paused = false;
+  bool _listenerPaused = false;
+  float _listenerVolume = 1.0f;
 };
 
 }  // namespace ow

@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerBlocksDB.h"
@@ -18,16 +19,29 @@
 namespace ow::game {
 
 namespace {
-// One level scene at a time holds a killer; the handle reads empty once it is gone.
-Ref<OreKiller> g_instance;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+// One level scene at a time holds a killer; the handle reads empty once it is gone, and
+// it ends with the running engine.
+struct CurrentOreKiller {
+  Ref<OreKiller> ref;
+};
+Ref<OreKiller>* CurrentSlot() {
+  GameContext* context = GameContext::Find();
+  return context ? &context->Get<CurrentOreKiller>().ref : nullptr;
+}
 }  // namespace
 
-OreKiller* OreKiller::Instance() { return g_instance.Get(); }
+OreKiller* OreKiller::Instance() {
+  Ref<OreKiller>* slot = CurrentSlot();
+  return slot ? slot->Get() : nullptr;
+}
 
-void OreKiller::Awake() { g_instance = this; }
+void OreKiller::Awake() {
+  if (Ref<OreKiller>* slot = CurrentSlot()) *slot = this;
+}
 
 void OreKiller::OnDestroy() {
-  if (g_instance.Get() == this) g_instance.Reset();
+  Ref<OreKiller>* slot = CurrentSlot();
+  if (slot && slot->Get() == this) slot->Reset();
 }
 
 void OreKiller::AddOreToKill(OreBox* ore) {

@@ -5,16 +5,29 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 
 namespace ow::game {
 
 namespace {
-Ref<FxManager> g_instance;
+// The manager the loader made, kept by the running engine; empty once it is destroyed.
+struct CurrentFxManager {
+  Ref<FxManager> ref;
+};
+Ref<FxManager>* CurrentSlot() {
+  GameContext* context = GameContext::Find();
+  return context ? &context->Get<CurrentFxManager>().ref : nullptr;
+}
 }  // namespace
 
-FxManager* FxManager::Instance() { return g_instance.Get(); }
-bool FxManager::IsExists() { return g_instance.Get() != nullptr; }
-void FxManager::SetInstance(FxManager* value) { g_instance = value; }
+FxManager* FxManager::Instance() {
+  Ref<FxManager>* slot = CurrentSlot();
+  return slot ? slot->Get() : nullptr;
+}
+bool FxManager::IsExists() { return Instance() != nullptr; }
+void FxManager::SetInstance(FxManager* value) {
+  if (Ref<FxManager>* slot = CurrentSlot()) *slot = value;
+}
 
 const FxManagerSettings& FxManager::Settings() const {
   if (settings) return *settings;

@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/feedback/CritFx.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/FxPopLabel.h"
@@ -37,8 +38,13 @@ struct LabelStyle {
 
 // Outline copies show the inline coin as a dark disc of the same size, so the coin gets
 // the same rim as the letters instead of being drawn again beside itself.
+// Kept by the running engine's game context: the textures go with the engine that drew them.
+struct OutlineAtlases {
+  std::map<std::uint32_t, std::unique_ptr<SpriteAtlas>> byColor;
+};
+
 const SpriteAtlas& OutlineAtlas(Color outline) {
-  static std::map<std::uint32_t, std::unique_ptr<SpriteAtlas>> atlases;
+  auto& atlases = DataAssets::Get<OutlineAtlases>().byColor;
   auto key = static_cast<std::uint32_t>(outline.r * 255) << 24 | static_cast<std::uint32_t>(outline.g * 255) << 16 |
              static_cast<std::uint32_t>(outline.b * 255) << 8;
   std::unique_ptr<SpriteAtlas>& atlas = atlases[key];

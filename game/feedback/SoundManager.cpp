@@ -5,18 +5,30 @@
 #include "engine/core/Log.h"
 #include "engine/core/Systems.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/profile/TextKeys.h"
 
 namespace ow::game {
 namespace {
-// A weak reference to the manager the loader made: it reads empty once that component is
-// destroyed, so a later engine never reaches the manager of an earlier one.
-Ref<SoundManager> g_instance;
+// A weak reference to the manager the loader made, kept by the running engine: it reads
+// empty once that component is destroyed.
+struct CurrentSoundManager {
+  Ref<SoundManager> ref;
+};
+Ref<SoundManager>* CurrentSlot() {
+  GameContext* context = GameContext::Find();
+  return context ? &context->Get<CurrentSoundManager>().ref : nullptr;
+}
 }  // namespace
 
-SoundManager* SoundManager::Instance() { return g_instance.Get(); }
-bool SoundManager::IsExists() { return g_instance.Get() != nullptr; }
-void SoundManager::SetInstance(SoundManager* value) { g_instance = value; }
+SoundManager* SoundManager::Instance() {
+  Ref<SoundManager>* slot = CurrentSlot();
+  return slot ? slot->Get() : nullptr;
+}
+bool SoundManager::IsExists() { return Instance() != nullptr; }
+void SoundManager::SetInstance(SoundManager* value) {
+  if (Ref<SoundManager>* slot = CurrentSlot()) *slot = value;
+}
 
 void SoundManager::Awake() {
   BuildPools();

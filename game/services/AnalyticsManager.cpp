@@ -13,12 +13,16 @@
 
 namespace ow::game {
 
-float AnalyticsManager::_timeInSeconds = 0;
-std::weak_ptr<PlayerData> AnalyticsManager::_playerData;
-float AnalyticsManager::_levelProgress = 0;
-int AnalyticsManager::_levelReward = 0;
-
 namespace {
+// The level being reported and the profile read for it.
+struct AnalyticsLevelState {
+  float timeInSeconds = 0;
+  std::weak_ptr<PlayerData> playerData;
+  float levelProgress = 0;
+  int levelReward = 0;
+};
+AnalyticsLevelState& State() { return DataAssets::Get<AnalyticsLevelState>(); }
+
 float RealtimeSinceStartup() { return Engine::Exists() ? static_cast<float>(Time::RealtimeSinceStartup()) : 0.0f; }
 
 int CurrentWin(const PlayerData* p) { return p ? p->CurrentWin : 0; }
@@ -31,7 +35,7 @@ void AnalyticsManager::ConnectToProfile() {
 }
 
 // Tests start fresh sets of assets, and the old profile goes with its set.
-PlayerData* AnalyticsManager::GetPlayerData() { return _playerData.lock().get(); }
+PlayerData* AnalyticsManager::GetPlayerData() { return State().playerData.lock().get(); }
 
 void AnalyticsManager::Initialize() {
   AppMetricaHelper::Initialize();
@@ -40,8 +44,8 @@ void AnalyticsManager::Initialize() {
 }
 
 void AnalyticsManager::SetPlayerData(PlayerData* playerData) {
-  _playerData.reset();
-  if (playerData && playerData == &DataAssets::Get<PlayerData>()) _playerData = DataAssets::Watch<PlayerData>();
+  State().playerData.reset();
+  if (playerData && playerData == &DataAssets::Get<PlayerData>()) State().playerData = DataAssets::Watch<PlayerData>();
 }
 
 void AnalyticsManager::OnGameStart() {
@@ -56,9 +60,9 @@ void AnalyticsManager::OnSkinsScreenShow() { DebugLog("skins"); }
 void AnalyticsManager::OnSkinSet(int skinId) { DebugLog(Format("skin_set {0}", skinId)); }
 
 void AnalyticsManager::OnLevelStart() {
-  _timeInSeconds = RealtimeSinceStartup();
+  State().timeInSeconds = RealtimeSinceStartup();
   AppMetricaHelper::OnLevelStart(CurrentWin(GetPlayerData()), DaysReg(GetPlayerData()));
-  _levelReward = 0;
+  State().levelReward = 0;
 }
 
 void AnalyticsManager::OnLevelComplete() {
@@ -72,19 +76,19 @@ void AnalyticsManager::OnLevelFailed() {
 }
 
 int AnalyticsManager::GetLevelTime() {
-  float elapsed = RealtimeSinceStartup() - _timeInSeconds;
+  float elapsed = RealtimeSinceStartup() - State().timeInSeconds;
   // The default rounding mode sends halves to the even neighbour.
   return static_cast<int>(std::nearbyint(elapsed));
 }
 
-void AnalyticsManager::SetLevelProgess(float value) { _levelProgress = value; }
+void AnalyticsManager::SetLevelProgess(float value) { State().levelProgress = value; }
 
-int AnalyticsManager::GetLevelProgress() { return static_cast<int>(std::floor(_levelProgress * 100)); }
+int AnalyticsManager::GetLevelProgress() { return static_cast<int>(std::floor(State().levelProgress * 100)); }
 
-void AnalyticsManager::OnBlockKill(int reward) { _levelReward += reward; }
+void AnalyticsManager::OnBlockKill(int reward) { State().levelReward += reward; }
 
 void AnalyticsManager::SendBlocksReward() {
-  SoftGained("level_reward", _levelReward, TotalCoinsGainedEvents(GetPlayerData()));
+  SoftGained("level_reward", State().levelReward, TotalCoinsGainedEvents(GetPlayerData()));
 }
 
 void AnalyticsManager::SoftGained(std::string_view source, int amount, int totalSoftGainedCount) {
@@ -141,10 +145,7 @@ void AnalyticsManager::OnAdsViewed() {}
 void AnalyticsManager::CheckLevelClosed(int /*level*/) {}
 
 void AnalyticsManager::Reset() {
-  _timeInSeconds = 0;
-  _playerData.reset();
-  _levelProgress = 0;
-  _levelReward = 0;
+  State() = {};
   AppMetricaHelper::Reset();
   AnalyticsService::Instance().Reset();
 }

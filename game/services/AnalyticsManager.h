@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -13,6 +12,7 @@ class PlayerData;
 
 // The one place gameplay code reports to: keeps the level's start time and the coins
 // its blocks paid, and forwards to AppMetricaHelper ("LOGGER: " lines are its own).
+// What it keeps belongs to the running engine's game context; an engine must be running.
 class AnalyticsManager {
  public:
   static void Initialize();
@@ -59,14 +59,8 @@ class AnalyticsManager {
   static void CheckLevelClosed(int level);
 
   // The state of a fresh run: no profile, no level, an uninitialised adapter and an
-  // empty service buffer. For tests and restarts.
+  // empty service buffer. A new engine starts in it; this is for a restart within one.
   static void Reset();
-
- private:
-  static float _timeInSeconds;
-  static std::weak_ptr<PlayerData> _playerData;
-  static float _levelProgress;
-  static int _levelReward;
 };
 
 }  // namespace ow::game

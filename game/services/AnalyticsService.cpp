@@ -10,6 +10,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/services/AnalyticsSettings.h"
 
 namespace ow::game {
@@ -41,10 +42,7 @@ std::string EventLine(std::string_view name, const AnalyticsParams* parameters) 
 }
 }  // namespace
 
-AnalyticsService& AnalyticsService::Instance() {
-  static AnalyticsService instance;
-  return instance;
-}
+AnalyticsService& AnalyticsService::Instance() { return DataAssets::Get<AnalyticsService>(); }
 
 void AnalyticsService::Activate() {
   if (_activated) return;

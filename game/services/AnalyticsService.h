@@ -28,6 +28,7 @@ class AnalyticsService {
   static constexpr int DEFAULT_MAX_QUEUED_EVENTS = AnalyticsSettings::DEFAULT_MAX_QUEUED_EVENTS;
   static constexpr float DEFAULT_FLUSH_INTERVAL_SECONDS = AnalyticsSettings::DEFAULT_FLUSH_INTERVAL_SECONDS;
 
+  // The running engine's service: its buffer ends with the engine.
   static AnalyticsService& Instance();
 
   int maxQueuedEvents = DEFAULT_MAX_QUEUED_EVENTS;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/Network.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/services/AnalyticsService.h"
 
 namespace ow::game {
@@ -10,17 +11,19 @@ namespace {
 // What NetworkManager::CheckInternetConnection() answers; asked of the engine directly
 // because the start-up code that owns NetworkManager already depends on this library.
 bool DefaultConnectionCheck() { return Network::Reachability() != NetworkReachability::NotReachable; }
+
+// The adapter's state in the running engine's game context.
+struct AdapterState {
+  std::optional<AnalyticsParams> customFields;
+  std::function<bool()> connectionCheck = DefaultConnectionCheck;
+};
 }  // namespace
 
 std::optional<AnalyticsParams>& AppMetricaHelper::CustomFields() {
-  static std::optional<AnalyticsParams> fields;
-  return fields;
+  return DataAssets::Get<AdapterState>().customFields;
 }
 
-std::function<bool()>& AppMetricaHelper::ConnectionCheck() {
-  static std::function<bool()> check = DefaultConnectionCheck;
-  return check;
-}
+std::function<bool()>& AppMetricaHelper::ConnectionCheck() { return DataAssets::Get<AdapterState>().connectionCheck; }
 
 void AppMetricaHelper::SetConnectionCheck(std::function<bool()> check) {
   ConnectionCheck() = check ? std::move(check) : DefaultConnectionCheck;

@@ -25,13 +25,8 @@ class BlocksSceneTest : public test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    game::DataAssets::Clear();
     BlocksScene::Register();
     SceneManager::LoadScene(BlocksScene::NAME);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    game::DataAssets::Clear();
   }
 };
 

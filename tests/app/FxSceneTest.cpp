@@ -29,13 +29,8 @@ class FxSceneTest : public test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    game::DataAssets::Clear();
     FxScene::Register();
     SceneManager::LoadScene(FxScene::NAME);
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    game::DataAssets::Clear();
   }
 };
 

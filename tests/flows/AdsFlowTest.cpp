@@ -44,18 +44,8 @@ class AdsFlowTest : public test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
   }
   void SetUp() override {
-    ForgetProcessState();
     EngineTest::SetUp();
     RegisterGameScenes();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ForgetProcessState();
-  }
-  static void ForgetProcessState() {
-    DataAssets::Clear();
-    ServicesCore::Reset();
-    AnalyticsManager::Reset();
   }
   // The lobby of `level` with a wooden pickaxe on the wheel and no wait for interstitials.
   void LaunchAtLevel(int level, int attempt = 3) {
@@ -140,7 +130,6 @@ TEST_F(AdsFlowTest, StartShowsAnInterstitialOnlyFromItsLevelAndNeverInTheTutoria
     SCOPED_TRACE(c.name);
     if (!first) {
       Restart();
-      ForgetProcessState();
       RegisterGameScenes();
     }
     first = false;

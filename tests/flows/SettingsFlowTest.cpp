@@ -30,24 +30,12 @@ class SettingsFlowTest : public test::EngineTest {
  protected:
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
-    ForgetProcessState();
     EngineTest::SetUp();
     RegisterGameScenes();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ForgetProcessState();
-  }
-  static void ForgetProcessState() {
-    DataAssets::Clear();
-    ServicesCore::Reset();
-    AnalyticsManager::Reset();
-    Vibrator::Reset();
   }
   // As the host starts the game: the scenes, then the player's language.
   void StartAgain() {
     Restart();
-    ForgetProcessState();
     RegisterGameScenes();
     LocalizationLoader::LoadLanguage("");
   }

@@ -42,18 +42,8 @@ class SkillUpgradesFlowTest : public test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
   }
   void SetUp() override {
-    ForgetProcessState();
     EngineTest::SetUp();
     RegisterGameScenes();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ForgetProcessState();
-  }
-  static void ForgetProcessState() {
-    DataAssets::Clear();
-    ServicesCore::Reset();
-    AnalyticsManager::Reset();
   }
   // Level 2 with coins to spare, two bronze pickaxes on the board and a wooden one on the
   // wheel; every skill's first level worth `chance` percent for 10 coins.
@@ -113,7 +103,6 @@ TEST_F(SkillUpgradesFlowTest, BoughtLevelsActWithTheirChance) {
     SCOPED_TRACE("chance " + std::to_string(chance));
     if (chance > 0) {
       Restart();
-      ForgetProcessState();
       RegisterGameScenes();
     }
     LaunchWithSkillsAt(chance);

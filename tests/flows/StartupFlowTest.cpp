@@ -17,24 +17,12 @@ class StartupFlowTest : public test::EngineTest {
  protected:
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
-    ForgetProcessState();
     EngineTest::SetUp();
     RegisterGameScenes();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ForgetProcessState();
-  }
-  // What a new process of the game would not remember.
-  static void ForgetProcessState() {
-    DataAssets::Clear();
-    ServicesCore::Reset();
-    AnalyticsManager::Reset();
   }
   // The app closes (quit notifications run) and starts again over the same save folder.
   void StartAgain() {
     Restart();
-    ForgetProcessState();
     RegisterGameScenes();
   }
   bool LaunchToMain() {

@@ -1,39 +1,26 @@
 #pragma once
 
 #include <memory>
-#include <typeindex>
-#include <unordered_map>
+
+#include "game/core/assets/GameContext.h"
 
 namespace ow::game {
 
-// Owns the game's data assets: one shared instance of each type, made on first use with
-// its constructor defaults and kept for the whole run, so components can hold plain
-// references to them. Start-up fills them from assets/data; tests call Clear() for a
-// fresh set.
+// The game's data assets: one shared instance of each type in the running engine's
+// GameContext, made on first use with its constructor defaults and kept until that engine
+// ends, so components can hold plain references to them. Start-up fills them from
+// assets/data. An engine must be running.
 class DataAssets {
  public:
   template <typename T>
   static T& Get() {
-    return *static_cast<T*>(Slot<T>().get());
+    return GameContext::Running().Get<T>();
   }
-  // A handle to the same instance for code that outlives a set (static state): it reads
-  // empty once Clear() has dropped the set.
+  // A handle to the same instance for code that may outlive the engine: it reads empty
+  // once the engine that owns the instance has ended.
   template <typename T>
   static std::weak_ptr<T> Watch() {
-    return std::static_pointer_cast<T>(Slot<T>());
-  }
-  static void Clear() { Map().clear(); }
-
- private:
-  template <typename T>
-  static std::shared_ptr<void>& Slot() {
-    auto& slot = Map()[std::type_index(typeid(T))];
-    if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
-    return slot;
-  }
-  static std::unordered_map<std::type_index, std::shared_ptr<void>>& Map() {
-    static std::unordered_map<std::type_index, std::shared_ptr<void>> map;
-    return map;
+    return GameContext::Running().Watch<T>();
   }
 };
 

@@ -6,6 +6,8 @@
 
 namespace ow::game {
 
+// Process-wide: a table of how each registered type is copied, a fact about the code
+// that is the same in every engine, not state of a run.
 std::unordered_map<std::type_index, ComponentUtils::Copier>& ComponentUtils::Copiers() {
   static std::unordered_map<std::type_index, Copier> copiers;
   return copiers;

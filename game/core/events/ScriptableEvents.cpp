@@ -4,10 +4,18 @@
 #include <memory>
 #include <string>
 
+#include "game/core/assets/DataAssets.h"
+
 namespace ow::game {
 
+namespace {
+struct NamedEvents {
+  std::map<std::string, std::unique_ptr<ScriptableEvent>, std::less<>> byName;
+};
+}  // namespace
+
 ScriptableEvent& ScriptableEvents::Get(std::string_view name) {
-  static std::map<std::string, std::unique_ptr<ScriptableEvent>, std::less<>> events;
+  auto& events = DataAssets::Get<NamedEvents>().byName;
   auto it = events.find(name);
   if (it == events.end())
     it = events.emplace(std::string(name), std::make_unique<ScriptableEvent>(std::string(name))).first;

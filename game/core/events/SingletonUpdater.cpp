@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "game/core/assets/DataAssets.h"
 
 namespace ow::game {
 
@@ -49,17 +50,19 @@ void SingletonUpdater::List<T>::Walk(F&& call) {
   Compact();
 }
 
-SingletonUpdater::List<ManagedUpdateMono>& SingletonUpdater::UpdateList() {
-  static SingletonUpdater::List<ManagedUpdateMono> list;
-  return list;
-}
+// The running engine's lists: they end with it.
+struct SingletonUpdater::Lists {
+  List<ManagedUpdateMono> update;
+  List<ManagedFixedUpdateMono> fixed;
+  List<ManagedLateUpdateMono> late;
+};
+
+SingletonUpdater::List<ManagedUpdateMono>& SingletonUpdater::UpdateList() { return DataAssets::Get<Lists>().update; }
 SingletonUpdater::List<ManagedFixedUpdateMono>& SingletonUpdater::FixedUpdateList() {
-  static SingletonUpdater::List<ManagedFixedUpdateMono> list;
-  return list;
+  return DataAssets::Get<Lists>().fixed;
 }
 SingletonUpdater::List<ManagedLateUpdateMono>& SingletonUpdater::LateUpdateList() {
-  static SingletonUpdater::List<ManagedLateUpdateMono> list;
-  return list;
+  return DataAssets::Get<Lists>().late;
 }
 
 void SingletonUpdater::Register(ManagedUpdateMono* value) { UpdateList().Register(value); }

@@ -59,6 +59,7 @@ class SingletonUpdater : public Component {
     std::vector<Entry> _entries;
     int _walking = 0;
   };
+  struct Lists;
   static List<ManagedUpdateMono>& UpdateList();
   static List<ManagedFixedUpdateMono>& FixedUpdateList();
   static List<ManagedLateUpdateMono>& LateUpdateList();

@@ -9,6 +9,8 @@ namespace {
 
 using namespace std::chrono;
 
+// Process-wide: the host sets a replayed session's clock around its engines (and tests
+// before one exists), and dates are read where no engine runs (tools, start-up).
 std::function<std::int64_t()>& ClockOverride() {
   static std::function<std::int64_t()> clock;
   return clock;

@@ -24,15 +24,15 @@
 namespace ow::game {
 namespace {
 
+// What start-up connects to the profile, kept by the running engine's game context.
+struct ProfileHooks {
+  std::function<void(PlayerData&)> analyticsRegistration;
+  std::function<void()> wipeNotification;
+};
 std::function<void(PlayerData&)>& AnalyticsRegistration() {
-  static std::function<void(PlayerData&)> registration;
-  return registration;
+  return DataAssets::Get<ProfileHooks>().analyticsRegistration;
 }
-
-std::function<void()>& WipeNotification() {
-  static std::function<void()> notification;
-  return notification;
-}
+std::function<void()>& WipeNotification() { return DataAssets::Get<ProfileHooks>().wipeNotification; }
 
 PreferencesStore& Store() { return PreferencesStore::Instance(); }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
+#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/startup/ProfileConnections.h"
 #include "game/core/startup/ServicesCore.h"
@@ -15,7 +16,13 @@
 
 namespace ow::game {
 
-bool ApplicationLoader::_isMobile = false;
+namespace {
+struct LoaderStarted {
+  bool isMobile = false;
+};
+}  // namespace
+
+bool ApplicationLoader::IsMobile() { return DataAssets::Get<LoaderStarted>().isMobile; }
 
 std::string ApplicationLoader::ProgressText(float progress) {
   return Format(LocalizationManager::GetText(LocalizationKeys::LOADING_PROGRESS),
@@ -53,7 +60,7 @@ void ApplicationLoader::Start() {
   ProfileConnections::Connect();
   if (playerData) playerData->LoadLocalData();
   AnalyticsManager::Initialize();
-  _isMobile = true;
+  DataAssets::Get<LoaderStarted>().isMobile = true;
   InitializeServices();
 }
 

@@ -29,7 +29,8 @@ class ApplicationLoader : public Component {
   Ref<Text> fillValue;
   std::string environment = "production";
 
-  static bool IsMobile() { return _isMobile; }
+  // True once a loader of the running engine has started.
+  static bool IsMobile();
 
   // Puts the load's progress (0..1) on the bar: the fill's width is that share of its
   // full width, the label the percentage, rounded halves to even ("12%" for 0.125).
@@ -51,7 +52,6 @@ class ApplicationLoader : public Component {
   float _maxWidth = 0;
   bool _busy = false;
   std::shared_ptr<AsyncOperation> _load;
-  static bool _isMobile;
 };
 
 }  // namespace ow::game

@@ -5,6 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
+#include "game/core/assets/DataAssets.h"
 
 namespace ow::game {
 namespace {
@@ -12,16 +13,11 @@ struct State {
   std::shared_ptr<ServicesCore::Initialization> last;
   std::string environment;
 };
-State& GetState() {
-  static State state;
-  return state;
-}
+// Kept by the running engine's game context, so a new engine starts uninitialised.
+State& GetState() { return DataAssets::Get<State>(); }
 }  // namespace
 
-ServicesCore::Settings& ServicesCore::StandIn() {
-  static Settings settings;
-  return settings;
-}
+ServicesCore::Settings& ServicesCore::StandIn() { return DataAssets::Get<Settings>(); }
 
 bool ServicesCore::Initialization::IsCompleted() const {
   if (!_completed && Engine::Exists() && Time::FrameCount() >= _completesOnFrame) _completed = true;

@@ -25,12 +25,6 @@ class AudioSourceTest : public test::EngineTest {
     OpenEmptyScene();
     source = GameObject::Create("Source")->AddComponent<AudioSource>();
   }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    AudioListener::SetPause(false);
-    AudioListener::SetVolume(1);
-    EngineTest::TearDown();
-  }
   NullAudioBackend& Null() { return static_cast<NullAudioBackend&>(audio->Backend()); }
 
   AudioSystem* audio = nullptr;

@@ -25,12 +25,7 @@ class ShippedCataloguesTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     DiggingCatalogues::LoadAll();
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    DataAssets::Clear();
   }
 };
 
@@ -96,7 +91,6 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   EngineOptions options;
   options.assetsDir = emptyAssets.Path();
   Engine engine(options);
-  DataAssets::Clear();
   DiggingCatalogues::LoadAll();
 
   std::vector<std::string> errors = logs.Errors();
@@ -124,7 +118,6 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   EXPECT_EQ(blocks.Get(3).hp, 1);
   EXPECT_EQ(blocks.Get(3).hp, 1);
   EXPECT_EQ(logs.Errors().size(), 1u) << "a stand-in block is reported once";
-  DataAssets::Clear();
 }
 
 template <typename Catalogue>

@@ -45,7 +45,6 @@ class DigScene : public ow::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     blocks.data = {{1, 10, 5, 7, "stone", Color::White()}, {2, 40, 5, 3, "coal", Color::Black()}};
     blocks.RebuildDB();
@@ -56,10 +55,6 @@ class DigScene : public ow::test::EngineTest {
     killer->db = &blocks;
     killer->skillsData = &skills;
     killer->gameController = &level;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
   // Physics steps of STEP, one per frame.
   void Steps(int n) { Step(n, STEP); }

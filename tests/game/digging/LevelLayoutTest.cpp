@@ -134,7 +134,6 @@ class LevelLayoutTest : public test::EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     OpenEmptyScene();
-    DataAssets::Clear();
     for (int id = 1; id <= 4; ++id) _blocks.data.push_back(BlockData{id, id * 10, id, id, "b", Color::White()});
     _root = GameObject::Create("Level");
     _generator = _root->AddComponent<DiggerLevelViewGenerator>();
@@ -145,10 +144,6 @@ class LevelLayoutTest : public test::EngineTest {
       block.AddComponent<BoxCollider2D>();
       _made.push_back(data);
     };
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   DiggerBlocksDB _blocks;

@@ -41,10 +41,6 @@ class LevelPainterTest : public test::EngineTest {
     EngineTest::SetUp();
     OpenEmptyScene();
   }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
-  }
 };
 
 TEST_F(LevelPainterTest, PaintingPutsTheSkyOnTheGradientAndTheTextureOnTheSharedGround) {

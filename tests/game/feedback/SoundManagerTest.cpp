@@ -328,7 +328,6 @@ TEST_F(SoundManagerTest, EffectPlayerPlaysAfterItsDelayInGameTime) {
 }
 
 TEST_F(SoundManagerTest, DefaultLoaderPlaysTheShippedSoundSet) {
-  DataAssets::Clear();
   SceneManager::Register("Game", [](Scene&) { GameObject::Create("Loader")->AddComponent<SoundManagerLoader>(); });
   SceneManager::LoadScene("Game");
   SoundManager* m = SoundManager::Instance();
@@ -343,7 +342,6 @@ TEST_F(SoundManagerTest, DefaultLoaderPlaysTheShippedSoundSet) {
   EXPECT_EQ(Plays()[0].clip, "click_soft");
   EXPECT_FLOAT_EQ(Plays()[0].volume, 0.6f);
   EXPECT_TRUE(Logs().Errors().empty());
-  DataAssets::Clear();
 }
 
 class SoundWithoutManager : public test::EngineTest {};

@@ -16,13 +16,11 @@ class VibratorTest : public test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    Vibrator::Reset();
     Haptics::SetObserver([this](int ms) { pulses.push_back(ms); });
   }
   void TearDown() override {
     test::EngineTest::TearDown();
     Haptics::SetObserver({});
-    Vibrator::Reset();
     EngineTest::TearDown();
   }
   // A fresh launch over the same save folder: the new engine reads the switch again.

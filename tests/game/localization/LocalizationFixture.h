@@ -30,14 +30,7 @@ inline std::string MakeXml(const std::vector<XmlKey>& keys) {
 // table, as at a real start.
 class LocalizationTest : public ow::test::EngineTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    DataAssets::Clear();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
 };
 
 }  // namespace ow::game::test

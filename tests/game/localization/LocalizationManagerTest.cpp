@@ -125,7 +125,6 @@ TEST_F(LocalizationLoaderTest, AChosenLanguageLastsToTheNextStart) {
   LocalizationLoader::SaveLanguage();
 
   Restart();
-  DataAssets::Clear();
   EXPECT_EQ(PreferencesStore::Instance().GetString(TextKeys::PREFS_LANGUAGE), "TR");
   LocalizationLoader::LoadLanguage("");
   EXPECT_EQ(LocalizationManager::GetLanguage(), "TR");
@@ -149,7 +148,6 @@ TEST_F(LocalizationLoaderTest, SwitchingOnTheSettingsScreenRefreshesLabelsAndLas
   EXPECT_EQ(text->GetText(), "Играть");
 
   Restart();
-  DataAssets::Clear();
   LocalizationLoader::LoadLanguage("");
   EXPECT_EQ(LocalizationManager::GetLanguage(), "RU");
 }

@@ -19,14 +19,9 @@ class LobbyFixture : public ow::test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     DataAssets::Get<PickaxesDB>().Load();
     Profile().LoadLocalData();
     OpenEmptyScene();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }

@@ -24,15 +24,10 @@ class MergePiecesTest : public ow::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     auto& db = DataAssets::Get<PickaxesDB>();
     for (int id = 1; id <= 16; ++id) db.data.push_back({id, 10, 1, 0, "tier"});
     db.RebuildDB();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 };
 

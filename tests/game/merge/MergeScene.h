@@ -49,7 +49,6 @@ class MergeScene : public ow::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     auto& db = DataAssets::Get<PickaxesDB>();
     for (int id = 1; id <= MAX_ID; ++id) db.data.push_back({id, 10 * id, id, 0, "tier" + std::to_string(id)});
     db.RebuildDB();
@@ -60,10 +59,6 @@ class MergeScene : public ow::test::EngineTest {
     profile().Upgrades.assign(5, 0);
     profile().RevealedWeapons = {1, 1, 1};
     profile().CurrentWin = 1;
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   static PlayerData& profile() { return DataAssets::Get<PlayerData>(); }

@@ -19,19 +19,12 @@ class ProgressionFixture : public ow::test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
-    AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
     DiggingCatalogues::LoadAll();
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<UICanvas>();
     canvas = &canvasObject->GetTransform();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   PlayerData& LoadProfile(int level, int coins) {

@@ -45,7 +45,6 @@ class AdsManagerTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
     ads->SetTimeSource([this] { return nowMs; });
@@ -53,10 +52,6 @@ class AdsManagerTest : public test::EngineTest {
     Step();
     // Past the levels that show no interstitial, unless a test says otherwise.
     DataAssets::Get<PlayerData>().CurrentWin = ads->minInterWin;
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }

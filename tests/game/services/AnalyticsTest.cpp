@@ -31,15 +31,8 @@ class AnalyticsTest : public test::EngineTest {
   void InstallSystems(Engine& engine) override { engine.AddSystem<PreferencesStore>(DataDir()); }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
-    AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   // A profile on level `level`, registered `daysAgo` days ago, loaded the way start-up
@@ -80,7 +73,8 @@ TEST_F(AnalyticsTest, LevelLossIsLoggedWithItsPairsInOrder) {
 TEST_F(AnalyticsTest, ProfileOfAnEarlierSetOfAssetsIsNotRead) {
   LoadProfile(7, 0);
   AnalyticsManager::Initialize();
-  DataAssets::Clear();  // the registered profile is gone with its set
+  Restart();  // the registered profile is gone with its engine
+  AnalyticsManager::Initialize();
   AnalyticsManager::OnLevelStart();
   EXPECT_TRUE(Logs().Contains("AM: level_start: level = 0 : days_since_reg = 0 : "));
   EXPECT_EQ(AnalyticsManager::GetPlayerData(), nullptr);

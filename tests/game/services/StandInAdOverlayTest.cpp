@@ -26,16 +26,11 @@ class StandInAdOverlayTest : public test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
     GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
     Step();
     StandIn().showOverlay = true;
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(ads->Network()); }

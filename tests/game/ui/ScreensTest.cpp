@@ -285,7 +285,6 @@ class SwitchesTest : public test::UiKitFixture {
   }
   void SetUp() override {
     UiKitFixture::SetUp();
-    Vibrator::Reset();
     Haptics::SetObserver([this](int ms) { pulses.push_back(ms); });
     SoundEffect click;
     click.effectType = SoundEffectType::button_click;
@@ -307,7 +306,6 @@ class SwitchesTest : public test::UiKitFixture {
   void TearDown() override {
     UiKitFixture::TearDown();
     Haptics::SetObserver({});
-    Vibrator::Reset();
   }
   // A switch with its two looks and a press sound, under a settings component.
   template <typename T>

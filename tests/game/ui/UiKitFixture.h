@@ -15,12 +15,7 @@ class UiKitFixture : public ow::test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 
   static GameObject* Make(const std::string& name, GameObject* parent = nullptr) {

@@ -69,6 +69,7 @@ TEST(ScriptableEventTest, ListenerTellsEventsApartAndDeadListenersAreSkipped) {
 }
 
 TEST(ScriptableEventTest, NamedEventsAreSharedAssets) {
+  Engine engine;
   ScriptableEvent& grid = ScriptableEvents::Get("grid_changed");
   EXPECT_EQ(&ScriptableEvents::Get("grid_changed"), &grid);
   EXPECT_NE(&ScriptableEvents::Get("gift_box_tapped"), &grid);

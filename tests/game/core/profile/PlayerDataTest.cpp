@@ -34,14 +34,11 @@ class ProfileTest : public test::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     SetNow(DateTimeUtils::MakeUTC(2026, 12, 23, 10, 30, 0));
   }
   void TearDown() override {
     test::EngineTest::TearDown();
     DateTimeUtils::SetClock({});
-    PlayerData::SetAnalyticsRegistration({});
-    DataAssets::Clear();
   }
 
   void SetNow(DateTime now) {
@@ -55,7 +52,6 @@ class ProfileTest : public test::EngineTest {
   // A new process over the same save folder: fresh engine, fresh data assets.
   PlayerData& RestartAndLoad() {
     Restart();
-    DataAssets::Clear();
     Profile().LoadLocalData();
     return Profile();
   }
@@ -63,7 +59,6 @@ class ProfileTest : public test::EngineTest {
     write(Store());
     ASSERT_TRUE(Store().Flush());
     Restart();
-    DataAssets::Clear();
   }
 };
 
@@ -266,7 +261,6 @@ TEST_F(ProfileTest, StoredNumbersOfAnotherTypeLoadAndSaveBackAsInts) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     Restart();
-    DataAssets::Clear();
     Logs().Clear();
     Profile().LoadLocalData();
     EXPECT_EQ(Profile().*c.field, c.expected);
@@ -474,7 +468,6 @@ TEST_F(ProfileTest, StoredNumbersOutsideTheUsableRangesAreClamped) {
     ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     Restart();
-    DataAssets::Clear();
     Logs().Clear();
     Profile().LoadLocalData();
     EXPECT_EQ(Profile().*c.field, c.expected);

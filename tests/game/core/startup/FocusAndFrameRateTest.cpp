@@ -21,7 +21,6 @@ class FocusAndFrameRateTest : public test::EngineTest {
     engine.AddSystem<PreferencesStore>(DataDir());
   }
   void SetUp() override {
-    DataAssets::Clear();
     EngineTest::SetUp();
     OpenEmptyScene();
   }
@@ -80,7 +79,6 @@ TEST_F(FocusAndFrameRateTest, LosingFocusOrQuittingSavesAndFlushes) {
   for (bool quit : {false, true}) {
     SCOPED_TRACE(quit ? "quit" : "focus loss");
     Restart();
-    DataAssets::Clear();
     OpenEmptyScene();
     WindowFocusChecker* checker = AddChecker();
     DataAssets::Get<PlayerData>().LoadLocalData();

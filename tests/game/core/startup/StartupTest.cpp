@@ -36,20 +36,8 @@ class StartupTest : public test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
   }
   void SetUp() override {
-    DataAssets::Clear();
-    ServicesCore::Reset();
-    AnalyticsManager::Reset();
-    // Start-up itself must make these connections.
-    PlayerData::SetAnalyticsRegistration({});
-    PlayerData::SetWipeNotification({});
-    Vibrator::Reset();
     EngineTest::SetUp();
     RegisterGameScenes();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    ServicesCore::Reset();
-    Vibrator::Reset();
   }
 
   // Runs the launch scene until "Main" is open; returns the bar's texts frame by frame.
@@ -139,7 +127,6 @@ TEST_F(StartupTest, ServicesFailureIsLoggedAndTheStartGoesOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Restart();
-    ServicesCore::Reset();
     ServicesCore::StandIn().startFailure = c.startFailure;
     ServicesCore::StandIn().initFailure = c.initFailure;
     Logs().Clear();

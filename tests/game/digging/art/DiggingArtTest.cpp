@@ -49,12 +49,7 @@ class DiggingArtTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     DiggingCatalogues::LoadAll();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
   }
 };
 

@@ -76,7 +76,6 @@ class LevelTest : public ow::test::EngineTest {
   }
   void SetUp() override {
     EngineTest::SetUp();
-    DataAssets::Clear();
     OpenEmptyScene();
     auto& blocks = DataAssets::Get<DiggerBlocksDB>();
     blocks.data = {{1, 10, 5, 7, "stone", Color::White()}};
@@ -84,7 +83,6 @@ class LevelTest : public ow::test::EngineTest {
     auto& pickaxes = DataAssets::Get<PickaxesDB>();
     pickaxes.data = {{1, 20, 3, 0, "wood", Color::White()}};
     pickaxes.RebuildDB();
-    AnalyticsManager::Reset();
     AnalyticsManager::ConnectToProfile();
     AnalyticsManager::Initialize();
     auto& skills = DataAssets::Get<PlayerSkillsData>();
@@ -92,11 +90,6 @@ class LevelTest : public ow::test::EngineTest {
     skills.goldRush = {0};
     Profile().LoadData();
     LocalizationLoader::LoadLanguage("en");
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    AnalyticsManager::Reset();
-    DataAssets::Clear();
   }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }

@@ -37,14 +37,7 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
     engine.AddSystem<Physics3DSystem>();
     engine.AddSystem<TweenSystem>();
   }
-  void SetUp() override {
-    EngineTest::SetUp();
-    DataAssets::Clear();
-  }
-  void TearDown() override {
-    EngineTest::TearDown();
-    DataAssets::Clear();
-  }
+  void SetUp() override { EngineTest::SetUp(); }
   // The level's world alone, as Main builds it, over the shipped catalogues.
   DMGameController* Open() {
     SceneManager::Register("LevelWorld", [this](Scene& scene) { game = LevelSceneBuilder::BuildWorld(scene, {}); });
