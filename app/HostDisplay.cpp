@@ -68,6 +68,7 @@ bool HostDisplay::OpenWindow(const Options& options) {
 std::unique_ptr<Graphics> HostDisplay::MakeWindowGraphics(Options::Renderer renderer) {
   if (renderer != Options::Renderer::Software) {
     if (auto gl = GlGraphics::CreateForWindow(_window, true)) {
+      SystemAllocations::KeepLoadedLibraries();
       Log::Info("Host: drawing with {0}", gl->Description());
       return gl;
     }
@@ -86,6 +87,7 @@ std::unique_ptr<Graphics> HostDisplay::MakeOffscreenGraphics(const Options& opti
     // The GL driver keeps allocations of its own for the life of the process, as a display does.
     KeepSystemAllocations();
     if (auto gl = GlGraphics::CreateOffscreen(options.width, options.height)) {
+      SystemAllocations::KeepLoadedLibraries();
       Log::Info("Host: drawing with {0}", gl->Description());
       return gl;
     }

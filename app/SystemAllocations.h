@@ -1,6 +1,8 @@
 #pragma once
 
 #if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
 #include <sanitizer/lsan_interface.h>
 #endif
 
@@ -18,6 +20,20 @@ class SystemAllocations {
 #else
   SystemAllocations() = default;
 #endif
+  // The leak check at exit walks every thread's thread-local storage, and the sanitizer
+  // of this compiler reads freed memory there for a library that was unloaded (the GL
+  // driver's, at its teardown), crashing the check instead of running it. Keeping every
+  // library loaded now to the end of the process avoids that; only sanitizer builds do.
+  static void KeepLoadedLibraries() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void*) {
+          if (info->dlpi_name && *info->dlpi_name) dlopen(info->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+          return 0;
+        },
+        nullptr);
+#endif
+  }
   SystemAllocations(const SystemAllocations&) = delete;
   SystemAllocations& operator=(const SystemAllocations&) = delete;
 };

@@ -179,10 +179,9 @@ TEST(ScriptProcessTest, AReplayEndsOnTheRecordedPicture) {
   for (std::string line; std::getline(in, line);)
     if (line.rfind("button-", 0) != 0) withoutTaps += line + "\n";
   WriteFile(dir.File("untapped.rec"), withoutTaps);
-  ASSERT_EQ(
-      Game(dir, "--replay '" + dir.File("untapped.rec") + "' --screenshot '" + dir.File("untapped.png") + "'", "c")
-          .code,
-      0);
+  GameRun untapped =
+      Game(dir, "--replay '" + dir.File("untapped.rec") + "' --screenshot '" + dir.File("untapped.png") + "'", "c");
+  ASSERT_EQ(untapped.code, 0) << untapped.output;
   EXPECT_NE(ReadFile(dir.File("untapped.png")), ReadFile(dir.File("recorded.png")));
 }
 
