@@ -98,7 +98,7 @@ std::string Prepare(std::string_view text, std::size_t& depthOut) {
     char c = text[i];
     if (c == '"') {
       std::size_t end = i + 1;
-      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2u : 1u;
       end = std::min(end + 1, text.size());
       out.append(text.substr(i, end - i));
       i = end;

@@ -20,8 +20,9 @@ class ScriptableEvent {
     virtual void OnEvent(ScriptableEvent& e) = 0;
 
    protected:
-    virtual ~IListener() =
-        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    // Virtual: implementers may be deleted as themselves.
+    // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
+    virtual ~IListener() = default;
   };
 
   ScriptableEvent() = default;

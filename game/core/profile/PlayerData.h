@@ -28,8 +28,9 @@ class PlayerData {
     virtual void OnPlayerDataChanged(PlayerData& playerData, DataType dataType, int amount) = 0;
 
    protected:
-    virtual ~IPlayerDataListener() =
-        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    // Virtual: implementers may be deleted as themselves.
+    // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
+    virtual ~IPlayerDataListener() = default;
   };
 
   static constexpr int MAX_EQUIPPED_WEAPONS = 8;  // wheel slots

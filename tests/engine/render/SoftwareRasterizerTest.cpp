@@ -45,7 +45,8 @@ TEST(SoftwareRasterizerTest, RectanglesOfTwoHalvesCoverExactlyTheirPixels) {
     int inside = 0;
     for (int y = 0; y < SIZE; ++y)
       for (int x = 0; x < SIZE; ++x) {
-        const bool in = x + 0.5f >= c.x0 && x + 0.5f <= c.x1 && y + 0.5f >= c.y0 && y + 0.5f <= c.y1;
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        const bool in = px >= c.x0 && px <= c.x1 && py >= c.y0 && py <= c.y1;
         inside += in ? 1 : 0;
         EXPECT_EQ(b(x, y) != BACKGROUND, in) << "pixel " << x << ", " << y << " of " << c.x0 << ", " << c.y0;
       }
@@ -65,7 +66,7 @@ TEST(SoftwareRasterizerTest, AFanAroundACentreLeavesNoGaps) {
   // Every pixel well inside the polygon is covered.
   for (int y = 0; y < SIZE; ++y)
     for (int x = 0; x < SIZE; ++x)
-      if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) < r * 0.95f) {
+      if (std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) < r * 0.95f) {
         EXPECT_NE(b(x, y), BACKGROUND) << x << ", " << y;
       }
 }
