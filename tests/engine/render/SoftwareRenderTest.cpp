@@ -76,7 +76,9 @@ TEST(SoftwareRenderTest, UprightQuadsKeepTheirFlipTintAndBlend) {
   // Upright quads are drawn as blits; the picture must be what the vertices describe:
   // the texture flipped both ways by its coordinates, tinted, blended half over blue.
   std::vector<std::uint32_t> rgba;
-  for (int i = 0; i < 16; ++i) rgba.push_back(PackColor(Color(static_cast<float>(i) / 15.0f, 1 - static_cast<float>(i) / 15.0f, static_cast<float>(i % 4) / 3.0f, 1)));
+  for (int i = 0; i < 16; ++i)
+    rgba.push_back(PackColor(
+        Color(static_cast<float>(i) / 15.0f, 1 - static_cast<float>(i) / 15.0f, static_cast<float>(i % 4) / 3.0f, 1)));
   Texture tex(4, 4, rgba);
   tex.linearFilter = false;
   auto g = SdlGraphics::CreateOffscreen(40, 40);
