@@ -21,6 +21,9 @@
 
 namespace ow {
 
+// The JSON library's destructor may allocate while it takes a deep tree apart; running out
+// of memory there ends the run as it would anywhere else.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct DataFile::Document {
   nlohmann::json root;
 };

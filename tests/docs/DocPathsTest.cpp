@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<std::string_view, 10> TOP_FOLDERS = {"engine", "game",  "app",   "assets", "tests",
+constexpr std::array<std::string_view, 10> TOP_FOLDERS = {"engine",  "game",  "app",  "assets", "tests",
                                                           "scripts", "tools", "fuzz", "bench",  "docs"};
 
 struct NamedPath {
@@ -84,7 +84,8 @@ void AddSpanPaths(std::string_view span, int line, std::vector<NamedPath>& out) 
 // A line of a layout block: a top folder at its start makes the names after it, on it and
 // on the indented lines that follow, relative to that folder ("engine/  core/ data/").
 void AddLayoutPaths(std::string_view text, int line, std::string& folder, std::vector<NamedPath>& out) {
-  if (!text.empty() && text[0] != ' ' && StartsWithTopFolder(text)) folder = std::string(text.substr(0, text.find('/')));
+  if (!text.empty() && text[0] != ' ' && StartsWithTopFolder(text))
+    folder = std::string(text.substr(0, text.find('/')));
   for (const std::string& token : Tokens(text)) {
     if (token.find('/') == std::string::npos || token[0] < 'a' || token[0] > 'z') continue;
     std::string path = Cleaned(StartsWithTopFolder(token) || folder.empty() ? token : folder + "/" + token);

@@ -23,13 +23,13 @@ class PlayerData {
   // Told of coin and experience changes. A listener removes itself when it is disabled;
   // one destroyed without doing so is skipped, since the profile only keeps a checked
   // handle to it.
+  // Its destructor is protected, and virtual because implementers may be deleted as themselves.
+  // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
   class IPlayerDataListener : public Trackable {
    public:
     virtual void OnPlayerDataChanged(PlayerData& playerData, DataType dataType, int amount) = 0;
 
    protected:
-    // Virtual: implementers may be deleted as themselves.
-    // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
     virtual ~IPlayerDataListener() = default;
   };
 

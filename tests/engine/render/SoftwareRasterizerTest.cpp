@@ -21,9 +21,11 @@ Corner At(float x, float y, float u = 0, float v = 0, std::uint8_t alpha = 255) 
 }
 
 struct Buffer {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(SIZE * SIZE, BACKGROUND);
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t{SIZE} * SIZE, BACKGROUND);
   SoftwareRasterizer raster{pixels.data(), SIZE, SIZE, SIZE};
-  std::uint32_t operator()(int x, int y) const { return pixels[static_cast<size_t>(y * SIZE + x)]; }
+  std::uint32_t operator()(int x, int y) const {
+    return pixels[static_cast<size_t>(y) * SIZE + static_cast<size_t>(x)];
+  }
   int Count(std::uint32_t c) const {
     int n = 0;
     for (std::uint32_t p : pixels) n += p == c ? 1 : 0;
