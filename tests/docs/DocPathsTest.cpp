@@ -88,7 +88,9 @@ void AddLayoutPaths(std::string_view text, int line, std::string& folder, std::v
     folder = std::string(text.substr(0, text.find('/')));
   for (const std::string& token : Tokens(text)) {
     if (token.find('/') == std::string::npos || token[0] < 'a' || token[0] > 'z') continue;
-    std::string path = Cleaned(StartsWithTopFolder(token) || folder.empty() ? token : folder + "/" + token);
+    std::string path = token;
+    if (!StartsWithTopFolder(token) && !folder.empty()) path.insert(0, folder + '/');
+    path = Cleaned(path);
     if (!path.empty() && path != folder) out.push_back({line, path});
   }
 }
@@ -129,6 +131,7 @@ bool Exists(const fs::path& root, const std::string& path) {
 
 std::vector<std::string> Paths(const std::vector<NamedPath>& named) {
   std::vector<std::string> paths;
+  paths.reserve(named.size());
   for (const NamedPath& p : named) paths.push_back(p.path);
   return paths;
 }
