@@ -98,7 +98,7 @@ void DrawFrames(benchmark::State& state, Backend backend, const std::function<vo
   const ow::Vector3 home = camera ? camera->GetTransform().Position() : ow::Vector3{};
   int frame = 0;
   for (auto _ : state) {
-    if (camera) camera->GetTransform().SetPosition(home + ow::Vector3{(++frame % 2) * 0.001f, 0, 0});
+    if (camera) camera->GetTransform().SetPosition(home + ow::Vector3{static_cast<float>(++frame % 2) * 0.001f, 0, 0});
     render.Draw();
     if (gl) gl->Finish();
   }

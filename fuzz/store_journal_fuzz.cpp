@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Folders& folders = Setup();
   if (size < 3) return 0;
   const int files = data[0];
-  const std::size_t walSize = std::min<std::size_t>(data[1] | (data[2] << 8), size - 3);
+  const std::size_t walSize = std::min<std::size_t>(static_cast<std::size_t>(data[1] | (data[2] << 8)), size - 3);
   const std::uint8_t* wal = data + 3;
   const std::uint8_t* shm = wal + walSize;
   const std::size_t shmSize = size - 3 - walSize;

@@ -22,9 +22,9 @@ class Trackable {
  protected:
   Trackable() : _life(std::make_shared<ObjectLife>()) {}
   Trackable(const Trackable&) : Trackable() {}  // a copy is a new object with a life of its own
-  Trackable& operator=(const Trackable&) {
-    return *this;
-  }  // NOLINT(bugprone-unhandled-self-assignment): each keeps its own life
+  // Each keeps its own life, so there is nothing to assign and self-assignment is harmless.
+  // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
+  Trackable& operator=(const Trackable&) { return *this; }
   ~Trackable() { _life->alive = false; }
 
  private:

@@ -21,6 +21,9 @@
 
 namespace ow {
 
+// The JSON library's destructor may allocate while it takes a deep tree apart; running out
+// of memory there ends the run as it would anywhere else.
+// NOLINTNEXTLINE(bugprone-exception-escape)
 struct DataFile::Document {
   nlohmann::json root;
 };
@@ -98,7 +101,7 @@ std::string Prepare(std::string_view text, std::size_t& depthOut) {
     char c = text[i];
     if (c == '"') {
       std::size_t end = i + 1;
-      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2 : 1;
+      while (end < text.size() && text[end] != '"') end += text[end] == '\\' ? 2u : 1u;
       end = std::min(end + 1, text.size());
       out.append(text.substr(i, end - i));
       i = end;

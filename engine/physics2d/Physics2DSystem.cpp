@@ -342,6 +342,9 @@ void Physics2DSystem::UpdateCollider(Collider2D& c) {
     }
     if (!rebuild) {
       Pose world = Pose::World(t);
+      // A collider homed on a body always has it: a change of body rebuilds, and a body that
+      // goes takes its colliders' home with it.
+      // NOLINTNEXTLINE(clang-analyzer-core.NullDereference)
       Pose place = c._home == Collider2D::Home::Rigidbody ? world.RelativeTo(*c._rigidbody->_body) : world;
       bool moved = !Pose2D::Near(place.position, c._placePosition) || !Pose2D::NearAngle(place.angle, c._placeAngle);
       if (!Pose2D::Near(place.scale, c._placeScale)) {

@@ -167,7 +167,7 @@ PreferencesStore& FallbackStore() {
 
 }  // namespace
 
-PreferencesStore::PreferencesStore(std::string folder, std::function<void()> salvageStep)
+PreferencesStore::PreferencesStore(const std::string& folder, std::function<void()> salvageStep)
     : _salvageStep(std::move(salvageStep)) {
   if (folder.empty()) return;
   std::error_code ec;

@@ -35,7 +35,7 @@ class PreferencesStore final : public EngineSystem {
   // run keeps its changes in memory and never writes over it. An empty folder gives a
   // store that lives only in memory. `salvageStep`, when set, is called between the steps
   // of a salvage, so a test can stop it there as a kill would.
-  explicit PreferencesStore(std::string folder, std::function<void()> salvageStep = {});
+  explicit PreferencesStore(const std::string& folder, std::function<void()> salvageStep = {});
   ~PreferencesStore() override;
 
   // The store of the running engine.

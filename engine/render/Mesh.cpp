@@ -68,7 +68,7 @@ std::shared_ptr<Mesh> Mesh::BeveledBox(Vector3 size, float bevel) {
     p[axis] = h[axis] * s;
     return p;
   };
-  auto addFlat = [&](std::vector<Vector3> pts) {
+  auto addFlat = [&](const std::vector<Vector3>& pts) {
     Vector3 centre;
     for (const Vector3& p : pts) centre += p;
     centre = centre / static_cast<float>(pts.size());

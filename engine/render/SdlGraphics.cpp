@@ -13,6 +13,8 @@ namespace ow {
 namespace {
 
 // Rounds to nearest (a not-a-number to 0); every vertex of the frame comes through here.
+// Adding a half rounds correctly because the value is never negative.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 Uint8 Byte(float v) { return static_cast<Uint8>((v > 0 ? (v < 1 ? v : 1.0f) : 0.0f) * 255.0f + 0.5f); }
 
 SDL_Texture* AsSdl(void* handle) { return static_cast<SDL_Texture*>(handle); }

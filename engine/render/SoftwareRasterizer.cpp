@@ -33,6 +33,8 @@ float Limit(float v, float low, float high) { return v > low ? (v < high ? v : h
 int FloorIndex(float v) { return static_cast<int>(std::floor(Limit(v, -1e7f, 1e7f))); }
 int CeilIndex(float v) { return static_cast<int>(std::ceil(Limit(v, -1e7f, 1e7f))); }
 
+// Adding a half rounds correctly because the value is never negative.
+// NOLINTNEXTLINE(bugprone-incorrect-roundings)
 std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(Limit(v, 0.0f, 255.0f) + 0.5f); }
 
 // One row of a see-through triangle blended over what is there, as SDL blends:

@@ -452,7 +452,7 @@ bool AutoplayPlayer::Drag(int from, int to, int frames) {
   Vector2 p{sa.x, sa.y}, q{sb.x, sb.y};
   _steps.push_back({Step::Kind::Down, p});
   for (int i = 1; i <= frames; ++i)
-    _steps.push_back({Step::Kind::Move, p + (q - p) * (static_cast<float>(i) / frames)});
+    _steps.push_back({Step::Kind::Move, p + (q - p) * (static_cast<float>(i) / static_cast<float>(frames))});
   _steps.push_back({Step::Kind::Up, q});
   return true;
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "game/localization/LocalizationManager.h"
@@ -65,6 +66,7 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
       Log::Error("Localization: {0} line {1}: {2}", file, LocalizationXml::LineOf(xmlText, node.offset_debug()), what);
   };
   std::vector<std::string> languages;
+  languages.reserve(LocalizationManager::SUPPORTED_LANGS.size());
   for (const char* code : LocalizationManager::SUPPORTED_LANGS)
     languages.push_back(*LocalizationManager::SupportedCode(code));
 
@@ -81,7 +83,7 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
       continue;
     }
     if (!keys.insert(key).second) {
-      report(textKey, "key \"" + key + "\" is there twice");
+      report(textKey, Format("key \"{0}\" is there twice", key));
       continue;
     }
     std::map<std::string, std::string> texts;
@@ -89,9 +91,9 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
       if (element.type() != pugi::node_element) continue;
       const std::string language = element.name();
       if (std::find(languages.begin(), languages.end(), language) == languages.end()) {
-        report(element, "key \"" + key + "\" has a text in " + language + ", which is not a supported language");
+        report(element, Format("key \"{0}\" has a text in {1}, which is not a supported language", key, language));
       } else if (!texts.emplace(language, LocalizationXml::InnerText(element)).second) {
-        report(element, "key \"" + key + "\" has two texts in " + language);
+        report(element, Format("key \"{0}\" has two texts in {1}", key, language));
       }
     }
     const auto english = texts.find(LocalizationManager::DEFAULT_LANGUAGE);
@@ -99,11 +101,11 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
     for (const std::string& language : languages) {
       auto text = texts.find(language);
       if (text == texts.end()) {
-        report(textKey, "key \"" + key + "\" has no text in " + language);
+        report(textKey, Format("key \"{0}\" has no text in {1}", key, language));
       } else if (text->second.empty()) {
-        report(textKey, "key \"" + key + "\" has an empty text in " + language);
+        report(textKey, Format("key \"{0}\" has an empty text in {1}", key, language));
       } else if (english != texts.end() && FormatArguments(text->second) != arguments) {
-        report(textKey, "key \"" + key + "\" in " + language + " uses other format arguments than in EN");
+        report(textKey, Format("key \"{0}\" in {1} uses other format arguments than in EN", key, language));
       }
     }
   }

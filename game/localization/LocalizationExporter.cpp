@@ -170,7 +170,8 @@ std::string LocalizationExporter::SaveContentToXML() {
     for (const std::string& language : _languages) {
       auto text = texts.find(language);
       if (text == texts.end()) continue;
-      xml += "\n\t\t\t<" + language + ">" + EscapeText(text->second) + "</" + language + ">";
+      xml.append("\n\t\t\t<").append(language).append(">").append(EscapeText(text->second));
+      xml.append("</").append(language).append(">");
     }
     xml += "\n\t\t</TextKey>";
   }

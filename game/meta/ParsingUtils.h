@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -99,6 +100,7 @@ class ParsingUtils {
   static const std::vector<E>& GetEnumValues() {
     static const std::vector<E> values = [] {
       std::vector<E> v;
+      v.reserve(std::size(EnumNames<E>::MEMBERS));
       for (const auto& m : EnumNames<E>::MEMBERS) v.push_back(m.value);
       std::sort(v.begin(), v.end());
       v.erase(std::unique(v.begin(), v.end()), v.end());

@@ -66,7 +66,9 @@ constexpr std::array<Color, PlayerSkillsData::MAX_UPGRADES_COUNT> WELL_BOTTOMS =
     Color::FromHex(0x7A4FD0FF), Color::FromHex(0xE0503AFF), Color::FromHex(0xE0A020FF), Color::FromHex(0x2FAF4FFF),
     Color::FromHex(0x2F6FD6FF)};
 
-std::string Named(const char* what, int skill) { return std::string(what) + "_" + SKILL_NAMES[skill]; }
+std::string Named(const char* what, int skill) {
+  return std::string(what) + "_" + SKILL_NAMES[static_cast<std::size_t>(skill)];
+}
 
 Image* Picture(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
                std::shared_ptr<Texture> sprite) {
@@ -202,7 +204,9 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
 }  // namespace
 
 const char* PlayerUpgradesScreen::SkillName(int skillIndex) {
-  return skillIndex >= 0 && skillIndex < static_cast<int>(SKILL_NAMES.size()) ? SKILL_NAMES[skillIndex] : "";
+  return skillIndex >= 0 && skillIndex < static_cast<int>(SKILL_NAMES.size())
+             ? SKILL_NAMES[static_cast<std::size_t>(skillIndex)]
+             : "";
 }
 
 PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {

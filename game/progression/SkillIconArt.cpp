@@ -136,8 +136,9 @@ std::shared_ptr<Texture> SkillIconArt::Stars(int width, int height) {
       const float cx = cell * (static_cast<float>(star) + 0.5f), cy = static_cast<float>(height) * 0.53f;
       float outline = 0, fill = 0;
       for (int s = 0; s < 4; ++s) {
-        const float px = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(s % 2) - cx) / radius;
-        const float py = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(s / 2) - cy) / radius;
+        const int column = s % 2, row = s / 2;  // the four samples of the pixel, 2 x 2
+        const float px = (static_cast<float>(x) + 0.25f + 0.5f * static_cast<float>(column) - cx) / radius;
+        const float py = (static_cast<float>(y) + 0.25f + 0.5f * static_cast<float>(row) - cy) / radius;
         outline += InStar(px * 0.82f, py * 0.82f) ? 0.25f : 0;
         fill += InStar(px, py) ? 0.25f : 0;
       }

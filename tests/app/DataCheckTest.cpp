@@ -183,7 +183,7 @@ TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   CheckRun run = Check();
   EXPECT_EQ(run.exitCode, 1);
   std::size_t blockLines = 0;
-  for (const std::string& line : run.lines) blockLines += line.find("DataFile: blocks.json") == 0 ? 1 : 0;
+  for (const std::string& line : run.lines) blockLines += line.find("DataFile: blocks.json") == 0 ? 1u : 0u;
   EXPECT_EQ(blockLines, 21u) << "a screenful and the count of the rest";
   EXPECT_TRUE(Has(run, "DataFile: blocks.json: … and 80 more problems in blocks.json"));
   // 100 bad ids (their records are skipped) and 26 block ids the levels name without a record.

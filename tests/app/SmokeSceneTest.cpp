@@ -60,7 +60,7 @@ TEST_F(SmokeSceneTest, TheCubeSpinsAndTheFrameShowsSkyCubeAndText) {
 
   std::vector<std::uint32_t> px;
   ASSERT_TRUE(FindSystem<RenderSystem>()->ReadPixels(px));
-  auto at = [&](int x, int y) { return UnpackColor(px[static_cast<size_t>(y * 360 + x)]); };
+  auto at = [&](int x, int y) { return UnpackColor(px[static_cast<size_t>(y) * 360 + static_cast<size_t>(x)]); };
   Color sky = at(5, 5), centre = at(180, 330);
   EXPECT_GT(sky.b, sky.r) << "blue sky at the top";
   EXPECT_GT(centre.r, centre.b + 0.2f) << "the golden cube in the middle";

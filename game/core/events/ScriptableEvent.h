@@ -15,13 +15,14 @@ class ScriptableEvent {
  public:
   // A listener unsubscribes itself when it is disabled; one that is destroyed without
   // doing so is skipped, because the event only keeps a checked handle to it.
+  // Its destructor is protected, and virtual because implementers may be deleted as themselves.
+  // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
   class IListener : public Trackable {
    public:
     virtual void OnEvent(ScriptableEvent& e) = 0;
 
    protected:
-    virtual ~IListener() =
-        default;  // NOLINT(cppcoreguidelines-virtual-class-destructor): implementers may be deleted as themselves
+    virtual ~IListener() = default;
   };
 
   ScriptableEvent() = default;

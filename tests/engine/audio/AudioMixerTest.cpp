@@ -131,6 +131,7 @@ TEST(ClipPreloader, MakesEveryClipOffTheCallingThread) {
   std::thread::id caller = std::this_thread::get_id();
   std::atomic<int> onCaller{0};
   std::vector<std::shared_ptr<AudioClip>> clips;
+  clips.reserve(4);
   for (int i = 0; i < 4; ++i)
     clips.push_back(AudioClip::FromRecipe(
         "c",

@@ -48,6 +48,7 @@ TEST(FormatTest, AnExcerptIsShortAndOnOneLine) {
 TEST(RandomTest, SeededDrawsRepeatAndStayInRange) {
   Random::InitState(42);
   std::vector<int> first;
+  first.reserve(20);
   for (int i = 0; i < 20; ++i) first.push_back(Random::Range(0, 100));
   Random::InitState(42);
   for (int i = 0; i < 20; ++i) EXPECT_EQ(Random::Range(0, 100), first[static_cast<size_t>(i)]);

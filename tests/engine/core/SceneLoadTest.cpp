@@ -18,6 +18,7 @@ class SceneLoadTest : public EngineTest {
 TEST_F(SceneLoadTest, AsyncLoadReportsProgressFrameByFrameThenActivates) {
   OpenEmptyScene("Launch");
   std::vector<SceneManager::BuildStep> steps;
+  steps.reserve(4);
   for (int i = 0; i < 4; ++i)
     steps.push_back([this, i](Scene&) {
       GameObject::Create("part" + std::to_string(i))->AddComponent<Recorder>(journal, "P" + std::to_string(i));

@@ -306,7 +306,8 @@ TEST_F(TriggerTest, StaticCollidersShareOneBodyAndMovingOnesGetTheirOwn) {
     GameObject* go = GameObject::Create("block", &level->GetTransform());
     go->AddComponent<BoxCollider2D>();
     // Placed after the collider woke, before any step: still a static block.
-    go->GetTransform().SetLocalPosition({static_cast<float>(i % 10), static_cast<float>(i / 10), 0});
+    const int column = i % 10, row = i / 10;
+    go->GetTransform().SetLocalPosition({static_cast<float>(column), static_cast<float>(row), 0});
   }
   GameObject* wheel = Wheel(*this, nullptr);
   Steps(2);

@@ -161,8 +161,8 @@ TEST_F(PreferencesStoreTest, StoredValuesOfAnotherTypeAreReadAsTheNumberTheyHold
 }
 
 TEST_F(PreferencesStoreTest, ALongBadValueIsCutInTheLogLine) {
-  std::string huge(10'000'000, 'x');
-  huge.replace(79, 2, "\u00e9");  // a two-byte letter across the cut is not split
+  std::string huge(10'000'000, 'x');  // NOLINT(bugprone-string-constructor): meant to be huge
+  huge.replace(79, 2, "\u00e9");      // a two-byte letter across the cut is not split
   {
     auto store = OpenStore();
     store->SetString("coins", huge);

@@ -12,7 +12,7 @@
 namespace ow {
 namespace {
 
-const std::vector<std::uint32_t> PIXELS(16 * 8, 0x336699FFu);
+const std::vector<std::uint32_t> PIXELS(std::size_t{16} * 8, 0x336699FFu);
 
 std::vector<std::string> FilesIn(const std::string& dir) {
   std::vector<std::string> names;

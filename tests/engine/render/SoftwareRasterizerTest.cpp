@@ -21,9 +21,11 @@ Corner At(float x, float y, float u = 0, float v = 0, std::uint8_t alpha = 255) 
 }
 
 struct Buffer {
-  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(SIZE * SIZE, BACKGROUND);
+  std::vector<std::uint32_t> pixels = std::vector<std::uint32_t>(std::size_t{SIZE} * SIZE, BACKGROUND);
   SoftwareRasterizer raster{pixels.data(), SIZE, SIZE, SIZE};
-  std::uint32_t operator()(int x, int y) const { return pixels[static_cast<size_t>(y * SIZE + x)]; }
+  std::uint32_t operator()(int x, int y) const {
+    return pixels[static_cast<size_t>(y) * SIZE + static_cast<size_t>(x)];
+  }
   int Count(std::uint32_t c) const {
     int n = 0;
     for (std::uint32_t p : pixels) n += p == c ? 1 : 0;
@@ -45,7 +47,8 @@ TEST(SoftwareRasterizerTest, RectanglesOfTwoHalvesCoverExactlyTheirPixels) {
     int inside = 0;
     for (int y = 0; y < SIZE; ++y)
       for (int x = 0; x < SIZE; ++x) {
-        const bool in = x + 0.5f >= c.x0 && x + 0.5f <= c.x1 && y + 0.5f >= c.y0 && y + 0.5f <= c.y1;
+        const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+        const bool in = px >= c.x0 && px <= c.x1 && py >= c.y0 && py <= c.y1;
         inside += in ? 1 : 0;
         EXPECT_EQ(b(x, y) != BACKGROUND, in) << "pixel " << x << ", " << y << " of " << c.x0 << ", " << c.y0;
       }
@@ -65,7 +68,7 @@ TEST(SoftwareRasterizerTest, AFanAroundACentreLeavesNoGaps) {
   // Every pixel well inside the polygon is covered.
   for (int y = 0; y < SIZE; ++y)
     for (int x = 0; x < SIZE; ++x)
-      if (std::hypot(x + 0.5f - cx, y + 0.5f - cy) < r * 0.95f) {
+      if (std::hypot(static_cast<float>(x) + 0.5f - cx, static_cast<float>(y) + 0.5f - cy) < r * 0.95f) {
         EXPECT_NE(b(x, y), BACKGROUND) << x << ", " << y;
       }
 }

@@ -15,7 +15,7 @@ namespace {
 constexpr std::uint32_t RED = 0xFF0000FFu, BLUE = 0x0000FFFFu, GREEN = 0x00FF00FFu, WHITE = 0xFFFFFFFFu;
 
 std::uint32_t At(const std::vector<std::uint32_t>& px, int width, int x, int y) {
-  return px[static_cast<size_t>(y * width + x)];
+  return px[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
 }
 
 TEST(SoftwareRenderTest, DrawsATriangleIntoKnownPixels) {
@@ -76,7 +76,10 @@ TEST(SoftwareRenderTest, UprightQuadsKeepTheirFlipTintAndBlend) {
   // Upright quads are drawn as blits; the picture must be what the vertices describe:
   // the texture flipped both ways by its coordinates, tinted, blended half over blue.
   std::vector<std::uint32_t> rgba;
-  for (int i = 0; i < 16; ++i) rgba.push_back(PackColor(Color(i / 15.0f, 1 - i / 15.0f, (i % 4) / 3.0f, 1)));
+  rgba.reserve(16);
+  for (int i = 0; i < 16; ++i)
+    rgba.push_back(PackColor(
+        Color(static_cast<float>(i) / 15.0f, 1 - static_cast<float>(i) / 15.0f, static_cast<float>(i % 4) / 3.0f, 1)));
   Texture tex(4, 4, rgba);
   tex.linearFilter = false;
   auto g = SdlGraphics::CreateOffscreen(40, 40);
@@ -90,7 +93,8 @@ TEST(SoftwareRenderTest, UprightQuadsKeepTheirFlipTintAndBlend) {
   for (int ty = 0; ty < 4; ++ty)
     for (int tx = 0; tx < 4; ++tx) {
       // The output texel block (tx, ty) shows texture texel (3 − tx, 3 − ty).
-      Color source = UnpackColor(rgba[static_cast<size_t>((3 - ty) * 4 + (3 - tx))]) * Color(1, 0.8f, 0.6f, 1);
+      Color source =
+          UnpackColor(rgba[static_cast<size_t>(3 - ty) * 4 + static_cast<size_t>(3 - tx)]) * Color(1, 0.8f, 0.6f, 1);
       Color expected = Color::Lerp(Color::Blue(), source, 0.5f);
       Color got = UnpackColor(At(px, 40, 4 + tx * 8 + 4, 4 + ty * 8 + 4));
       EXPECT_NEAR(got.r, expected.r, 3 / 255.0f) << tx << "," << ty;
@@ -150,7 +154,7 @@ TEST_F(HeadlessFrameTest, ScreenshotsArePngsOfTheOutputSize) {
     ASSERT_NE(data, nullptr) << path;
     EXPECT_EQ(w, 60);
     EXPECT_EQ(h, 120);
-    const unsigned char* p = data + (30 * 60 + 30) * 4;
+    const unsigned char* p = data + std::ptrdiff_t{30 * 60 + 30} * 4;
     EXPECT_EQ(p[0], 255);
     EXPECT_EQ(p[2], 0) << "the red square, row 0 on top";
     stbi_image_free(data);

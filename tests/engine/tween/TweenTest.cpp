@@ -84,7 +84,7 @@ TEST_F(TweenTest, LoopTypes) {
     Tween tween = FloatTo(1.0f, 1.0f).SetEase(Ease::Linear).SetLoops(3, c.type).OnComplete([&] { ++completed; });
     for (int i = 0; i < 6; ++i) {
       Step(2, QUARTER);
-      EXPECT_FLOAT_EQ(value, c.expected[i]) << "at " << (i + 1) * 0.5f << " s";
+      EXPECT_FLOAT_EQ(value, c.expected[i]) << "at " << static_cast<float>(i + 1) * 0.5f << " s";
       EXPECT_EQ(completed, i == 5 ? 1 : 0);
     }
     EXPECT_EQ(tween.CompletedLoops(), 2);

@@ -83,7 +83,7 @@ TEST_F(DiggerWheelTest, PickaxeOfTwentyBreaksOnItsFourthHitOfADamageFiveBlock) {
   PickaxeIngame& slot = SlotAt(0);
   for (int hit = 1; hit <= 3; ++hit) {
     slot.OnTriggerEnter2D(BodyOf(block));
-    EXPECT_FLOAT_EQ(slot.hp, 20.0f - 5.0f * hit);
+    EXPECT_FLOAT_EQ(slot.hp, 20.0f - 5.0f * static_cast<float>(hit));
     EXPECT_FALSE(slot.IsDead()) << hit;
   }
   EXPECT_EQ(block->HP(), 1000 - 3 * 3);

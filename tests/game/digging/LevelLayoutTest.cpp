@@ -31,6 +31,7 @@ DiggerGameBalance BalanceOf(std::vector<std::string> texts, int cycledLevelIndex
 
 std::vector<int> Row(const LevelGrid& grid, int row) {
   std::vector<int> out;
+  out.reserve(static_cast<std::size_t>(grid.width));
   for (int c = 0; c < grid.width; ++c) out.push_back(grid.At(row, c));
   return out;
 }
@@ -115,6 +116,7 @@ TEST(LevelText, OpenPointsAndOddCharacters) {
       EXPECT_EQ(last, c.lastRow) << c.name;
     }
     std::vector<int> lines;
+    lines.reserve(problems.size());
     for (const auto& p : problems) lines.push_back(p.line);
     EXPECT_EQ(lines, c.problemLines) << c.name;
   }

@@ -46,8 +46,7 @@ TEST_F(LocalizationCheckTest, EachProblemIsOneLineWithTheFileLine) {
                 "Localization: S.xml line 42: key \"empty_de\" has an empty text in DE",
                 "Localization: S.xml line 55: key \"args\" in TR uses other format arguments than in EN",
                 "Localization: S.xml line 80: key \"twice\" has two texts in EN",
-                "Localization: S.xml line 94: key \"unknown\" has a text in JA, which is not a "
-                "supported language",
+                "Localization: S.xml line 94: key \"unknown\" has a text in JA, which is not a supported language",
                 "Localization: S.xml: key \"needed\" is used by the game but has no TextKey",
             }));
 }
@@ -56,6 +55,7 @@ TEST_F(LocalizationCheckTest, EachProblemIsOneLineWithTheFileLine) {
 // shown, so a huge broken file is checked in a moment.
 TEST_F(LocalizationCheckTest, ThousandsOfProblemsPrintAScreenfulAndTheCount) {
   std::vector<XmlKey> keys;
+  keys.reserve(3000);
   for (int i = 0; i < 3000; ++i) keys.push_back(XmlKey{"k" + std::to_string(i), {{"EN", "x"}}});
   std::vector<std::string> required(10, "needed");
   EXPECT_EQ(LocalizationCheck::Check(MakeXml(keys), "S.xml", required), 3000 * 10 + 10);

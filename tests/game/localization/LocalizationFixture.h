@@ -20,7 +20,8 @@ inline std::string MakeXml(const std::vector<XmlKey>& keys) {
   std::string xml = "<?xml version=\"1.0\" encoding=\"utf - 16\"?>\n<Localization>\n\t<Section>";
   for (const XmlKey& key : keys) {
     xml += "\n\t\t<TextKey name = \"" + key.name + "\">";
-    for (const auto& [language, text] : key.texts) xml += "\n\t\t\t<" + language + ">" + text + "</" + language + ">";
+    for (const auto& [language, text] : key.texts)
+      xml.append("\n\t\t\t<").append(language).append(">").append(text).append("</").append(language).append(">");
     xml += "\n\t\t</TextKey>";
   }
   return xml + "\n\t</Section>\n</Localization>";

@@ -61,8 +61,9 @@ class MergeScene : public ow::test::EngineTest {
     profile().CurrentWin = 1;
   }
 
-  static PlayerData& profile() { return DataAssets::Get<PlayerData>(); }
-  std::vector<int>& owned() { return profile().OwnedWeapons; }
+  // Lower case to read like the fields they stand for in the many tests that use them.
+  static PlayerData& profile() { return DataAssets::Get<PlayerData>(); }  // NOLINT(readability-identifier-naming)
+  std::vector<int>& owned() { return profile().OwnedWeapons; }            // NOLINT(readability-identifier-naming)
 
   // A fresh lobby scene over the profile as it stands (the last one closes and saves).
   void Open() {

@@ -91,7 +91,7 @@ TEST_F(LoopAnimationsTest, LemniscateStartsOnTheRightAndCrossesFasterWithTheInne
       if (crossing) ++inside;
     }
     Destroy(object);
-    return inside * dt;
+    return static_cast<float>(inside) * dt;
   };
   float plain = crossingTime(1);
   float fast = crossingTime(2);

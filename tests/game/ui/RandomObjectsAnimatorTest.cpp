@@ -29,10 +29,10 @@ class RandomObjectsAnimatorTest : public test::EngineTest {
   // Steps UpdateDT in 0.01 s steps until `seconds`, noting when each child fires.
   std::vector<float> FireTimes(float seconds) {
     std::vector<float> fired(_children.size(), -1);
-    for (int step = 1; step * 0.01f <= seconds + 1e-4f; ++step) {
+    for (int step = 1; static_cast<float>(step) * 0.01f <= seconds + 1e-4f; ++step) {
       _animator->UpdateDT(0.01f);
       for (size_t i = 0; i < _children.size(); ++i)
-        if (fired[i] < 0 && _children[i]->GetGameObject().ActiveSelf()) fired[i] = step * 0.01f;
+        if (fired[i] < 0 && _children[i]->GetGameObject().ActiveSelf()) fired[i] = static_cast<float>(step) * 0.01f;
     }
     return fired;
   }

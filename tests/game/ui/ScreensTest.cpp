@@ -178,7 +178,7 @@ TEST_F(ScreensTest, AScreenWithAHideDelayStaysUpThatLongAndTheNextComesTheFrameA
     Step();
     ++frames;
   }
-  EXPECT_NEAR(frames * FRAME, 0.5f, 2 * FRAME);
+  EXPECT_NEAR(static_cast<float>(frames) * FRAME, 0.5f, 2 * FRAME);
   EXPECT_FALSE(lobby->HideDelayIsActive());
   // The hide ran in the timer's update; the controller's next step shows the shop.
   if (!shop->GetGameObject().ActiveSelf()) Step();

@@ -276,6 +276,7 @@ TEST_F(ProfileTest, StoredNumbersOfAnotherTypeLoadAndSaveBackAsInts) {
 }
 
 TEST_F(ProfileTest, ALongBadListIsCutInItsErrorLine) {
+  // NOLINTNEXTLINE(bugprone-string-constructor): meant to be huge
   std::string list = "1_2_x_" + std::string(10'000'000, '5');
   StoreAndRestart([&](PreferencesStore& s) { s.SetString(TextKeys::PREFS_UPGRADES, list); });
   Logs().Clear();
