@@ -40,7 +40,7 @@
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"
-#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::app {
 
@@ -254,7 +254,7 @@ int Host::StartGame(Engine& engine) {
   RegisterGameScenes();
   game::LocalizationLoader::LoadLanguage(_options.language);
   if (auto screen = game::ParseScreenType(_options.screen))
-    game::DataAssets::Get<game::GameMessagesManager>().startScreen = *screen;
+    game::DataAssets::Get<game::ScreenNavigator>().startScreen = *screen;
   if (!_options.levelFile.empty()) {
     std::string text;
     if (TextFile::Load(_options.levelFile, game::DiggerGameBalance::MAX_LEVEL_BYTES, text) != TextFile::Result::Read) {

@@ -16,10 +16,10 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerLevelViewGenerator.h"
 #include "game/digging/DiggingCatalogues.h"
-#include "game/digging/level/DMGameController.h"
-#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/digging/level/DigLevelController.h"
+#include "game/progression/GiftBoxPicker.h"
+#include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/ProgressionScreens.h"
-#include "game/progression/RewardMultiplierMinigame.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/ui/SceneFaderUI.h"
 
@@ -34,10 +34,10 @@ constexpr float SHARE_DUG_ON_LOSS = 0.65f;
 // Plays the outcomes one after the other on the real screens.
 class ResultsShowcase final : public Component, public game::ScriptableEvent::IListener {
  public:
-  Ref<game::DMGameController> won;
-  Ref<game::DMGameController> lost;
-  Ref<game::DeathMatchCompletedUI> screen;
-  Ref<game::RewardMultiplierMinigame> picker;
+  Ref<game::DigLevelController> won;
+  Ref<game::DigLevelController> lost;
+  Ref<game::LevelCompletedScreen> screen;
+  Ref<game::GiftBoxPicker> picker;
   game::ScriptableEvent* claimEvent = nullptr;
 
   void OnEnable() override {
@@ -52,12 +52,12 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
   void Update(float dt) override {
     _time += dt;
-    game::DeathMatchCompletedUI* results = screen.Get();
-    game::RewardMultiplierMinigame* gift = picker.Get();
+    game::LevelCompletedScreen* results = screen.Get();
+    game::GiftBoxPicker* gift = picker.Get();
     if (!results || !gift) return;
     if (_phase == Phase::Start) {
       _phase = Phase::Won;
-      if (game::DMGameController* level = won.Get()) End(*level, EARNED_ON_WIN, 0, true);
+      if (game::DigLevelController* level = won.Get()) End(*level, EARNED_ON_WIN, 0, true);
     } else if (_phase == Phase::Won && _time >= ResultsScene::PICKER_AT) {
       _phase = Phase::Picker;
       results->Hide();
@@ -73,12 +73,12 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
     } else if (_phase == Phase::Picker) {
       _phase = Phase::Lost;
       gift->GetGameObject().SetActive(false);
-      if (game::DMGameController* level = lost.Get()) {
+      if (game::DigLevelController* level = lost.Get()) {
         const int dig = static_cast<int>(static_cast<float>(level->TotalBricks()) * SHARE_DUG_ON_LOSS);
         End(*level, EARNED_ON_LOSS, dig, false);
       }
     } else if (_phase == Phase::Lost) {
-      game::DMGameController* level = lost.Get();
+      game::DigLevelController* level = lost.Get();
       if (level && level->IsReviveUsed() && !level->IsGameComplete()) {
         // What the gameplay screen does in the game: the digger is back in the level.
         _phase = Phase::Revived;
@@ -88,19 +88,19 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
       }
     } else if (_phase == Phase::Revived && _time - _revivedAt >= ResultsScene::REVIVED_FOR) {
       _phase = Phase::LostAgain;
-      if (game::DMGameController* level = lost.Get()) End(*level, 0, 1, false);
+      if (game::DigLevelController* level = lost.Get()) End(*level, 0, 1, false);
     }
   }
 
  private:
   enum class Phase { Start, Won, Picker, Lost, Revived, LostAgain };
 
-  void End(game::DMGameController& level, int earned, int dig, bool win) {
+  void End(game::DigLevelController& level, int earned, int dig, bool win) {
     if (!level.IsStarted()) level.OnGameStart();
     game::DataAssets::Get<game::PlayerData>().AddCoins(earned, false);
     for (int i = 0; i < dig && level.BricksLeft() > 1; ++i) level.OnBrickKill();
     level.OnLevelEnd(win ? game::LevelResultType::Complete : game::LevelResultType::NoAmmo, 0);
-    if (game::DeathMatchCompletedUI* results = screen.Get()) {
+    if (game::LevelCompletedScreen* results = screen.Get()) {
       results->gameController = &level;
       results->Show();
     }
@@ -114,14 +114,14 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
 // A level controller over the current level's layout without block objects: it counts
 // the blocks so the loss shows a real share dug.
-game::DMGameController* Level(Scene& scene, const char* name) {
+game::DigLevelController* Level(Scene& scene, const char* name) {
   GameObject* object = scene.CreateGameObject(name);
   GameObject* blocks = GameObject::Create("Blocks", &object->GetTransform());
   blocks->SetActive(false);
   auto* generator = object->AddComponent<game::DiggerLevelViewGenerator>();
   generator->levelRoot = blocks;
   generator->blockTemplate = [](GameObject&, const game::BlockData&) {};
-  return object->AddComponent<game::DMGameController>();
+  return object->AddComponent<game::DigLevelController>();
 }
 
 game::SceneFaderUI* Fader(Scene& scene) {
@@ -161,7 +161,7 @@ void ResultsScene::Build(Scene& scene) {
   auto* showcase = scene.CreateGameObject("ResultsShowcase")->AddComponent<ResultsShowcase>();
   showcase->won = Level(scene, "WonLevel");
   showcase->lost = Level(scene, "LostLevel");
-  game::DeathMatchCompletedUI* results =
+  game::LevelCompletedScreen* results =
       game::ProgressionScreens::BuildLevelCompleted(canvas, showcase->won.Get(), Fader(scene));
   results->Init();
   showcase->screen = results;

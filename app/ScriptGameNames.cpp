@@ -17,13 +17,13 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/merge/LobbyUI.h"
 #include "game/merge/MergeController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::app {
@@ -60,15 +60,15 @@ void Ints(const char* property, std::vector<int> PlayerData::*field) {
 }
 
 // The level of the open scene; names read nothing outside a level.
-void Level(const char* name, const std::function<std::string(const game::DMGameController&)>& read) {
+void Level(const char* name, const std::function<std::string(const game::DigLevelController&)>& read) {
   ScriptNames::Register(name, [read](const ScriptContext&, std::string_view) {
-    const auto* level = SceneManager::GetActiveScene().FindComponent<game::DMGameController>(true);
+    const auto* level = SceneManager::GetActiveScene().FindComponent<game::DigLevelController>(true);
     if (!level) return ScriptValue{false, "no level in this scene"};
     return ScriptValue{true, read(*level)};
   });
 }
 
-std::string ResultName(const game::DMGameController& level) {
+std::string ResultName(const game::DigLevelController& level) {
   if (!level.IsGameComplete()) return "None";
   return level.IsWin() ? "Complete" : "NoAmmo";
 }
@@ -111,11 +111,11 @@ void ScriptGameNames::Register() {
   Ints("Upgrades", &PlayerData::Upgrades);
   Profile("DaysReg", [](const PlayerData& p) { return std::to_string(p.DaysReg()); });
   Profile("IsLoaded", [](const PlayerData& p) { return std::string(p.IsLoaded() ? "true" : "false"); });
-  Level("level.number", [](const game::DMGameController& l) { return std::to_string(l.LevelNumber()); });
-  Level("level.blocks_total", [](const game::DMGameController& l) { return std::to_string(l.TotalBricks()); });
-  Level("level.blocks_left", [](const game::DMGameController& l) { return std::to_string(l.BricksLeft()); });
+  Level("level.number", [](const game::DigLevelController& l) { return std::to_string(l.LevelNumber()); });
+  Level("level.blocks_total", [](const game::DigLevelController& l) { return std::to_string(l.TotalBricks()); });
+  Level("level.blocks_left", [](const game::DigLevelController& l) { return std::to_string(l.BricksLeft()); });
   Level("level.result", ResultName);
-  Level("wheel.armed", [](const game::DMGameController& l) {
+  Level("wheel.armed", [](const game::DigLevelController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
   });
   // board.<i>: the profile's entry at merge index i (0 empty, -1 gift box, else a pickaxe id).
@@ -146,7 +146,7 @@ void ScriptGameNames::Register() {
   // The dialog open over the lobby ("NewPickaxeDialog", "GiftBoxPicker", "ComingSoonPanel"),
   // "None" when there is none or no lobby.
   ScriptNames::Register("dialog", [](const ScriptContext&, std::string_view) {
-    const game::ModalScreensController* controller = DataAssets::Get<game::GameMessagesManager>().Controller();
+    const game::ModalScreensController* controller = DataAssets::Get<game::ScreenNavigator>().Controller();
     if (controller)
       for (const Ref<game::SingleScreen>& screen : controller->screens)
         if (const auto* lobby = dynamic_cast<const game::LobbyUI*>(screen.Get()))
@@ -161,7 +161,7 @@ void ScriptGameNames::Register() {
   });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {
-    const game::ModalScreensController* controller = DataAssets::Get<game::GameMessagesManager>().Controller();
+    const game::ModalScreensController* controller = DataAssets::Get<game::ScreenNavigator>().Controller();
     const game::SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
     if (!current || !current->GetGameObject().ActiveInHierarchy()) return ScriptValue{true, "none"};
     return ScriptValue{true, std::string(game::ScreenTypeName(current->GetScreenType()))};

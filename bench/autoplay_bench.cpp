@@ -15,7 +15,7 @@
 #include "engine/render/SdlGraphics.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/localization/LocalizationLoader.h"
 
 // Game seconds the autoplay player gets through per wall-clock second on one full level
@@ -51,13 +51,13 @@ void FullLevel(benchmark::State& state) {
     ow::game::AutoplayPlayer player(1);
     using Clock = std::chrono::steady_clock;
     double gameSeconds = 0, wall = 0, levelSeconds = 0, levelWall = 0;
-    ow::Ref<ow::game::DMGameController> level;
+    ow::Ref<ow::game::DigLevelController> level;
     for (auto _ : state) {
       auto start = Clock::now();
       int frames = 0;
       while (player.BeforeFrame()) {
-        if (!level.Get()) level = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DMGameController>();
-        const ow::game::DMGameController* l = level.Get();
+        if (!level.Get()) level = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DigLevelController>();
+        const ow::game::DigLevelController* l = level.Get();
         const bool digging = l && l->IsStarted() && !l->IsGameComplete();
         auto frameStart = Clock::now();
         engine.Frame(FRAME);

@@ -22,9 +22,9 @@
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/DiggingCatalogues.h"
 #include "game/digging/LevelText.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/localization/LocalizationLoader.h"
-#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ScreenNavigator.h"
 
 // One whole frame of the main scene (logic, physics and drawing) on the level with the
 // most blocks, the wheel armed with eight pickaxes digging its way down, at 540 x 960,
@@ -82,7 +82,7 @@ void LevelFrame(benchmark::State& state, Backend backend) {
     ow::SceneManager::LoadScene("Main");
     engine.GetSystem<ow::RenderSystem>()->drawOnDemand = false;
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);
-    ow::game::DataAssets::Get<ow::game::GameMessagesManager>().ShowGameplay();
+    ow::game::DataAssets::Get<ow::game::ScreenNavigator>().ShowGameplay();
     engine.GetSystem<ow::InputSystem>()->Script().KeyDown(ow::KeyCode::DownArrow);
     for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);  // digging under way
     auto* gl = dynamic_cast<ow::GlGraphics*>(&engine.GetSystem<ow::RenderSystem>()->GetGraphics());
@@ -99,7 +99,7 @@ void LevelFrame(benchmark::State& state, Backend backend) {
         state.PauseTiming();
         ow::SceneManager::LoadScene("Main");
         for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60.0f);
-        ow::game::DataAssets::Get<ow::game::GameMessagesManager>().ShowGameplay();
+        ow::game::DataAssets::Get<ow::game::ScreenNavigator>().ShowGameplay();
         for (int i = 0; i < 30; ++i) engine.Frame(1.0f / 60.0f);
         state.ResumeTiming();
       }

@@ -8,7 +8,7 @@
 namespace ow {
 
 // Names of the 32 object layers, and masks made from them. The built-in names are
-// "Default" (0), "TransparentFX" (1), "Ignore Raycast" (2), "Water" (4) and "UI" (5);
+// "Default" (0), "TransparentFX" (1), "Ignore Raycast" (2), "Ground" (4) and "UI" (5);
 // the game names the others it uses. The names are kept by the engine's Physics3DSystem,
 // so each engine starts from the built-in ones; without that system the built-in names
 // are read and naming a layer writes an error line.

@@ -32,7 +32,7 @@ Physics3DSystem::LayerNames Physics3DSystem::BuiltInLayerNames() {
   names[0] = "Default";
   names[1] = "TransparentFX";
   names[2] = "Ignore Raycast";
-  names[4] = "Water";
+  names[4] = "Ground";
   names[5] = "UI";
   return names;
 }

@@ -24,16 +24,16 @@
 #include "game/digging/PickaxesDB.h"
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkillType.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/merge/LobbyUI.h"
 #include "game/merge/MergeController.h"
+#include "game/progression/GiftBoxPicker.h"
 #include "game/progression/PlayerUpgradesUI.h"
-#include "game/progression/RewardMultiplierMinigame.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/services/StandInAdOverlay.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/ScreenType.h"
 #include "game/ui/SingleScreen.h"
 
@@ -68,7 +68,7 @@ void CollectButtons(GameObject& object, std::vector<Button*>& out) {
 }
 
 SingleScreen* ShownScreen() {
-  const ModalScreensController* controller = DataAssets::Get<GameMessagesManager>().Controller();
+  const ModalScreensController* controller = DataAssets::Get<ScreenNavigator>().Controller();
   SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
   if (!current || !current->GetGameObject().ActiveInHierarchy()) return nullptr;
   return current;
@@ -107,7 +107,7 @@ bool AutoplayPlayer::BeforeFrame() {
   // close button is tapped.
   if (CloseAdvertisement()) return true;
   SingleScreen* screen = ShownScreen();
-  DMGameController* level = Level();
+  DigLevelController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
   // The fader takes touches while it shows.
   if (!screen || FaderShows()) return true;
@@ -132,8 +132,8 @@ bool AutoplayPlayer::BeforeFrame() {
   return !_finished;
 }
 
-DMGameController* AutoplayPlayer::Level() {
-  if (!_level.Get()) _level = Ref<DMGameController>(FindInScenes<DMGameController>());
+DigLevelController* AutoplayPlayer::Level() {
+  if (!_level.Get()) _level = Ref<DigLevelController>(FindInScenes<DigLevelController>());
   return _level.Get();
 }
 
@@ -142,8 +142,8 @@ MergeController* AutoplayPlayer::Board() {
   return _board.Get();
 }
 
-RewardMultiplierMinigame* AutoplayPlayer::Picker() {
-  if (!_picker.Get()) _picker = Ref<RewardMultiplierMinigame>(FindInScenes<RewardMultiplierMinigame>());
+GiftBoxPicker* AutoplayPlayer::Picker() {
+  if (!_picker.Get()) _picker = Ref<GiftBoxPicker>(FindInScenes<GiftBoxPicker>());
   return _picker.Get();
 }
 
@@ -287,7 +287,7 @@ void AutoplayPlayer::PickerTurn() {
   // Stopped when the pointer sweeps over the centre, as a player times it; a player who
   // keeps missing stops it anyway.
   if (_pickerOpened < 0) _pickerOpened = Now();
-  RewardMultiplierMinigame* picker = Picker();
+  GiftBoxPicker* picker = Picker();
   bool centre = picker && picker->GetCurrentRewardIndex() == 2;
   if ((centre || Now() - _pickerOpened > 3.0) && Click("StopButton")) {
     _pickerOpened = -1;
@@ -295,7 +295,7 @@ void AutoplayPlayer::PickerTurn() {
   }
 }
 
-void AutoplayPlayer::GameplayTurn(DMGameController& level) {
+void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
   if (level.IsGameComplete() || !level.IsStarted()) return;
   DiggerWheel* wheel = level.player;
   if (!wheel) return;
@@ -367,7 +367,7 @@ void AutoplayPlayer::GameplayTurn(DMGameController& level) {
   SetKeys(AutoplayBrain::SteerKeys(view[static_cast<size_t>(chosen)].position - from));
 }
 
-void AutoplayPlayer::EndAttempt(DMGameController& level) {
+void AutoplayPlayer::EndAttempt(DigLevelController& level) {
   SetKeys({});
   _inAttempt = false;
   _blocks.clear();
@@ -378,7 +378,7 @@ void AutoplayPlayer::EndAttempt(DMGameController& level) {
   _pendingWin = level.IsWin();
 }
 
-void AutoplayPlayer::ResultsTurn(DMGameController* level) {
+void AutoplayPlayer::ResultsTurn(DigLevelController* level) {
   if (_inAttempt && level) EndAttempt(*level);
   if (!Click("ContinueButton")) {
     Idle("the results");

@@ -15,11 +15,11 @@
 
 namespace ow::game {
 
-class DMGameController;
+class DigLevelController;
 class LobbyUI;
 class MergeController;
 class OreBox;
-class RewardMultiplierMinigame;
+class GiftBoxPicker;
 
 // Plays the real game by itself, as a person would: it reads what the game shows (the
 // profile, the board, the level's blocks, the wheel) and acts only through input, the
@@ -72,10 +72,10 @@ class AutoplayPlayer {
   // The upgrade the policy buys now, or -1 (AutoplayBrain::UpgradeToBuy over the skills
   // that pay while playing: offline income never does while the game runs).
   int WantedUpgrade() const;
-  void GameplayTurn(DMGameController& level);
-  void ResultsTurn(DMGameController* level);
+  void GameplayTurn(DigLevelController& level);
+  void ResultsTurn(DigLevelController* level);
   void BeginLevel(int level);
-  void EndAttempt(DMGameController& level);
+  void EndAttempt(DigLevelController& level);
   void FinishLevel(bool won);
   void Stop(const std::string& why);
   void Idle(const std::string& where);
@@ -89,14 +89,14 @@ class AutoplayPlayer {
   void ApplyStep(const Step& step);
 
   // What the open scene holds, found once per scene (the handles read empty once it goes).
-  DMGameController* Level();
+  DigLevelController* Level();
   MergeController* Board();
-  RewardMultiplierMinigame* Picker();
+  GiftBoxPicker* Picker();
   bool FaderShows();
 
-  Ref<DMGameController> _level;
+  Ref<DigLevelController> _level;
   Ref<MergeController> _board;
-  Ref<RewardMultiplierMinigame> _picker;
+  Ref<GiftBoxPicker> _picker;
   Ref<GameObject> _fader;
 
   int _levelsWanted = 0;

@@ -18,13 +18,13 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/GAHelper.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::game {
 
-GameMessagesManager& LobbyUI::Messages() const {
-  return gameMessageManager ? *gameMessageManager : DataAssets::Get<GameMessagesManager>();
+ScreenNavigator& LobbyUI::Messages() const {
+  return gameMessageManager ? *gameMessageManager : DataAssets::Get<ScreenNavigator>();
 }
 
 AdsManager& LobbyUI::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }

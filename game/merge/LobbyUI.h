@@ -17,7 +17,7 @@ class AdsManager;
 class BuyWeaponButton;
 class ComingSoonPanel;
 class DiggerGameBalance;
-class GameMessagesManager;
+class ScreenNavigator;
 class MergeController;
 class NewPickaxeDialog;
 class PlayerUpgradesUI;
@@ -51,9 +51,9 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   ScriptableEvent* onNewMaxWeapon = nullptr;
   ScriptableEvent* onGiftboxClick = nullptr;
   StartGameButton* startGameButton = nullptr;
-  GameMessagesManager* gameMessageManager = nullptr;  // null: the shared one
-  DiggerGameBalance* gameBalance = nullptr;           // null: the shared one
-  AdsManager* adsManager = nullptr;                   // null: the shared one
+  ScreenNavigator* gameMessageManager = nullptr;  // null: the shared one
+  DiggerGameBalance* gameBalance = nullptr;       // null: the shared one
+  AdsManager* adsManager = nullptr;               // null: the shared one
   TutorialController* tutorialController = nullptr;
   // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
   PlayerUpgradesUI* playerUpgradesUI = nullptr;
@@ -94,7 +94,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
 
  private:
   bool IsTutorialVisit() const;
-  GameMessagesManager& Messages() const;
+  ScreenNavigator& Messages() const;
   AdsManager& Ads() const;
 
   int _weaponPrice = FIRST_PRICE;

@@ -2,15 +2,15 @@
 
 #include "engine/core/GameObject.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::game {
 
 void LobbyWorldView::LateUpdate(float /*dt*/) {
   if (!world) return;
-  const GameMessagesManager& m = messages ? *messages : DataAssets::Get<GameMessagesManager>();
+  const ScreenNavigator& m = messages ? *messages : DataAssets::Get<ScreenNavigator>();
   const ModalScreensController* controller = m.Controller();
   const SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
   // Between two screens the world stays as it was.

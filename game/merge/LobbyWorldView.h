@@ -8,7 +8,7 @@ class GameObject;
 
 namespace ow::game {
 
-class GameMessagesManager;
+class ScreenNavigator;
 
 // Shows the lobby's part of the world (the board and its controller) except while the
 // level is played or its results show, so the settings and other screens opened from
@@ -17,7 +17,7 @@ class GameMessagesManager;
 class LobbyWorldView final : public Component {
  public:
   GameObject* world = nullptr;
-  GameMessagesManager* messages = nullptr;  // null: the shared one
+  ScreenNavigator* messages = nullptr;  // null: the shared one
 
   void LateUpdate(float dt) override;
 };

@@ -26,7 +26,7 @@ struct MergeBoardParts {
 
 // Builds the lobby's board in the world beside a wheel made by DiggerWheelBuilder: nine
 // tiles around `centre` (1.6 units apart, cell 4 in the middle), the ground plane on the
-// layer "Water" that the pointer ray tests, the held-pickaxe container, both highlight
+// layer "Ground" that the pointer ray tests, the held-pickaxe container, both highlight
 // markers, the pools (from the shared MergePools asset) and the controller wired to the
 // shared profile, catalogues and the board's events. With a `touchParent` (a canvas or a
 // screen) a full-size touch area is put at the back of it, so buttons above it keep their

@@ -39,7 +39,7 @@ Transform* FirstChild(Transform* t) { return t && t->ChildCount() > 0 ? t->GetCh
 }  // namespace
 
 GameObject* MergeController::ObjectAt(int index) const {
-  return index >= 0 && index < PLACE_COUNT ? _numbersT[static_cast<size_t>(index)] : nullptr;
+  return index >= 0 && index < PLACE_COUNT ? _placeObjects[static_cast<size_t>(index)] : nullptr;
 }
 
 Vector3 MergeController::PlaceOf(int index) const {
@@ -71,7 +71,7 @@ void MergeController::OnAwake() {
 void MergeController::LoadBoard() {
   if (_board.Load(playerData->OwnedWeapons)) _board.SaveTo(playerData->OwnedWeapons);
   for (int i = 0; i < PLACE_COUNT; ++i) {
-    _numbersT[static_cast<size_t>(i)] = nullptr;
+    _placeObjects[static_cast<size_t>(i)] = nullptr;
     if (!grid[static_cast<size_t>(i)]) continue;
     int v = _board.At(i);
     if (v > 0 && weaponsPool) {
@@ -94,7 +94,7 @@ GameObject* MergeController::Spawn(WeaponsPool& pool, int index) {
   t.SetLocalPosition(Vector3::Zero());
   t.SetLocalRotation(Quaternion::Identity());
   t.SetLocalScale(Vector3::One());
-  _numbersT[static_cast<size_t>(index)] = obj;
+  _placeObjects[static_cast<size_t>(index)] = obj;
   return obj;
 }
 
@@ -219,7 +219,7 @@ void MergeController::HandlePlace(int c) {
       ShowMarker(c);
       if (_board.IsGiftBox(c)) {
         TapGiftBox(c);
-      } else if (GameObject* obj = _numbersT[static_cast<size_t>(c)]; obj && _sourceCell < 0) {
+      } else if (GameObject* obj = _placeObjects[static_cast<size_t>(c)]; obj && _sourceCell < 0) {
         _sourceCell = c;
         Transform& t = obj->GetTransform();
         Tweens::Kill(&t);
@@ -265,7 +265,7 @@ void MergeController::Sound(Vector3 at, SoundEffectType type) const {
 }
 
 void MergeController::ReturnHeld() {
-  GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)];
+  GameObject* obj = _placeObjects[static_cast<size_t>(_sourceCell)];
   if (obj) Settle(*obj, _sourceCell, Ease::OutBack);
   _sourceCell = -1;
   if (obj) Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
@@ -276,7 +276,7 @@ void MergeController::ReturnHeld() {
 void MergeController::PutHeldBackAtOnce() {
   _pointerDown = false;
   if (_sourceCell < 0) return;
-  if (GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)]) {
+  if (GameObject* obj = _placeObjects[static_cast<size_t>(_sourceCell)]) {
     Transform& t = obj->GetTransform();
     Tweens::Kill(&t);
     t.SetParent(FirstChild(grid[static_cast<size_t>(_sourceCell)]), false);
@@ -288,11 +288,11 @@ void MergeController::PutHeldBackAtOnce() {
 }
 
 void MergeController::PutInto(int c) {
-  GameObject* obj = _numbersT[static_cast<size_t>(_sourceCell)];
+  GameObject* obj = _placeObjects[static_cast<size_t>(_sourceCell)];
   Settle(*obj, c, Ease::OutSine);
-  _numbersT[static_cast<size_t>(c)] = obj;
+  _placeObjects[static_cast<size_t>(c)] = obj;
   _board.Move(_sourceCell, c);
-  _numbersT[static_cast<size_t>(_sourceCell)] = nullptr;
+  _placeObjects[static_cast<size_t>(_sourceCell)] = nullptr;
   _sourceCell = -1;
   ContentChanged();
   Sound(obj->GetTransform().Position(), SoundEffectType::star_appear);
@@ -318,12 +318,12 @@ void MergeController::TryMerge(int c) {
   }
   Sound(at, merge.lucky ? SoundEffectType::character_upgrade : SoundEffectType::pickaxe_merge);
 
-  GameObject* held = _numbersT[static_cast<size_t>(source)];
+  GameObject* held = _placeObjects[static_cast<size_t>(source)];
   if (weaponsPool) weaponsPool->Push(held);
-  _numbersT[static_cast<size_t>(source)] = nullptr;
+  _placeObjects[static_cast<size_t>(source)] = nullptr;
   _sourceCell = -1;
 
-  GameObject* target = _numbersT[static_cast<size_t>(c)];
+  GameObject* target = _placeObjects[static_cast<size_t>(c)];
   ShowPickaxe(*target, merge.id);
   if (auto* visual = target->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
   if (merge.newHighest && !playerData->IsWeaponRevealed(merge.id) && onNewMaxWeapon) {
@@ -350,7 +350,7 @@ int MergeController::RandomFreeCell() {
 void MergeController::AddWeapon(int value, int cellIndex) {
   int c = cellIndex < 0 ? RandomFreeCell() : cellIndex;
   // Callers check CanAddNumber first; a full board keeps what it has.
-  if (!MergeBoard::IsPlace(c) || _numbersT[static_cast<size_t>(c)] || !weaponsPool) return;
+  if (!MergeBoard::IsPlace(c) || _placeObjects[static_cast<size_t>(c)] || !weaponsPool) return;
   // Bought, opened or given, a pickaxe is never stored past the top of the catalogue.
   if (!_board.AddPickaxe(c, value)) return;
   GameObject* obj = Spawn(*weaponsPool, c);
@@ -370,7 +370,7 @@ void MergeController::AddGiftBox() {
 
 void MergeController::TapGiftBox(int c) {
   if (_currentGiftBoxIndex >= 0) return;
-  GameObject* obj = _numbersT[static_cast<size_t>(c)];
+  GameObject* obj = _placeObjects[static_cast<size_t>(c)];
   if (auto* fx = obj ? obj->GetComponentInChildren<GiftBoxFx>() : nullptr) fx->Hide();
   _currentGiftBoxIndex = c;
   Sound(PlaceOf(c), SoundEffectType::button_click);
@@ -392,8 +392,8 @@ void MergeController::OnEvent(ScriptableEvent& e) { OpenGiftbox(e.IntParameter);
 void MergeController::OpenGiftbox(int weaponId) {
   int c = _currentGiftBoxIndex;
   if (c < 0) return;
-  if (GameObject* box = _numbersT[static_cast<size_t>(c)]; box && giftboxPool) giftboxPool->Push(box);
-  _numbersT[static_cast<size_t>(c)] = nullptr;
+  if (GameObject* box = _placeObjects[static_cast<size_t>(c)]; box && giftboxPool) giftboxPool->Push(box);
+  _placeObjects[static_cast<size_t>(c)] = nullptr;
   _board.Clear(c);
   AddWeapon(weaponId, c);
   Sound(PlaceOf(c), SoundEffectType::pickaxe_merge);

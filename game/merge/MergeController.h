@@ -46,7 +46,7 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   static constexpr float EARLY_GIFT_SECONDS = 0.5f;
   static constexpr int EARLY_GIFT_LEVELS = 3;  // below this level a gift box opens by itself
   static constexpr int EARLY_GIFT_PICKAXE = 4;
-  static constexpr const char* GROUND_LAYER = "Water";
+  static constexpr const char* GROUND_LAYER = "Ground";
 
   PlayerData* playerData = nullptr;
   PlayerSkillsData* skillsData = nullptr;
@@ -123,7 +123,7 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   void Sound(Vector3 at, SoundEffectType type) const;
   Vector3 PlaceOf(int index) const;
 
-  std::array<GameObject*, PLACE_COUNT> _numbersT{};
+  std::array<GameObject*, PLACE_COUNT> _placeObjects{};
   int _sourceCell = -1;
   GameObject* _highlightObj = nullptr;
   GameObject* _invSlotHighlightObj = nullptr;

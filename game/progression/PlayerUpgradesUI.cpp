@@ -11,8 +11,8 @@
 #include "game/digging/PlayerSkillsData.h"
 #include "game/feedback/SoundManager.h"
 #include "game/progression/PlayerUpgradeButton.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::game {
 
@@ -96,6 +96,6 @@ void PlayerUpgradesUI::OnUpgradeButtonClick(SkillType skillType) {
   // new level from the profile.
 }
 
-void PlayerUpgradesUI::OnCloseButtonClick() { DataAssets::Get<GameMessagesManager>().OnSingleScreenBackButtonClick(); }
+void PlayerUpgradesUI::OnCloseButtonClick() { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); }
 
 }  // namespace ow::game

@@ -18,8 +18,8 @@
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
-#include "game/progression/DeathMatchCompletedUI.h"
-#include "game/progression/RewardMultiplierMinigame.h"
+#include "game/progression/GiftBoxPicker.h"
+#include "game/progression/LevelCompletedScreen.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
@@ -106,11 +106,11 @@ Color HeadColor() {
 
 }  // namespace
 
-DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DMGameController* level,
-                                                               SceneFaderUI* fader) {
+LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DigLevelController* level,
+                                                              SceneFaderUI* fader) {
   RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
   root->Stretch();
-  auto* screen = root->GetGameObject().AddComponent<DeathMatchCompletedUI>();
+  auto* screen = root->GetGameObject().AddComponent<LevelCompletedScreen>();
   screen->gameController = level;
   screen->sceneFaderUI = fader;
   Transform& r = root->GetTransform();
@@ -187,7 +187,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
                                                 UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   Pulse(*revive.object, 1.06f, 0.6f);
-  OnClick(revive.button, screen, &DeathMatchCompletedUI::OnReviveButtonClick);
+  OnClick(revive.button, screen, &LevelCompletedScreen::OnReviveButtonClick);
   // A video badge on the corner says what the revive costs.
   Image* badge =
       Picture("VideoBadge", revive.object->GetTransform(), {-222, 48}, {64, 64}, Textures::Circle(64, Color::White()));
@@ -202,7 +202,7 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   screen->reviveRoot = &offer->GetGameObject();
 
   UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
-  OnClick(next.button, screen, &DeathMatchCompletedUI::OnNextLevelClick);
+  OnClick(next.button, screen, &LevelCompletedScreen::OnNextLevelClick);
   screen->continueButton = next.object;
 
   // The balance at the top, where flown coins land.
@@ -226,13 +226,13 @@ DeathMatchCompletedUI* ProgressionScreens::BuildLevelCompleted(Transform& canvas
   return screen;
 }
 
-RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent) {
+GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent) {
   RectTransform* root = RectTransform::Create("GiftBoxPicker", &canvas);
   root->Stretch();
   GameObject& object = root->GetGameObject();
   // Built closed: the picker sweeps from the moment the lobby opens it.
   object.SetActive(false);
-  auto* picker = object.AddComponent<RewardMultiplierMinigame>();
+  auto* picker = object.AddComponent<GiftBoxPicker>();
   picker->claimRewardEvent = claimEvent ? claimEvent : &ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT);
   Transform& r = root->GetTransform();
 
@@ -268,14 +268,11 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
   };
   const float end = BAR_WIDTH * 0.5f;
   const Sector sectors[] = {
-      {-end, -RewardMultiplierMinigame::MIDDLE_EDGE, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
-      {-RewardMultiplierMinigame::MIDDLE_EDGE, -RewardMultiplierMinigame::CENTRE_EDGE, 1, UIKit::GREEN_TOP,
-       UIKit::GREEN_BOTTOM},
-      {-RewardMultiplierMinigame::CENTRE_EDGE, RewardMultiplierMinigame::CENTRE_EDGE, 2, SECTOR_PERFECT_TOP,
-       SECTOR_PERFECT_BOTTOM},
-      {RewardMultiplierMinigame::CENTRE_EDGE, RewardMultiplierMinigame::MIDDLE_EDGE, 1, UIKit::GREEN_TOP,
-       UIKit::GREEN_BOTTOM},
-      {RewardMultiplierMinigame::MIDDLE_EDGE, end, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
+      {-end, -GiftBoxPicker::MIDDLE_EDGE, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
+      {-GiftBoxPicker::MIDDLE_EDGE, -GiftBoxPicker::CENTRE_EDGE, 1, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM},
+      {-GiftBoxPicker::CENTRE_EDGE, GiftBoxPicker::CENTRE_EDGE, 2, SECTOR_PERFECT_TOP, SECTOR_PERFECT_BOTTOM},
+      {GiftBoxPicker::CENTRE_EDGE, GiftBoxPicker::MIDDLE_EDGE, 1, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM},
+      {GiftBoxPicker::MIDDLE_EDGE, end, 0, SECTOR_END_TOP, SECTOR_END_BOTTOM},
   };
   UIKit::Panel("Frame", b, {0.5f, 0.5f}, {0, 0}, {BAR_WIDTH + 16, BAR_HEIGHT + 16}, Color::FromHex(0x0E1730FF),
                Color::FromHex(0x0E1730FF), 20);
@@ -290,7 +287,7 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
                            {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
     picker->sectorIcons.push_back({s.index, small});
   }
-  Image* needle = UIKit::Panel("PickerPointer", b, {0.5f, 0.5f}, {-RewardMultiplierMinigame::POINTER_RANGE, 0},
+  Image* needle = UIKit::Panel("PickerPointer", b, {0.5f, 0.5f}, {-GiftBoxPicker::POINTER_RANGE, 0},
                                {20, BAR_HEIGHT + 44}, Color::White(), Color::FromHex(0xDDE3F0FF), 10, 3);
   picker->pointer = &needle->GetGameObject();
 
@@ -307,7 +304,7 @@ RewardMultiplierMinigame* ProgressionScreens::BuildGiftBoxPicker(Transform& canv
 
   UIKit::ButtonParts stop = UIKit::MakeButton("StopButton", p, {0.5f, 0}, {0, 90}, {380, 118}, "picker_stop", 54);
   Pulse(*stop.object, 1.05f, 0.45f);
-  OnClick(stop.button, picker, &RewardMultiplierMinigame::OnNextButtonClick);
+  OnClick(stop.button, picker, &GiftBoxPicker::OnNextButtonClick);
   return picker;
 }
 

@@ -6,9 +6,9 @@ class Transform;
 
 namespace ow::game {
 
-class DMGameController;
-class DeathMatchCompletedUI;
-class RewardMultiplierMinigame;
+class DigLevelController;
+class LevelCompletedScreen;
+class GiftBoxPicker;
 class SceneFaderUI;
 class ScriptableEvent;
 
@@ -23,9 +23,9 @@ class ProgressionScreens {
   // The event a picker raises with the chosen pickaxe id when none is given.
   static constexpr const char* GIFT_BOX_OPEN_EVENT = "gift_box_open";
 
-  static DeathMatchCompletedUI* BuildLevelCompleted(Transform& canvas, DMGameController* level, SceneFaderUI* fader);
+  static LevelCompletedScreen* BuildLevelCompleted(Transform& canvas, DigLevelController* level, SceneFaderUI* fader);
   // `claimEvent` null: ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT).
-  static RewardMultiplierMinigame* BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent);
+  static GiftBoxPicker* BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent);
 };
 
 }  // namespace ow::game

@@ -8,8 +8,8 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"
+#include "game/services/AnalyticsReporter.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/AppMetricaHelper.h"
 
 namespace ow::game {
 
@@ -38,7 +38,7 @@ void AnalyticsManager::ConnectToProfile() {
 PlayerData* AnalyticsManager::GetPlayerData() { return State().playerData.lock().get(); }
 
 void AnalyticsManager::Initialize() {
-  AppMetricaHelper::Initialize();
+  AnalyticsReporter::Initialize();
   if (Engine::Exists() && !Engine::Current().GetSystem<AnalyticsFlushSystem>())
     Engine::Current().AddSystem<AnalyticsFlushSystem>();
 }
@@ -50,7 +50,7 @@ void AnalyticsManager::SetPlayerData(PlayerData* playerData) {
 
 void AnalyticsManager::OnGameStart() {
   DebugLog("game_start");
-  AppMetricaHelper::OnGameStart();
+  AnalyticsReporter::OnGameStart();
 }
 
 void AnalyticsManager::OnMainMenuShow() { DebugLog("main_menu"); }
@@ -61,18 +61,18 @@ void AnalyticsManager::OnSkinSet(int skinId) { DebugLog(Format("skin_set {0}", s
 
 void AnalyticsManager::OnLevelStart() {
   State().timeInSeconds = RealtimeSinceStartup();
-  AppMetricaHelper::OnLevelStart(CurrentWin(GetPlayerData()), DaysReg(GetPlayerData()));
+  AnalyticsReporter::OnLevelStart(CurrentWin(GetPlayerData()), DaysReg(GetPlayerData()));
   State().levelReward = 0;
 }
 
 void AnalyticsManager::OnLevelComplete() {
   int time = GetLevelTime();
-  AppMetricaHelper::OnLevelComplete(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
+  AnalyticsReporter::OnLevelComplete(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
 }
 
 void AnalyticsManager::OnLevelFailed() {
   int time = GetLevelTime();
-  AppMetricaHelper::OnLevelFailed(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
+  AnalyticsReporter::OnLevelFailed(CurrentWin(GetPlayerData()), time, DaysReg(GetPlayerData()));
 }
 
 int AnalyticsManager::GetLevelTime() {
@@ -92,13 +92,13 @@ void AnalyticsManager::SendBlocksReward() {
 }
 
 void AnalyticsManager::SoftGained(std::string_view source, int amount, int totalSoftGainedCount) {
-  AppMetricaHelper::SoftGained("coins", source, amount, totalSoftGainedCount);
+  AnalyticsReporter::SoftGained("coins", source, amount, totalSoftGainedCount);
   Log::Info("Soft gained: {0}, {1}, {2}", source, amount, totalSoftGainedCount);
 }
 
 void AnalyticsManager::SoftSpend(std::string_view itemType, std::string_view itemName, int amount,
                                  int totalSoftSpentCount) {
-  AppMetricaHelper::SoftSpend("coins", itemType, itemName, amount, totalSoftSpentCount);
+  AnalyticsReporter::SoftSpend("coins", itemType, itemName, amount, totalSoftSpentCount);
 }
 
 void AnalyticsManager::OnUpgrade(int playerParameterType, int upgradeLevel, int upgradePrice,
@@ -127,14 +127,14 @@ void AnalyticsManager::OnColorUnlock(int colorId, int unlockPrice, int totalOper
 
 void AnalyticsManager::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
   Log::Info("OnAdsReward: {0}: {1}: {2}", itemType, itemName, amount);
-  AppMetricaHelper::OnAdsReward(itemType, itemName, amount);
+  AnalyticsReporter::OnAdsReward(itemType, itemName, amount);
 }
 
 void AnalyticsManager::OnAdsRequest(AdFormat adFormat, AdPlacement placement, bool result) {
-  AppMetricaHelper::OnAdsRequest(ToString(adFormat), ToString(placement), result);
+  AnalyticsReporter::OnAdsRequest(ToString(adFormat), ToString(placement), result);
 }
 
-void AnalyticsManager::OnPlaytimeUpdate(int playtimeMinutes) { AppMetricaHelper::OnPlaytimeUpdate(playtimeMinutes); }
+void AnalyticsManager::OnPlaytimeUpdate(int playtimeMinutes) { AnalyticsReporter::OnPlaytimeUpdate(playtimeMinutes); }
 
 void AnalyticsManager::DebugLog(std::string_view value) { Log::Info(std::string("LOGGER: ").append(value)); }
 
@@ -146,7 +146,7 @@ void AnalyticsManager::CheckLevelClosed(int /*level*/) {}
 
 void AnalyticsManager::Reset() {
   State() = {};
-  AppMetricaHelper::Reset();
+  AnalyticsReporter::Reset();
   AnalyticsService::Instance().Reset();
 }
 

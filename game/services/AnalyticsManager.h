@@ -11,7 +11,7 @@ namespace ow::game {
 class PlayerData;
 
 // The one place gameplay code reports to: keeps the level's start time and the coins
-// its blocks paid, and forwards to AppMetricaHelper ("LOGGER: " lines are its own).
+// its blocks paid, and forwards to AnalyticsReporter ("LOGGER: " lines are its own).
 // What it keeps belongs to the running engine's game context; an engine must be running.
 class AnalyticsManager {
  public:

@@ -4,13 +4,13 @@
 #include "engine/input/Input.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::game {
 
 void ModalScreensController::Start() {
-  GameMessagesManager& messages = messagesManager ? *messagesManager : DataAssets::Get<GameMessagesManager>();
+  ScreenNavigator& messages = messagesManager ? *messagesManager : DataAssets::Get<ScreenNavigator>();
   messages.SetLobbyController(this);
   _startScreen = messages.startScreen;
   messages.startScreen = ScreenType::Count;

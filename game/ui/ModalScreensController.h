@@ -8,7 +8,7 @@
 
 namespace ow::game {
 
-class GameMessagesManager;
+class ScreenNavigator;
 class SingleScreen;
 
 // Owns the screens of the main scene and shows one at a time. A request hides the
@@ -20,7 +20,7 @@ class ModalScreensController : public Component {
  public:
   std::vector<Ref<SingleScreen>> screens;
   ScreenType defaultScreen = ScreenType::Lobby;
-  GameMessagesManager* messagesManager = nullptr;  // null: the shared one
+  ScreenNavigator* messagesManager = nullptr;  // null: the shared one
   ScreenType debugScreenToActivate = ScreenType::Count;
 
   void ShowScreen(ScreenType screenType);

@@ -21,7 +21,7 @@
 #include "game/core/startup/GameScenes.h"
 #include "game/core/startup/ServicesCore.h"
 #include "game/digging/DiggerWheel.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/StandInAdNetwork.h"
@@ -94,7 +94,7 @@ TEST_F(AdsFlowTest, InterstitialHoldsTheLevelStillUntilClosedAndItsCloseButtonCo
   const Rect closeRect = close->GetComponent<RectTransform>()->ScreenRect();
   for (const Rect& button : lobbyButtons) EXPECT_FALSE(Overlap(closeRect, button));
 
-  auto* level = SceneManager::GetActiveScene().FindComponent<DMGameController>();
+  auto* level = SceneManager::GetActiveScene().FindComponent<DigLevelController>();
   ASSERT_TRUE(level && level->player);
   const Vector3 heldAt = level->player->GetTransform().Position();
   const int coins = Profile().Coins;

@@ -23,7 +23,7 @@
 #include "game/digging/OreKiller.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/PlayerSkillsData.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/merge/MergeController.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/ModalScreensController.h"
@@ -138,7 +138,7 @@ TEST_F(SkillUpgradesFlowTest, BoughtLevelsActWithTheirChance) {
     Click("StartButton");
     StepSeconds(0.5f);
     ASSERT_EQ(Shown(), ScreenType::Gameplay);
-    auto* level = SceneManager::GetActiveScene().FindComponent<DMGameController>();
+    auto* level = SceneManager::GetActiveScene().FindComponent<DigLevelController>();
     ASSERT_TRUE(level && level->player);
     PickaxeIngame* slot = level->player->slots[0];
     ASSERT_TRUE(slot && slot->HasWeapon());

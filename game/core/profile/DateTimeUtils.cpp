@@ -87,7 +87,7 @@ std::string DateTimeUtils::ToYYYYMMDD(DateTime date) {
                 static_cast<unsigned>(ymd.day()));
 }
 
-std::string DateTimeUtils::ToYYYYMMDD_HHMMSS(DateTime date) {
+std::string DateTimeUtils::ToDateTimeText(DateTime date) {
   sys_days dayStart = floor<days>(date);
   hh_mm_ss time{floor<seconds>(date - dayStart)};
   return Format("{0} {1:d2}:{2:d2}:{3:d2}", ToYYYYMMDD(date), time.hours().count(), time.minutes().count(),
@@ -99,7 +99,7 @@ std::optional<DateTime> DateTimeUtils::FromYYYMMDD(std::string_view text) {
   return ParseDate(text);
 }
 
-std::optional<DateTime> DateTimeUtils::FromYYYMMDD_hhmmss(std::string_view text) {
+std::optional<DateTime> DateTimeUtils::FromDateTimeText(std::string_view text) {
   int h = 0, mi = 0, s = 0;
   if (text.size() != 19 || text[10] != ' ' || text[13] != ':' || text[16] != ':') return std::nullopt;
   std::optional<DateTime> date = ParseDate(text.substr(0, 10));

@@ -30,12 +30,12 @@ class DateTimeUtils {
   // Months outside 1..12 and days past a month's end roll over into the next ones.
   static DateTime MakeUTC(int year, int month, int day, int hours, int minutes, int seconds);
   static std::string ToYYYYMMDD(DateTime date);
-  // The names spell the formats: YYYY-MM-DD and HH:MM:SS, read and written exactly.
-  static std::string ToYYYYMMDD_HHMMSS(DateTime date);  // NOLINT(readability-identifier-naming)
+  // "YYYY-MM-DD HH:MM:SS", read and written exactly.
+  static std::string ToDateTimeText(DateTime date);
   // Exact parses of the two formats; std::nullopt for any other text or an invalid date.
   static std::optional<DateTime> FromYYYMMDD(std::string_view text);
-  static std::optional<DateTime> FromYYYMMDD_hhmmss(std::string_view text);  // NOLINT(readability-identifier-naming)
-  static std::optional<DateTime> FromYYYYMMDD_UTC(std::string_view text);    // NOLINT(readability-identifier-naming)
+  static std::optional<DateTime> FromDateTimeText(std::string_view text);
+  static std::optional<DateTime> FromYYYYMMDD_UTC(std::string_view text);  // NOLINT(readability-identifier-naming)
 
   static DateTime Now();
   static std::int64_t ToMillisFrom0001(DateTime date);

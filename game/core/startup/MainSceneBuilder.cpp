@@ -16,19 +16,19 @@
 #include "game/core/startup/TargetFrameRate.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
-#include "game/digging/level/DMGameController.h"
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelController.h"
+#include "game/digging/level/DigLevelHud.h"
 #include "game/digging/level/LevelSceneBuilder.h"
 #include "game/merge/LobbyScreenBuilder.h"
 #include "game/merge/LobbyUI.h"
 #include "game/merge/LobbyWorldView.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeController.h"
-#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/GiftBoxPicker.h"
+#include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/ProgressionScreens.h"
-#include "game/progression/RewardMultiplierMinigame.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/SettingsUI.h"
@@ -74,7 +74,7 @@ SceneFaderUI* AddFader(Scene& scene) {
 }  // namespace
 
 void MainSceneBuilder::BuildWorld(Scene& scene) {
-  DMGameController* level = LevelSceneBuilder::BuildWorld(scene, LevelOptions());
+  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, LevelOptions());
   if (!level || !level->player) return;
   GameObject& wheel = level->player->GetGameObject();
   const Vector3 hub = wheel.GetTransform().Position();
@@ -110,14 +110,14 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   canvasObject->AddComponent<UICanvas>();
   Transform& canvas = canvasObject->GetTransform();
   SceneFaderUI* fader = AddFader(scene);
-  DMGameController* level = scene.FindComponent<DMGameController>();
+  DigLevelController* level = scene.FindComponent<DigLevelController>();
   MergeController* board = scene.FindComponent<MergeController>(true);
 
   LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, board);
   scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>()->world = scene.Find(LOBBY_WORLD);
   if (board) {
     board->lobbyUI = &lobby.lobby->GetTransform();
-    RewardMultiplierMinigame* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);
+    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);
     lobby.lobby->giftboxDialog = &picker->GetGameObject();
   }
 

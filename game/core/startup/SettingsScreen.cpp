@@ -10,9 +10,9 @@
 #include "game/core/profile/SecretButton.h"
 #include "game/core/startup/BatteryUI.h"
 #include "game/ui/DoScaleAnimation.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/LanguageChoiceUI.h"
 #include "game/ui/RightToLeftMirror.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/SoundUI.h"
 #include "game/ui/SwitchButton.h"
@@ -118,7 +118,7 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   OnClick(next.button, choice, &LanguageChoiceUI::OnNextClick);
 
   UIKit::ButtonParts close = UIKit::MakeButton("CloseButton", p, {0.5f, 0}, {0, 84}, {360, 112}, "close", 48);
-  close.button->onClick.AddListener([] { DataAssets::Get<GameMessagesManager>().OnSingleScreenBackButtonClick(); });
+  close.button->onClick.AddListener([] { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); });
   return screen;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/InputControls.h"
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelHud.h"
 
 namespace ow::game {
 
@@ -16,7 +16,7 @@ void JoystickGameStarter::Update(float /*dt*/) {
 
 void JoystickGameStarter::StartGame() {
   if (Transform* parent = GetTransform().Parent()) {
-    if (auto* screen = parent->GetGameObject().GetComponentInParent<DeathMatchUI>()) screen->OnMoveStart();
+    if (auto* screen = parent->GetGameObject().GetComponentInParent<DigLevelHud>()) screen->OnMoveStart();
   }
   GetGameObject().SetActive(false);
 }

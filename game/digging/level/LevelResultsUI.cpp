@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
 #include "game/services/AnalyticsManager.h"

@@ -9,7 +9,7 @@ class Text;
 
 namespace ow::game {
 
-class DMGameController;
+class DigLevelController;
 class SceneFaderUI;
 
 // A small results screen until the lobby's own arrives: says whether the level was won,
@@ -17,7 +17,7 @@ class SceneFaderUI;
 // saves, and its continue button fades out and reloads the main scene.
 class LevelResultsUI final : public SingleScreen {
  public:
-  DMGameController* gameController = nullptr;
+  DigLevelController* gameController = nullptr;
   Ref<SceneFaderUI> fader;
   Ref<Text> titleLabel;
   Ref<Text> coinsLabel;

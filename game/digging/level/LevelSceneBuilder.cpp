@@ -60,8 +60,8 @@
 #include "game/digging/art/LevelThemes.h"
 #include "game/digging/art/PickaxeArt.h"
 #include "game/digging/level/CameraController.h"
-#include "game/digging/level/DMGameController.h"
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelController.h"
+#include "game/digging/level/DigLevelHud.h"
 #include "game/digging/level/InputReset.h"
 #include "game/digging/level/JoystickGameStarter.h"
 #include "game/digging/level/JoystickHandler.h"
@@ -72,9 +72,9 @@
 #include "game/digging/level/SmoothFollow.h"
 #include "game/feedback/FxManager.h"
 #include "game/localization/Localize.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "game/ui/UIKit.h"
 
@@ -276,7 +276,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
 
 }  // namespace
 
-DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& options) {
+DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& options) {
   if (DataAssets::Get<PickaxesDB>().data.empty()) DiggingCatalogues::LoadAll();
   RenderSettings::Reset();
   FillCracks();
@@ -342,7 +342,7 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
   paint->themeId = [] { return DataAssets::Get<PlayerData>().BackSkin; };
   auto* killer = level->AddComponent<OreKiller>();
 
-  auto* controller = level->AddComponent<DMGameController>();
+  auto* controller = level->AddComponent<DigLevelController>();
   controller->skillsData = &DataAssets::Get<PlayerSkillsData>();
   controller->inputReset = level->AddComponent<InputReset>();
   controller->inputReset->inputControls = &input;
@@ -358,11 +358,11 @@ DMGameController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& opt
   return controller;
 }
 
-DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& controller, const Options& options) {
+DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& controller, const Options& options) {
   auto& input = DataAssets::Get<InputControls>();
   RectTransform* root = RectTransform::Create("GameplayScreen", &canvas);
   root->Stretch();
-  auto* hud = root->GetGameObject().AddComponent<DeathMatchUI>();
+  auto* hud = root->GetGameObject().AddComponent<DigLevelHud>();
   hud->gameController = &controller;
   hud->isMobile = options.isMobile;
   controller.gameUI = hud;
@@ -493,7 +493,8 @@ DeathMatchUI* LevelSceneBuilder::BuildHud(Transform& canvas, DMGameController& c
   return hud;
 }
 
-LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DMGameController& controller, SceneFaderUI* fader) {
+LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DigLevelController& controller,
+                                                SceneFaderUI* fader) {
   RectTransform* root = RectTransform::Create("ResultsScreen", &canvas);
   root->Stretch();
   root->GetGameObject().AddComponent<Image>()->color = Color(0.05f, 0.03f, 0.02f, 0.55f);

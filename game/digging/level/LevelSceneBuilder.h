@@ -9,8 +9,8 @@ class Transform;
 
 namespace ow::game {
 
-class DMGameController;
-class DeathMatchUI;
+class DigLevelController;
+class DigLevelHud;
 class LevelResultsUI;
 class SceneFaderUI;
 
@@ -32,11 +32,11 @@ class LevelSceneBuilder {
 
   // Lays the level of CurrentWin out when the controller starts (the level file of a
   // LevelOverride in its place when one is set). Returns the controller.
-  static DMGameController* BuildWorld(Scene& scene, const Options& options);
+  static DigLevelController* BuildWorld(Scene& scene, const Options& options);
   // The gameplay screen under `canvas`, wired to the controller.
-  static DeathMatchUI* BuildHud(Transform& canvas, DMGameController& controller, const Options& options);
+  static DigLevelHud* BuildHud(Transform& canvas, DigLevelController& controller, const Options& options);
   // The results screen under `canvas`; its continue button fades out through `fader`.
-  static LevelResultsUI* BuildResults(Transform& canvas, DMGameController& controller, SceneFaderUI* fader);
+  static LevelResultsUI* BuildResults(Transform& canvas, DigLevelController& controller, SceneFaderUI* fader);
 };
 
 }  // namespace ow::game

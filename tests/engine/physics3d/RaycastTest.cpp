@@ -139,8 +139,8 @@ TEST_F(RaycastTest, TurnedAndScaledBoxesAndOneSidedPlanes) {
 }
 
 TEST_F(RaycastTest, LayerNamesMakeMasks) {
-  EXPECT_EQ(LayerMask::NameToLayer("Water"), 4);
-  EXPECT_EQ(LayerMask::GetMask({"Water", "UI"}), (1u << 4) | (1u << 5));
+  EXPECT_EQ(LayerMask::NameToLayer("Ground"), 4);
+  EXPECT_EQ(LayerMask::GetMask({"Ground", "UI"}), (1u << 4) | (1u << 5));
   EXPECT_EQ(LayerMask::NameToLayer("Block"), -1);
   EXPECT_EQ(LayerMask::GetMask({"Block"}), 0u);
   EXPECT_TRUE(Logs().Contains("LayerMask: no layer is named 'Block'"));

@@ -24,8 +24,8 @@
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/services/AdsManager.h"
 #include "game/services/IAdNetwork.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 #include "tests/game/merge/MergeScene.h"
 
@@ -90,7 +90,7 @@ class LobbyTest : public test::MergeScene {
   bool StartUsable() const { return lobby->startGameButton->states[0]->ActiveSelf(); }
   bool Pulsing() const { return lobby->startGameButton->GetTransform().LocalScale().x != 1.0f; }
   ScreenType Shown() const {
-    SingleScreen* s = DataAssets::Get<GameMessagesManager>().Controller()->CurrentScreen();
+    SingleScreen* s = DataAssets::Get<ScreenNavigator>().Controller()->CurrentScreen();
     return s ? s->GetScreenType() : ScreenType::Count;
   }
   bool TapHintOn() const { return parts.tutorial->tapFinger->GetGameObject().ActiveSelf(); }
@@ -189,7 +189,7 @@ TEST_F(LobbyTest, TheUpgradesButtonOpensItsScreenAndItsMarkFollowsTheCoins) {
   auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent());
   upgrades->alarmMark = parts.upgradesMark;
   lobby->playerUpgradesUI = upgrades;
-  DataAssets::Get<GameMessagesManager>().Controller()->screens.push_back(upgrades);
+  DataAssets::Get<ScreenNavigator>().Controller()->screens.push_back(upgrades);
   lobby->UpdateButtons();
   EXPECT_TRUE(parts.upgradesMark->ActiveSelf());
   // The lobby hears every coin change and refreshes the mark with its buttons.

@@ -11,8 +11,8 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerGameBalance.h"
 #include "game/digging/PickaxesDB.h"
+#include "game/progression/GiftBoxPicker.h"
 #include "game/progression/ProgressionScreens.h"
-#include "game/progression/RewardMultiplierMinigame.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
 namespace ow::game {
@@ -35,7 +35,7 @@ class GiftBoxPickerTest : public test::ProgressionFixture {
     claim.Unsubscribe(&listener);
     ProgressionFixture::TearDown();
   }
-  RewardMultiplierMinigame* Open(int levelNumber) {
+  GiftBoxPicker* Open(int levelNumber) {
     LoadProfile(levelNumber, 0);
     picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
     picker->GetGameObject().SetActive(true);
@@ -53,7 +53,7 @@ class GiftBoxPickerTest : public test::ProgressionFixture {
 
   ScriptableEvent claim{"gift_box_open"};
   ClaimListener listener;
-  RewardMultiplierMinigame* picker = nullptr;
+  GiftBoxPicker* picker = nullptr;
 };
 
 TEST_F(GiftBoxPickerTest, SectorMapFollowsThePointerAcrossEveryEdge) {
@@ -64,7 +64,7 @@ TEST_F(GiftBoxPickerTest, SectorMapFollowsThePointerAcrossEveryEdge) {
                {25, 2},   {25.01f, 1},  {125, 1},  {125.01f, 0}, {235, 0}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.x);
-    EXPECT_EQ(RewardMultiplierMinigame::SectorAt(c.x), c.sector);
+    EXPECT_EQ(GiftBoxPicker::SectorAt(c.x), c.sector);
   }
 }
 
@@ -84,7 +84,7 @@ TEST_F(GiftBoxPickerTest, StopClaimsThePickaxeOfTheSectorAfterHalfASecond) {
     picker->GetGameObject().SetActive(true);
     Step();
     StopAt(c.x);
-    EXPECT_EQ(picker->GetCurrentRewardIndex(), RewardMultiplierMinigame::SectorAt(c.x));
+    EXPECT_EQ(picker->GetCurrentRewardIndex(), GiftBoxPicker::SectorAt(c.x));
     EXPECT_EQ(picker->goodFx->ActiveSelf(), c.good);
     EXPECT_EQ(picker->perfectFx->ActiveSelf(), c.perfect);
     picker->OnNextButtonClick();  // a second stop while the claim is pending is ignored
@@ -124,7 +124,7 @@ TEST_F(GiftBoxPickerTest, EachOpeningSweepsFromTheLeftEndAndShowsTheSectorsPicka
 
   StepSeconds(1);
   picker->GetGameObject().SetActive(true);
-  EXPECT_FLOAT_EQ(pointer.LocalPosition().x, -RewardMultiplierMinigame::POINTER_RANGE);
+  EXPECT_FLOAT_EQ(pointer.LocalPosition().x, -GiftBoxPicker::POINTER_RANGE);
   EXPECT_EQ(picker->PreviousRewardIndex(), -1);
 }
 

@@ -7,10 +7,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/digging/DiggerLevelViewGenerator.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/localization/LocalizationManager.h"
-#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/ProgressionScreens.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
@@ -35,7 +35,7 @@ class ResultsScreenTest : public test::ProgressionFixture {
     auto* generator = levelObject->AddComponent<DiggerLevelViewGenerator>();
     generator->levelRoot = blocks;
     generator->blockTemplate = [](GameObject&, const BlockData&) {};
-    level = levelObject->AddComponent<DMGameController>();
+    level = levelObject->AddComponent<DigLevelController>();
 
     GameObject* faderObject = GameObject::Create("Fader");
     fader = faderObject->AddComponent<SceneFaderUI>();
@@ -78,9 +78,9 @@ class ResultsScreenTest : public test::ProgressionFixture {
   bool Active(const Ref<GameObject>& o) const { return o->ActiveInHierarchy(); }
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(DataAssets::Get<AdsManager>().Network()); }
 
-  DMGameController* level = nullptr;
+  DigLevelController* level = nullptr;
   SceneFaderUI* fader = nullptr;
-  DeathMatchCompletedUI* screen = nullptr;
+  LevelCompletedScreen* screen = nullptr;
   int reloads = 0;
 };
 

@@ -18,8 +18,8 @@
 #include "game/services/AnalyticsFlushSystem.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/AnalyticsParams.h"
+#include "game/services/AnalyticsReporter.h"
 #include "game/services/AnalyticsService.h"
-#include "game/services/AppMetricaHelper.h"
 #include "game/services/GAHelper.h"
 #include "tests/support/EngineTest.h"
 
@@ -215,22 +215,22 @@ TEST_F(AnalyticsTest, EventsWithParametersBeforeInitializeAreDropped) {
   AnalyticsManager::OnGameStart();
   AnalyticsManager::OnLevelStart();
   AnalyticsManager::OnLevelComplete();
-  AppMetricaHelper::OnAdsRequest("rewarded", "revive", true);
+  AnalyticsReporter::OnAdsRequest("rewarded", "revive", true);
   EXPECT_EQ(AnalyticsService::Instance().QueuedCount(), 1u);
-  EXPECT_EQ(AppMetricaHelper::CustomFieldsToString(), "");
+  EXPECT_EQ(AnalyticsReporter::CustomFieldsToString(), "");
   EXPECT_TRUE(Logs().Contains("LOGGER: game_start"));
   EXPECT_TRUE(Logs().Errors().empty());
 }
 
 TEST_F(AnalyticsTest, AdRequestLogListsAdTypePlacementResultAndConnection) {
   AnalyticsManager::Initialize();
-  AppMetricaHelper::SetConnectionCheck([] { return true; });
+  AnalyticsReporter::SetConnectionCheck([] { return true; });
   AnalyticsManager::OnAdsRequest(AdFormat::rewarded, AdPlacement::revive, false);
   EXPECT_TRUE(
       Logs().Contains("AM: video_ads_available: ad_type = rewarded : placement = revive : result = not_available : "
                       "connection = true : "));
 
-  AppMetricaHelper::SetConnectionCheck([] { return false; });
+  AnalyticsReporter::SetConnectionCheck([] { return false; });
   AnalyticsManager::OnAdsRequest(AdFormat::interstitial, AdPlacement::fortune_wheel_spin, true);
   EXPECT_TRUE(Logs().Contains(
       "AM: video_ads_available: ad_type = interstitial : placement = fortune_wheel_spin : result = success : "

@@ -14,9 +14,9 @@
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/feedback/Vibrator.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 #include "game/ui/SoundButton.h"
 #include "game/ui/SoundUI.h"
@@ -65,7 +65,7 @@ class ScreensTest : public test::UiKitFixture {
     Step();
     return controller;
   }
-  GameMessagesManager& Messages() { return DataAssets::Get<GameMessagesManager>(); }
+  ScreenNavigator& Messages() { return DataAssets::Get<ScreenNavigator>(); }
 
   std::vector<PlainScreen*> screens;
   ModalScreensController* controller = nullptr;

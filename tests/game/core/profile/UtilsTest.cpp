@@ -86,8 +86,8 @@ TEST_F(DateTimeUtilsTest, TimeTillNextDayIsNeverZero) {
 TEST_F(DateTimeUtilsTest, DatesPrintAndParseInBothFormats) {
   DateTime date = DateTimeUtils::MakeUTC(2024, 2, 29, 7, 5, 9);
   EXPECT_EQ(DateTimeUtils::ToYYYYMMDD(date), "2024-02-29");
-  EXPECT_EQ(DateTimeUtils::ToYYYYMMDD_HHMMSS(date), "2024-02-29 07:05:09");
-  EXPECT_EQ(DateTimeUtils::FromYYYMMDD_hhmmss("2024-02-29 07:05:09"), date);
+  EXPECT_EQ(DateTimeUtils::ToDateTimeText(date), "2024-02-29 07:05:09");
+  EXPECT_EQ(DateTimeUtils::FromDateTimeText("2024-02-29 07:05:09"), date);
   EXPECT_EQ(DateTimeUtils::FromYYYMMDD("2024-02-29"), DateTimeUtils::MakeUTC(2024, 2, 29, 0, 0, 0));
   EXPECT_EQ(DateTimeUtils::FromYYYYMMDD_UTC("0001-01-01"), DateTimeUtils::DayToDateUTC(0));
   EXPECT_EQ(DateTimeUtils::MakeUTC(2025, 13, 1, 0, 0, 0), DateTimeUtils::MakeUTC(2026, 1, 1, 0, 0, 0));
@@ -96,7 +96,7 @@ TEST_F(DateTimeUtilsTest, DatesPrintAndParseInBothFormats) {
     EXPECT_FALSE(DateTimeUtils::FromYYYMMDD(bad).has_value()) << bad;
   }
   for (const char* bad : {"2024-02-29 24:00:00", "2024-02-29 07:60:00", "2024-02-29T07:05:09", "2024-02-29 7:05:09"}) {
-    EXPECT_FALSE(DateTimeUtils::FromYYYMMDD_hhmmss(bad).has_value()) << bad;
+    EXPECT_FALSE(DateTimeUtils::FromDateTimeText(bad).has_value()) << bad;
   }
 }
 

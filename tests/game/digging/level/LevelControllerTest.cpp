@@ -34,8 +34,8 @@
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SimpleRotationAnimation.h"
 #include "game/digging/level/CameraController.h"
-#include "game/digging/level/DMGameController.h"
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelController.h"
+#include "game/digging/level/DigLevelHud.h"
 #include "game/digging/level/InputReset.h"
 #include "game/digging/level/JoystickGameStarter.h"
 #include "game/digging/level/JoystickHandler.h"
@@ -44,8 +44,8 @@
 #include "game/digging/level/SmoothFollow.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/GameMessagesManager.h"
 #include "game/ui/ModalScreensController.h"
+#include "game/ui/ScreenNavigator.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {
@@ -93,7 +93,7 @@ class LevelTest : public ow::test::EngineTest {
   }
 
   static PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }
-  GameMessagesManager& Messages() { return DataAssets::Get<GameMessagesManager>(); }
+  ScreenNavigator& Messages() { return DataAssets::Get<ScreenNavigator>(); }
   void Steps(int n) { Step(n, STEP); }
   void Seconds(float s) { StepSeconds(s, STEP); }
 
@@ -133,7 +133,7 @@ class LevelTest : public ow::test::EngineTest {
       block.AddComponent<OreBox>()->SetData(data.id, data.hp, data.dmg, nullptr);
     };
     killer = level->AddComponent<OreKiller>();
-    game = level->AddComponent<DMGameController>();
+    game = level->AddComponent<DigLevelController>();
     game->inputReset = level->AddComponent<InputReset>();
     game->inputReset->inputControls = &controls;
     game->sessionTimer = level->AddComponent<SessionTimer>();
@@ -148,7 +148,7 @@ class LevelTest : public ow::test::EngineTest {
     GameObject* screens = GameObject::Create("Screens");
     lobby = GameObject::Create("Lobby", &screens->GetTransform())->AddComponent<LobbyStandIn>();
     RectTransform* hudRect = RectTransform::Create("Gameplay", &screens->GetTransform());
-    hud = hudRect->GetGameObject().AddComponent<DeathMatchUI>();
+    hud = hudRect->GetGameObject().AddComponent<DigLevelHud>();
     hud->gameController = game;
     hud->isMobile = [mobile] { return mobile; };
     game->gameUI = hud;
@@ -228,9 +228,9 @@ class LevelTest : public ow::test::EngineTest {
   CameraController* rig = nullptr;
   GameObject* confetti = nullptr;
   OreKiller* killer = nullptr;
-  DMGameController* game = nullptr;
+  DigLevelController* game = nullptr;
   LobbyStandIn* lobby = nullptr;
-  DeathMatchUI* hud = nullptr;
+  DigLevelHud* hud = nullptr;
   GameObject* joystickArea = nullptr;
   LevelProgressUI* progress = nullptr;
   RectTransform* fill = nullptr;

@@ -19,7 +19,7 @@
 #include "game/digging/OreBox.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/WeaponVisual.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/digging/level/LevelOverride.h"
 #include "game/digging/level/LevelSceneBuilder.h"
 #include "tests/support/EngineTest.h"
@@ -39,7 +39,7 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
   }
   void SetUp() override { EngineTest::SetUp(); }
   // The level's world alone, as Main builds it, over the shipped catalogues.
-  DMGameController* Open() {
+  DigLevelController* Open() {
     SceneManager::Register("LevelWorld", [this](Scene& scene) { game = LevelSceneBuilder::BuildWorld(scene, {}); });
     SceneManager::LoadScene("LevelWorld");
     Step(2);
@@ -54,7 +54,7 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
     return all;
   }
 
-  DMGameController* game = nullptr;
+  DigLevelController* game = nullptr;
 };
 
 TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArmsFromTheWheelSlots) {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/ui/PlayerDataUI.h"
@@ -17,12 +17,12 @@ class AdsManager;
 // win moves on to the next level at once, a loss keeps the level), shows the coins the
 // level earned and saves; continue fades out and reloads the main scene. After a loss
 // with the revive still unused it offers the pickaxes back for a rewarded video.
-class DeathMatchCompletedUI final : public SingleScreen {
+class LevelCompletedScreen final : public SingleScreen {
  public:
   static constexpr const char* COINS_FORMAT = "+{0}<sprite name=\"coin_o\">";
   static constexpr int MAX_FLYING_COINS = 12;
 
-  Ref<DMGameController> gameController;
+  Ref<DigLevelController> gameController;
   Ref<PlayerDataUI> playerDataUI;
   Ref<GameObject> levelCompletedUI;
   Ref<GameObject> noAmmoUI;

@@ -13,10 +13,10 @@ class Camera;
 namespace ow::game {
 
 class CameraController;
-class DeathMatchUI;
+class DigLevelHud;
 class DiggerLevelViewGenerator;
 class DiggerWheel;
-class GameMessagesManager;
+class ScreenNavigator;
 class InputReset;
 class OreKiller;
 class PlayerSkillsData;
@@ -29,18 +29,18 @@ class TimerBehaviour;
 // lobby shows meanwhile), arms the wheel when the gameplay screen shows, counts the
 // blocks, ends the level as Complete or NoAmmo and asks for the results screen after
 // a delay. The results screen reads the outcome and may revive the player.
-class DMGameController final : public Component, public IDigLevelEvents, public PlayerData::IPlayerDataListener {
+class DigLevelController final : public Component, public IDigLevelEvents, public PlayerData::IPlayerDataListener {
  public:
   PlayerData* playerData = nullptr;        // null: the shared profile
   PlayerSkillsData* skillsData = nullptr;  // null: the shared skill table
-  DeathMatchUI* gameUI = nullptr;
+  DigLevelHud* gameUI = nullptr;
   InputReset* inputReset = nullptr;
   SessionTimer* sessionTimer = nullptr;
   TimerBehaviour* gameEndTimer = nullptr;
   float gameEndDelayWin = 2;
   float gameEndDelayLose = 2;
   ScriptableEvent* pickaxeBrokenEvent = nullptr;
-  GameMessagesManager* gameMessagesManager = nullptr;  // null: the shared one
+  ScreenNavigator* gameMessagesManager = nullptr;  // null: the shared one
   DiggerWheel* player = nullptr;
   OreKiller* oreKiller = nullptr;                      // null: the level's one killer
   DiggerLevelViewGenerator* levelGenerator = nullptr;  // null: the one on this object

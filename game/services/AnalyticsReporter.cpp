@@ -1,4 +1,4 @@
-#include "game/services/AppMetricaHelper.h"
+#include "game/services/AnalyticsReporter.h"
 
 #include "engine/core/Log.h"
 #include "engine/platform/Network.h"
@@ -19,34 +19,34 @@ struct AdapterState {
 };
 }  // namespace
 
-std::optional<AnalyticsParams>& AppMetricaHelper::CustomFields() {
+std::optional<AnalyticsParams>& AnalyticsReporter::CustomFields() {
   return DataAssets::Get<AdapterState>().customFields;
 }
 
-std::function<bool()>& AppMetricaHelper::ConnectionCheck() { return DataAssets::Get<AdapterState>().connectionCheck; }
+std::function<bool()>& AnalyticsReporter::ConnectionCheck() { return DataAssets::Get<AdapterState>().connectionCheck; }
 
-void AppMetricaHelper::SetConnectionCheck(std::function<bool()> check) {
+void AnalyticsReporter::SetConnectionCheck(std::function<bool()> check) {
   ConnectionCheck() = check ? std::move(check) : DefaultConnectionCheck;
 }
 
-void AppMetricaHelper::Reset() {
+void AnalyticsReporter::Reset() {
   CustomFields().reset();
   ConnectionCheck() = DefaultConnectionCheck;
 }
 
-void AppMetricaHelper::Initialize() {
+void AnalyticsReporter::Initialize() {
   AnalyticsService::Instance().Activate();
   CustomFields().emplace();
 }
 
-bool AppMetricaHelper::BeginEvent() {
+bool AnalyticsReporter::BeginEvent() {
   auto& fields = CustomFields();
   if (!fields) return false;
   fields->Clear();
   return true;
 }
 
-std::string AppMetricaHelper::CustomFieldsToString() {
+std::string AnalyticsReporter::CustomFieldsToString() {
   const auto& fields = CustomFields();
   if (!fields) return {};
   std::string text;
@@ -56,9 +56,9 @@ std::string AppMetricaHelper::CustomFieldsToString() {
   return text;
 }
 
-void AppMetricaHelper::OnGameStart() { AnalyticsService::Instance().ReportEvent("game_start"); }
+void AnalyticsReporter::OnGameStart() { AnalyticsService::Instance().ReportEvent("game_start"); }
 
-void AppMetricaHelper::OnLevelStart(int level, int daysSinceReg) {
+void AnalyticsReporter::OnLevelStart(int level, int daysSinceReg) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
   fields.Set("level", level);
@@ -69,7 +69,7 @@ void AppMetricaHelper::OnLevelStart(int level, int daysSinceReg) {
   Log::Info("AM: level_start: {0}", CustomFieldsToString());
 }
 
-void AppMetricaHelper::SendLevelEvent(const char* eventName, int level, int time, int daysSinceReg) {
+void AnalyticsReporter::SendLevelEvent(const char* eventName, int level, int time, int daysSinceReg) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
   fields.Set("level", level);
@@ -81,16 +81,16 @@ void AppMetricaHelper::SendLevelEvent(const char* eventName, int level, int time
   Log::Info("AM: level_finish: {0}", CustomFieldsToString());
 }
 
-void AppMetricaHelper::OnLevelComplete(int level, int time, int daysSinceReg) {
+void AnalyticsReporter::OnLevelComplete(int level, int time, int daysSinceReg) {
   SendLevelEvent("level_complete", level, time, daysSinceReg);
 }
 
-void AppMetricaHelper::OnLevelFailed(int level, int time, int daysSinceReg) {
+void AnalyticsReporter::OnLevelFailed(int level, int time, int daysSinceReg) {
   SendLevelEvent("level_fail", level, time, daysSinceReg);
 }
 
-void AppMetricaHelper::FillParametersForAds(std::string_view adType, std::string_view placement,
-                                            std::string_view result) {
+void AnalyticsReporter::FillParametersForAds(std::string_view adType, std::string_view placement,
+                                             std::string_view result) {
   if (!CustomFields()) return;
   auto& fields = *CustomFields();
   fields.Set("ad_type", adType);
@@ -99,13 +99,13 @@ void AppMetricaHelper::FillParametersForAds(std::string_view adType, std::string
   fields.Set("connection", ConnectionCheck()() ? "true" : "false");
 }
 
-void AppMetricaHelper::OnAdsRequest(std::string_view adType, std::string_view placement, bool result) {
+void AnalyticsReporter::OnAdsRequest(std::string_view adType, std::string_view placement, bool result) {
   if (!BeginEvent()) return;
   FillParametersForAds(adType, placement, result ? "success" : "not_available");
   Log::Info("AM: video_ads_available: {0}", CustomFieldsToString());
 }
 
-void AppMetricaHelper::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
+void AnalyticsReporter::OnAdsReward(std::string_view itemType, std::string_view itemName, int amount) {
   if (!BeginEvent()) return;
   auto& fields = *CustomFields();
   fields.Set("type", itemType);
@@ -114,14 +114,14 @@ void AppMetricaHelper::OnAdsReward(std::string_view itemType, std::string_view i
   Log::Info("AM: ads_reward: {0}", CustomFieldsToString());
 }
 
-void AppMetricaHelper::OnAdsStarted(std::string_view adType, std::string_view placement, std::string_view result) {
+void AnalyticsReporter::OnAdsStarted(std::string_view adType, std::string_view placement, std::string_view result) {
   if (!BeginEvent()) return;
   FillParametersForAds(adType, placement, result);
   Log::Info("AM: video_ads_started: {0}", CustomFieldsToString());
 }
 
-void AppMetricaHelper::OnAdsComplete(std::string_view adType, std::string_view placement, std::string_view result,
-                                     int levelNumber) {
+void AnalyticsReporter::OnAdsComplete(std::string_view adType, std::string_view placement, std::string_view result,
+                                      int levelNumber) {
   if (!BeginEvent()) return;
   FillParametersForAds(adType, placement, result);
   CustomFields()->Set("level_number", levelNumber);
@@ -129,12 +129,12 @@ void AppMetricaHelper::OnAdsComplete(std::string_view adType, std::string_view p
 }
 
 // Coin flows, revives, play time and skins are not reported to the service.
-void AppMetricaHelper::SoftSpend(std::string_view, std::string_view, std::string_view, int, int) {}
-void AppMetricaHelper::SoftGained(std::string_view, std::string_view, int, int) {}
-void AppMetricaHelper::OnRevive(int, int) {}
-void AppMetricaHelper::OnPlaytimeUpdate(int) {}
-void AppMetricaHelper::OnSkinSet(int) {}
-void AppMetricaHelper::OnMainMenuShow() {}
-void AppMetricaHelper::OnSkinsMenu() {}
+void AnalyticsReporter::SoftSpend(std::string_view, std::string_view, std::string_view, int, int) {}
+void AnalyticsReporter::SoftGained(std::string_view, std::string_view, int, int) {}
+void AnalyticsReporter::OnRevive(int, int) {}
+void AnalyticsReporter::OnPlaytimeUpdate(int) {}
+void AnalyticsReporter::OnSkinSet(int) {}
+void AnalyticsReporter::OnMainMenuShow() {}
+void AnalyticsReporter::OnSkinsMenu() {}
 
 }  // namespace ow::game

@@ -32,7 +32,7 @@ class TimerBehaviour;
 // integer parameter of claimRewardEvent, and the picker closes. No sector pays past the
 // catalogue's top pickaxe: a sector that would gives the top pickaxe plus the level's
 // pickaxe price in coins for each tier it would have gone past the top.
-class RewardMultiplierMinigame final : public Component {
+class GiftBoxPicker final : public Component {
  public:
   static constexpr float POINTER_RANGE = 235;  // the pointer sweeps from -235 to 235
   static constexpr float MIDDLE_EDGE = 125;    // inside this (from either side): one better

@@ -1,4 +1,4 @@
-#include "game/progression/RewardMultiplierMinigame.h"
+#include "game/progression/GiftBoxPicker.h"
 
 #include <algorithm>
 #include <limits>
@@ -25,13 +25,13 @@ namespace {
 constexpr const char* BONUS_SOURCE = "gift_box_bonus";
 }  // namespace
 
-int RewardMultiplierMinigame::SectorAt(float localX) {
+int GiftBoxPicker::SectorAt(float localX) {
   if (localX >= -CENTRE_EDGE && localX <= CENTRE_EDGE) return 2;
   if (localX >= -MIDDLE_EDGE && localX <= MIDDLE_EDGE) return 1;
   return 0;
 }
 
-TimerBehaviour& RewardMultiplierMinigame::Timer() {
+TimerBehaviour& GiftBoxPicker::Timer() {
   if (!timer) {
     auto* t = GetGameObject().AddComponent<TimerBehaviour>();
     t->SetEnabled(false);
@@ -40,7 +40,7 @@ TimerBehaviour& RewardMultiplierMinigame::Timer() {
   return *timer;
 }
 
-void RewardMultiplierMinigame::BuildRewards() {
+void GiftBoxPicker::BuildRewards() {
   PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
   DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
   PickaxesDB& catalogue = pickaxesBD ? *pickaxesBD : DataAssets::Get<PickaxesDB>();
@@ -66,7 +66,7 @@ void RewardMultiplierMinigame::BuildRewards() {
   _rewardsBuilt = true;
 }
 
-void RewardMultiplierMinigame::OnEnable() {
+void GiftBoxPicker::OnEnable() {
   _isBusy = false;
   _prevRewardIndex = -1;
   if (GameObject* moving = pointer.Get()) {
@@ -81,17 +81,17 @@ void RewardMultiplierMinigame::OnEnable() {
   if (GameObject* fx = perfectFx.Get()) fx->SetActive(false);
 }
 
-void RewardMultiplierMinigame::OnDisable() {
+void GiftBoxPicker::OnDisable() {
   _pointerTween.Kill();
   _iconPunch.Kill(true);
 }
 
-int RewardMultiplierMinigame::GetCurrentRewardIndex() const {
+int GiftBoxPicker::GetCurrentRewardIndex() const {
   const GameObject* p = pointer.Get();
   return SectorAt(p ? p->GetTransform().LocalPosition().x : -POINTER_RANGE);
 }
 
-void RewardMultiplierMinigame::UpdateRewardButton() {
+void GiftBoxPicker::UpdateRewardButton() {
   const int index = GetCurrentRewardIndex();
   if (index == _prevRewardIndex) return;
   _prevRewardIndex = index;
@@ -103,9 +103,9 @@ void RewardMultiplierMinigame::UpdateRewardButton() {
   }
 }
 
-void RewardMultiplierMinigame::Update(float /*dt*/) { UpdateRewardButton(); }
+void GiftBoxPicker::Update(float /*dt*/) { UpdateRewardButton(); }
 
-void RewardMultiplierMinigame::OnNextButtonClick() {
+void GiftBoxPicker::OnNextButtonClick() {
   if (_isBusy) return;
   _isBusy = true;
   if (Image* icon = weaponIcon.Get()) {
@@ -113,9 +113,9 @@ void RewardMultiplierMinigame::OnNextButtonClick() {
     _iconPunch.Kill(true);
     _iconPunch = Tween::PunchScale(t, {ICON_PUNCH, ICON_PUNCH, ICON_PUNCH}, ICON_PUNCH_TIME, 5, 1).SetTarget(this);
   }
-  Ref<RewardMultiplierMinigame> self(this);
+  Ref<GiftBoxPicker> self(this);
   Timer().StartTimer(CLAIM_DELAY, [self] {
-    if (RewardMultiplierMinigame* picker = self.Get()) picker->ClaimReward();
+    if (GiftBoxPicker* picker = self.Get()) picker->ClaimReward();
   });
   _pointerTween.Kill();
   // The sector the pointer stopped in is the one claimed, even if no frame has looked
@@ -130,7 +130,7 @@ void RewardMultiplierMinigame::OnNextButtonClick() {
   }
 }
 
-void RewardMultiplierMinigame::ClaimReward() {
+void GiftBoxPicker::ClaimReward() {
   const int index = _prevRewardIndex >= 0 ? _prevRewardIndex : GetCurrentRewardIndex();
   if (const int bonus = _bonusCoins[static_cast<size_t>(index)]; bonus > 0) {
     // Written before the box opens: the board's commit of the new pickaxe carries the

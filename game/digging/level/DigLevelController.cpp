@@ -1,4 +1,4 @@
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -15,33 +15,33 @@
 #include "game/digging/PlayerSkillsData.h"
 #include "game/digging/SkillType.h"
 #include "game/digging/level/CameraController.h"
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelHud.h"
 #include "game/digging/level/InputReset.h"
 #include "game/digging/level/SmoothFollow.h"
 #include "game/feedback/FxManager.h"
 #include "game/feedback/SoundManager.h"
 #include "game/services/AnalyticsManager.h"
-#include "game/ui/GameMessagesManager.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::game {
 
-PlayerData& DMGameController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+PlayerData& DigLevelController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
 
-Camera* DMGameController::MainCamera() const { return _mainCamera.Get(); }
+Camera* DigLevelController::MainCamera() const { return _mainCamera.Get(); }
 
-SmoothFollow* DMGameController::Follow() const {
+SmoothFollow* DigLevelController::Follow() const {
   if (SmoothFollow* f = cameraFollow.Get()) return f;
   Camera* camera = MainCamera();
   return camera ? camera->GetGameObject().GetComponentInParent<SmoothFollow>() : nullptr;
 }
 
-CameraController* DMGameController::CameraRig() const {
+CameraController* DigLevelController::CameraRig() const {
   if (CameraController* c = cameraController.Get()) return c;
   Camera* camera = MainCamera();
   return camera ? camera->GetGameObject().GetComponentInParent<CameraController>() : nullptr;
 }
 
-void DMGameController::Start() {
+void DigLevelController::Start() {
   _mainCamera = Camera::Main();
   if (FxManager* fx = FxManager::Instance(); fx && gameUI) fx->SetGameUITransform(&gameUI->GetTransform());
   PlayerData& profile = Profile();
@@ -57,9 +57,9 @@ void DMGameController::Start() {
   _currentPercent = count > 0 ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount) : 1;
 }
 
-void DMGameController::OnDestroy() { Profile().RemoveListener(*this); }
+void DigLevelController::OnDestroy() { Profile().RemoveListener(*this); }
 
-void DMGameController::OnGameStart() {
+void DigLevelController::OnGameStart() {
   PlayerData& profile = Profile();
   _started = true;
   _playerStartCoins = profile.Coins;
@@ -73,7 +73,7 @@ void DMGameController::OnGameStart() {
   AnalyticsManager::OnLevelStart();
 }
 
-void DMGameController::OnBrickKill() {
+void DigLevelController::OnBrickKill() {
   _currentBricksCount -= 1;
   _currentPercent =
       _totalBricksCount > 0 ? static_cast<float>(_currentBricksCount) / static_cast<float>(_totalBricksCount) : 0;
@@ -81,12 +81,12 @@ void DMGameController::OnBrickKill() {
   if (_currentBricksCount <= 0) OnLevelEnd(LevelResultType::Complete, 0);
 }
 
-void DMGameController::OnPlayerWeaponBroken() {
+void DigLevelController::OnPlayerWeaponBroken() {
   if (pickaxeBrokenEvent) pickaxeBrokenEvent->Invoke();
   if (player && player->GetAliveWeaponsCount() == 0) OnLevelEnd(LevelResultType::NoAmmo, 0);
 }
 
-void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
+void DigLevelController::OnLevelEnd(LevelResultType result, float delay) {
   // A level given up stays given up: the blocks that were dying when it was left are
   // paid, but the last of them does not turn it into a win.
   if (_levelLeft && result == LevelResultType::Complete) return;
@@ -114,13 +114,13 @@ void DMGameController::OnLevelEnd(LevelResultType result, float delay) {
     delay += gameEndDelayLose;
   }
   if (gameEndTimer) {
-    GameMessagesManager* messages = gameMessagesManager;
+    ScreenNavigator* messages = gameMessagesManager;
     gameEndTimer->StartTimer(
-        delay, [messages] { (messages ? *messages : DataAssets::Get<GameMessagesManager>()).ShowLevelCompletedUI(); });
+        delay, [messages] { (messages ? *messages : DataAssets::Get<ScreenNavigator>()).ShowLevelCompletedUI(); });
   }
 }
 
-void DMGameController::OnLevelLeave() {
+void DigLevelController::OnLevelLeave() {
   if (!_gameComplete) _levelLeft = true;
   _reviveUsed = true;
   OnLevelEnd(LevelResultType::NoAmmo, 0.1f - gameEndDelayLose);
@@ -131,17 +131,17 @@ void DMGameController::OnLevelLeave() {
   }
 }
 
-void DMGameController::Revive() {
+void DigLevelController::Revive() {
   _reviveUsed = true;
   if (player) player->Revive();
-  (gameMessagesManager ? *gameMessagesManager : DataAssets::Get<GameMessagesManager>()).ShowGameplay();
+  (gameMessagesManager ? *gameMessagesManager : DataAssets::Get<ScreenNavigator>()).ShowGameplay();
   _gameComplete = false;
   _isWin = false;
 }
 
-void DMGameController::OnPlayerDataChanged(PlayerData& /*data*/, PlayerData::DataType /*dataType*/, int /*amount*/) {}
+void DigLevelController::OnPlayerDataChanged(PlayerData& /*data*/, PlayerData::DataType /*dataType*/, int /*amount*/) {}
 
-void DMGameController::OnApplicationFocus(bool focus) {
+void DigLevelController::OnApplicationFocus(bool focus) {
   Log::Info("OnAppFocus: {0}", focus ? "True" : "False");
   AnalyticsManager::OnApplicationFocus(focus);
 }

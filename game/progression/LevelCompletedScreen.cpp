@@ -1,4 +1,4 @@
-#include "game/progression/DeathMatchCompletedUI.h"
+#include "game/progression/LevelCompletedScreen.h"
 
 #include <algorithm>
 
@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
@@ -29,29 +29,29 @@ void SetActive(const Ref<GameObject>& object, bool value) {
 
 }  // namespace
 
-AdsManager& DeathMatchCompletedUI::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }
+AdsManager& LevelCompletedScreen::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }
 
-void DeathMatchCompletedUI::Init() {
+void LevelCompletedScreen::Init() {
   SingleScreen::Init();
   if (LevelProgressUI* progress = levelProgressUI.Get()) {
     if (RectTransform* fill = progress->fillImage.Get(); fill && _fullFillWidth < 0) _fullFillWidth = fill->Size().x;
   }
 }
 
-void DeathMatchCompletedUI::Show() {
+void LevelCompletedScreen::Show() {
   SingleScreen::Show();
   InitData();
 }
 
-void DeathMatchCompletedUI::InitData() {
+void LevelCompletedScreen::InitData() {
   PlayerData& profile = Profile();
-  DMGameController* level = gameController.Get();
+  DigLevelController* level = gameController.Get();
   if (!level) {
-    Log::Error("DeathMatchCompletedUI: no level controller, nothing to book");
+    Log::Error("LevelCompletedScreen: no level controller, nothing to book");
   } else if (!level->IsGameComplete()) {
     // Opened by hand (a developer's --screen) while no level has ended: a plain loss look
     // with nothing earned, and nothing booked.
-    Log::Info("DeathMatchCompletedUI: the level has not ended, nothing to book");
+    Log::Info("LevelCompletedScreen: the level has not ended, nothing to book");
     level = nullptr;
   }
 
@@ -106,7 +106,7 @@ void DeathMatchCompletedUI::InitData() {
   profile.SaveData();
 }
 
-void DeathMatchCompletedUI::FlyEarnedCoins(int earned) {
+void LevelCompletedScreen::FlyEarnedCoins(int earned) {
   PlayerDataUI* counter = playerDataUI.Get();
   CoinsEffect* fly = coinsEffect.Get();
   Text* from = coinsLabel.Get();
@@ -131,23 +131,23 @@ void DeathMatchCompletedUI::FlyEarnedCoins(int earned) {
   counter->BounceCoins(true);
 }
 
-void DeathMatchCompletedUI::OnNextLevelClick() {
+void LevelCompletedScreen::OnNextLevelClick() {
   if (IsBusy()) return;
   SetBusy(true);
   if (SceneFaderUI* fader = sceneFaderUI.Get())
     fader->Appear();
   else
-    Log::Error("DeathMatchCompletedUI: no scene fader, the lobby is not reloaded");
+    Log::Error("LevelCompletedScreen: no scene fader, the lobby is not reloaded");
   Profile().SaveData();
 }
 
-void DeathMatchCompletedUI::OnReviveButtonClick() {
+void LevelCompletedScreen::OnReviveButtonClick() {
   AdsManager& ads = Ads();
   if (IsBusy() || !ads.IsRewardedAdsAvailable()) return;
   ads.CurrentAdPlacement = AdPlacement::revive;
   // The answer comes on a later frame; a reload in between leaves nobody to tell.
-  ads.RewardedAdsDidFinish = [self = Ref<DeathMatchCompletedUI>(this), &ads](bool result) {
-    if (DeathMatchCompletedUI* screen = self.Get())
+  ads.RewardedAdsDidFinish = [self = Ref<LevelCompletedScreen>(this), &ads](bool result) {
+    if (LevelCompletedScreen* screen = self.Get())
       screen->OnRVDidFinish(result);
     else
       ads.RewardedAdsDidFinish = nullptr;
@@ -156,12 +156,12 @@ void DeathMatchCompletedUI::OnReviveButtonClick() {
   ads.ShowRewarded();
 }
 
-void DeathMatchCompletedUI::OnRVDidFinish(bool result) {
+void LevelCompletedScreen::OnRVDidFinish(bool result) {
   SetBusy(false);
   // The manager runs a copy of the handler, so clearing it here is safe.
   Ads().RewardedAdsDidFinish = nullptr;
   if (!result) return;
-  if (DMGameController* level = gameController.Get()) level->Revive();
+  if (DigLevelController* level = gameController.Get()) level->Revive();
 }
 
 }  // namespace ow::game

@@ -9,7 +9,7 @@ class ModalScreensController;
 
 // The one way game code asks for a screen (a data asset): each request goes to the
 // controller that registered itself last, and is dropped while none is alive.
-class GameMessagesManager {
+class ScreenNavigator {
  public:
   // A debug start (orewheel --screen): the next controller to start shows this screen
   // right after its default one, so back leads to the default. Count: none.

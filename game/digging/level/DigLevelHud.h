@@ -7,21 +7,21 @@
 
 namespace ow::game {
 
-class DMGameController;
-class GameMessagesManager;
+class DigLevelController;
+class ScreenNavigator;
 class LevelProgressUI;
 class PlayerDataUI;
 
 // The gameplay screen: the coin counter, the level label with its progress bar, the
 // joystick area, the steering hint of the first level and the leave button.
-class DeathMatchUI final : public SingleScreen {
+class DigLevelHud final : public SingleScreen {
  public:
   Ref<PlayerDataUI> playerDataUI;
   Ref<GameObject> userInputUI;
   Ref<LevelProgressUI> unitsCounter;
-  DMGameController* gameController = nullptr;
-  GameMessagesManager* messagesManager = nullptr;  // null: the shared one
-  Ref<GameObject> mobileTutorial;                  // under the hint group
+  DigLevelController* gameController = nullptr;
+  ScreenNavigator* messagesManager = nullptr;  // null: the shared one
+  Ref<GameObject> mobileTutorial;              // under the hint group
   Ref<GameObject> pcTutorial;
   std::function<bool()> isMobile;  // unset: a desktop
 

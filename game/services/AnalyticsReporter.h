@@ -13,7 +13,7 @@ namespace ow::game {
 // fixed key order, hands the event to AnalyticsService, sends the buffer at once after
 // level events and logs the table ("AM: " lines). Ad and coin-flow reports are logged or
 // ignored, never sent.
-class AppMetricaHelper {
+class AnalyticsReporter {
  public:
   // Creates the parameter table (and activates the service); events with parameters
   // before this are dropped.

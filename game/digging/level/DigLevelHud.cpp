@@ -1,9 +1,9 @@
-#include "game/digging/level/DeathMatchUI.h"
+#include "game/digging/level/DigLevelHud.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/level/DMGameController.h"
+#include "game/digging/level/DigLevelController.h"
 #include "game/digging/level/LevelProgressUI.h"
 #include "game/ui/PlayerDataUI.h"
 
@@ -15,9 +15,9 @@ void SetActive(const Ref<GameObject>& object, bool value) {
 }
 }  // namespace
 
-void DeathMatchUI::Init() { SingleScreen::Init(); }
+void DigLevelHud::Init() { SingleScreen::Init(); }
 
-void DeathMatchUI::Show() {
+void DigLevelHud::Show() {
   SingleScreen::Show();
   if (PlayerDataUI* coins = playerDataUI.Get()) coins->ShowCurrencies();
   if (gameController && !gameController->IsReviveUsed()) {
@@ -33,20 +33,20 @@ void DeathMatchUI::Show() {
   SetActive(userInputUI, true);
 }
 
-void DeathMatchUI::OnLevelEnd() { SetActive(userInputUI, false); }
+void DigLevelHud::OnLevelEnd() { SetActive(userInputUI, false); }
 
-void DeathMatchUI::OnBrickDestroy() {
+void DigLevelHud::OnBrickDestroy() {
   if (LevelProgressUI* counter = unitsCounter.Get(); counter && gameController)
     counter->UpdateProgress(gameController->CurrentPercent());
 }
 
-void DeathMatchUI::OnMoveStart() {
+void DigLevelHud::OnMoveStart() {
   if (GameObject* hint = mobileTutorial.Get()) {
     if (Transform* group = hint->GetTransform().Parent()) group->GetGameObject().SetActive(false);
   }
 }
 
-void DeathMatchUI::OnLevelLeave() {
+void DigLevelHud::OnLevelLeave() {
   if (gameController) gameController->OnLevelLeave();
 }
 
