@@ -15,10 +15,10 @@
 #include "app/AutoplayReport.h"
 #include "app/CommitLog.h"
 #include "app/EngineSystems.h"
-#include "app/GameScenes.h"
 #include "app/HeadlessFrames.h"
 #include "app/QuitSignals.h"
 #include "app/ReplayFrames.h"
+#include "app/SceneList.h"
 #include "app/ScreenshotWriter.h"
 #include "app/ScriptGameNames.h"
 #include "app/SessionRecording.h"
@@ -251,7 +251,7 @@ int Host::StartGame(Engine& engine) {
     _commitLog = std::make_unique<CommitLog>(_options.commitLog);
     if (!store || !_commitLog->Attach(*store)) return 2;
   }
-  RegisterGameScenes();
+  RegisterAllScenes();
   game::LocalizationLoader::LoadLanguage(_options.language);
   if (auto screen = game::ParseScreenType(_options.screen))
     game::DataAssets::Get<game::ScreenNavigator>().startScreen = *screen;

@@ -6,8 +6,8 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineSystems.h"
-#include "app/GameScenes.h"
 #include "app/Host.h"
+#include "app/SceneList.h"
 #include "app/ScriptGameNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -39,7 +39,7 @@ void FullLevel(benchmark::State& state) {
     options.assetsDir = ow::app::Host::AssetsDir();
     ow::Engine engine(options);
     ow::app::InstallEngineSystems(engine, ow::app::Options{}, ow::SdlGraphics::CreateOffscreen(720, 1280));
-    ow::app::RegisterGameScenes();
+    ow::app::RegisterAllScenes();
     ow::app::ScriptGameNames::Register();
     ow::game::LocalizationLoader::LoadLanguage("");
     ow::SceneManager::LoadScene(ow::app::StartSceneName());

@@ -1,4 +1,4 @@
-#include "app/GameScenes.h"
+#include "app/SceneList.h"
 
 #include "app/BlocksScene.h"
 #include "app/FxScene.h"
@@ -10,7 +10,7 @@
 
 namespace ow::app {
 
-void RegisterGameScenes() {
+void RegisterAllScenes() {
   SmokeScene::Register();
   FxScene::Register();
   BlocksScene::Register();

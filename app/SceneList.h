@@ -4,8 +4,9 @@
 
 namespace ow::app {
 
-// Registers every scene the application can open. The game's scenes join here.
-void RegisterGameScenes();
+// Registers every scene the application can open: the showcases of app/ and the game's
+// own (game::RegisterGameScenes).
+void RegisterAllScenes();
 // The scene a run opens without --scene: "ApplicationLaunch" once the game registers
 // it, else the smoke scene.
 std::string StartSceneName();
