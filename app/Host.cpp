@@ -35,10 +35,10 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/script/ScriptRunner.h"
 #include "game/autoplay/AutoplayPlayer.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
-#include "game/digging/DiggerGameBalance.h"
-#include "game/digging/level/LevelOverride.h"
+#include "game/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/ui/ScreenNavigator.h"
 

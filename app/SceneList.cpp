@@ -6,7 +6,7 @@
 #include "app/ResultsScene.h"
 #include "app/SmokeScene.h"
 #include "engine/core/SceneManager.h"
-#include "game/core/startup/GameScenes.h"
+#include "game/startup/GameScenes.h"
 
 namespace ow::app {
 

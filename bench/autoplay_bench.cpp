@@ -15,7 +15,7 @@
 #include "engine/render/SdlGraphics.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/digging/level/DigLevelController.h"
+#include "game/level/DigLevelController.h"
 #include "game/localization/LocalizationLoader.h"
 
 // Game seconds the autoplay player gets through per wall-clock second on one full level

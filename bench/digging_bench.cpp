@@ -27,13 +27,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/DiggerWheelBuilder.h"
 #include "game/digging/OreBox.h"
 #include "game/digging/OreKiller.h"
 #include "game/digging/PickaxeIngame.h"
-#include "game/digging/PickaxesDB.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // when it first opens, so this is the hitch of that frame.
 #include <benchmark/benchmark.h>
 
-#include "game/digging/PickaxeData.h"
-#include "game/digging/art/PickaxeIcon.h"
+#include "game/art/PickaxeIcon.h"
+#include "game/catalogue/PickaxeData.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/physics2d/Physics2DSystem.h"
-#include "game/digging/DiggerBlocksDB.h"
-#include "game/digging/DiggerGameBalance.h"
-#include "game/digging/DiggerLevelViewGenerator.h"
-#include "game/digging/LevelText.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/DiggerLevelViewGenerator.h"
+#include "game/catalogue/LevelText.h"
 
 namespace {
 

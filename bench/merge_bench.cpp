@@ -14,11 +14,11 @@
 #include "engine/physics3d/Physics3DSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheelBuilder.h"
 #include "game/digging/InputControls.h"
-#include "game/digging/PickaxesDB.h"
 #include "game/merge/MergeBoardBuilder.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/digging/LevelText.h"
+#include "game/catalogue/LevelText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using ow::game::LevelText;

@@ -2,10 +2,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/digging/IDigLevelEvents.h"
 #include "game/digging/PickaxeIngame.h"
-#include "game/digging/PickaxesDB.h"
 #include "game/digging/SimpleRotationAnimation.h"
 #include "game/digging/WeaponVisual.h"
 

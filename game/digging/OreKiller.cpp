@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/PlayerSkillsData.h"
+#include "game/catalogue/SkillType.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/assets/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
-#include "game/digging/DiggerBlocksDB.h"
 #include "game/digging/IDigLevelEvents.h"
 #include "game/digging/OreBox.h"
-#include "game/digging/PlayerSkillsData.h"
-#include "game/digging/SkillType.h"
 #include "game/feedback/FxManager.h"
 #include "game/feedback/FxPopLabel.h"
 #include "game/services/AnalyticsManager.h"

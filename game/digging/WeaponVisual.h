@@ -4,7 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
-#include "game/digging/PickaxeData.h"
+#include "game/catalogue/PickaxeData.h"
 
 namespace ow {
 class GameObject;

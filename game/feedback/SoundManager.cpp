@@ -6,7 +6,7 @@
 #include "engine/core/Systems.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/assets/GameContext.h"
-#include "game/core/profile/TextKeys.h"
+#include "game/core/assets/TextKeys.h"
 
 namespace ow::game {
 namespace {

@@ -4,8 +4,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/digging/PickaxesDB.h"
 #include "game/merge/MergeArt.h"
 
 namespace ow::game {

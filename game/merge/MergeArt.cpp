@@ -14,8 +14,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
+#include "game/art/PickaxeIcon.h"
 #include "game/digging/WeaponVisual.h"
-#include "game/digging/art/PickaxeIcon.h"
 #include "game/merge/GiftBoxFx.h"
 #include "game/merge/MergeController.h"
 

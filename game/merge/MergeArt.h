@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "engine/core/Scene.h"
-#include "game/digging/art/PickaxeArt.h"
+#include "game/art/PickaxeArt.h"
 
 namespace ow {
 class GameObject;

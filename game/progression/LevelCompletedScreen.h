@@ -2,9 +2,9 @@
 
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "game/digging/level/DigLevelController.h"
-#include "game/digging/level/LevelProgressUI.h"
 #include "game/feedback/CoinsEffect.h"
+#include "game/level/DigLevelController.h"
+#include "game/level/LevelProgressUI.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/SingleScreen.h"

@@ -5,7 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
-#include "game/digging/SkillType.h"
+#include "game/catalogue/SkillType.h"
 
 namespace ow {
 class GameObject;

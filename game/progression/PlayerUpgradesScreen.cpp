@@ -17,7 +17,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/digging/PlayerSkillsData.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/SkillIconArt.h"
@@ -29,8 +29,8 @@
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SmoothValueLabel.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/UIKit.h"
+#include "game/uikit/SoundButton.h"
+#include "game/uikit/UIKit.h"
 
 namespace ow::game {
 namespace {

@@ -5,10 +5,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
-#include "game/digging/PlayerSkillsData.h"
 #include "game/feedback/SoundManager.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/ui/PlayerDataUI.h"

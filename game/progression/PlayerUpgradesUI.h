@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
-#include "game/digging/SkillType.h"
+#include "game/catalogue/SkillType.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::game {

@@ -11,13 +11,13 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/art/DiggerFace.h"
+#include "game/catalogue/SkinsCollection.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvents.h"
-#include "game/digging/SkinsCollection.h"
-#include "game/digging/art/DiggerFace.h"
-#include "game/digging/level/LevelProgressUI.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
+#include "game/level/LevelProgressUI.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
 #include "game/ui/DoRotateAnimation.h"
@@ -25,7 +25,7 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RewardedVideoButton.h"
 #include "game/ui/SmoothValueLabel.h"
-#include "game/ui/UIKit.h"
+#include "game/uikit/UIKit.h"
 
 namespace ow::game {
 namespace {

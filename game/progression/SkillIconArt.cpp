@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/digging/art/ArtCanvas.h"
+#include "game/art/ArtCanvas.h"
 
 namespace ow::game {
 namespace {

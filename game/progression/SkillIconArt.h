@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/digging/SkillType.h"
+#include "game/catalogue/SkillType.h"
 
 namespace ow {
 class Texture;

@@ -8,9 +8,9 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SdlGraphics.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
-#include "game/digging/DiggerBlocksDB.h"
-#include "game/digging/PickaxesDB.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::app {

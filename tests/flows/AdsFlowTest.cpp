@@ -18,14 +18,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/core/startup/GameScenes.h"
-#include "game/core/startup/ServicesCore.h"
 #include "game/digging/DiggerWheel.h"
-#include "game/digging/level/DigLevelController.h"
+#include "game/level/DigLevelController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/services/StandInAdOverlay.h"
+#include "game/startup/GameScenes.h"
+#include "game/startup/ServicesCore.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {

@@ -5,9 +5,9 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/core/startup/GameScenes.h"
-#include "game/core/startup/ServicesCore.h"
 #include "game/services/AnalyticsManager.h"
+#include "game/startup/GameScenes.h"
+#include "game/startup/ServicesCore.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {

@@ -34,8 +34,8 @@
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/TextKeys.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/core/profile/TextKeys.h"
 
 namespace {
 

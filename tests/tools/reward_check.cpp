@@ -19,11 +19,11 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/TextKeys.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/StringUtils.h"
-#include "game/core/profile/TextKeys.h"
-#include "game/digging/PickaxesDB.h"
 
 namespace {
 

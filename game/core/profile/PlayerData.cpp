@@ -12,14 +12,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/catalogue/PlayerSkillsData.h"
+#include "game/catalogue/SkinsCollection.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/TextKeys.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/StringUtils.h"
-#include "game/core/profile/TextKeys.h"
-#include "game/digging/DiggerGameBalance.h"
-#include "game/digging/PickaxesDB.h"
-#include "game/digging/PlayerSkillsData.h"
-#include "game/digging/SkinsCollection.h"
 
 namespace ow::game {
 namespace {

@@ -1,8 +1,8 @@
 #include "game/core/profile/SkillEffects.h"
 
 #include "engine/core/Random.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/PlayerSkillsData.h"
 
 namespace ow::game {
 

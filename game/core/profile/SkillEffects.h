@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/digging/SkillType.h"
+#include "game/catalogue/SkillType.h"
 
 namespace ow::game {
 

@@ -4,9 +4,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/UICanvas.h"
+#include "game/catalogue/DiggingCatalogues.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
-#include "game/digging/DiggingCatalogues.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/EngineTest.h"
 

@@ -25,10 +25,10 @@
 #include "game/ui/ScaleButton.h"
 #include "game/ui/SimpleSlider.h"
 #include "game/ui/SingleScreen.h"
-#include "game/ui/SoundButton.h"
 #include "game/ui/SpriteButton.h"
 #include "game/ui/SwitchButton.h"
 #include "game/ui/TextParent.h"
+#include "game/uikit/SoundButton.h"
 #include "tests/game/ui/UiKitFixture.h"
 
 namespace ow::game {

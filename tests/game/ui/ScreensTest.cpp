@@ -14,15 +14,15 @@
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/feedback/Vibrator.h"
+#include "game/settings/SoundUI.h"
+#include "game/settings/TapticsUI.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
-#include "game/ui/SoundButton.h"
-#include "game/ui/SoundUI.h"
 #include "game/ui/SwitchButton.h"
-#include "game/ui/TapticsUI.h"
 #include "game/ui/VideoUIDisabler.h"
+#include "game/uikit/SoundButton.h"
 #include "tests/game/ui/UiKitFixture.h"
 
 namespace ow::game {

@@ -12,15 +12,15 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/catalogue/SkinsCollection.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/TextKeys.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SecretButton.h"
 #include "game/core/profile/StringUtils.h"
-#include "game/core/profile/TextKeys.h"
-#include "game/digging/DiggerGameBalance.h"
-#include "game/digging/PickaxesDB.h"
-#include "game/digging/SkinsCollection.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {

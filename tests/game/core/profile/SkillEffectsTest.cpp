@@ -2,9 +2,9 @@
 
 #include <climits>
 
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
-#include "game/digging/PlayerSkillsData.h"
 
 namespace ow::game {
 namespace {

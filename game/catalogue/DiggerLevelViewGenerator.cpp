@@ -1,0 +1,45 @@
+#include "game/catalogue/DiggerLevelViewGenerator.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/LevelGrid.h"
+#include "game/core/assets/DataAssets.h"
+
+namespace ow::game {
+
+int DiggerLevelViewGenerator::SpawnLevel(int levelIndex) {
+  DiggerBlocksDB& blocks = blocksDB ? *blocksDB : DataAssets::Get<DiggerBlocksDB>();
+  DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
+  blocks.RebuildDB();
+  const LevelGrid grid = balance.GenerateLevelByIndex(levelIndex);
+  if (!blockTemplate) {
+    Log::Error("DiggerLevelViewGenerator: no block template; the level has no blocks");
+    return 0;
+  }
+  GameObject* root = levelRoot ? levelRoot.Get() : &GetGameObject();
+  Template recipe{"Block", nullptr};
+  int count = 0;
+  for (int r = 0; r < grid.height; ++r) {
+    for (int c = 0; c < grid.width; ++c) {
+      const int id = grid.At(r, c);
+      if (id <= 0) continue;
+      const BlockData data = blocks.Get(id);
+      const Vector3 position{blockSize * static_cast<float>(c), blockSize * static_cast<float>(grid.height - 1 - r), 0};
+      recipe.name = std::to_string(r) + "_" + std::to_string(c);
+      recipe.build = [&](GameObject& block) {
+        block.GetTransform().SetLocalPosition(position);
+        blockTemplate(block, data);
+      };
+      Instantiate(recipe, &root->GetTransform());
+      ++count;
+    }
+  }
+  return count;
+}
+
+}  // namespace ow::game

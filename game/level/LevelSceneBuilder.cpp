@@ -1,0 +1,522 @@
+#include "game/level/LevelSceneBuilder.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/input/CameraShaker.h"
+#include "engine/physics2d/BoxCollider2D.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkyGradient.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Textures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtCanvas.h"
+#include "game/art/BlockArt.h"
+#include "game/art/CrackArt.h"
+#include "game/art/DiggerFace.h"
+#include "game/art/LevelThemes.h"
+#include "game/art/PickaxeArt.h"
+#include "game/board/MergeBoard.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/DiggerLevelViewGenerator.h"
+#include "game/catalogue/DiggingCatalogues.h"
+#include "game/catalogue/LevelPainter.h"
+#include "game/catalogue/LevelPainterMono.h"
+#include "game/catalogue/LevelText.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/catalogue/PlayerSkillsData.h"
+#include "game/catalogue/SkinsCollection.h"
+#include "game/catalogue/SkyGradientUI.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/SessionTimer.h"
+#include "game/core/events/TimerBehaviour.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/CracksCollection.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/DiggerWheelBuilder.h"
+#include "game/digging/InputControls.h"
+#include "game/digging/OreBox.h"
+#include "game/digging/OreKiller.h"
+#include "game/digging/PickaxeIngame.h"
+#include "game/digging/WeaponVisual.h"
+#include "game/feedback/FxManager.h"
+#include "game/level/CameraController.h"
+#include "game/level/DigLevelController.h"
+#include "game/level/DigLevelHud.h"
+#include "game/level/InputReset.h"
+#include "game/level/JoystickGameStarter.h"
+#include "game/level/JoystickHandler.h"
+#include "game/level/LevelEvents.h"
+#include "game/level/LevelOverride.h"
+#include "game/level/LevelProgressUI.h"
+#include "game/level/LevelResultsUI.h"
+#include "game/level/SmoothFollow.h"
+#include "game/localization/Localize.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
+#include "game/ui/SmoothValueLabel.h"
+#include "game/uikit/UIKit.h"
+
+namespace ow::game {
+
+namespace {
+
+constexpr float FIELD_OF_VIEW = 50;
+constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
+constexpr float MIN_VIEW_WIDTH = 9;
+constexpr float MAX_VIEW_WIDTH = 16;
+constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
+constexpr float GROUND_MARGIN = 1.5f;
+constexpr float GROUND_BELOW = 14;
+constexpr int GROUND_SIDE_TILES = 1;  // copies of the ground on each side of the level
+constexpr float PICKAXE_SCALE = 1.25f;
+constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
+constexpr float FACE_SIZE = 1.35f;
+constexpr Color GROUND_SHADE = Color(0.62f, 0.6f, 0.58f, 1);
+constexpr float COIN_COUNT_SECONDS = 0.6f;
+constexpr Color HUD_PANEL_TOP = Color::FromHex(0x3B2A1ECC);
+constexpr Color HUD_PANEL_BOTTOM = Color::FromHex(0x22160FCC);
+
+struct LevelBox {
+  int width = 0;
+  int height = 0;
+};
+
+// The grid's size, read without the layout's own error lines (the controller lays it
+// out, and reports a malformed file, when it starts).
+LevelBox MeasureLevel(DiggerGameBalance& balance, int levelIndex) {
+  int index = balance.GetCycledLevelIndex(levelIndex);
+  if (index < 0) return {};
+  LevelGrid grid = LevelText::Parse(balance.levels[static_cast<size_t>(index)].text);
+  return {grid.width, grid.height};
+}
+
+GameObject* Place(Scene& scene, const char* name, Vector3 at) {
+  GameObject* object = scene.CreateGameObject(name);
+  object->GetTransform().SetPosition(at);
+  return object;
+}
+
+GameObject* Child(const char* name, Transform& parent, Vector3 at) {
+  GameObject* object = GameObject::Create(name, &parent);
+  object->GetTransform().SetLocalPosition(at);
+  return object;
+}
+
+SpriteRenderer* AddSprite(GameObject& object, std::shared_ptr<Texture> texture, float worldSize) {
+  auto* renderer = object.AddComponent<SpriteRenderer>();
+  float ppu = static_cast<float>(texture->Width()) / worldSize;
+  renderer->sprite = Sprite::Create(std::move(texture), ppu);
+  return renderer;
+}
+
+// The crack overlays come from the art, lightest first.
+void FillCracks() {
+  auto& cracks = DataAssets::Get<CracksCollection>();
+  if (!cracks.cracks.empty()) return;
+  for (int stage = 0; stage < CrackArt::STAGES; ++stage)
+    cracks.cracks.push_back(Sprite::Create(CrackArt::Stage(stage), static_cast<float>(CrackArt::TEXTURE_SIZE)));
+}
+
+// One look per block id, made on first need and shared by every block of that id.
+DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate() {
+  auto looks = std::make_shared<std::map<int, BlockLook>>();
+  auto flash = Sprite::Create(Textures::Solid(8, 8, Color::White()), 8);
+  return [looks, flash](GameObject& block, const BlockData& data) {
+    auto found = looks->find(data.id);
+    if (found == looks->end()) found = looks->emplace(data.id, BlockArt::Make(data)).first;
+    const BlockLook& look = found->second;
+    block.SetLayer(OreBox::BLOCK_LAYER);
+    block.AddComponent<BoxCollider2D>();
+    auto* ore = block.AddComponent<OreBox>();
+    GameObject* body = GameObject::Create("Body", &block.GetTransform());
+    auto* mesh = body->AddComponent<MeshRenderer>();
+    mesh->mesh = look.mesh;
+    ore->mesh = mesh;
+    ore->shakeTarget = &body->GetTransform();
+    GameObject* crack = Child("Crack", body->GetTransform(), {0, 0, -0.52f});
+    ore->crack = crack->AddComponent<SpriteRenderer>();
+    ore->crack->SetEnabled(false);
+    GameObject* flashObject = Child("Flash", body->GetTransform(), {0, 0, -0.53f});
+    ore->dmgFx = flashObject->AddComponent<SpriteRenderer>();
+    ore->dmgFx->sprite = flash;
+    ore->dmgFx->color = Color::Clear();
+    ore->dmgFx->SetEnabled(false);
+    ore->SetData(data.id, data.hp, data.dmg, look.material);
+  };
+}
+
+// The pickaxes in the board's wheel slots go on the mounts, drawn by tier.
+void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
+  const PickaxesDB& pickaxes = DataAssets::Get<PickaxesDB>();
+  MergeBoard board(pickaxes.GetMaxId());
+  board.Load(profile.OwnedWeapons);
+  for (size_t i = 0; i < wheel.slots.size() && i < static_cast<size_t>(MergeBoard::SLOT_COUNT); ++i) {
+    int id = board.SlotId(static_cast<int>(i));
+    if (id <= 0) continue;
+    Transform* mount = wheel.slots[i]->GetTransform().GetChild(0);
+    GameObject* model = Child("Pickaxe", *mount, {0, -PICKAXE_INSET, 0});
+    model->GetTransform().SetLocalScale({PICKAXE_SCALE, PICKAXE_SCALE, PICKAXE_SCALE});
+    PickaxeLook look = PickaxeArt::Make(pickaxes.Get(id));
+    auto* visual = model->AddComponent<WeaponVisual>();
+    visual->mesh = model;
+    visual->SetData(pickaxes.Get(id), look.mesh, look.material);
+    if (look.glow.a > 0) {
+      GameObject* halo = Child("Glow", model->GetTransform(), {0, 0.8f, 0.3f});
+      AddSprite(*halo, Textures::RadialGradient(64, Color::White(), Color::White().WithAlpha(0)), 1.4f)->color =
+          look.glow;
+    }
+  }
+}
+
+// The stand-in face of the wheel's builder gives way to the drawn one of the default skin.
+void PutOnFace(GameObject& wheel) {
+  Transform* head = nullptr;
+  for (Transform* child : wheel.GetTransform().Children())
+    if (child->GetGameObject().Name() == "Head") head = child;
+  if (!head) return;
+  while (head->ChildCount() > 0) DestroyImmediate(&head->GetChild(0)->GetGameObject());
+  const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
+  const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
+  Color headColor = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
+  AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Shared(headColor), FACE_SIZE);
+  // A brass tyre around the wheel's dark rim.
+  for (Transform* child : wheel.GetTransform().Children()) {
+    if (child->GetGameObject().Name() != "Spinner") continue;
+    auto* tyre = Child("Tyre", *child, {0, 0, 0.14f})->AddComponent<MeshRenderer>();
+    tyre->mesh = Mesh::Disc(DiggerWheelBuilder::RING_RADIUS * 0.9f, 48);
+    tyre->SetSharedMaterial(std::make_shared<Material>(Color::FromHex(0xD9A441FF)));
+  }
+}
+
+void AddWalls(Scene& scene, LevelBox box) {
+  float left = -0.5f - LevelSceneBuilder::WALL_GAP;
+  float right = static_cast<float>(box.width) - 0.5f + LevelSceneBuilder::WALL_GAP;
+  float bottom = -0.5f - LevelSceneBuilder::WALL_GAP;
+  float top = static_cast<float>(box.height) - 0.5f + LevelSceneBuilder::HEADROOM;
+  float midX = (left + right) * 0.5f, midY = (bottom + top) * 0.5f;
+  float spanX = right - left + 2, spanY = top - bottom + 2;
+  struct Wall {
+    const char* name;
+    Vector3 at;
+    Vector2 size;
+  };
+  for (Wall wall :
+       {Wall{"WallLeft", {left - 0.5f, midY, 0}, {1, spanY}}, Wall{"WallRight", {right + 0.5f, midY, 0}, {1, spanY}},
+        Wall{"WallBottom", {midX, bottom - 0.5f, 0}, {spanX, 1}}, Wall{"WallTop", {midX, top + 0.5f, 0}, {spanX, 1}}}) {
+    Place(scene, wall.name, wall.at)->AddComponent<BoxCollider2D>()->size = wall.size;
+  }
+}
+
+void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
+  float width = static_cast<float>(box.width) + 2 * GROUND_MARGIN;
+  // Down past the bottom row as far as the view can go, so the earth goes on below.
+  float height = static_cast<float>(box.height) + GROUND_BELOW;
+  Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f,
+             static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f, GROUND_DEPTH};
+  painter.GroundMaterial()->SetColor(Material::MAIN_COLOR, GROUND_SHADE);
+  // The ground texture tiles sideways, so a copy on each side carries the earth on past the
+  // walls: a camera following the wheel to the level's edge never shows sky beside it.
+  std::shared_ptr<Mesh> quad = Mesh::Quad(width, height);
+  for (int side = -GROUND_SIDE_TILES; side <= GROUND_SIDE_TILES; ++side) {
+    Vector3 tileAt = at + Vector3{width * static_cast<float>(side), 0, 0};
+    auto* renderer = Place(scene, side == 0 ? "Ground" : "GroundSide", tileAt)->AddComponent<MeshRenderer>();
+    renderer->mesh = quad;
+    renderer->SetSharedMaterial(painter.GroundMaterial());
+  }
+}
+
+GameObject* AddConfetti(Transform& rig, float distance) {
+  GameObject* confetti = Child("WinConfetti", rig, {0, 6, distance});
+  constexpr std::array<Color, 5> COLORS = {Color::FromHex(0xFF4F6DFF), Color::FromHex(0xFFD23FFF),
+                                           Color::FromHex(0x3FD3FFFF), Color::FromHex(0x6BE36BFF),
+                                           Color::FromHex(0xC77DFFFF)};
+  float x = -4;
+  for (Color color : COLORS) {
+    auto* burst = Child("Confetti", confetti->GetTransform(), {x, 0, 0})->AddComponent<ParticleSystem>();
+    burst->duration = 1.2f;
+    burst->burstCount = 24;
+    burst->rateOverTime = 14;
+    burst->startColor = color;
+    burst->startSpeed = {2, 5};
+    burst->startSize = {0.3f, 0.5f};
+    burst->startLifetime = {2.0f, 3.0f};
+    burst->angularVelocity = {-180, 180};
+    burst->gravityModifier = 0.12f;
+    burst->drag = 0.6f;
+    burst->shape = ParticleSystem::Shape::Sphere;
+    burst->shapeRadius = 1.2f;
+    burst->colorOverLifetimeEnd = Color::White().WithAlpha(0);
+    x += 2;
+  }
+  confetti->SetActive(false);
+  return confetti;
+}
+
+}  // namespace
+
+DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& options) {
+  if (DataAssets::Get<PickaxesDB>().data.empty()) DiggingCatalogues::LoadAll();
+  RenderSettings::Reset();
+  FillCracks();
+  PlayerData& profile = DataAssets::Get<PlayerData>();
+  profile.LoadData();
+  auto& override = DataAssets::Get<LevelOverride>();
+  DiggerGameBalance& balance = override.IsActive() ? override.Balance() : DataAssets::Get<DiggerGameBalance>();
+  LevelBox box = MeasureLevel(balance, profile.CurrentWin - 1);
+  auto& input = DataAssets::Get<InputControls>();
+  input.SetAxis(0, 0);
+  LevelEvents& events = DataAssets::Get<LevelEvents>();
+  bool mobile = options.isMobile && options.isMobile();
+
+  // The sky fills the view behind everything; the chosen theme paints it and the ground.
+  auto& painter = DataAssets::Get<LevelPainter>();
+  painter.groundTextures = [](const LevelSkin& skin) {
+    return LevelThemes::GroundTexture(LevelThemes::ForTexture(skin.textureName), 256);
+  };
+  GameObject* sky = scene.CreateGameObject("Sky");
+  sky->AddComponent<SkyGradient>();
+  sky->AddComponent<SkyGradientUI>();
+  AddGround(scene, box, painter);
+  AddWalls(scene, box);
+
+  GameObject* wheelObject = DiggerWheelBuilder::Build(&input);
+  Vector3 wheelAt{(static_cast<float>(box.width) - 1) * 0.5f, static_cast<float>(box.height) - 1 + WHEEL_CLEARANCE, 0};
+  wheelObject->GetTransform().SetPosition(wheelAt);
+  auto* wheel = wheelObject->GetComponent<DiggerWheel>();
+  wheel->startPosition = wheelAt;
+  PutOnFace(*wheelObject);
+  if (options.armFromProfile) ArmFromProfile(*wheel, profile);
+
+  // The rig follows the wheel; the camera under it shakes. It frames the level's width
+  // within limits, a little below the wheel so the way down shows.
+  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
+  float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
+  // The rig sits under an anchor at the wheel's start, so the height the controller
+  // gives it frames the lobby's view the way the follow frames the level's.
+  GameObject* anchor = Place(scene, "CameraAnchor", {wheelAt.x, wheelAt.y, -distance});
+  GameObject* rig = Child("CameraRig", anchor->GetTransform(), {0, 0, 0});
+  auto* rigController = rig->AddComponent<CameraController>();
+  rigController->isMobile = options.isMobile;
+  rigController->shakeEvents = {&events.pickaxeBroken};
+  auto* follow = rig->AddComponent<SmoothFollow>();
+  follow->offset = {0, mobile ? rigController->mobileY : rigController->pcY, -distance};
+  GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->fieldOfView = FIELD_OF_VIEW;
+  camera->farClipPlane = 200;
+  rigController->shaker = cameraObject->AddComponent<CameraShaker>();
+  rigController->winEffect = AddConfetti(rig->GetTransform(), distance);
+
+  scene.CreateGameObject("FxManager")->AddComponent<FxManager>();
+
+  GameObject* level = scene.CreateGameObject("Level");
+  GameObject* blocks = Child("Blocks", level->GetTransform(), {0, 0, 0});
+  auto* generator = level->AddComponent<DiggerLevelViewGenerator>();
+  generator->gameBalance = &balance;
+  generator->levelRoot = blocks;
+  generator->blockTemplate = MakeBlockTemplate();
+  auto* paint = level->AddComponent<LevelPainterMono>();
+  paint->skyObject = sky;
+  paint->themeId = [] { return DataAssets::Get<PlayerData>().BackSkin; };
+  auto* killer = level->AddComponent<OreKiller>();
+
+  auto* controller = level->AddComponent<DigLevelController>();
+  controller->skillsData = &DataAssets::Get<PlayerSkillsData>();
+  controller->inputReset = level->AddComponent<InputReset>();
+  controller->inputReset->inputControls = &input;
+  controller->sessionTimer = level->AddComponent<SessionTimer>();
+  controller->gameEndTimer = Child("GameEndTimer", level->GetTransform(), {0, 0, 0})->AddComponent<TimerBehaviour>();
+  controller->gameEndTimer->SetEnabled(false);
+  controller->pickaxeBrokenEvent = &events.pickaxeBroken;
+  controller->player = wheel;
+  controller->levelGenerator = generator;
+  controller->cameraFollow = follow;
+  controller->cameraController = rigController;
+  killer->gameController = controller;
+  return controller;
+}
+
+DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& controller, const Options& options) {
+  auto& input = DataAssets::Get<InputControls>();
+  RectTransform* root = RectTransform::Create("GameplayScreen", &canvas);
+  root->Stretch();
+  auto* hud = root->GetGameObject().AddComponent<DigLevelHud>();
+  hud->gameController = &controller;
+  hud->isMobile = options.isMobile;
+  controller.gameUI = hud;
+  Transform& screen = root->GetTransform();
+
+  // The joystick area first, so every button lies over it.
+  RectTransform* area = RectTransform::Create("JoystickArea", &screen);
+  area->Stretch();
+  area->GetGameObject().AddComponent<Image>()->color = Color::Clear();
+  RectTransform* stickBase = UIKit::Rect("StickBase", area->GetTransform(), {0.5f, 0.5f}, {0, 0}, {230, 230});
+  auto* baseImage = stickBase->GetGameObject().AddComponent<Image>();
+  baseImage->sprite = Textures::Circle(230, Color::White());
+  baseImage->color = Color(1, 1, 1, 0.28f);
+  baseImage->raycastTarget = false;
+  RectTransform* knob = UIKit::Rect("StickKnob", stickBase->GetTransform(), {0.5f, 0.5f}, {0, 0}, {104, 104});
+  auto* knobImage = knob->GetGameObject().AddComponent<Image>();
+  knobImage->sprite = Textures::Circle(104, Color::White());
+  knobImage->color = Color(1, 0.95f, 0.85f, 0.9f);
+  knobImage->raycastTarget = false;
+  auto* joystick = area->GetGameObject().AddComponent<FloatingJoystick>();
+  joystick->background = stickBase;
+  joystick->handle = knob;
+  joystick->radius = 100;
+  auto* handler = area->GetGameObject().AddComponent<JoystickHandler>();
+  handler->joystick = joystick;
+  handler->inputControls = &input;
+  hud->userInputUI = &area->GetGameObject();
+  area->GetGameObject().SetActive(false);
+
+  // Top: the leave button (in the joystick area, so it goes when the level ends), the
+  // level with its progress bar, the coins.
+  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", area->GetTransform(), {0, 1}, {70, -78}, {96, 96}, "", 40,
+                                               UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
+  {
+    ArtCanvas icon(64, 64, Color::Clear());
+    icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
+    icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+    RectTransform* mark = UIKit::Rect("Icon", leave.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
+    auto* markImage = mark->GetGameObject().AddComponent<Image>();
+    markImage->sprite = icon.Result();
+    markImage->raycastTarget = false;
+  }
+  leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
+
+  Image* levelPlate =
+      UIKit::Panel("LevelPanel", screen, {0.5f, 1}, {-20, -80}, {270, 104}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 30, 3);
+  Transform& plate = levelPlate->GetGameObject().GetTransform();
+  RectTransform* labelRect = UIKit::Rect("LevelLabelArea", plate, {0.5f, 1}, {0, -28}, {240, 44});
+  Text* levelLabel = UIKit::Label("LevelLabel", labelRect->GetTransform(), "", 34, UIKit::GOLD);
+  Image* bar = UIKit::Panel("ProgressBar", plate, {0.5f, 0}, {0, 30}, {226, 30}, Color::FromHex(0x140C08FF),
+                            Color::FromHex(0x2A1D14FF), 15);
+  RectTransform* fill = RectTransform::Create("Fill", &bar->GetGameObject().GetTransform());
+  fill->SetAnchors({0, 0}, {0, 1});
+  fill->SetPivot({0, 0.5f});
+  fill->SetAnchoredPosition({0, 0});
+  fill->SetSizeDelta({226, 0});
+  auto* fillImage = fill->GetGameObject().AddComponent<Image>();
+  fillImage->sprite = Textures::RoundedRect(140, 16, 8, Color::White());
+  fillImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFE08AFF));
+  auto* progress = levelPlate->GetGameObject().AddComponent<LevelProgressUI>();
+  progress->currentLevelLabel = levelLabel;
+  progress->fillImage = fill;
+  hud->unitsCounter = progress;
+
+  Image* coinPlate =
+      UIKit::Panel("CoinCounter", screen, {1, 1}, {-112, -80}, {196, 80}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 40, 3);
+  Text* coins = UIKit::Label("Coins", coinPlate->GetGameObject().GetTransform(), "", 38, UIKit::GOLD);
+  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
+  counter->smoothTime = COIN_COUNT_SECONDS;
+  counter->SetFormatString("<sprite name=\"coin_o\">{0}");
+  auto* coinsUI = root->GetGameObject().AddComponent<PlayerDataUI>();
+  coinsUI->coinsLabel = counter;
+  coinsUI->coinsObject = &coinPlate->GetGameObject();
+  coinsUI->coinIcon = &coins->GetGameObject();
+  hud->playerDataUI = coinsUI;
+
+  // The steering hint of the first level: a hand that drags on a phone, the arrow keys
+  // elsewhere. It goes at the first steering.
+  RectTransform* hints = UIKit::Rect("SteerHint", screen, {0.5f, 0}, {0, 250}, {560, 260});
+  {
+    RectTransform* mobileHint = UIKit::Rect("MobileHint", hints->GetTransform(), {0.5f, 0.5f}, {0, 0}, {560, 260});
+    ArtCanvas hand(128, 128, Color::Clear());
+    hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
+    hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
+    hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
+    hand.Disc(64, 22, 9, UIKit::CREAM);
+    RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
+    auto* handImage = handRect->GetGameObject().AddComponent<Image>();
+    handImage->sprite = hand.Result();
+    handImage->raycastTarget = false;
+    RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
+    UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
+    hud->mobileTutorial = &mobileHint->GetGameObject();
+
+    RectTransform* pcHint = UIKit::Rect("KeysHint", hints->GetTransform(), {0.5f, 0.5f}, {0, 0}, {560, 260});
+    struct Key {
+      Vector2 at;
+      float angle;  // where the arrow points, degrees from up, clockwise
+    };
+    for (Key key : {Key{{0, 60}, 0}, Key{{-76, -14}, 270}, Key{{0, -14}, 180}, Key{{76, -14}, 90}}) {
+      Image* cap = UIKit::Panel("Key", pcHint->GetTransform(), {0.5f, 0.5f}, key.at + Vector2{0, 20}, {68, 68},
+                                UIKit::CREAM, Color::FromHex(0xD9C9A8FF), 12, 3);
+      ArtCanvas arrow(64, 64, Color::Clear());
+      float rad = key.angle * std::numbers::pi_v<float> / 180;
+      Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
+      Vector2 side{-dir.y, dir.x};
+      Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
+      arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
+      Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
+      arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
+      arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+      RectTransform* mark = UIKit::Rect("Arrow", cap->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {48, 48});
+      auto* markImage = mark->GetGameObject().AddComponent<Image>();
+      markImage->sprite = arrow.Result();
+      markImage->raycastTarget = false;
+    }
+    RectTransform* keysText = UIKit::Rect("Text", pcHint->GetTransform(), {0.5f, 0}, {0, 20}, {540, 60});
+    UIKit::Label("Label", keysText->GetTransform(), "hud_steer_hint_keys", 32, UIKit::CREAM);
+    hud->pcTutorial = &pcHint->GetGameObject();
+    mobileHint->GetGameObject().SetActive(false);
+    pcHint->GetGameObject().SetActive(false);
+  }
+
+  GameObject* starter = GameObject::Create("GameStarter", &screen);
+  starter->AddComponent<JoystickGameStarter>()->inputControls = &input;
+
+  root->GetGameObject().SetActive(false);
+  return hud;
+}
+
+LevelResultsUI* LevelSceneBuilder::BuildResults(Transform& canvas, DigLevelController& controller,
+                                                SceneFaderUI* fader) {
+  RectTransform* root = RectTransform::Create("ResultsScreen", &canvas);
+  root->Stretch();
+  root->GetGameObject().AddComponent<Image>()->color = Color(0.05f, 0.03f, 0.02f, 0.55f);
+  auto* results = root->GetGameObject().AddComponent<LevelResultsUI>();
+  results->gameController = &controller;
+  results->fader = fader;
+  Transform& screen = root->GetTransform();
+
+  Image* card =
+      UIKit::Panel("Card", screen, {0.5f, 0.5f}, {0, 40}, {580, 520}, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 48, 6);
+  Transform& body = card->GetGameObject().GetTransform();
+  RectTransform* titleRect = UIKit::Rect("Title", body, {0.5f, 1}, {0, -80}, {520, 90});
+  results->titleLabel = UIKit::Label("TitleLabel", titleRect->GetTransform(), "result_win", 52, UIKit::GOLD);
+  RectTransform* earnedRect = UIKit::Rect("Earned", body, {0.5f, 0.5f}, {0, 50}, {520, 56});
+  UIKit::Label("EarnedLabel", earnedRect->GetTransform(), "coins_earned", 36, UIKit::CREAM);
+  RectTransform* coinsRect = UIKit::Rect("Coins", body, {0.5f, 0.5f}, {0, -20}, {520, 84});
+  results->coinsLabel = UIKit::Label("CoinsLabel", coinsRect->GetTransform(), "", 64, UIKit::GOLD);
+  UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", body, {0.5f, 0}, {0, 90}, {400, 116}, "continue", 48,
+                                              UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, UIKit::CREAM);
+  next.button->onClick.AddListener([results] { results->OnContinueClick(); });
+  root->GetGameObject().SetActive(false);
+  return results;
+}
+
+}  // namespace ow::game

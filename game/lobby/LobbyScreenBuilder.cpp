@@ -1,0 +1,393 @@
+#include "game/lobby/LobbyScreenBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Textures.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
+#include "engine/ui/Text.h"
+#include "game/art/ArtCanvas.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/feedback/CoinsEffect.h"
+#include "game/feedback/FxTemplates.h"
+#include "game/lobby/ComingSoonPanel.h"
+#include "game/lobby/LobbyIconArt.h"
+#include "game/lobby/LobbyTouchArea.h"
+#include "game/lobby/LobbyUI.h"
+#include "game/lobby/NewPickaxeDialog.h"
+#include "game/lobby/TutorialController.h"
+#include "game/lobby/TutorialHandArt.h"
+#include "game/lobby/TutorialPointer.h"
+#include "game/lobby/TutorialPointerClicker.h"
+#include "game/localization/LocalizationManager.h"
+#include "game/localization/Localize.h"
+#include "game/merge/BuyWeaponButton.h"
+#include "game/merge/MergeController.h"
+#include "game/merge/StartGameButton.h"
+#include "game/progression/PlayerUpgradesScreen.h"
+#include "game/ui/DoRotateAnimation.h"
+#include "game/ui/DoScaleAnimation.h"
+#include "game/ui/PlayerDataUI.h"
+#include "game/ui/RightToLeftMirror.h"
+#include "game/ui/ScaleButton.h"
+#include "game/ui/SmoothValueLabel.h"
+#include "game/uikit/SoundButton.h"
+#include "game/uikit/UIKit.h"
+
+namespace ow::game {
+namespace {
+
+// The lobby is built again after every level; its icons are painted once per run.
+std::shared_ptr<Texture> LobbyIconTexture(LobbyIcon icon) {
+  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)),
+                                [icon] { return LobbyIconArt::Make(icon); });
+}
+
+constexpr Color PLATE_TOP = Color::FromHex(0x4A3322E6);
+constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14E6);
+constexpr Color COIN_TEXT = Color::FromHex(0xFFD54AFF);
+constexpr Color ROUND_TOP = Color::FromHex(0x5FA8FFFF);
+constexpr Color ROUND_BOTTOM = Color::FromHex(0x2F6FD6FF);
+constexpr Color TUTORIAL_DIM = Color::FromHex(0x000000B3);
+constexpr Vector2 FEATURE_SIZE{112, 112};
+constexpr Vector2 MAIN_BUTTON{300, 150};
+constexpr float COIN_COUNT_SECONDS = 0.6f;
+constexpr float HAND_SIZE = 150;
+
+template <typename T>
+void OnClick(Button* button, T* target, void (T::*method)()) {
+  button->onClick.AddListener([ref = Ref<Component>(target), target, method] {
+    if (ref) (target->*method)();
+  });
+}
+
+Image* Picture(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+               std::shared_ptr<Texture> texture) {
+  RectTransform* rect = UIKit::Rect(name, parent, anchor, position, size);
+  auto* image = rect->GetGameObject().AddComponent<Image>();
+  image->sprite = std::move(texture);
+  image->raycastTarget = false;
+  return image;
+}
+
+// A round blue button with a picture and a caption under it.
+GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, Vector2 position, LobbyIcon icon,
+                          const char* captionKey, LobbyUI* lobby, const char* featureKey) {
+  UIKit::ButtonParts parts =
+      UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP, ROUND_BOTTOM, Color::White());
+  parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
+  Transform& t = parts.object->GetTransform();
+  Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
+  Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
+  UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
+               6);
+  if (lobby)
+    parts.button->onClick.AddListener([ref = Ref<Component>(lobby), lobby, key = std::string(featureKey)] {
+      if (ref) lobby->OnFeatureClick(key);
+    });
+  return parts.object;
+}
+
+// One look of a two-state button: a rounded gradient plate filling the button.
+GameObject* StateLook(const char* name, Transform& parent, Color top, Color bottom) {
+  Image* look = UIKit::Panel(name, parent, {0.5f, 0.5f}, {0, 0}, MAIN_BUTTON, top, bottom, 56, 7);
+  return &look->GetGameObject();
+}
+
+GameObject* MakeButtonBase(const char* name, Transform& parent, Vector2 position) {
+  RectTransform* rect = UIKit::Rect(name, parent, {0.5f, 0}, position, MAIN_BUTTON);
+  GameObject* object = &rect->GetGameObject();
+  auto* hit = object->AddComponent<Image>();
+  hit->color = Color::Clear();
+  object->AddComponent<Button>();
+  object->AddComponent<ScaleButton>();
+  object->AddComponent<SoundButton>();
+  return object;
+}
+
+BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
+  GameObject* object = MakeButtonBase("BuyButton", parent, {-168, 128});
+  Transform& t = object->GetTransform();
+  auto* buy = object->AddComponent<BuyWeaponButton>();
+  buy->states = {StateLook("BuyOn", t, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM),
+                 StateLook("BuyOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
+  // The pickaxe on offer, its price and what the button does.
+  Image* well = UIKit::Panel("IconWell", t, {0, 0.5f}, {76, 0}, {112, 112}, Color::FromHex(0xFFFFFF55),
+                             Color::FromHex(0xFFFFFF22), 56);
+  RectTransform* icon = UIKit::Rect("Icon", well->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {104, 104});
+  buy->weaponIcon = icon->GetGameObject().AddComponent<Image>();
+  buy->weaponIcon->raycastTarget = false;
+  RectTransform* caption = UIKit::Rect("Caption", t, {1, 0.5f}, {-78, 26}, {150, 54});
+  UIKit::Label("Label", caption->GetTransform(), "lobby_buy", 38, UIKit::INK);
+  RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
+  buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
+  buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  // In Arabic the pickaxe comes first from the right.
+  object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
+  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
+  return buy;
+}
+
+StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
+  GameObject* object = MakeButtonBase("StartButton", parent, {168, 128});
+  Transform& t = object->GetTransform();
+  auto* start = object->AddComponent<StartGameButton>();
+  start->states = {StateLook("StartOn", t, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM),
+                   StateLook("StartOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
+  RectTransform* caption = UIKit::Rect("Caption", t, {0.5f, 0.5f}, {0, 0}, {270, 110});
+  UIKit::Label("Label", caption->GetTransform(), "lobby_start", 56, Color::White());
+  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnStartGameClick);
+  return start;
+}
+
+// The rewarded pickaxe's button: built so the lobby can keep it in step, never shown.
+BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
+  GameObject* object = MakeButtonBase("RVWeaponButton", parent, {0, 330});
+  Transform& t = object->GetTransform();
+  auto* rv = object->AddComponent<BuyWeaponButton>();
+  rv->states = {StateLook("RVOn", t, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM),
+                StateLook("RVOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
+  RectTransform* icon = UIKit::Rect("Icon", t, {0.5f, 0.5f}, {0, 0}, {104, 104});
+  rv->weaponIcon = icon->GetGameObject().AddComponent<Image>();
+  rv->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponForAdsClick);
+  object->SetActive(false);
+  return rv;
+}
+
+PlayerDataUI* BuildCoinCounter(Transform& parent, GameObject& owner) {
+  Image* plate = UIKit::Panel("CoinCounter", parent, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Transform& t = plate->GetGameObject().GetTransform();
+  Image* coin = Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
+  RectTransform* amount = UIKit::Rect("Amount", t, {0, 0.5f}, {172, 0}, {196, 70});
+  Text* coins = UIKit::Label("Coins", amount->GetTransform(), "", 44, COIN_TEXT);
+  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
+  counter->smoothTime = COIN_COUNT_SECONDS;
+  counter->SetFormatString("{0}");
+  auto* ui = owner.AddComponent<PlayerDataUI>();
+  ui->coinsLabel = counter;
+  ui->coinsObject = &plate->GetGameObject();
+  ui->coinIcon = &coin->GetGameObject();
+  return ui;
+}
+
+std::shared_ptr<Texture> Rays(int size) {
+  ArtCanvas canvas(size, size, Color::Clear());
+  const float c = static_cast<float>(size) * 0.5f;
+  for (int k = 0; k < 12; ++k) {
+    const float a = static_cast<float>(k) * 30 * Mathf::DEG2RAD;
+    canvas.Line(c, c, c + std::cos(a) * c, c + std::sin(a) * c, static_cast<float>(size) * 0.09f,
+                Color::FromHex(0xFFF2A8FF).WithAlpha(0.28f));
+  }
+  return canvas.Result();
+}
+
+NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
+  RectTransform* root = RectTransform::Create("NewPickaxeDialog", &parent);
+  root->Stretch();
+  Transform& r = root->GetTransform();
+  UIKit::DialogParts shell = UIKit::MakeDialog(r, {.panelPosition = {0, 20},
+                                                   .panelSize = {580, 700},
+                                                   .titleKey = "new_pickaxe",
+                                                   .titleSize = 50,
+                                                   .ribbonSize = {480, 112}});
+  Transform& p = shell.panel->GetGameObject().GetTransform();
+
+  // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
+  Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
+  auto* spin = rays->GetGameObject().AddComponent<DoRotateAnimation>();
+  spin->startValue = {0, 0, 0};
+  spin->targetValue = {0, 0, -30};  // one ray's turn, looped: a steady spin
+  spin->duration = 1.2f;
+  spin->easeType = Ease::Linear;
+  spin->animateOnEnable = true;
+  Picture("Glow", p, {0.5f, 0.5f}, {0, 60}, {300, 300},
+          Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
+  Image* icon = Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
+
+  Image* rewardPlate = UIKit::Panel("RewardPlate", p, {0.5f, 0}, {0, 210}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Text* reward = UIKit::Label("RewardLabel", rewardPlate->GetGameObject().GetTransform(), "", 48, COIN_TEXT,
+                              TextAnchor::MiddleCenter, 10);
+
+  auto* dialog = root->GetGameObject().AddComponent<NewPickaxeDialog>();
+  dialog->rewardLabel = reward;
+  dialog->weaponIcon = icon;
+  dialog->congratsFx = &rays->GetGameObject();
+  UIKit::ButtonParts close = UIKit::MakeButton("NewPickaxeClose", p, {0.5f, 0}, {0, 86}, {360, 112}, "collect", 50,
+                                               UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
+  OnClick(close.button, dialog, &NewPickaxeDialog::OnCloseButtonClick);
+  root->GetGameObject().SetActive(false);
+  return dialog;
+}
+
+ComingSoonPanel* BuildComingSoon(Transform& parent) {
+  RectTransform* root = RectTransform::Create("ComingSoonPanel", &parent);
+  root->Stretch();
+  Transform& r = root->GetTransform();
+  UIKit::DialogParts dialog = UIKit::MakeDialog(r, {.panelPosition = {0, 0},
+                                                    .panelSize = {540, 420},
+                                                    .titleKey = "shop",
+                                                    .titleSize = 46,
+                                                    .ribbonSize = {440, 104}});
+  Transform& p = dialog.panel->GetGameObject().GetTransform();
+  Text* title = dialog.title;
+  RectTransform* body = UIKit::Rect("Body", p, {0.5f, 0.5f}, {0, 20}, {480, 90});
+  UIKit::Label("Label", body->GetTransform(), "coming_soon", 44, UIKit::GOLD);
+  auto* panelUI = root->GetGameObject().AddComponent<ComingSoonPanel>();
+  panelUI->title = title->GetGameObject().GetComponent<Localize>();
+  UIKit::ButtonParts close = UIKit::MakeButton("ComingSoonClose", p, {0.5f, 0}, {0, 80}, {320, 104}, "close", 46);
+  OnClick(close.button, panelUI, &ComingSoonPanel::OnCloseButtonClick);
+  root->GetGameObject().SetActive(false);
+  return panelUI;
+}
+
+// `mirrored`: the hand comes from the lower left.
+Transform* Hand(Transform& parent, bool mirrored) {
+  Image* hand =
+      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+  Vector2 tip = TutorialHandArt::FINGERTIP;
+  if (mirrored) tip.x = 1 - tip.x;
+  hand->GetRectTransform()->SetPivot(tip);
+  hand->GetRectTransform()->SetAnchoredPosition({0, 0});
+  return &hand->GetGameObject().GetTransform();
+}
+
+}  // namespace
+
+LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeController* board) {
+  Parts parts;
+  RectTransform* root = RectTransform::Create("LobbyScreen", &canvas);
+  root->Stretch();
+  GameObject& screenObject = root->GetGameObject();
+  auto* lobby = screenObject.AddComponent<LobbyUI>();
+  parts.lobby = lobby;
+  Transform& screen = root->GetTransform();
+
+  // Presses that reach the world behind the buttons go to the board.
+  RectTransform* touch = RectTransform::Create("BoardTouchArea", &screen);
+  touch->Stretch();
+  touch->GetGameObject().AddComponent<Image>()->color = Color::Clear();
+  touch->GetGameObject().AddComponent<LobbyTouchArea>()->onPointerDown = [ref = Ref<Component>(lobby), lobby] {
+    if (ref) lobby->OnControlPointerDown();
+  };
+
+  RectTransform* menu = RectTransform::Create("MainMenu", &screen);
+  menu->Stretch();
+  Transform& m = menu->GetTransform();
+
+  lobby->playerDataUI = BuildCoinCounter(m, screenObject);
+  Image* levelPlate =
+      UIKit::Panel("LevelPlate", m, {0.5f, 1}, {0, -164}, {300, 84}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 5);
+  lobby->levelLabel = UIKit::Label("LevelLabel", levelPlate->GetGameObject().GetTransform(), "", 48, UIKit::INK,
+                                   TextAnchor::MiddleCenter, 14);
+
+  UIKit::ButtonParts settings = UIKit::MakeButton("SettingsButton", m, {1, 1}, {-70, -62}, {96, 96}, "", 20, ROUND_TOP,
+                                                  ROUND_BOTTOM, Color::White());
+  settings.image->sprite = Textures::RoundedRect(96, 96, 48, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
+  Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
+          LobbyIconTexture(LobbyIcon::Settings));
+  OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
+
+  // Features down both sides, clear of the board and the wheel in the middle.
+  lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
+  lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
+  lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby,
+                                        LobbyUI::UPGRADES_FEATURE);
+  parts.upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
+  FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
+                "fortune_wheel");
+  FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
+  lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
+                                            "offline_coins", lobby, "offline_coins");
+
+  lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
+  // Start before buy: the backdrop slips under the button pointed at, so pointing at
+  // buying first keeps the start button dark.
+  StartGameButton* start = BuildStartButton(m, lobby);
+  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
+  lobby->buyWeaponButton = buy;
+  lobby->startGameButton = start;
+
+  // The tutorial's backdrop is a sibling of the two buttons, so it can slip under the one
+  // pointed at; the hands come after it.
+  RectTransform* back = RectTransform::Create("TutorialBackdrop", &m);
+  back->Stretch();
+  // It only dims: the player may still open the settings or start with what the wheel holds.
+  auto* dim = back->GetGameObject().AddComponent<Image>();
+  dim->color = TUTORIAL_DIM;
+  dim->raycastTarget = false;
+  back->GetGameObject().SetActive(false);
+
+  RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
+  auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
+  // The hand comes from the side of the buy button's picture: the left, or the right in
+  // Arabic, where the button is mirrored.
+  tap->fingerT = Hand(tapRoot->GetTransform(), !LocalizationManager::IsArabic());
+  tapRoot->GetGameObject().SetActive(false);
+
+  RectTransform* dragRoot = UIKit::Rect("DragFinger", m, {0, 0}, {0, 0}, {0, 0});
+  RectTransform* line = UIKit::Rect("Trail", dragRoot->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 22});
+  line->SetPivot({0, 0.5f});
+  line->SetAnchoredPosition({0, 0});
+  auto* trail = line->GetGameObject().AddComponent<Image>();
+  trail->sprite = Textures::RoundedRect(64, 22, 11, Color::White());
+  trail->color = Color::White().WithAlpha(0.6f);
+  trail->raycastTarget = false;
+  auto* drag = dragRoot->GetGameObject().AddComponent<TutorialPointer>();
+  drag->fingerT = Hand(dragRoot->GetTransform(), false);
+  drag->line = line;
+  dragRoot->GetGameObject().SetActive(false);
+
+  // What the hand shows, in words, between the level and the wheel.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 29, 3);
+  Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
+                                TextAnchor::MiddleCenter, 18);
+  hintPlate->GetGameObject().SetActive(false);
+
+  auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->hintPanel = &hintPlate->GetGameObject();
+  tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
+  tutorial->mergeController = board;
+  tutorial->buyWeaponButton = &buy->GetTransform();
+  tutorial->startGameButton = &start->GetTransform();
+  tutorial->blackBack = &back->GetTransform();
+  tutorial->tapFinger = tap;
+  tutorial->tutorialPointer = drag;
+  parts.tutorial = tutorial;
+
+  RectTransform* dialogs = RectTransform::Create("LobbyDialogs", &screen);
+  dialogs->Stretch();
+  parts.dialogs = &dialogs->GetTransform();
+  lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform());
+  lobby->comingSoonPanel = BuildComingSoon(dialogs->GetTransform());
+
+  // Last, so flying coins pass over everything else.
+  RectTransform* coinsRect = RectTransform::Create("CoinsEffect", &screen);
+  coinsRect->Stretch();
+  auto* coins = coinsRect->GetGameObject().AddComponent<CoinsEffect>();
+  coins->coinTemplate = FxTemplates::Coin(64);
+  parts.coins = coins;
+  lobby->newWeaponDialog->coinsEffect = coins;
+  lobby->newWeaponDialog->coinCounter = lobby->playerDataUI;
+  tutorial->coinsEffect = coins;
+  tutorial->coinCounter = lobby->playerDataUI;
+
+  lobby->mainMenuParent = &menu->GetGameObject();
+  lobby->tutorialController = tutorial;
+  lobby->mergeController = board;
+  if (board) {
+    lobby->onGridChange = board->onGridChange;
+    lobby->onNewMaxWeapon = board->onNewMaxWeapon;
+    lobby->onGiftboxClick = board->onGiftBoxClick;
+  }
+  return parts;
+}
+
+}  // namespace ow::game

@@ -1,9 +1,0 @@
-#include "game/merge/LobbyTouchArea.h"
-
-namespace ow::game {
-
-void LobbyTouchArea::OnPointerDown(PointerEventData& /*data*/) {
-  if (onPointerDown) onPointerDown();
-}
-
-}  // namespace ow::game

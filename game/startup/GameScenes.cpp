@@ -1,0 +1,123 @@
+#include "game/startup/GameScenes.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/events/SingletonUpdater.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/feedback/SoundManagerLoader.h"
+#include "game/services/AdsManagerMono.h"
+#include "game/settings/TargetFrameRate.h"
+#include "game/startup/ApplicationLoader.h"
+#include "game/startup/MainSceneBuilder.h"
+#include "game/startup/SceneChanger.h"
+#include "game/startup/WindowFocusChecker.h"
+
+namespace ow::game {
+namespace {
+
+constexpr Color BACKGROUND = Color::FromHex(0x2B1D14FF);
+constexpr Color BAR_FRAME = Color::FromHex(0x160E09FF);
+constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
+constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
+constexpr float BAR_WIDTH = 560;
+constexpr float BAR_HEIGHT = 36;
+
+// Every scene watches focus and quit, so the profile is saved whichever one is open,
+// and makes sure the sound manager exists (the first one made is kept across loads).
+void AddAlwaysPresent(Scene& scene) {
+  GameObject* app = scene.CreateGameObject("Application");
+  app->AddComponent<WindowFocusChecker>()->playerData = &DataAssets::Get<PlayerData>();
+  app->AddComponent<TargetFrameRate>();
+  app->AddComponent<SoundManagerLoader>();
+}
+
+// The launch scene's canvas covers the screen; Main's leaves the level in view.
+Transform& AddCanvas(Scene& scene, bool background = true) {
+  GameObject* canvas = scene.CreateGameObject("Canvas");
+  canvas->AddComponent<UICanvas>();
+  if (background) {
+    RectTransform* back = RectTransform::Create("Background", &canvas->GetTransform());
+    back->Stretch();
+    back->GetGameObject().AddComponent<Image>()->color = BACKGROUND;
+  }
+  return canvas->GetTransform();
+}
+
+Text* AddLabel(Transform& parent, const char* name, std::string text, float fontSize) {
+  RectTransform* rect = RectTransform::Create(name, &parent);
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->SetText(std::move(text));
+  label->fontSize = fontSize;
+  label->color = LABEL;
+  label->alignment = TextAnchor::MiddleCenter;
+  return label;
+}
+
+// The loading bar fills from its left edge: the fill is pinned there and only its width
+// changes.
+void BuildLaunch(Scene& scene) {
+  AddAlwaysPresent(scene);
+  Transform& canvas = AddCanvas(scene);
+
+  Text* title = AddLabel(canvas, "Title", "Orewheel", 72);
+  title->GetRectTransform()->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
+  title->GetRectTransform()->SetSizeDelta({600, 120});
+
+  RectTransform* bar = RectTransform::Create("LoadingBar", &canvas);
+  bar->SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});
+  bar->SetSizeDelta({BAR_WIDTH, BAR_HEIGHT});
+  bar->GetGameObject().AddComponent<Image>()->color = BAR_FRAME;
+
+  RectTransform* fill = RectTransform::Create("Fill", &bar->GetTransform());
+  fill->SetAnchors({0, 0}, {0, 1});
+  fill->SetPivot({0, 0.5f});
+  fill->SetAnchoredPosition({0, 0});
+  fill->SetSizeDelta({BAR_WIDTH, 0});
+  fill->GetGameObject().AddComponent<Image>()->color = BAR_FILL;
+
+  Text* percent = AddLabel(bar->GetTransform(), "Percent", "0%", 32);
+  RectTransform* percentRect = percent->GetRectTransform();
+  percentRect->SetAnchors({0.5f, 1}, {0.5f, 1});
+  percentRect->SetPivot({0.5f, 0});
+  percentRect->SetAnchoredPosition({0, 12});
+  percentRect->SetSizeDelta({200, 48});
+
+  GameObject* loaderObject = scene.CreateGameObject("ApplicationLoader");
+  auto* loader = loaderObject->AddComponent<ApplicationLoader>();
+  loader->playerData = &DataAssets::Get<PlayerData>();
+  loader->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  loader->sceneChanger = &DataAssets::Get<SceneChanger>();
+  loader->fillImage = fill;
+  loader->fillValue = percent;
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  const SceneChanger& names = DataAssets::Get<SceneChanger>();
+  SceneManager::Register(names.sceneAppLaunch, BuildLaunch);
+  // Built over several frames behind the loading bar: the level's world with the merge
+  // board, then the lobby with the level's screens.
+  SceneManager::Register(names.sceneLobby,
+                         std::vector<SceneManager::BuildStep>{
+                             AddAlwaysPresent,
+                             MainSceneBuilder::BuildWorld,
+                             MainSceneBuilder::BuildScreens,
+                             [](Scene& scene) {
+                               scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
+                               // Runs the rewarded-video lock down and lets the ad network answer.
+                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
+                             },
+                         });
+}
+
+}  // namespace ow::game

@@ -1,0 +1,142 @@
+#include "game/startup/MainSceneBuilder.h"
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UICanvas.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/PickaxeIngame.h"
+#include "game/level/DigLevelController.h"
+#include "game/level/DigLevelHud.h"
+#include "game/level/LevelSceneBuilder.h"
+#include "game/lobby/LobbyScreenBuilder.h"
+#include "game/lobby/LobbyUI.h"
+#include "game/lobby/LobbyWorldView.h"
+#include "game/merge/MergeBoardBuilder.h"
+#include "game/merge/MergeController.h"
+#include "game/progression/GiftBoxPicker.h"
+#include "game/progression/LevelCompletedScreen.h"
+#include "game/progression/PlayerUpgradesScreen.h"
+#include "game/progression/PlayerUpgradesUI.h"
+#include "game/progression/ProgressionScreens.h"
+#include "game/settings/SettingsScreen.h"
+#include "game/settings/SettingsUI.h"
+#include "game/settings/TargetFrameRate.h"
+#include "game/startup/ApplicationLoader.h"
+#include "game/startup/SceneChanger.h"
+#include "game/ui/ModalScreensController.h"
+#include "game/ui/SceneFaderUI.h"
+#include "game/ui/SingleScreen.h"
+
+namespace ow::game {
+namespace {
+
+constexpr Color FADE_COLOR = Color::FromHex(0x140C08FF);
+constexpr int FADER_SORTING_ORDER = 50;
+constexpr const char* LOBBY_WORLD = "LobbyWorld";
+
+LevelSceneBuilder::Options LevelOptions() {
+  LevelSceneBuilder::Options options;
+  options.isMobile = [] { return ApplicationLoader::IsMobile(); };
+  // The board puts the profile's pickaxes on the wheel.
+  options.armFromProfile = false;
+  return options;
+}
+
+// The new "Main" fades in from black, whichever way it was reached.
+class FadeInOnStart final : public Component {
+ public:
+  Ref<SceneFaderUI> fader;
+  void Start() override {
+    if (SceneFaderUI* f = fader.Get()) f->Disappear();
+  }
+};
+
+SceneFaderUI* AddFader(Scene& scene) {
+  GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
+  canvasObject->AddComponent<UICanvas>()->sortingOrder = FADER_SORTING_ORDER;
+  RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
+  root->Stretch();
+  root->GetGameObject().AddComponent<Image>()->color = FADE_COLOR;
+  auto* fader = root->GetGameObject().AddComponent<SceneFaderUI>();
+  fader->root = &root->GetGameObject();
+  fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
+  fader->reloadScene = [] { DataAssets::Get<SceneChanger>().GoToLobby(); };
+  return fader;
+}
+
+}  // namespace
+
+void MainSceneBuilder::BuildWorld(Scene& scene) {
+  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, LevelOptions());
+  if (!level || !level->player) return;
+  GameObject& wheel = level->player->GetGameObject();
+  const Vector3 hub = wheel.GetTransform().Position();
+  for (PickaxeIngame* slot : level->player->slots) {
+    Transform* mount = slot && slot->GetTransform().ChildCount() > 0 ? slot->GetTransform().GetChild(0) : nullptr;
+    if (!mount) continue;
+    mount->SetLocalPosition({0, -WHEEL_PICKAXE_INSET, 0});
+    mount->SetLocalScale(Vector3::One() * WHEEL_PICKAXE_SCALE);
+  }
+  MergeBoardParts board = MergeBoardBuilder::Build(wheel, hub + BOARD_OFFSET);
+  for (int cell = 0; cell < MergeController::FIELD_SIZE; ++cell) {
+    Transform* place = board.places[static_cast<size_t>(cell)];
+    Transform* anchor = place && place->ChildCount() > 0 ? place->GetChild(0) : nullptr;
+    if (!anchor) continue;
+    anchor->SetLocalPosition({0, CONTENT_ANCHOR_Y * BOARD_CONTENT_SCALE, MergeBoardBuilder::CELL_ANCHOR.z});
+    anchor->SetLocalScale(Vector3::One() * BOARD_CONTENT_SCALE);
+  }
+  if (board.ground) board.ground->SetPosition({0, 0, hub.z + GROUND_Z});
+  if (GameObject* anchor = scene.Find("CameraAnchor")) {
+    Vector3 at = anchor->GetTransform().Position();
+    anchor->GetTransform().SetPosition({at.x, at.y, hub.z - LOBBY_CAMERA_DISTANCE});
+  }
+  // The board and its controller go while the level is played and its results show,
+  // so a level neither shows the board nor takes touches for it (the controller saves
+  // the board as it goes).
+  GameObject* lobbyWorld = scene.CreateGameObject(LOBBY_WORLD);
+  if (board.root) board.root->GetTransform().SetParent(&lobbyWorld->GetTransform(), true);
+  if (board.controller) board.controller->GetTransform().SetParent(&lobbyWorld->GetTransform(), true);
+}
+
+void MainSceneBuilder::BuildScreens(Scene& scene) {
+  GameObject* canvasObject = scene.CreateGameObject("Canvas");
+  canvasObject->AddComponent<UICanvas>();
+  Transform& canvas = canvasObject->GetTransform();
+  SceneFaderUI* fader = AddFader(scene);
+  DigLevelController* level = scene.FindComponent<DigLevelController>();
+  MergeController* board = scene.FindComponent<MergeController>(true);
+
+  LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, board);
+  scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>()->world = scene.Find(LOBBY_WORLD);
+  if (board) {
+    board->lobbyUI = &lobby.lobby->GetTransform();
+    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);
+    lobby.lobby->giftboxDialog = &picker->GetGameObject();
+  }
+
+  std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
+  if (level) {
+    screens.push_back(LevelSceneBuilder::BuildHud(canvas, *level, LevelOptions()));
+    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, level, fader));
+  }
+  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas);
+  upgrades->alarmMark = lobby.upgradesMark;
+  lobby.lobby->playerUpgradesUI = upgrades;
+  screens.push_back(upgrades);
+  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
+  screens.push_back(settingsScreen);
+  auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
+  controller->screens = screens;
+  controller->defaultScreen = ScreenType::Lobby;
+
+  scene.CreateGameObject("SceneFaderStart")->AddComponent<FadeInOnStart>()->fader = fader;
+}
+
+}  // namespace ow::game

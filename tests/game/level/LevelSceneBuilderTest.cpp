@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics2d/Physics2DSystem.h"
+#include "engine/physics3d/Physics3DSystem.h"
+#include "engine/prefs/PreferencesStore.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/tween/TweenSystem.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/assets/DataAssets.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/DiggerWheel.h"
+#include "game/digging/OreBox.h"
+#include "game/digging/PickaxeIngame.h"
+#include "game/digging/WeaponVisual.h"
+#include "game/level/DigLevelController.h"
+#include "game/level/LevelOverride.h"
+#include "game/level/LevelSceneBuilder.h"
+#include "tests/support/EngineTest.h"
+
+namespace ow::game {
+namespace {
+
+class LevelSceneBuilderTest : public ow::test::EngineTest {
+ protected:
+  void InstallSystems(Engine& engine) override {
+    engine.AddSystem<InputSystem>();
+    engine.AddSystem<UISystem>();
+    engine.AddSystem<PreferencesStore>(DataDir());
+    engine.AddSystem<Physics2DSystem>();
+    engine.AddSystem<Physics3DSystem>();
+    engine.AddSystem<TweenSystem>();
+  }
+  void SetUp() override { EngineTest::SetUp(); }
+  // The level's world alone, as Main builds it, over the shipped catalogues.
+  DigLevelController* Open() {
+    SceneManager::Register("LevelWorld", [this](Scene& scene) { game = LevelSceneBuilder::BuildWorld(scene, {}); });
+    SceneManager::LoadScene("LevelWorld");
+    Step(2);
+    return game;
+  }
+  std::vector<OreBox*> Blocks() const {
+    std::vector<OreBox*> all;
+    for (GameObject* root : SceneManager::GetActiveScene().RootObjects())
+      if (root->Name() == "Level")
+        for (Transform* child : root->GetTransform().GetChild(0)->Children())
+          if (auto* ore = child->GetGameObject().GetComponent<OreBox>()) all.push_back(ore);
+    return all;
+  }
+
+  DigLevelController* game = nullptr;
+};
+
+TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArmsFromTheWheelSlots) {
+  DataAssets::Get<LevelOverride>().Set("test.level", "aab\nbba\n");
+  PlayerData& profile = DataAssets::Get<PlayerData>();
+  profile.LoadData();
+  // Board cells hold pickaxes too; only the wheel's slots (9..16) go on the wheel.
+  profile.OwnedWeapons = {3, 3, 0, 0, 0, 0, 0, 0, 0, 2, 0, 5, 0, 0, 0, 0, 7};
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(game->TotalBricks(), 6);
+  EXPECT_EQ(game->LevelNumber(), 1);
+
+  std::vector<OreBox*> blocks = Blocks();
+  ASSERT_EQ(blocks.size(), 6u);
+  std::set<const Material*> looks;
+  for (OreBox* block : blocks) {
+    EXPECT_EQ(block->GetGameObject().Layer(), OreBox::BLOCK_LAYER);
+    looks.insert(block->mesh->SharedMaterial().get());
+  }
+  EXPECT_EQ(looks.size(), 2u) << "one look per block id, shared by its blocks";
+
+  std::vector<int> mounted;
+  for (PickaxeIngame* slot : game->player->slots)
+    if (auto* visual = slot->GetTransform().GetChild(0)->GetGameObject().GetComponentInChildren<WeaponVisual>(true))
+      mounted.push_back(visual->WeaponId());
+  EXPECT_EQ(mounted, (std::vector<int>{2, 5, 7}));
+  EXPECT_EQ(game->player->GetAliveWeaponsCount(), 0) << "armed when the level starts, not before";
+}
+
+TEST_F(LevelSceneBuilderTest, AMalformedOverrideIsNamedByThePathGiven) {
+  DataAssets::Get<LevelOverride>().Set("qa/broken.level", "abc\nd");
+  DataAssets::Get<PlayerData>().LoadData();
+  ASSERT_NE(Open(), nullptr);
+  EXPECT_EQ(game->TotalBricks(), 4);
+  EXPECT_TRUE(Logs().Contains(
+      "DiggerGameBalance: qa/broken.level:2: line is 1 characters, shorter than the first (3); the rest is empty"))
+      << ::testing::PrintToString(Logs().Errors());
+}
+
+}  // namespace
+}  // namespace ow::game
