@@ -166,12 +166,16 @@ TEST(DocPathsTest, NamesTheLineOfEachPath) {
 
 TEST(DocPathsTest, EveryPathTheDocsNameExists) {
   const fs::path root = fs::path(OREWHEEL_SOURCE_ASSETS).parent_path();
-  for (const char* doc : {"README.md", "docs/ARCHITECTURE.md"}) {
+  std::vector<std::string> docs = {"README.md"};
+  for (const auto& entry : fs::directory_iterator(root / "docs"))
+    if (entry.path().extension() == ".md") docs.push_back("docs/" + entry.path().filename().string());
+  ASSERT_GE(docs.size(), 3u) << "README.md, docs/ARCHITECTURE.md and the other pages";
+  for (const std::string& doc : docs) {
     std::ifstream file(root / doc);
     ASSERT_TRUE(file) << doc;
     std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     std::vector<NamedPath> named = NamedPaths(text);
-    EXPECT_GT(named.size(), 10u) << doc << " names paths the reader finds";
+    EXPECT_FALSE(named.empty()) << doc << " names paths the reader finds";
     for (const NamedPath& p : named) EXPECT_TRUE(Exists(root, p.path)) << doc << ":" << p.line << ": " << p.path;
   }
 }
