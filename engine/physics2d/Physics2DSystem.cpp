@@ -64,9 +64,8 @@ Physics2DSystem* Physics2DSystem::Find() {
 
 Physics2DSystem* Physics2DSystem::Require() {
   Physics2DSystem* system = Find();
-  static bool warned = false;
-  if (!system && !warned) {
-    warned = true;
+  // Once per engine: an engine without 2D physics says so once, not once per collider.
+  if (!system && Engine::Exists() && Engine::Current().FirstReport("physics2d.missing")) {
     Log::Error("Physics2D: no Physics2DSystem has been added to the engine; 2D physics is off");
   }
   return system;

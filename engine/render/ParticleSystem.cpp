@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 
 namespace ow {
@@ -14,10 +15,10 @@ namespace {
 
 float Pick(ParticleSystem::Range r) { return r.min == r.max ? r.min : Random::Range(r.min, r.max); }
 
-// Made once and never changed: the same picture for every engine.
-const Texture* DefaultDot() {
-  static std::shared_ptr<Texture> dot = Textures::RadialGradient(32, Color::White(), Color::White().WithAlpha(0));
-  return dot.get();
+// Made once per engine and never changed, shared by every particle system.
+std::shared_ptr<Texture> DefaultDot() {
+  return RenderRegistry::Cached(
+      "particle_dot", [] { return Textures::RadialGradient(32, Color::White(), Color::White().WithAlpha(0)); });
 }
 
 struct Billboard {
@@ -128,7 +129,8 @@ void ParticleSystem::Collect(RenderView& view) {
   if (_particles.empty()) return;
   const Material& material = DrawMaterial();
   std::shared_ptr<Texture> own = material.MainTexture();
-  const Texture* texture = own ? own.get() : DefaultDot();
+  if (!own && !_defaultDot) _defaultDot = DefaultDot();
+  const Texture* texture = own ? own.get() : _defaultDot.get();
   const Color tint = startColor * material.MainColor();
 
   g_billboards.clear();

@@ -70,6 +70,8 @@ class ParticleSystem : public Renderer {
   void Collect(RenderView& view) override;
 
  private:
+  // The soft dot drawn when the material has no texture, shared through the engine.
+  std::shared_ptr<Texture> _defaultDot;
   void EmitOne();
   std::vector<Particle> _particles;
   bool _playing = false;
