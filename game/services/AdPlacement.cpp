@@ -1,12 +1,11 @@
 #include "game/services/AdPlacement.h"
 
-#include <array>
-#include <string_view>
+#include "engine/core/EnumTable.h"
 
 namespace ow::game {
 
 namespace {
-constexpr std::array<std::string_view, 16> NAMES = {
+constexpr EnumTable<AdPlacement, 16> NAMES({
     "win",
     "fail",
     "offline_coins_x2",
@@ -23,13 +22,13 @@ constexpr std::array<std::string_view, 16> NAMES = {
     "extra_flasks_button",
     "undo_button",
     "none",
-};
+});
 }  // namespace
 
 std::string ToString(AdPlacement placement) {
-  auto index = static_cast<std::int32_t>(placement);
-  if (index < 0 || index >= static_cast<std::int32_t>(NAMES.size())) return std::to_string(index);
-  return std::string(NAMES[static_cast<size_t>(index)]);
+  const std::string_view name = NAMES.Name(placement);
+  if (name.empty()) return std::to_string(static_cast<std::int32_t>(placement));
+  return std::string(name);
 }
 
 }  // namespace ow::game
