@@ -19,10 +19,8 @@ constexpr DataRule RULES[] = {
 
 std::span<const DataRule> FxManagerSettings::Rules() { return RULES; }
 
-void FxManagerSettings::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); }
-
 void FxManagerSettings::LoadFrom(const DataFile& file) {
-  _loaded = true;
+  MarkLoaded();
   effects.clear();
   if (!file.HasArray("effects")) {
     file.Size("effects");  // logs the missing or mistyped field

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/data/DataRule.h"
+#include "engine/data/DataSettings.h"
 #include "game/feedback/Fx.h"
 #include "game/feedback/FxType.h"
 
@@ -26,7 +27,7 @@ namespace ow::game {
 //  - an entry whose fxType is not a type, is None or has no template: the entry is skipped;
 //  - a bad poolSize, lifeTime or onlyVisibleByCamera: that field's default.
 // Constructed without loading, the set is empty: every spawn reports its type missing.
-class FxManagerSettings {
+class FxManagerSettings : public DataSettings<FxManagerSettings> {
  public:
   using FxType = game::FxType;
   static constexpr const char* FILE_NAME = "fx_settings.json";
@@ -34,14 +35,8 @@ class FxManagerSettings {
   std::vector<Fx> effects;
   const std::vector<Fx>& Effects() const { return effects; }
 
-  // Reads FILE_NAME from the assets folder.
-  void Load();
   void LoadFrom(const DataFile& file);
   static std::span<const DataRule> Rules();
-  bool IsLoaded() const { return _loaded; }
-
- private:
-  bool _loaded = false;
 };
 
 }  // namespace ow::game

@@ -36,10 +36,8 @@ constexpr DataRule RULES[] = {
 
 std::span<const DataRule> SoundManagerSettings::Rules() { return RULES; }
 
-void SoundManagerSettings::Load() { LoadFrom(DataFile::Open(FILE_NAME, RULES)); }
-
 void SoundManagerSettings::LoadFrom(const DataFile& file) {
-  _loaded = true;
+  MarkLoaded();
   if (!file.HasArray("soundEffects")) {
     file.Size("soundEffects");  // logs the missing or mistyped field
     SoundLibrary::FillDefaults(*this);

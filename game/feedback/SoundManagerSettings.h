@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/data/DataRule.h"
+#include "engine/data/DataSettings.h"
 #include "game/feedback/SoundEffect.h"
 
 namespace ow {
@@ -31,7 +32,7 @@ namespace ow::game {
 //  - a bad "poolSize" or "volume": that field's default;
 //  - an unknown clip name: that clip is skipped.
 // Constructed without loading, the settings are empty: no gap, no sounds.
-class SoundManagerSettings {
+class SoundManagerSettings : public DataSettings<SoundManagerSettings> {
  public:
   static constexpr const char* FILE_NAME = "sound_settings.json";
   static constexpr float DEFAULT_DELAY_MUTE_MODIFIER = 0.06f;
@@ -42,15 +43,9 @@ class SoundManagerSettings {
   float DelayMuteModifier() const { return delayMuteModifier; }
   const std::vector<SoundEffect>& SoundEffects() const { return soundEffects; }
 
-  // Reads FILE_NAME from the assets folder.
-  void Load();
   void LoadFrom(const DataFile& file);
   // What the file may hold (see DataRule).
   static std::span<const DataRule> Rules();
-  bool IsLoaded() const { return _loaded; }
-
- private:
-  bool _loaded = false;
 };
 
 }  // namespace ow::game
