@@ -2,10 +2,10 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/core/events/CallbackList.h"
 #include "game/ui/ButtonState.h"
+#include "game/ui/PressBlock.h"
 
 namespace ow::game {
 
@@ -14,7 +14,7 @@ namespace ow::game {
 // the pointer.
 class ScaleButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
-  static constexpr float UNBLOCK_SECONDS = 1;
+  static constexpr float UNBLOCK_SECONDS = PressBlock::UNBLOCK_SECONDS;
 
   Vector3 normal{1, 1, 1};
   Vector3 pressed{0.9f, 0.9f, 0.9f};
@@ -25,7 +25,7 @@ class ScaleButton : public Component, public IPointerDownHandler, public IPointe
   bool IsEnabled() const { return _state != ButtonState::Disabled; }
   void ToggleState(ButtonState state);
   ButtonState State() const { return _state; }
-  bool IsBlocked() const { return _isBlocked; }
+  bool IsBlocked() const { return _block.IsBlocked(); }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
@@ -34,8 +34,7 @@ class ScaleButton : public Component, public IPointerDownHandler, public IPointe
 
  private:
   ButtonState _state = ButtonState::Normal;
-  bool _isBlocked = false;
-  Sequence _s;
+  PressBlock _block;
 };
 
 }  // namespace ow::game

@@ -11,31 +11,16 @@ void SoundButton::Play(SoundEffectType type) {
 }
 
 void SoundButton::OnPointerDown(PointerEventData& /*data*/) {
-  if (_isBlocked) return;
+  if (_block.IsBlocked()) return;
   PlayDownSound();
-  _isBlocked = true;
-  if (!_s.IsActive()) {
-    _s = Sequence::Create();
-    _s.SetDelay(UNBLOCK_SECONDS).SetAutoKill(false).OnComplete([this] { _isBlocked = false; });
-    _s.SetTarget(static_cast<const Object*>(this));
-    _s.Play();
-  } else {
-    _s.Restart(true);
-  }
+  _block.Block(this);
 }
 
 void SoundButton::OnPointerUp(PointerEventData& /*data*/) {
-  _isBlocked = false;
-  _s.Complete();
+  _block.Release();
   PlayUpSound();
 }
 
-// A press cut short by the disable (its screen hid under the finger) must not leave the
-// button blocked with no sequence left to lift the block.
-void SoundButton::OnDisable() {
-  _s.Kill();
-  _s = Sequence();
-  _isBlocked = false;
-}
+void SoundButton::OnDisable() { _block.Reset(); }
 
 }  // namespace ow::game

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/tween/Sequence.h"
 #include "engine/ui/PointerHandlers.h"
 #include "game/feedback/SoundEffectType.h"
+#include "game/ui/PressBlock.h"
 
 namespace ow::game {
 
@@ -12,14 +12,14 @@ namespace ow::game {
 // a release is never ignored.
 class SoundButton : public Component, public IPointerDownHandler, public IPointerUpHandler {
  public:
-  static constexpr float UNBLOCK_SECONDS = 1;
+  static constexpr float UNBLOCK_SECONDS = PressBlock::UNBLOCK_SECONDS;
 
   SoundEffectType pointerDownSoundType = SoundEffectType::button_click;
   SoundEffectType pointerUpSoundType = SoundEffectType::none;
 
   void PlayDownSound() { Play(pointerDownSoundType); }
   void PlayUpSound() { Play(pointerUpSoundType); }
-  bool IsBlocked() const { return _isBlocked; }
+  bool IsBlocked() const { return _block.IsBlocked(); }
 
   void OnPointerDown(PointerEventData& data) override;
   void OnPointerUp(PointerEventData& data) override;
@@ -28,8 +28,7 @@ class SoundButton : public Component, public IPointerDownHandler, public IPointe
  private:
   void Play(SoundEffectType type);
 
-  bool _isBlocked = false;
-  Sequence _s;
+  PressBlock _block;
 };
 
 }  // namespace ow::game
