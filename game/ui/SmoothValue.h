@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/ui/LinearRamp.h"
 
 namespace ow::game {
 
@@ -19,13 +20,12 @@ class SmoothValue : public Component {
 
   void SetValue(float v, bool animate);
   void SetListener(IListener* listener) { _listener = Ref<IListener>(listener); }
-  float CurrentValue() const { return _currentValue; }
+  float CurrentValue() const { return _ramp.Current(); }
 
   void Update(float dt) override;
 
  private:
-  float _currentValue = 0, _startValue = 0, _targetValue = 0;
-  float _currentTime = 0;
+  LinearRamp _ramp;
   Ref<IListener> _listener;
 };
 

@@ -12,34 +12,18 @@ Text* SmoothValueLabel::GetLabel() {
 }
 
 void SmoothValueLabel::SetValue(float v, bool animate) {
-  if (animate && smoothTime > 0) {
-    _currentTime = smoothTime;
-    _startValue = _currentValue;
-    _targetValue = v;
-    return;
-  }
-  _currentTime = 0;
-  _currentValue = v;
-  UpdateLabel();
+  if (_ramp.Set(v, animate, smoothTime)) UpdateLabel();
 }
 
 void SmoothValueLabel::Update(float dt) {
-  if (_currentTime <= 0) return;
-  _currentTime -= dt;
-  if (_currentTime <= 0) {
-    _currentValue = _targetValue;
-    UpdateLabel();
-    return;
-  }
-  const float t = (smoothTime - _currentTime) / smoothTime;
-  const float old = _currentValue;
-  _currentValue = _startValue * (1 - t) + t * _targetValue;
-  if (ShownInteger::Of(old) != ShownInteger::Of(_currentValue)) UpdateLabel();
+  const float old = _ramp.Current();
+  if (!_ramp.Advance(dt, smoothTime)) return;
+  if (!_ramp.IsRunning() || ShownInteger::Of(old) != ShownInteger::Of(_ramp.Current())) UpdateLabel();
 }
 
 void SmoothValueLabel::UpdateLabel() {
   Text* label = GetLabel();
-  const int shown = ShownInteger::Of(_currentValue);
+  const int shown = ShownInteger::Of(_ramp.Current());
   if (shown != _lastIntValue) {
     _lastIntValue = shown;
     if (label) {
@@ -48,7 +32,7 @@ void SmoothValueLabel::UpdateLabel() {
       ++_writes;
     }
   }
-  if (IListener* listener = _listener.Get()) listener->OnValueChanged(_currentValue);
+  if (IListener* listener = _listener.Get()) listener->OnValueChanged(_ramp.Current());
 }
 
 }  // namespace ow::game

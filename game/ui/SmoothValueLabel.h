@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "game/ui/LinearRamp.h"
 
 namespace ow {
 class Text;
@@ -30,8 +31,8 @@ class SmoothValueLabel : public Component {
   void SetListener(IListener* listener) { _listener = Ref<IListener>(listener); }
   void SetFormatString(std::string value) { formatString = std::move(value); }
   Text* GetLabel();
-  float CurrentValue() const { return _currentValue; }
-  bool IsAnimating() const { return _currentTime > 0; }
+  float CurrentValue() const { return _ramp.Current(); }
+  bool IsAnimating() const { return _ramp.IsRunning(); }
   // How many times the label's text was written (for checks of the rewrite rule).
   int Writes() const { return _writes; }
 
@@ -41,8 +42,7 @@ class SmoothValueLabel : public Component {
   void UpdateLabel();
 
   Ref<Text> _label;
-  float _currentValue = 0, _startValue = 0, _targetValue = 0;
-  float _currentTime = 0;
+  LinearRamp _ramp;
   Ref<IListener> _listener;
   int _lastIntValue = INT_MAX;
   std::string _buffer;
