@@ -1,24 +1,20 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 namespace ow {
 
 // Stacks the active children horizontally in sibling order, `spacing` apart. Each keeps its
 // width; with `childForceExpandHeight` each takes the whole inner height, else it keeps
 // its own and lines up by the alignment.
-class HorizontalLayoutGroup final : public LayoutGroup {
+class HorizontalLayoutGroup final : public LinearLayoutGroup {
  public:
-  float spacing = 0;
   bool childForceExpandHeight = false;
 
-  void Rebuild() override;
-  Vector2 ContentSize() const override;
+  HorizontalLayoutGroup() : LinearLayoutGroup(true) {}
 
- private:
-  std::vector<RectTransform*> _children;
+ protected:
+  bool ExpandsAcross() const override { return childForceExpandHeight; }
 };
 
 }  // namespace ow

@@ -1,24 +1,20 @@
 #pragma once
 
-#include <vector>
-
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/LinearLayoutGroup.h"
 
 namespace ow {
 
 // Stacks the active children vertically in sibling order, `spacing` apart. Each keeps its
 // height; with `childForceExpandWidth` each takes the whole inner width, else it keeps
 // its own and lines up by the alignment.
-class VerticalLayoutGroup final : public LayoutGroup {
+class VerticalLayoutGroup final : public LinearLayoutGroup {
  public:
-  float spacing = 0;
   bool childForceExpandWidth = false;
 
-  void Rebuild() override;
-  Vector2 ContentSize() const override;
+  VerticalLayoutGroup() : LinearLayoutGroup(false) {}
 
- private:
-  std::vector<RectTransform*> _children;
+ protected:
+  bool ExpandsAcross() const override { return childForceExpandWidth; }
 };
 
 }  // namespace ow
