@@ -26,14 +26,20 @@ std::vector<std::string_view> SplitCommas(std::string_view text) {
   }
 }
 
-// [ws][+|-]digits[ws] into 32 bits.
-std::optional<std::int32_t> ParseInteger(std::string_view text) {
+// Trims the text and takes off one leading sign; true for a minus.
+bool TrimSign(std::string_view& text) {
   text = CSVTable::Trim(text);
   bool negative = false;
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
     negative = text.front() == '-';
     text.remove_prefix(1);
   }
+  return negative;
+}
+
+// [ws][+|-]digits[ws] into 32 bits.
+std::optional<std::int32_t> ParseInteger(std::string_view text) {
+  const bool negative = TrimSign(text);
   if (text.empty() || text.front() < '0' || text.front() > '9') return std::nullopt;
   std::int64_t value = 0;
   auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -45,12 +51,7 @@ std::optional<std::int32_t> ParseInteger(std::string_view text) {
 }
 
 std::optional<float> ParseDecimal(std::string_view text) {
-  text = CSVTable::Trim(text);
-  bool negative = false;
-  if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
+  const bool negative = TrimSign(text);
   // Digits or a separator first: no second sign, no "inf" or "nan" in balance data.
   if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == DECIMAL_SEPARATOR))
     return std::nullopt;
@@ -64,6 +65,19 @@ bool RemovePercent(std::string& text) {
   if (text.empty() || text.back() != '%') return false;
   while (!text.empty() && text.back() == '%') text.pop_back();
   return true;
+}
+
+// The trimmed text of a number field with its "%" dropped (which sets `isPercent`);
+// nothing for an absent or empty optional value.
+std::optional<std::string> NumberText(std::optional<std::string_view> value, std::string_view key, bool& isPercent,
+                                      bool isOptional) {
+  std::string text(value ? CSVTable::Trim(*value) : std::string_view());
+  if (text.empty()) {
+    if (isOptional) return std::nullopt;
+    Log::Error("Value not specified for required field: " + std::string(key));
+  }
+  if (RemovePercent(text)) isPercent = true;
+  return text;
 }
 
 enum class SpanResult { Ok, BadFormat, Overflow };
@@ -143,6 +157,12 @@ const std::string* ParsingUtils::Find(const RowMap& data, std::string_view key) 
   return it == data.end() ? nullptr : &it->second;
 }
 
+const std::string* ParsingUtils::FindOrReport(const RowMap& data, std::string_view key, bool isOptional) {
+  const std::string* cell = Find(data, key);
+  if (!cell && !isOptional) ReportKeyMissing(key);
+  return cell;
+}
+
 bool ParsingUtils::ReadString(const RowMap& data, std::string_view key, std::string& field) {
   const std::string* cell = Find(data, key);
   if (!cell) {
@@ -170,26 +190,20 @@ bool ParsingUtils::ReadStringArray(const RowMap& data, std::string_view key, std
 }
 
 bool ParsingUtils::ReadInt(const RowMap& data, std::string_view key, std::int32_t& field, bool isOptional) {
-  const std::string* cell = Find(data, key);
-  if (!cell) {
-    if (!isOptional) ReportKeyMissing(key);
-    return !isOptional;
-  }
+  const std::string* cell = FindOrReport(data, key, isOptional);
+  if (!cell) return !isOptional;
   bool isPercent = false;
   return ParseInt(*cell, field, key, isPercent, isOptional);
 }
 
 bool ParsingUtils::ParseInt(std::optional<std::string_view> value, std::int32_t& field, std::string_view key,
                             bool& isPercent, bool isOptional) {
-  std::string text(value ? CSVTable::Trim(*value) : std::string_view());
-  if (text.empty()) {
-    if (isOptional) {
-      field = 0;
-      return false;
-    }
-    Log::Error("Value not specified for required field: " + std::string(key));
+  std::optional<std::string> number = NumberText(value, key, isPercent, isOptional);
+  if (!number) {
+    field = 0;
+    return false;
   }
-  if (RemovePercent(text)) isPercent = true;
+  std::string& text = *number;
   if (std::optional<std::int32_t> parsed = ParseInteger(text)) {
     field = *parsed;
     return true;
@@ -199,11 +213,8 @@ bool ParsingUtils::ParseInt(std::optional<std::string_view> value, std::int32_t&
 }
 
 bool ParsingUtils::ReadBool(const RowMap& data, std::string_view key, bool& field, bool isOptional) {
-  const std::string* cell = Find(data, key);
-  if (!cell) {
-    if (!isOptional) ReportKeyMissing(key);
-    return !isOptional;
-  }
+  const std::string* cell = FindOrReport(data, key, isOptional);
+  if (!cell) return !isOptional;
   std::string_view text = CSVTable::Trim(*cell);
   if (text.empty()) {
     if (isOptional) return false;
@@ -223,26 +234,20 @@ bool ParsingUtils::ReadBool(const RowMap& data, std::string_view key, bool& fiel
 }
 
 bool ParsingUtils::ReadFloat(const RowMap& data, std::string_view key, float& field, bool isOptional) {
-  const std::string* cell = Find(data, key);
-  if (!cell) {
-    if (!isOptional) ReportKeyMissing(key);
-    return !isOptional;
-  }
+  const std::string* cell = FindOrReport(data, key, isOptional);
+  if (!cell) return !isOptional;
   bool isPercent = false;
   return ReadFloat(*cell, field, key, isPercent, isOptional);
 }
 
 bool ParsingUtils::ReadFloat(std::optional<std::string_view> value, float& field, std::string_view key, bool& isPercent,
                              bool isOptional) {
-  std::string text(value ? CSVTable::Trim(*value) : std::string_view());
-  if (text.empty()) {
-    if (isOptional) {
-      field = 0;
-      return false;
-    }
-    Log::Error("Value not specified for required field: " + std::string(key));
+  std::optional<std::string> number = NumberText(value, key, isPercent, isOptional);
+  if (!number) {
+    field = 0;
+    return false;
   }
-  if (RemovePercent(text)) isPercent = true;
+  std::string& text = *number;
   std::replace_if(
       text.begin(), text.end(), [](char c) { return c == ',' || c == '.'; }, DECIMAL_SEPARATOR);
   if (std::optional<float> parsed = ParseDecimal(text)) {

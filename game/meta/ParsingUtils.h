@@ -141,6 +141,8 @@ class ParsingUtils {
 
   static void ReportKeyMissing(std::string_view key);
   static const std::string* Find(const RowMap& data, std::string_view key);
+  // The cell, or null after the "not present" line for a required key.
+  static const std::string* FindOrReport(const RowMap& data, std::string_view key, bool isOptional);
 };
 
 }  // namespace ow::game
