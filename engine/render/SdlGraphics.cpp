@@ -27,6 +27,12 @@ constexpr int PRESCALED_MAX_SIDE = 4096;
 constexpr std::int64_t PRESCALED_MAX_TOTAL = 4 << 20;
 constexpr std::int64_t PRESCALED_TRIM_FRAMES = 120;
 
+// Small images scale quickly anyway; huge ones are not worth the memory.
+bool WorthKeeping(int width, int height) {
+  return std::int64_t{width} * height >= PRESCALED_MIN_PIXELS && width <= PRESCALED_MAX_SIDE &&
+         height <= PRESCALED_MAX_SIDE;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
@@ -413,9 +419,7 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
   const int width = static_cast<int>(std::lround(dst.x + dst.w)) - x;
   const int height = static_cast<int>(std::lround(dst.y + dst.h)) - y;
   if (width <= 0 || height <= 0 || (width == srcW && height == srcH)) return false;
-  const std::int64_t area = std::int64_t{width} * height;
-  // Small images scale quickly anyway; huge ones are not worth the memory.
-  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  if (!WorthKeeping(width, height)) return false;
   PrescaledKey key{sdl,
                    src ? src->x : 0,
                    src ? src->y : 0,
@@ -426,26 +430,12 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
                    (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b,
                    flip};
   Prescaled& entry = _prescaled[key];
-  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
-  const bool firstSight = entry.lastFrame == 0;
-  entry.lastFrame = _frame;
+  if (!KeepWanted(entry, width, height)) return false;
   if (!entry.image) {
-    // An image drawn at a size of its own only once (a punch, a fade of its scale) is
-    // cheaper scaled in place.
-    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
-    SDL_Texture* image =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* previous = nullptr;
+    SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, image) != 0) {
-      SDL_DestroyTexture(image);
-      return false;
-    }
     // The scaled pixels as they are, alpha included: blending comes when the copy is drawn.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(sdl, &mode);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
@@ -455,27 +445,64 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
     const int copied = SDL_RenderCopyEx(_renderer, sdl, src, &whole, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(sdl, 255, 255, 255);
     SDL_SetTextureBlendMode(sdl, mode);
-    // The image is copied by hand: no trip through SDL's queue between meshes.
-    if (copied == 0) {
-      entry.pixels.resize(static_cast<size_t>(area));
-      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
-        entry.pixels.clear();
-    }
-    SDL_SetRenderTarget(_renderer, previous);
-    SetClipRect(_clip);  // a change of target drops the clip rectangle
-    if (copied != 0) {
-      SDL_DestroyTexture(image);
-      return false;
-    }
-    entry.image = image;
-    _prescaledPixels += area;
+    if (!FinishKept(entry, image, previous, copied == 0, width, height)) return false;
   }
+  return DrawKept(entry, x, y, width, height, opaque && c.a == 255, c.a);
+}
+
+bool SdlGraphics::KeepWanted(Prescaled& entry, int width, int height) {
+  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
+  const bool firstSight = entry.lastFrame == 0;
+  entry.lastFrame = _frame;
+  if (entry.image) return true;
+  // An image drawn at a size of its own only once (a punch, a fade of its scale) is
+  // cheaper drawn in place.
+  return !firstSight && seenLastFrame && _prescaledPixels + std::int64_t{width} * height <= PRESCALED_MAX_TOTAL;
+}
+
+SDL_Texture* SdlGraphics::StartKept(int width, int height, SDL_Texture*& previous) {
+  SDL_Texture* image = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+  if (!image) return nullptr;
+  previous = SDL_GetRenderTarget(_renderer);
+  if (SDL_SetRenderTarget(_renderer, image) != 0) {
+    SDL_DestroyTexture(image);
+    return nullptr;
+  }
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+  SDL_RenderClear(_renderer);
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  return image;
+}
+
+bool SdlGraphics::FinishKept(Prescaled& entry, SDL_Texture* image, SDL_Texture* previous, bool drawn, int width,
+                             int height) {
+  const std::int64_t area = std::int64_t{width} * height;
+  // The image is copied by hand: no trip through SDL's queue between meshes.
+  if (drawn) {
+    entry.pixels.resize(static_cast<size_t>(area));
+    if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
+      entry.pixels.clear();
+  }
+  SDL_SetRenderTarget(_renderer, previous);
+  SetClipRect(_clip);  // a change of target drops the clip rectangle
+  if (!drawn) {
+    SDL_DestroyTexture(image);
+    return false;
+  }
+  entry.image = image;
+  _prescaledPixels += area;
+  return true;
+}
+
+bool SdlGraphics::DrawKept(const Prescaled& entry, int x, int y, int width, int height, bool opaque,
+                           std::uint8_t alpha) {
   if (!entry.pixels.empty()) {
-    CopyKept(entry.pixels, x, y, width, height, opaque && c.a == 255, c.a);
+    CopyKept(entry.pixels, x, y, width, height, opaque, alpha);
     return true;
   }
-  SDL_SetTextureBlendMode(entry.image, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(entry.image, c.a);
+  SDL_SetTextureBlendMode(entry.image, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(entry.image, alpha);
   SDL_Rect at{x, y, width, height};
   return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
 }
@@ -580,8 +607,7 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
   // Whole pixels apart, the rasteriser draws the same pixels, so the kept image moves with it.
   const float ox = std::floor(x0), oy = std::floor(y0);
   const int width = static_cast<int>(std::ceil(x1) - ox), height = static_cast<int>(std::ceil(y1) - oy);
-  const std::int64_t area = std::int64_t{width} * height;
-  if (area < PRESCALED_MIN_PIXELS || width > PRESCALED_MAX_SIDE || height > PRESCALED_MAX_SIDE) return false;
+  if (!WorthKeeping(width, height)) return false;
   QuadKey key{};
   key.source = sdl;
   key.width = width;
@@ -599,50 +625,20 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
     key.colors[k] = (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) | (std::uint32_t{c.b} << 8) | c.a;
   }
   Prescaled& entry = _quads[key];
-  const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
-  const bool firstSight = entry.lastFrame == 0;
-  entry.lastFrame = _frame;
+  if (!KeepWanted(entry, width, height)) return false;
   if (!entry.image) {
-    if (firstSight || !seenLastFrame || _prescaledPixels + area > PRESCALED_MAX_TOTAL) return false;
-    SDL_Texture* image =
-        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* previous = nullptr;
+    SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
-    if (SDL_SetRenderTarget(_renderer, image) != 0) {
-      SDL_DestroyTexture(image);
-      return false;
-    }
     // The two halves never overlap, so writing them unblended keeps each pixel's colour
     // and alpha; blending comes when the copy is drawn.
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
-    SDL_RenderClear(_renderer);
-    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_NONE);
     const int indices[6] = {0, 1, 2, 3, 4, 5};
     const int drawn = SDL_RenderGeometry(_renderer, sdl, local, 6, indices, 6);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
-    if (drawn == 0) {
-      entry.pixels.resize(static_cast<size_t>(area));
-      if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, entry.pixels.data(), width * 4) != 0)
-        entry.pixels.clear();
-    }
-    SDL_SetRenderTarget(_renderer, previous);
-    SetClipRect(_clip);
-    if (drawn != 0) {
-      SDL_DestroyTexture(image);
-      return false;
-    }
-    SDL_SetTextureBlendMode(image, SDL_BLENDMODE_BLEND);
-    entry.image = image;
-    _prescaledPixels += area;
+    if (!FinishKept(entry, image, previous, drawn == 0, width, height)) return false;
   }
-  if (!entry.pixels.empty()) {
-    CopyKept(entry.pixels, static_cast<int>(ox), static_cast<int>(oy), width, height, false, 255);
-    return true;
-  }
-  SDL_Rect at{static_cast<int>(ox), static_cast<int>(oy), width, height};
-  return SDL_RenderCopy(_renderer, entry.image, nullptr, &at) == 0;
+  return DrawKept(entry, static_cast<int>(ox), static_cast<int>(oy), width, height, false, 255);
 }
 
 void SdlGraphics::DrawGeometry(void* texture, const int* indices, int indexCount) {

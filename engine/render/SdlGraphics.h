@@ -101,6 +101,16 @@ class SdlGraphics final : public Graphics {
     std::vector<std::uint32_t> pixels;  // the image's pixels, for copies by hand
     std::int64_t lastFrame = 0;
   };
+  // The kept images of both caches. KeepWanted marks `entry` as drawn this frame: true
+  // when it has its image, or was drawn two frames running and its image fits the budget.
+  // StartKept makes an image and sets it, cleared, as the target (null on failure);
+  // FinishKept reads back what was drawn into it, restores `previous` and keeps the image
+  // in `entry`, or drops it when the drawing failed (false).
+  bool KeepWanted(Prescaled& entry, int width, int height);
+  SDL_Texture* StartKept(int width, int height, SDL_Texture*& previous);
+  bool FinishKept(Prescaled& entry, SDL_Texture* image, SDL_Texture* previous, bool drawn, int width, int height);
+  // Draws the kept image at (x, y): as it is when opaque, else blended with `alpha`.
+  bool DrawKept(const Prescaled& entry, int x, int y, int width, int height, bool opaque, std::uint8_t alpha);
   // Copies a kept image straight into the surface (after what SDL has queued), clipped:
   // as it is when opaque, else blended with its alpha times `alpha`.
   void CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
