@@ -3,71 +3,59 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/art/ArtCanvas.h"
+#include "game/art/IconArt.h"
 
 namespace ow::game {
 namespace {
 
-constexpr Color INK = Color::FromHex(0x2B1B14FF);
-constexpr Color WHITE = Color::FromHex(0xFFFFFFFF);
-constexpr Color GOLD = Color::FromHex(0xFFC629FF);
-constexpr Color GOLD_DARK = Color::FromHex(0xC98A0BFF);
-constexpr Color RED = Color::FromHex(0xFF4F5EFF);
-constexpr Color RED_LIGHT = Color::FromHex(0xFF7A86FF);
 constexpr Color ORANGE = Color::FromHex(0xFF8A3DFF);
 constexpr Color YELLOW = Color::FromHex(0xFFE45CFF);
-constexpr Color BLUE = Color::FromHex(0x3E8EF7FF);
-constexpr Color GREEN = Color::FromHex(0x3DD66BFF);
 constexpr Color GREEN_DARK = Color::FromHex(0x23A24BFF);
 
 void Coin(ArtCanvas& c, float x, float y, float r) {
-  c.Disc(x, y, r + 3, INK);
-  c.Disc(x, y, r, GOLD_DARK);
-  c.Disc(x, y, r * 0.8f, GOLD);
-  c.Disc(x, y, r * 0.45f, GOLD_DARK.WithAlpha(0.45f));
-  c.Ellipse(x - r * 0.32f, y - r * 0.32f, r * 0.3f, r * 0.16f, -35, WHITE.WithAlpha(0.75f));
+  c.Disc(x, y, r + 3, ICON_INK);
+  c.Disc(x, y, r, ICON_GOLD_DARK);
+  c.Disc(x, y, r * 0.8f, ICON_GOLD);
+  c.Disc(x, y, r * 0.45f, ICON_GOLD_DARK.WithAlpha(0.45f));
+  c.Ellipse(x - r * 0.32f, y - r * 0.32f, r * 0.3f, r * 0.16f, -35, ICON_WHITE.WithAlpha(0.75f));
 }
 
 // A four-pointed twinkle.
 void Sparkle(ArtCanvas& c, float x, float y, float r) {
-  c.Line(x - r, y, x + r, y, r * 0.28f, WHITE);
-  c.Line(x, y - r, x, y + r, r * 0.28f, WHITE);
-  c.Disc(x, y, r * 0.25f, WHITE);
+  c.Line(x - r, y, x + r, y, r * 0.28f, ICON_WHITE);
+  c.Line(x, y - r, x, y + r, r * 0.28f, ICON_WHITE);
+  c.Disc(x, y, r * 0.25f, ICON_WHITE);
 }
 
 void Clover(ArtCanvas& c, float cx, float cy, float r) {
   const float d = r * 0.95f;
   const float at[4][2] = {{0, -d}, {d, 0}, {0, d}, {-d, 0}};
-  c.Line(cx, cy, cx + r * 0.9f, cy + r * 2.0f, r * 0.32f + 5, INK);
+  c.Line(cx, cy, cx + r * 0.9f, cy + r * 2.0f, r * 0.32f + 5, ICON_INK);
   c.Line(cx, cy, cx + r * 0.9f, cy + r * 2.0f, r * 0.32f, GREEN_DARK);
   // Leaf by leaf, each outlined over the one before, so the four stay apart.
   for (const auto& p : at) {
     const float x = cx + p[0], y = cy + p[1];
-    c.Disc(x, y, r + 4, INK);
-    c.Disc(x, y, r, GREEN);
+    c.Disc(x, y, r + 4, ICON_INK);
+    c.Disc(x, y, r, ICON_GREEN);
     c.Line(x, y, cx + p[0] * 0.35f, cy + p[1] * 0.35f, r * 0.16f, GREEN_DARK);
-    c.Ellipse(x - r * 0.35f, y - r * 0.35f, r * 0.3f, r * 0.15f, -35, WHITE.WithAlpha(0.6f));
+    c.Ellipse(x - r * 0.35f, y - r * 0.35f, r * 0.3f, r * 0.15f, -35, ICON_WHITE.WithAlpha(0.6f));
   }
   c.Disc(cx, cy, r * 0.3f, GREEN_DARK);
 }
 
 void GiftBox(ArtCanvas& c, float s) {
-  c.Line(s * 0.2f, s * 0.58f, s * 0.72f, s * 0.58f, s * 0.44f + 6, INK);
-  c.Line(s * 0.2f, s * 0.58f, s * 0.72f, s * 0.58f, s * 0.44f, RED);
-  c.Line(s * 0.15f, s * 0.4f, s * 0.77f, s * 0.4f, s * 0.15f + 6, INK);
-  c.Line(s * 0.15f, s * 0.4f, s * 0.77f, s * 0.4f, s * 0.15f, RED_LIGHT);
-  c.Line(s * 0.46f, s * 0.33f, s * 0.46f, s * 0.8f, s * 0.13f, GOLD);
-  c.Ellipse(s * 0.35f, s * 0.24f, s * 0.12f + 3, s * 0.07f + 3, 25, INK);
-  c.Ellipse(s * 0.57f, s * 0.24f, s * 0.12f + 3, s * 0.07f + 3, -25, INK);
-  c.Ellipse(s * 0.35f, s * 0.24f, s * 0.12f, s * 0.07f, 25, GOLD);
-  c.Ellipse(s * 0.57f, s * 0.24f, s * 0.12f, s * 0.07f, -25, GOLD);
+  IconArt::GiftBox(c, s,
+                   {.box = {0.2f, 0.58f, 0.72f, 0.58f, 0.44f},
+                    .lid = {0.15f, 0.4f, 0.77f, 0.4f, 0.15f},
+                    .ribbon = {0.46f, 0.33f, 0.46f, 0.8f, 0.13f},
+                    .bow = {0.35f, 0.57f, 0.24f, 0.12f, 0.07f}});
   Clover(c, s * 0.76f, s * 0.66f, s * 0.09f);
 }
 
 void Burst(ArtCanvas& c, float s) {
   const float cx = s * 0.5f, cy = s * 0.5f;
   for (int pass = 0; pass < 2; ++pass) {
-    const Color color = pass == 0 ? INK : ORANGE;
+    const Color color = pass == 0 ? ICON_INK : ORANGE;
     const float grow = pass == 0 ? 6.0f : 0.0f;
     for (int k = 0; k < 10; ++k) {
       const float a = (static_cast<float>(k) * 36 - 90) * Mathf::DEG2RAD;
@@ -82,7 +70,7 @@ void Burst(ArtCanvas& c, float s) {
   for (int pass = 0; pass < 2; ++pass)
     for (int i = 0; i < 3; ++i)
       c.Line(s * bolt[i][0], s * bolt[i][1], s * bolt[i + 1][0], s * bolt[i + 1][1],
-             pass == 0 ? s * 0.11f + 6 : s * 0.11f, pass == 0 ? INK : WHITE);
+             pass == 0 ? s * 0.11f + 6 : s * 0.11f, pass == 0 ? ICON_INK : ICON_WHITE);
 }
 
 void TwoCoins(ArtCanvas& c, float s) {
@@ -94,16 +82,16 @@ void TwoCoins(ArtCanvas& c, float s) {
 
 void Clock(ArtCanvas& c, float s) {
   const float cx = s * 0.42f, cy = s * 0.44f;
-  c.Disc(cx, cy, s * 0.36f + 4, INK);
-  c.Disc(cx, cy, s * 0.36f, BLUE);
-  c.Disc(cx, cy, s * 0.28f, WHITE);
+  c.Disc(cx, cy, s * 0.36f + 4, ICON_INK);
+  c.Disc(cx, cy, s * 0.36f, ICON_BLUE);
+  c.Disc(cx, cy, s * 0.28f, ICON_WHITE);
   for (int k = 0; k < 12; k += 3) {
     const float a = static_cast<float>(k) * 30 * Mathf::DEG2RAD;
-    c.Disc(cx + std::cos(a) * s * 0.22f, cy + std::sin(a) * s * 0.22f, s * 0.025f, INK);
+    c.Disc(cx + std::cos(a) * s * 0.22f, cy + std::sin(a) * s * 0.22f, s * 0.025f, ICON_INK);
   }
-  c.Line(cx, cy, cx, cy - s * 0.18f, s * 0.055f, INK);
-  c.Line(cx, cy, cx + s * 0.13f, cy + s * 0.06f, s * 0.055f, INK);
-  c.Disc(cx, cy, s * 0.04f, RED);
+  c.Line(cx, cy, cx, cy - s * 0.18f, s * 0.055f, ICON_INK);
+  c.Line(cx, cy, cx + s * 0.13f, cy + s * 0.06f, s * 0.055f, ICON_INK);
+  c.Disc(cx, cy, s * 0.04f, ICON_RED);
   Coin(c, s * 0.74f, s * 0.74f, s * 0.18f);
 }
 
@@ -142,34 +130,32 @@ std::shared_ptr<Texture> SkillIconArt::Stars(int width, int height) {
         outline += InStar(px * 0.82f, py * 0.82f) ? 0.25f : 0;
         fill += InStar(px, py) ? 0.25f : 0;
       }
-      if (outline > 0) c.Blend(x, y, INK, outline);
-      if (fill > 0) c.Blend(x, y, static_cast<float>(y) < cy ? YELLOW : GOLD, fill);
+      if (outline > 0) c.Blend(x, y, ICON_INK, outline);
+      if (fill > 0) c.Blend(x, y, static_cast<float>(y) < cy ? YELLOW : ICON_GOLD, fill);
     }
   return c.Result();
 }
 
 std::shared_ptr<Texture> SkillIconArt::Make(SkillType skill, int size) {
-  size = std::max(size, 16);
-  ArtCanvas canvas(size, size, Color::Clear());
-  const float s = static_cast<float>(size);
-  switch (skill) {
-    case SkillType::LuckyPickaxe:
-      GiftBox(canvas, s);
-      break;
-    case SkillType::Crit:
-      Burst(canvas, s);
-      break;
-    case SkillType::GoldRush:
-      TwoCoins(canvas, s);
-      break;
-    case SkillType::LuckyMerge:
-      Clover(canvas, s * 0.47f, s * 0.42f, s * 0.15f);
-      break;
-    case SkillType::CoinsMiner:
-      Clock(canvas, s);
-      break;
-  }
-  return canvas.Result();
+  return IconArt::Square(size, [skill](ArtCanvas& canvas, float s) {
+    switch (skill) {
+      case SkillType::LuckyPickaxe:
+        GiftBox(canvas, s);
+        break;
+      case SkillType::Crit:
+        Burst(canvas, s);
+        break;
+      case SkillType::GoldRush:
+        TwoCoins(canvas, s);
+        break;
+      case SkillType::LuckyMerge:
+        Clover(canvas, s * 0.47f, s * 0.42f, s * 0.15f);
+        break;
+      case SkillType::CoinsMiner:
+        Clock(canvas, s);
+        break;
+    }
+  });
 }
 
 std::shared_ptr<Texture> SkillIconArt::UpgradeArrow(int size) {
@@ -177,7 +163,7 @@ std::shared_ptr<Texture> SkillIconArt::UpgradeArrow(int size) {
   ArtCanvas c(size, size, Color::Clear());
   const float s = static_cast<float>(size);
   for (int pass = 0; pass < 2; ++pass) {
-    const Color color = pass == 0 ? INK : GREEN;
+    const Color color = pass == 0 ? ICON_INK : ICON_GREEN;
     const float grow = pass == 0 ? s * 0.1f : 0.0f;
     c.Line(s * 0.5f, s * 0.84f, s * 0.5f, s * 0.38f, s * 0.24f + grow, color);
     c.Line(s * 0.5f, s * 0.16f, s * 0.2f, s * 0.46f, s * 0.18f + grow, color);
