@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "game/art/MeshLook.h"
 #include "game/catalogue/BlockData.h"
 
 namespace ow::game {
@@ -15,9 +14,7 @@ enum class OreStyle { Soil, Rock, Coal, Metal, Mineral, Glass, Gem };
 // What a block is drawn with. The texture carries the full colours, so the material's
 // "_MainColor" is white; `color` is the block's catalogue colour for effects that tint
 // by it (debris, dust).
-struct BlockLook {
-  std::shared_ptr<Mesh> mesh;
-  std::shared_ptr<Material> material;
+struct BlockLook : MeshLook {
   OreStyle style = OreStyle::Rock;
   Color color = Color::White();
 };

@@ -2,8 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
+#include "game/art/MeshLook.h"
 #include "game/catalogue/PickaxeData.h"
 
 namespace ow::game {
@@ -14,9 +13,7 @@ enum class PickHead { Blunt, Chunky, Curved, Double, Ornate, Broad, Jagged, Crys
 // A pickaxe model: one mesh in vertex colours (handle, grip, binding, head) under a
 // plain material, and for the top tiers a glow colour a halo may be drawn with
 // (transparent when none).
-struct PickaxeLook {
-  std::shared_ptr<Mesh> mesh;
-  std::shared_ptr<Material> material;
+struct PickaxeLook : MeshLook {
   PickHead head = PickHead::Blunt;
   Color glow = Color::Clear();
 };
