@@ -60,22 +60,6 @@ constexpr Vector2 MAIN_BUTTON{300, 150};
 constexpr float COIN_COUNT_SECONDS = 0.6f;
 constexpr float HAND_SIZE = 150;
 
-template <typename T>
-void OnClick(Button* button, T* target, void (T::*method)()) {
-  button->onClick.AddListener([ref = Ref<Component>(target), target, method] {
-    if (ref) (target->*method)();
-  });
-}
-
-Image* Picture(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-               std::shared_ptr<Texture> texture) {
-  RectTransform* rect = UIKit::Rect(name, parent, anchor, position, size);
-  auto* image = rect->GetGameObject().AddComponent<Image>();
-  image->sprite = std::move(texture);
-  image->raycastTarget = false;
-  return image;
-}
-
 // A round blue button with a picture and a caption under it.
 GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, Vector2 position, LobbyIcon icon,
                           const char* captionKey, LobbyUI* lobby, const char* featureKey) {
@@ -83,7 +67,7 @@ GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, V
       UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP, ROUND_BOTTOM, Color::White());
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
-  Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
+  UIKit::Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
   Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
                6);
@@ -130,7 +114,7 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
   buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
   // In Arabic the pickaxe comes first from the right.
   object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
-  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
+  UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
   return buy;
 }
 
@@ -142,7 +126,7 @@ StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
                    StateLook("StartOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
   RectTransform* caption = UIKit::Rect("Caption", t, {0.5f, 0.5f}, {0, 0}, {270, 110});
   UIKit::Label("Label", caption->GetTransform(), "lobby_start", 56, Color::White());
-  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnStartGameClick);
+  UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnStartGameClick);
   return start;
 }
 
@@ -156,7 +140,7 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
   RectTransform* icon = UIKit::Rect("Icon", t, {0.5f, 0.5f}, {0, 0}, {104, 104});
   rv->weaponIcon = icon->GetGameObject().AddComponent<Image>();
   rv->pickaxesDB = &DataAssets::Get<PickaxesDB>();
-  OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponForAdsClick);
+  UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponForAdsClick);
   object->SetActive(false);
   return rv;
 }
@@ -164,7 +148,7 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
 PlayerDataUI* BuildCoinCounter(Transform& parent, GameObject& owner) {
   Image* plate = UIKit::Panel("CoinCounter", parent, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Transform& t = plate->GetGameObject().GetTransform();
-  Image* coin = Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
+  Image* coin = UIKit::Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
   RectTransform* amount = UIKit::Rect("Amount", t, {0, 0.5f}, {172, 0}, {196, 70});
   Text* coins = UIKit::Label("Coins", amount->GetTransform(), "", 44, COIN_TEXT);
   auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
@@ -200,16 +184,16 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
   Transform& p = shell.panel->GetGameObject().GetTransform();
 
   // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
-  Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
+  Image* rays = UIKit::Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
   auto* spin = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   spin->startValue = {0, 0, 0};
   spin->targetValue = {0, 0, -30};  // one ray's turn, looped: a steady spin
   spin->duration = 1.2f;
   spin->easeType = Ease::Linear;
   spin->animateOnEnable = true;
-  Picture("Glow", p, {0.5f, 0.5f}, {0, 60}, {300, 300},
-          Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
-  Image* icon = Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
+  UIKit::Picture("Glow", p, {0.5f, 0.5f}, {0, 60}, {300, 300},
+                 Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
+  Image* icon = UIKit::Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
 
   Image* rewardPlate = UIKit::Panel("RewardPlate", p, {0.5f, 0}, {0, 210}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Text* reward = UIKit::Label("RewardLabel", rewardPlate->GetGameObject().GetTransform(), "", 48, COIN_TEXT,
@@ -221,7 +205,7 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
   dialog->congratsFx = &rays->GetGameObject();
   UIKit::ButtonParts close = UIKit::MakeButton("NewPickaxeClose", p, {0.5f, 0}, {0, 86}, {360, 112}, "collect", 50,
                                                UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
-  OnClick(close.button, dialog, &NewPickaxeDialog::OnCloseButtonClick);
+  UIKit::OnClick(close.button, dialog, &NewPickaxeDialog::OnCloseButtonClick);
   root->GetGameObject().SetActive(false);
   return dialog;
 }
@@ -242,7 +226,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
   auto* panelUI = root->GetGameObject().AddComponent<ComingSoonPanel>();
   panelUI->title = title->GetGameObject().GetComponent<Localize>();
   UIKit::ButtonParts close = UIKit::MakeButton("ComingSoonClose", p, {0.5f, 0}, {0, 80}, {320, 104}, "close", 46);
-  OnClick(close.button, panelUI, &ComingSoonPanel::OnCloseButtonClick);
+  UIKit::OnClick(close.button, panelUI, &ComingSoonPanel::OnCloseButtonClick);
   root->GetGameObject().SetActive(false);
   return panelUI;
 }
@@ -250,7 +234,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
 // `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
-      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+      UIKit::Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
   Vector2 tip = TutorialHandArt::FINGERTIP;
   if (mirrored) tip.x = 1 - tip.x;
   hand->GetRectTransform()->SetPivot(tip);
@@ -290,9 +274,9 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   UIKit::ButtonParts settings = UIKit::MakeButton("SettingsButton", m, {1, 1}, {-70, -62}, {96, 96}, "", 20, ROUND_TOP,
                                                   ROUND_BOTTOM, Color::White());
   settings.image->sprite = Textures::RoundedRect(96, 96, 48, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
-  Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
-          LobbyIconTexture(LobbyIcon::Settings));
-  OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
+  UIKit::Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
+                 LobbyIconTexture(LobbyIcon::Settings));
+  UIKit::OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
 
   // Features down both sides, clear of the board and the wheel in the middle.
   lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");

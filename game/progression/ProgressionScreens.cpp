@@ -31,8 +31,6 @@ namespace ow::game {
 namespace {
 
 constexpr Color BACKDROP = Color::FromHex(0x0A0F1ED9);
-constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
-constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
 constexpr Color RAYS = Color::FromHex(0xFFE27AFF);
 constexpr Color BAR_BACK_TOP = Color::FromHex(0x1A2848FF);
 constexpr Color BAR_BACK_BOTTOM = Color::FromHex(0x24365EFF);
@@ -43,13 +41,6 @@ constexpr Color SECTOR_PERFECT_BOTTOM = Color::FromHex(0xF5B021FF);
 constexpr float COIN_COUNT_SECONDS = 0.75f;
 constexpr float BAR_WIDTH = 500;
 constexpr float BAR_HEIGHT = 78;
-
-template <typename T>
-void OnClick(Button* button, T* target, void (T::*method)()) {
-  button->onClick.AddListener([ref = Ref<T>(target), method] {
-    if (T* t = ref.Get()) (t->*method)();
-  });
-}
 
 // Soft golden rays from the centre, twelve of them, fading out towards the edge.
 std::shared_ptr<Texture> Sunburst(int size) {
@@ -69,14 +60,6 @@ std::shared_ptr<Texture> Sunburst(int size) {
     }
   }
   return texture;
-}
-
-Image* Picture(const char* name, Transform& parent, Vector2 position, Vector2 size, std::shared_ptr<Texture> sprite) {
-  RectTransform* rect = UIKit::Rect(name, parent, {0.5f, 0.5f}, position, size);
-  auto* image = rect->GetGameObject().AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
 }
 
 // A ribbon with a localized title.
@@ -115,14 +98,12 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   screen->sceneFaderUI = fader;
   Transform& r = root->GetTransform();
 
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = BACKDROP;
+  UIKit::Fill("Backdrop", r, BACKDROP);
 
   // Win: turning rays behind the happy digger and a golden title.
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
-  Image* rays = Picture("Rays", w, {0, 290}, {820, 820}, Sunburst(256));
+  Image* rays = UIKit::Picture("Rays", w, {0.5f, 0.5f}, {0, 290}, {820, 820}, Sunburst(256));
   auto* turn = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   turn->startValue = {0, 0, 0};
   turn->targetValue = {0, 0, -30};  // one ray's step: the loop looks seamless
@@ -130,7 +111,7 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
+  Image* face = UIKit::Picture("Digger", w, {0.5f, 0.5f}, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
   UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
@@ -138,10 +119,10 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   // Loss: a sombre title and how far the level got.
   RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& l = lose->GetTransform();
-  Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
-                        Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
+  Image* glow = UIKit::Picture("Glow", l, {0.5f, 0.5f}, {0, 330}, {520, 520},
+                               Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
   glow->raycastTarget = false;
-  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
+  Image* sad = UIKit::Picture("Digger", l, {0.5f, 0.5f}, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   screen->lossTitleLabel =
@@ -163,7 +144,8 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   screen->noAmmoUI = &lose->GetGameObject();
 
   // What the level paid, in both outcomes.
-  Image* coins = UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, PLATE_TOP, PLATE_BOTTOM, 40, 5);
+  Image* coins =
+      UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 5);
   Transform& c = coins->GetGameObject().GetTransform();
   RectTransform* coinsCaption = UIKit::Rect("Caption", c, {0.5f, 1}, {0, -28}, {400, 44});
   UIKit::Label("Label", coinsCaption->GetTransform(), "coins_earned", 32, UIKit::CREAM);
@@ -187,10 +169,10 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
                                                 UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   Pulse(*revive.object, 1.06f, 0.6f);
-  OnClick(revive.button, screen, &LevelCompletedScreen::OnReviveButtonClick);
+  UIKit::OnClick(revive.button, screen, &LevelCompletedScreen::OnReviveButtonClick);
   // A video badge on the corner says what the revive costs.
-  Image* badge =
-      Picture("VideoBadge", revive.object->GetTransform(), {-222, 48}, {64, 64}, Textures::Circle(64, Color::White()));
+  Image* badge = UIKit::Picture("VideoBadge", revive.object->GetTransform(), {0.5f, 0.5f}, {-222, 48}, {64, 64},
+                                Textures::Circle(64, Color::White()));
   badge->color = Color::FromHex(0xFF5A4EFF);
   UIKit::Label("Label", badge->GetGameObject().GetTransform(), "", 30, Color::White())->SetText("\u25B6");
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
@@ -202,11 +184,12 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   screen->reviveRoot = &offer->GetGameObject();
 
   UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
-  OnClick(next.button, screen, &LevelCompletedScreen::OnNextLevelClick);
+  UIKit::OnClick(next.button, screen, &LevelCompletedScreen::OnNextLevelClick);
   screen->continueButton = next.object;
 
   // The balance at the top, where flown coins land.
-  Image* plate = UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Image* plate =
+      UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 4);
   Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
   auto* counter = balance->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;
@@ -245,9 +228,9 @@ GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, Scripta
                                                     .backdrop = BACKDROP});
   Transform& p = dialog.panel->GetGameObject().GetTransform();
 
-  Picture("Glow", p, {0, 215}, {380, 380},
-          Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
-  Image* icon = Picture("PickerIcon", p, {0, 215}, {250, 250}, nullptr);
+  UIKit::Picture("Glow", p, {0.5f, 0.5f}, {0, 215}, {380, 380},
+                 Textures::RadialGradient(128, Color::FromHex(0xFFE27ACC), Color::FromHex(0xFFE27A00)));
+  Image* icon = UIKit::Picture("PickerIcon", p, {0.5f, 0.5f}, {0, 215}, {250, 250}, nullptr);
   picker->weaponIcon = icon;
   // The coins a sector pays with the top pickaxe, over the icon's lower edge.
   RectTransform* bonus = UIKit::Rect("PickerBonus", p, {0.5f, 0.5f}, {0, 128}, {400, 56});
@@ -283,8 +266,8 @@ GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, Scripta
     UIKit::Panel(name, b, {0.5f, 0.5f}, {(s.from + s.to) * 0.5f, 0}, {width - 4, BAR_HEIGHT}, s.top, s.bottom, 12);
     // The centre is too narrow for its icon: that one stands above the bar.
     const bool centre = s.index == 2;
-    Image* small = Picture(("SectorIcon" + std::to_string(n - 1)).c_str(), b,
-                           {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
+    Image* small = UIKit::Picture(("SectorIcon" + std::to_string(n - 1)).c_str(), b, {0.5f, 0.5f},
+                                  {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
     picker->sectorIcons.push_back({s.index, small});
   }
   Image* needle = UIKit::Panel("PickerPointer", b, {0.5f, 0.5f}, {-GiftBoxPicker::POINTER_RANGE, 0},
@@ -304,7 +287,7 @@ GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, Scripta
 
   UIKit::ButtonParts stop = UIKit::MakeButton("StopButton", p, {0.5f, 0}, {0, 90}, {380, 118}, "picker_stop", 54);
   Pulse(*stop.object, 1.05f, 0.45f);
-  OnClick(stop.button, picker, &GiftBoxPicker::OnNextButtonClick);
+  UIKit::OnClick(stop.button, picker, &GiftBoxPicker::OnNextButtonClick);
   return picker;
 }
 

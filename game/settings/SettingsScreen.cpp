@@ -53,13 +53,6 @@ UIKit::SwitchParts SwitchRow(Transform& rows, const char* rowName, const char* k
   return parts;
 }
 
-template <typename T>
-void OnClick(Button* button, T* target, void (T::*method)()) {
-  button->onClick.AddListener([ref = Ref<T>(target), method] {
-    if (T* t = ref.Get()) (t->*method)();
-  });
-}
-
 }  // namespace
 
 SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate) {
@@ -77,7 +70,7 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   secret->Stretch();
   secret->GetGameObject().AddComponent<Image>()->color = Color::Clear();
   auto* reset = secret->GetGameObject().AddComponent<SecretButton>();
-  OnClick(secret->GetGameObject().AddComponent<Button>(), reset, &SecretButton::OnClick);
+  UIKit::OnClick(secret->GetGameObject().AddComponent<Button>(), reset, &SecretButton::OnClick);
 
   RectTransform* rows = UIKit::Rect("Rows", p, {0.5f, 1}, {0, -90}, {ROW_WIDTH, 560});
   rows->SetPivot({0.5f, 1});
@@ -90,18 +83,18 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   UIKit::SwitchParts sound = SwitchRow(list, "SoundRow", "settings_sound", "SoundSwitch");
   auto* soundUI = sound.object->AddComponent<SoundUI>();
   soundUI->switchButton = sound.toggle;
-  OnClick(sound.button, soundUI, &SoundUI::OnSoundToggle);
+  UIKit::OnClick(sound.button, soundUI, &SoundUI::OnSoundToggle);
 
   UIKit::SwitchParts vibration = SwitchRow(list, "VibrationRow", "settings_vibration", "VibrationSwitch");
   auto* taptics = vibration.object->AddComponent<TapticsUI>();
   taptics->switchButton = vibration.toggle;
-  OnClick(vibration.button, taptics, &TapticsUI::OnButtonClick);
+  UIKit::OnClick(vibration.button, taptics, &TapticsUI::OnButtonClick);
 
   UIKit::SwitchParts battery = SwitchRow(list, "BatteryRow", "settings_battery_saver", "BatterySwitch");
   auto* batteryUI = battery.object->AddComponent<BatteryUI>();
   batteryUI->targetFrameRate = frameRate;
   batteryUI->switchButton = battery.toggle;
-  OnClick(battery.button, batteryUI, &BatteryUI::OnSwitchClick);
+  UIKit::OnClick(battery.button, batteryUI, &BatteryUI::OnSwitchClick);
 
   Transform& language = Row(list, "LanguageRow", "settings_language", 170, TextAnchor::MiddleCenter, 500);
   auto* choice = language.GetGameObject().AddComponent<LanguageChoiceUI>();
@@ -112,10 +105,10 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   UIKit::ButtonParts previous =
       UIKit::MakeButton("LanguagePrevious", language, {0.5f, 0}, {-200, 52}, {80, 70}, "", 40);
   previous.label->SetText("\u25C0");
-  OnClick(previous.button, choice, &LanguageChoiceUI::OnPreviousClick);
+  UIKit::OnClick(previous.button, choice, &LanguageChoiceUI::OnPreviousClick);
   UIKit::ButtonParts next = UIKit::MakeButton("LanguageNext", language, {0.5f, 0}, {200, 52}, {80, 70}, "", 40);
   next.label->SetText("\u25B6");
-  OnClick(next.button, choice, &LanguageChoiceUI::OnNextClick);
+  UIKit::OnClick(next.button, choice, &LanguageChoiceUI::OnNextClick);
 
   UIKit::ButtonParts close = UIKit::MakeButton("CloseButton", p, {0.5f, 0}, {0, 84}, {360, 112}, "close", 48);
   close.button->onClick.AddListener([] { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); });

@@ -46,10 +46,25 @@ Image* UIKit::Panel(std::string_view name, Transform& parent, Vector2 anchor, Ve
   return image;
 }
 
+Image* UIKit::Fill(std::string_view name, Transform& parent, Color color) {
+  RectTransform* rect = RectTransform::Create(std::string(name), &parent);
+  rect->Stretch();
+  auto* image = rect->GetGameObject().AddComponent<Image>();
+  image->color = color;
+  return image;
+}
+
+Image* UIKit::Picture(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+                      std::shared_ptr<Texture> sprite) {
+  RectTransform* rect = Rect(name, parent, anchor, position, size);
+  auto* image = rect->GetGameObject().AddComponent<Image>();
+  image->sprite = std::move(sprite);
+  image->raycastTarget = false;
+  return image;
+}
+
 UIKit::DialogParts UIKit::MakeDialog(Transform& root, const DialogStyle& style) {
-  RectTransform* backdrop = RectTransform::Create("Backdrop", &root);
-  backdrop->Stretch();
-  backdrop->GetGameObject().AddComponent<Image>()->color = style.backdrop;
+  Fill("Backdrop", root, style.backdrop);
 
   DialogParts parts;
   parts.panel = Panel("Panel", root, {0.5f, 0.5f}, style.panelPosition, style.panelSize, NAVY_TOP, NAVY_BOTTOM, 52, 8);

@@ -1,16 +1,18 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "engine/core/Math.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextLayout.h"
 
 namespace ow {
-class Button;
 class GameObject;
 class Image;
 class RectTransform;
 class Text;
+class Texture;
 class Transform;
 }  // namespace ow
 
@@ -35,6 +37,8 @@ class UIKit {
   static constexpr Color GREY_TOP = Color::FromHex(0xA3A9BDFF);
   static constexpr Color GREY_BOTTOM = Color::FromHex(0x6B7188FF);
   static constexpr Color DIALOG_BACKDROP = Color::FromHex(0x0A0F1ECC);
+  static constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
+  static constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
 
   struct ButtonParts {
     GameObject* object = nullptr;
@@ -65,6 +69,18 @@ class UIKit {
   };
 
   static RectTransform* Rect(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size);
+  // A rect filling `parent`, in one colour (a backdrop).
+  static Image* Fill(std::string_view name, Transform& parent, Color color);
+  // `sprite` in a rect of its own; it lets touches through.
+  static Image* Picture(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
+                        std::shared_ptr<Texture> sprite);
+  // Calls `method` on `target` at each click of `button`, while `target` lives.
+  template <typename T>
+  static void OnClick(Button* button, T* target, void (T::*method)()) {
+    button->onClick.AddListener([ref = Ref<T>(target), method] {
+      if (T* t = ref.Get()) (t->*method)();
+    });
+  }
   // A rounded rectangle, `top` to `bottom`, with an optional edge of `border` units in a
   // darker shade of the same colours.
   static Image* Panel(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
