@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/ui/LinearRamp.h"
+#include "game/ui/SmoothValueListener.h"
 
 namespace ow::game {
 
@@ -10,11 +11,7 @@ namespace ow::game {
 // frame of an animated change. A change that does not animate only stores the value.
 class SmoothValue : public Component {
  public:
-  class IListener : public Trackable {
-   public:
-    virtual void OnValueChanged(float value) = 0;
-    virtual ~IListener() = default;  // NOLINT(cppcoreguidelines-virtual-class-destructor)
-  };
+  using IListener = SmoothValueListener<SmoothValue>;
 
   float smoothTime = 0.5f;
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "game/ui/LinearRamp.h"
+#include "game/ui/SmoothValueListener.h"
 
 namespace ow {
 class Text;
@@ -18,11 +19,7 @@ namespace ow::game {
 // (ShownInteger::Of) changes, into the label's own storage.
 class SmoothValueLabel : public Component {
  public:
-  class IListener : public Trackable {
-   public:
-    virtual void OnValueChanged(float value) = 0;
-    virtual ~IListener() = default;  // NOLINT(cppcoreguidelines-virtual-class-destructor)
-  };
+  using IListener = SmoothValueListener<SmoothValueLabel>;
 
   float smoothTime = 0.5f;
   std::string formatString;  // argument 0 is the integer; empty: "{0}"
