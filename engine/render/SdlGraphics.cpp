@@ -250,16 +250,21 @@ bool SdlGraphics::IsUprightRect(const int* six) const {
   return true;
 }
 
-bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* six) {
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
+SdlGraphics::Bounds SdlGraphics::BoundsOf(const int* six) const {
+  Bounds b{1e30f, 1e30f, -1e30f, -1e30f};
   for (int k = 0; k < 6; ++k) {
     const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
-    x0 = std::min(x0, v.position.x);
-    x1 = std::max(x1, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    y1 = std::max(y1, v.position.y);
+    b.x0 = std::min(b.x0, v.position.x);
+    b.x1 = std::max(b.x1, v.position.x);
+    b.y0 = std::min(b.y0, v.position.y);
+    b.y1 = std::max(b.y1, v.position.y);
   }
+  return b;
+}
+
+bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* six) {
+  const auto [x0, y0, x1, y1] = BoundsOf(six);
+  float uLeft = 0, uRight = 0, vTop = 0, vBottom = 0;
   for (int k = 0; k < 6; ++k) {
     const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
     (v.position.x - x0 < 1e-3f ? uLeft : uRight) = v.tex_coord.x;
@@ -593,14 +598,7 @@ size_t SdlGraphics::QuadHash::operator()(const QuadKey& k) const {
 
 bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
   if (!_surface) return false;
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  for (int k = 0; k < 6; ++k) {
-    const SDL_Vertex& v = _scratch[static_cast<size_t>(six[k])];
-    x0 = std::min(x0, v.position.x);
-    x1 = std::max(x1, v.position.x);
-    y0 = std::min(y0, v.position.y);
-    y1 = std::max(y1, v.position.y);
-  }
+  const auto [x0, y0, x1, y1] = BoundsOf(six);
   if (!(x0 > -PRESCALED_MAX_SIDE && x1 < 2 * PRESCALED_MAX_SIDE && y0 > -PRESCALED_MAX_SIDE &&
         y1 < 2 * PRESCALED_MAX_SIDE))
     return false;

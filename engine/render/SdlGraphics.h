@@ -55,6 +55,11 @@ class SdlGraphics final : public Graphics {
   // Offscreen: triangles are filled by our own rasteriser straight into the surface.
   void DrawOffscreenGeometry(void* texture, const Texture* source, const int* indices, int indexCount);
   bool IsUprightRect(const int* sixIndices) const;
+  // The box around two triangles' corners.
+  struct Bounds {
+    float x0, y0, x1, y1;
+  };
+  Bounds BoundsOf(const int* sixIndices) const;
   // Draws two triangles as one blit when they make an upright rectangle of one colour.
   bool DrawAsRect(void* texture, const Texture* source, const int* sixIndices);
   // An untextured upright rectangle whose top corners share one colour and bottom
