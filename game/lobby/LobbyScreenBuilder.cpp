@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtCanvas.h"
 #include "game/catalogue/PickaxesDB.h"
@@ -36,7 +35,6 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -67,15 +65,6 @@ void OnClick(Button* button, T* target, void (T::*method)()) {
   });
 }
 
-Image* Picture(const char* name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-               std::shared_ptr<Texture> texture) {
-  RectTransform* rect = UIKit::Rect(name, parent, anchor, position, size);
-  auto* image = rect->GetGameObject().AddComponent<Image>();
-  image->sprite = std::move(texture);
-  image->raycastTarget = false;
-  return image;
-}
-
 // A round blue button with a picture and a caption under it.
 GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, Vector2 position, LobbyIcon icon,
                           const char* captionKey, LobbyUI* lobby, const char* featureKey) {
@@ -83,7 +72,7 @@ GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, V
       UIKit::MakeButton(name, parent, anchor, position, FEATURE_SIZE, "", 20, ROUND_TOP, ROUND_BOTTOM, Color::White());
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
-  Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
+  UIKit::Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
   Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
                6);
@@ -161,22 +150,6 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
   return rv;
 }
 
-PlayerDataUI* BuildCoinCounter(Transform& parent, GameObject& owner) {
-  Image* plate = UIKit::Panel("CoinCounter", parent, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
-  Transform& t = plate->GetGameObject().GetTransform();
-  Image* coin = Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
-  RectTransform* amount = UIKit::Rect("Amount", t, {0, 0.5f}, {172, 0}, {196, 70});
-  Text* coins = UIKit::Label("Coins", amount->GetTransform(), "", 44, COIN_TEXT);
-  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
-  counter->smoothTime = COIN_COUNT_SECONDS;
-  counter->SetFormatString("{0}");
-  auto* ui = owner.AddComponent<PlayerDataUI>();
-  ui->coinsLabel = counter;
-  ui->coinsObject = &plate->GetGameObject();
-  ui->coinIcon = &coin->GetGameObject();
-  return ui;
-}
-
 std::shared_ptr<Texture> Rays(int size) {
   ArtCanvas canvas(size, size, Color::Clear());
   const float c = static_cast<float>(size) * 0.5f;
@@ -200,16 +173,16 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
   Transform& p = shell.panel->GetGameObject().GetTransform();
 
   // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
-  Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
+  Image* rays = UIKit::Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
   auto* spin = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   spin->startValue = {0, 0, 0};
   spin->targetValue = {0, 0, -30};  // one ray's turn, looped: a steady spin
   spin->duration = 1.2f;
   spin->easeType = Ease::Linear;
   spin->animateOnEnable = true;
-  Picture("Glow", p, {0.5f, 0.5f}, {0, 60}, {300, 300},
-          Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
-  Image* icon = Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
+  UIKit::Picture("Glow", p, {0.5f, 0.5f}, {0, 60}, {300, 300},
+                 Textures::RadialGradient(128, Color::FromHex(0xFFF6C2CC), Color::FromHex(0xFFF6C200)));
+  Image* icon = UIKit::Picture("PickaxeIcon", p, {0.5f, 0.5f}, {0, 60}, {280, 280}, nullptr);
 
   Image* rewardPlate = UIKit::Panel("RewardPlate", p, {0.5f, 0}, {0, 210}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
   Text* reward = UIKit::Label("RewardLabel", rewardPlate->GetGameObject().GetTransform(), "", 48, COIN_TEXT,
@@ -250,7 +223,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
 // `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
-      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+      UIKit::Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
   Vector2 tip = TutorialHandArt::FINGERTIP;
   if (mirrored) tip.x = 1 - tip.x;
   hand->GetRectTransform()->SetPivot(tip);
@@ -270,7 +243,9 @@ void BuildTouchArea(Transform& screen, LobbyUI* lobby) {
 
 // The coins, the level and the settings button.
 void BuildTopBar(Transform& m, GameObject& screenObject, LobbyUI* lobby) {
-  lobby->playerDataUI = BuildCoinCounter(m, screenObject);
+  lobby->playerDataUI = UIKit::MakeCoinCounter(
+      m, &screenObject,
+      {.top = PLATE_TOP, .bottom = PLATE_BOTTOM, .ink = COIN_TEXT, .countSeconds = COIN_COUNT_SECONDS});
   Image* levelPlate =
       UIKit::Panel("LevelPlate", m, {0.5f, 1}, {0, -164}, {300, 84}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 5);
   lobby->levelLabel = UIKit::Label("LevelLabel", levelPlate->GetGameObject().GetTransform(), "", 48, UIKit::INK,
@@ -279,8 +254,8 @@ void BuildTopBar(Transform& m, GameObject& screenObject, LobbyUI* lobby) {
   UIKit::ButtonParts settings = UIKit::MakeButton("SettingsButton", m, {1, 1}, {-70, -62}, {96, 96}, "", 20, ROUND_TOP,
                                                   ROUND_BOTTOM, Color::White());
   settings.image->sprite = Textures::RoundedRect(96, 96, 48, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
-  Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
-          LobbyIconTexture(LobbyIcon::Settings));
+  UIKit::Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
+                 LobbyIconTexture(LobbyIcon::Settings));
   OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
 }
 

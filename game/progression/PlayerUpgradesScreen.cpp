@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/catalogue/PlayerSkillsData.h"
@@ -28,7 +27,6 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -36,10 +34,6 @@ namespace ow::game {
 namespace {
 
 constexpr Color BACKDROP = Color::FromHex(0x0A0F1EE6);
-constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
-constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
-constexpr Color ROW_TOP = Color::FromHex(0x4F72B5FF);
-constexpr Color ROW_BOTTOM = Color::FromHex(0x3D5C9CFF);
 constexpr Color DESCRIPTION = Color::FromHex(0xC9D6F2FF);
 constexpr Color NEXT_VALUE = Color::FromHex(0x8CF59CFF);
 constexpr Color MARK_RED = Color::FromHex(0xFF4F5EFF);
@@ -70,15 +64,6 @@ std::string Named(const char* what, int skill) {
   return std::string(what) + "_" + SKILL_NAMES[static_cast<std::size_t>(skill)];
 }
 
-Image* Picture(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position, Vector2 size,
-               std::shared_ptr<Texture> sprite) {
-  RectTransform* rect = UIKit::Rect(name, parent, anchor, position, size);
-  auto* image = rect->GetGameObject().AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
-}
-
 RectTransform* TextColumn(std::string_view name, Transform& row, float y, float height) {
   return UIKit::Rect(name, row, {0, 0.5f}, {TEXT_LEFT + TEXT_WIDTH * 0.5f, y}, {TEXT_WIDTH, height});
 }
@@ -95,7 +80,7 @@ GameObject* BuildCongrats(Transform& parent) {
       const float alpha = std::min(1.0f, ray * (1 - r) * 0.8f + std::max(0.0f, 1 - r * 1.8f) * 0.7f);
       texture->SetPixelColor(x, y, UIKit::GOLD.WithAlpha(alpha));
     }
-  Image* rays = Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250}, texture);
+  Image* rays = UIKit::Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250}, texture);
   GameObject& object = rays->GetGameObject();
   object.AddComponent<CanvasGroup>();
   auto* pop = object.AddComponent<DoScaleAnimation>();
@@ -120,8 +105,8 @@ GameObject* BuildCongrats(Transform& parent) {
 }
 
 PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
-  Image* strip = UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, ROW_TOP,
-                              ROW_BOTTOM, 32, 3);
+  Image* strip = UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT},
+                              UIKit::ROW_TOP, UIKit::ROW_BOTTOM, 32, 3);
   Transform& row = strip->GetGameObject().GetTransform();
   auto* button = strip->GetGameObject().AddComponent<PlayerUpgradeButton>();
   button->skillType = static_cast<SkillType>(skill);
@@ -130,11 +115,13 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
-                        RenderRegistry::Cached("skill-icon " + std::to_string(skill),
-                                               [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); }));
+  Image* icon = UIKit::Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
+                               RenderRegistry::Cached("skill-icon " + std::to_string(skill), [skill] {
+                                 return SkillIconArt::Make(static_cast<SkillType>(skill));
+                               }));
   button->celebrationPoint = &icon->GetTransform();
-  Image* badge = UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, PLATE_TOP, PLATE_BOTTOM, 19, 2);
+  Image* badge =
+      UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 19, 2);
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
                                     UIKit::GOLD, TextAnchor::MiddleCenter, 6);
 
@@ -153,7 +140,7 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Transform& pv = preview->GetTransform();
   RectTransform* from = UIKit::Rect("From", pv, {0, 0.5f}, {55, 0}, {110, 44});
   button->vFromLabel = UIKit::Label(Named("UpgradeFrom", skill), from->GetTransform(), "", 32, UIKit::CREAM);
-  Image* arrow = Picture("Arrow", pv, {0, 0.5f}, {131, 0}, {36, 36}, SkillIconArt::UpgradeArrow());
+  Image* arrow = UIKit::Picture("Arrow", pv, {0, 0.5f}, {131, 0}, {36, 36}, SkillIconArt::UpgradeArrow());
   RectTransform* to = UIKit::Rect("To", pv, {0, 0.5f}, {207, 0}, {110, 44});
   button->vToLabel = UIKit::Label(Named("UpgradeTo", skill), to->GetTransform(), "", 32, NEXT_VALUE);
   auto* previewMirror = preview->GetGameObject().AddComponent<RightToLeftMirror>();
@@ -189,8 +176,8 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), "max_level", 28, UIKit::INK, TextAnchor::MiddleCenter,
                10);
   RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
-  Image* stars = Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40},
-                         RenderRegistry::Cached("skill-stars", [] { return SkillIconArt::Stars(); }));
+  Image* stars = UIKit::Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40},
+                                RenderRegistry::Cached("skill-stars", [] { return SkillIconArt::Stars(); }));
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 
@@ -236,24 +223,15 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   });
 
   // The balance in the corner, as in the lobby.
-  Image* plate = UIKit::Panel("UpgradesCoinCounter", r, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
-  Transform& c = plate->GetGameObject().GetTransform();
-  Image* coin = Picture("CoinIcon", c, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
-  RectTransform* amount = UIKit::Rect("Amount", c, {0, 0.5f}, {172, 0}, {196, 70});
-  Text* coins = UIKit::Label("UpgradesCoins", amount->GetTransform(), "", 44, UIKit::GOLD);
-  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
-  counter->smoothTime = COIN_COUNT_SECONDS;
-  counter->SetFormatString("{0}");
-  auto* coinsUI = plate->GetGameObject().AddComponent<PlayerDataUI>();
-  coinsUI->coinsLabel = counter;
-  coinsUI->coinsObject = &plate->GetGameObject();
-  coinsUI->coinIcon = &coin->GetGameObject();
-  screen->playerDataUI = coinsUI;
+  screen->playerDataUI = UIKit::MakeCoinCounter(
+      r, nullptr,
+      {.plateName = "UpgradesCoinCounter", .amountName = "UpgradesCoins", .countSeconds = COIN_COUNT_SECONDS});
   return screen;
 }
 
 GameObject* PlayerUpgradesScreen::BuildMark(Transform& button) {
-  Image* dot = Picture("UpgradesMark", button, {1, 1}, {-10, -10}, {40, 40}, Textures::Circle(64, Color::White()));
+  Image* dot =
+      UIKit::Picture("UpgradesMark", button, {1, 1}, {-10, -10}, {40, 40}, Textures::Circle(64, Color::White()));
   dot->color = MARK_RED;
   UIKit::Label("Label", dot->GetGameObject().GetTransform(), "", 28, Color::White())->SetText("!");
   dot->GetGameObject().AddComponent<NotificationAnimation>();

@@ -31,8 +31,6 @@ namespace ow::game {
 namespace {
 
 constexpr Color BACKDROP = Color::FromHex(0x0A0F1ED9);
-constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
-constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
 constexpr Color RAYS = Color::FromHex(0xFFE27AFF);
 constexpr Color BAR_BACK_TOP = Color::FromHex(0x1A2848FF);
 constexpr Color BAR_BACK_BOTTOM = Color::FromHex(0x24365EFF);
@@ -71,12 +69,9 @@ std::shared_ptr<Texture> Sunburst(int size) {
   return texture;
 }
 
+// A picture centred on `position`.
 Image* Picture(const char* name, Transform& parent, Vector2 position, Vector2 size, std::shared_ptr<Texture> sprite) {
-  RectTransform* rect = UIKit::Rect(name, parent, {0.5f, 0.5f}, position, size);
-  auto* image = rect->GetGameObject().AddComponent<Image>();
-  image->sprite = std::move(sprite);
-  image->raycastTarget = false;
-  return image;
+  return UIKit::Picture(name, parent, {0.5f, 0.5f}, position, size, std::move(sprite));
 }
 
 // A ribbon with a localized title.
@@ -158,7 +153,8 @@ void BuildLosePanel(Transform& r, LevelCompletedScreen* screen) {
 
 // What the level paid, in both outcomes.
 void BuildCoinsEarned(Transform& r, LevelCompletedScreen* screen) {
-  Image* coins = UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, PLATE_TOP, PLATE_BOTTOM, 40, 5);
+  Image* coins =
+      UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 5);
   Transform& c = coins->GetGameObject().GetTransform();
   RectTransform* coinsCaption = UIKit::Rect("Caption", c, {0.5f, 1}, {0, -28}, {400, 44});
   UIKit::Label("Label", coinsCaption->GetTransform(), "coins_earned", 32, UIKit::CREAM);
@@ -207,7 +203,8 @@ void BuildButtons(Transform& r, LevelCompletedScreen* screen) {
 
 // The balance at the top, where flown coins land.
 void BuildCoinCounter(Transform& r, LevelCompletedScreen* screen) {
-  Image* plate = UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
+  Image* plate =
+      UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 4);
   Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
   auto* counter = balance->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;

@@ -20,6 +20,7 @@
 #include "game/startup/MainSceneBuilder.h"
 #include "game/startup/SceneChanger.h"
 #include "game/startup/WindowFocusChecker.h"
+#include "game/uikit/UIKit.h"
 
 namespace ow::game {
 namespace {
@@ -27,7 +28,6 @@ namespace {
 constexpr Color BACKGROUND = Color::FromHex(0x2B1D14FF);
 constexpr Color BAR_FRAME = Color::FromHex(0x160E09FF);
 constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
-constexpr Color LABEL = Color::FromHex(0xFFF4DDFF);
 constexpr float BAR_WIDTH = 560;
 constexpr float BAR_HEIGHT = 36;
 
@@ -57,7 +57,7 @@ Text* AddLabel(Transform& parent, const char* name, std::string text, float font
   auto* label = rect->GetGameObject().AddComponent<Text>();
   label->SetText(std::move(text));
   label->fontSize = fontSize;
-  label->color = LABEL;
+  label->color = UIKit::CREAM;
   label->alignment = TextAnchor::MiddleCenter;
   return label;
 }
