@@ -1,15 +1,13 @@
 #include "app/FxScene.h"
 
 #include "app/FxShowcase.h"
+#include "app/ShowcaseKit.h"
 #include "app/Spinner.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/SkyGradient.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -27,30 +25,12 @@ namespace ow::app {
 
 namespace {
 
-RectTransform* Panel(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
 Image* Fill(RectTransform* rect, std::shared_ptr<Texture> sprite, Color color) {
   auto* image = rect->GetGameObject().AddComponent<Image>();
   image->sprite = std::move(sprite);
   image->color = color;
   image->raycastTarget = false;
   return image;
-}
-
-Text* Label(RectTransform* rect, std::string text, float size, Color color) {
-  auto* label = rect->GetGameObject().AddComponent<Text>();
-  label->SetText(std::move(text));
-  label->fontSize = size;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->wrap = false;
-  label->color = color;
-  return label;
 }
 
 MeshRenderer* Block(Scene& scene, const char* name, Vector3 at, Color color, Color dark) {
@@ -71,24 +51,8 @@ MeshRenderer* Block(Scene& scene, const char* name, Vector3 at, Color color, Col
 void FxScene::Register() { SceneManager::Register(NAME, Build); }
 
 void FxScene::Build(Scene& scene) {
-  RenderSettings::Reset();
-
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-  cameraObject->GetTransform().SetPosition({0, 2.2f, -9.0f});
-  cameraObject->GetTransform().SetEulerAngles({12, 0, 0});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->fieldOfView = 50;
-  camera->backgroundColor = Color::FromHex(0x2E4A7AFF);
-
-  scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF),
-                                                                          Color::FromHex(0xF9C98BFF));
-  GameObject* ground = scene.CreateGameObject("Ground");
-  ground->GetTransform().SetPosition({0, -0.6f, 0.4f});
-  ground->GetTransform().SetEulerAngles({90, 0, 0});
-  auto* groundRenderer = ground->AddComponent<MeshRenderer>();
-  groundRenderer->mesh = Mesh::Disc(3.4f, 48);
-  groundRenderer->GetMaterial().SetMainTexture(
-      Textures::ValueNoise(256, 256, 22, 7, Color::FromHex(0x6B4A2FFF), Color::FromHex(0xA77B4CFF)));
+  ShowcaseKit::BuildStage(
+      scene, {.camera = {0, 2.2f, -9.0f}, .cameraPitch = 12, .ground = {0, -0.6f, 0.4f}, .groundRadius = 3.4f});
 
   std::vector<Ref<MeshRenderer>> blocks = {
       Block(scene, "Ruby Block", {-1.25f, 0.05f, 0}, Color::FromHex(0xFF5A6EFF), Color::FromHex(0x9A1730FF)),
@@ -104,40 +68,42 @@ void FxScene::Build(Scene& scene) {
   Transform* root = &canvasObject->GetTransform();
   manager->SetGameUITransform(root);
 
-  RectTransform* card = Panel("Title Card", root, {0.5f, 1}, {0, -230}, {520, 120});
+  RectTransform* card = ShowcaseKit::Panel("Title Card", root, {0.5f, 1}, {0, -230}, {520, 120});
   Fill(card, Textures::RoundedRect(520, 120, 48, Color::White()), Color(0.08f, 0.12f, 0.25f, 0.55f));
-  Text* title =
-      Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 90}), "", 60, Color::FromHex(0xFFE08AFF));
+  Text* title = ShowcaseKit::Label(ShowcaseKit::Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 0}, {480, 90}),
+                                   "", 60, Color::FromHex(0xFFE08AFF));
   title->GetGameObject().AddComponent<game::Localize>()->key = game::LocalizationKeys::FX_SHOWCASE;
 
   // The coin counter the fly-out aims at.
-  RectTransform* counter = Panel("Coin Counter", root, {1, 1}, {-170, -80}, {280, 84});
+  RectTransform* counter = ShowcaseKit::Panel("Coin Counter", root, {1, 1}, {-170, -80}, {280, 84});
   Fill(counter, Textures::RoundedRect(280, 84, 42, Color::White(), 4, Color::FromHex(0x0B1530AA)),
        Color(0.08f, 0.12f, 0.25f, 0.7f));
-  RectTransform* counterCoin = Panel("Coin", &counter->GetTransform(), {0, 0.5f}, {44, 0}, {72, 72});
+  RectTransform* counterCoin = ShowcaseKit::Panel("Coin", &counter->GetTransform(), {0, 0.5f}, {44, 0}, {72, 72});
   Fill(counterCoin, SpriteAtlas::MakeCoin(96), Color::White());
-  Label(Panel("Amount", &counter->GetTransform(), {0.5f, 0.5f}, {30, 0}, {180, 70}), "1250", 48, Color::White());
+  ShowcaseKit::Label(ShowcaseKit::Panel("Amount", &counter->GetTransform(), {0.5f, 0.5f}, {30, 0}, {180, 70}), "1250",
+                     48, Color::White());
 
   // A board cell for the lucky merge.
-  RectTransform* cell = Panel("Board Cell", root, {0.5f, 0}, {0, 420}, {170, 170});
+  RectTransform* cell = ShowcaseKit::Panel("Board Cell", root, {0.5f, 0}, {0, 420}, {170, 170});
   Fill(cell, Textures::RoundedRect(170, 170, 34, Color::White(), 6, Color::FromHex(0x5B3A12FF)),
        Color::FromHex(0xF4D9A6FF));
-  RectTransform* gem = Panel("Gem", &cell->GetTransform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
+  RectTransform* gem = ShowcaseKit::Panel("Gem", &cell->GetTransform(), {0.5f, 0.5f}, {0, 0}, {96, 96});
   Fill(gem, Textures::RadialGradient(96, Color::FromHex(0xFFFFFFFF), Color::FromHex(0x7A4DFF00)),
        Color::FromHex(0xB88CFFFF));
 
   // The reward the coins fly out of, with a badge calling for a tap.
-  RectTransform* reward = Panel("Reward", root, {0.5f, 0}, {0, 190}, {420, 120});
+  RectTransform* reward = ShowcaseKit::Panel("Reward", root, {0.5f, 0}, {0, 190}, {420, 120});
   auto* rewardImage =
       Fill(reward, Textures::RoundedRect(420, 120, 56, Color::White(), 6, Color::FromHex(0x8A4B08FF)), Color::White());
   rewardImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFC857FF));
-  Fill(Panel("Coin", &reward->GetTransform(), {0.5f, 0.5f}, {-60, 0}, {80, 80}), SpriteAtlas::MakeCoin(96),
+  Fill(ShowcaseKit::Panel("Coin", &reward->GetTransform(), {0.5f, 0.5f}, {-60, 0}, {80, 80}), SpriteAtlas::MakeCoin(96),
        Color::White());
-  Label(Panel("Amount", &reward->GetTransform(), {0.5f, 0.5f}, {40, 0}, {160, 90}), "x10", 56,
-        Color::FromHex(0x3A1E00FF));
-  RectTransform* badge = Panel("Badge", &reward->GetTransform(), {1, 1}, {-18, -12}, {56, 56});
+  ShowcaseKit::Label(ShowcaseKit::Panel("Amount", &reward->GetTransform(), {0.5f, 0.5f}, {40, 0}, {160, 90}), "x10", 56,
+                     Color::FromHex(0x3A1E00FF));
+  RectTransform* badge = ShowcaseKit::Panel("Badge", &reward->GetTransform(), {1, 1}, {-18, -12}, {56, 56});
   Fill(badge, Textures::Circle(56, Color::White()), Color::FromHex(0xFF3B4EFF));
-  Label(Panel("Mark", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {56, 56}), "!", 40, Color::White());
+  ShowcaseKit::Label(ShowcaseKit::Panel("Mark", &badge->GetTransform(), {0.5f, 0.5f}, {0, 2}, {56, 56}), "!", 40,
+                     Color::White());
   badge->GetGameObject().AddComponent<game::NotificationAnimation>();
 
   // Last in the canvas, so the flying coins pass over everything else.

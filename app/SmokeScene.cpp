@@ -1,17 +1,15 @@
 #include "app/SmokeScene.h"
 
 #include "app/ClickCounter.h"
+#include "app/ShowcaseKit.h"
 #include "app/Spinner.h"
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
-#include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/render/RenderSettings.h"
-#include "engine/render/SkyGradient.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Textures.h"
 #include "engine/render/TrailRenderer.h"
@@ -29,57 +27,40 @@ namespace ow::app {
 
 namespace {
 
-RectTransform* Panel(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
-  RectTransform* rect = RectTransform::Create(name, parent);
-  rect->SetAnchors(anchor, anchor);
-  rect->SetSizeDelta(size);
-  rect->SetAnchoredPosition(position);
-  return rect;
-}
-
-Text* Label(RectTransform* rect, std::string text, float size, Color color) {
-  auto* label = rect->GetGameObject().AddComponent<Text>();
-  label->SetText(std::move(text));
-  label->fontSize = size;
-  label->alignment = TextAnchor::MiddleCenter;
-  label->wrap = false;
-  label->color = color;
-  return label;
-}
-
 void BuildInterface(Scene& scene) {
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();
   Transform* root = &canvasObject->GetTransform();
 
   // A title card near the top: a line of text with an Arabic word and the coin sprite.
-  RectTransform* card = Panel("Title Card", root, {0.5f, 1}, {0, -150}, {640, 170});
+  RectTransform* card = ShowcaseKit::Panel("Title Card", root, {0.5f, 1}, {0, -150}, {640, 170});
   auto* cardImage = card->GetGameObject().AddComponent<Image>();
   cardImage->sprite = Textures::RoundedRect(640, 170, 48, Color::White());
   cardImage->color = Color(0.08f, 0.12f, 0.25f, 0.55f);
   cardImage->raycastTarget = false;
-  Label(Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 30}, {600, 70}), "OREWHEEL", 64,
-        Color::FromHex(0xFFE08AFF));
-  Text* gold =
-      Label(Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}), "", 40, Color::White());
+  ShowcaseKit::Label(ShowcaseKit::Panel("Title", &card->GetTransform(), {0.5f, 0.5f}, {0, 30}, {600, 70}), "OREWHEEL",
+                     64, Color::FromHex(0xFFE08AFF));
+  Text* gold = ShowcaseKit::Label(
+      ShowcaseKit::Panel("Subtitle", &card->GetTransform(), {0.5f, 0.5f}, {0, -40}, {600, 56}), "", 40, Color::White());
   game::LocalizationManager::UpdateArabic(gold);
   gold->SetText(Format(game::LocalizationManager::GetText(game::LocalizationKeys::SMOKE_GOLD), 1250));
 
   // A localized line under the card: it follows the language like every screen's labels.
   // Narrow enough to stay on screen when Hindi and Arabic enlarge it; long texts wrap.
-  Text* greeting = Label(Panel("Greeting", root, {0.5f, 1}, {0, -310}, {560, 110}), "", 40, Color::White());
+  Text* greeting = ShowcaseKit::Label(ShowcaseKit::Panel("Greeting", root, {0.5f, 1}, {0, -310}, {560, 110}), "", 40,
+                                      Color::White());
   greeting->wrap = true;
   greeting->GetGameObject().AddComponent<game::Localize>()->key = game::LocalizationKeys::SMOKE_GREETING;
 
   // A button that counts its clicks.
-  RectTransform* button = Panel("Button", root, {0.5f, 0}, {0, 190}, {420, 120});
+  RectTransform* button = ShowcaseKit::Panel("Button", root, {0.5f, 0}, {0, 190}, {420, 120});
   auto* buttonImage = button->GetGameObject().AddComponent<Image>();
   buttonImage->sprite = Textures::RoundedRect(420, 120, 56, Color::White(), 6, Color::FromHex(0x8A4B08FF));
   buttonImage->SetVerticalGradient(Color::FromHex(0xF08C1EFF), Color::FromHex(0xFFC857FF));
   button->GetGameObject().AddComponent<Button>();
   auto* counter = button->GetGameObject().AddComponent<ClickCounter>();
-  RectTransform* caption = Panel("Caption", &button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {400, 100});
-  counter->label = Label(caption, "Clicks: 0", 48, Color::FromHex(0x3A1E00FF));
+  RectTransform* caption = ShowcaseKit::Panel("Caption", &button->GetTransform(), {0.5f, 0.5f}, {0, 0}, {400, 100});
+  counter->label = ShowcaseKit::Label(caption, "Clicks: 0", 48, Color::FromHex(0x3A1E00FF));
 }
 
 }  // namespace
@@ -87,26 +68,8 @@ void BuildInterface(Scene& scene) {
 void SmokeScene::Register() { SceneManager::Register(NAME, Build); }
 
 void SmokeScene::Build(Scene& scene) {
-  RenderSettings::Reset();
-
-  GameObject* cameraObject = scene.CreateGameObject("Main Camera");
-  cameraObject->GetTransform().SetPosition({0, 2.6f, -9.0f});
-  cameraObject->GetTransform().SetEulerAngles({14, 0, 0});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->fieldOfView = 50;
-  camera->backgroundColor = Color::FromHex(0x2E4A7AFF);
-
-  GameObject* sky = scene.CreateGameObject("Sky");
-  sky->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF), Color::FromHex(0xF9C98BFF));
-
-  // Ground: a wide flat disc of earthy noise under the cube.
-  GameObject* ground = scene.CreateGameObject("Ground");
-  ground->GetTransform().SetPosition({0, -0.5f, 0});
-  ground->GetTransform().SetEulerAngles({90, 0, 0});
-  auto* groundRenderer = ground->AddComponent<MeshRenderer>();
-  groundRenderer->mesh = Mesh::Disc(3.2f, 48);
-  groundRenderer->GetMaterial().SetMainTexture(
-      Textures::ValueNoise(256, 256, 22, 7, Color::FromHex(0x6B4A2FFF), Color::FromHex(0xA77B4CFF)));
+  ShowcaseKit::BuildStage(
+      scene, {.camera = {0, 2.6f, -9.0f}, .cameraPitch = 14, .ground = {0, -0.5f, 0}, .groundRadius = 3.2f});
 
   GameObject* cube = scene.CreateGameObject("Cube");
   cube->GetTransform().SetPosition({0, 0.3f, 0});
