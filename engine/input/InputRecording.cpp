@@ -138,6 +138,151 @@ std::string FocusText(const std::vector<bool>& focus) {
   return text;
 }
 
+// Reads the lines after the first into a recording, one function per kind of line; each
+// returns why its line is bad, empty when it is good.
+class RecordingReader {
+ public:
+  using Words = std::vector<std::string_view>;
+
+  explicit RecordingReader(InputRecording& recording) : _r(recording) {}
+
+  bool Ended() const { return _ended; }
+
+  static std::string ReadFirstLine(const Words& w) {
+    if (w[0] != InputRecording::MAGIC) return "not a recording";
+    if (w.size() != 2 || w[1] != std::to_string(InputRecording::VERSION))
+      return "recording version " + std::string(w.size() > 1 ? w[1] : "?") + ", this game reads version " +
+             std::to_string(InputRecording::VERSION);
+    return {};
+  }
+
+  std::string ReadLine(const Words& w) {
+    if (_ended) return "text after the end line";
+    if (w[0] == "seed") return ReadSeed(w);
+    if (w[0] == "clock") return ReadClock(w);
+    if (w[0] == "mode") return ReadMode(w);
+    if (w[0] == "size") return ReadSize(w);
+    if (w[0] == "scene") return ReadScene(w);
+    if (w[0] == "language") return ReadLanguage(w);
+    if (w[0] == "frame") return ReadFrame(w);
+    if (w[0] == "focus") return ReadFocus(w);
+    if (w[0] == "end") return ReadEnd(w);
+    return ReadInput(w);
+  }
+
+ private:
+  enum Header { SEED, CLOCK, MODE, SIZE, SCENE, LANGUAGE, HEADER_COUNT };
+
+  // A header line may come once, with `words` words.
+  std::string Claim(const Words& w, Header h, size_t words) {
+    if (_seen[h]) return "repeated " + std::string(w[0]) + " line";
+    if (w.size() != words) return "bad " + std::string(w[0]) + " line";
+    _seen[h] = true;
+    return {};
+  }
+
+  bool HeaderComplete() const {
+    for (bool s : _seen)
+      if (!s) return false;
+    return true;
+  }
+
+  std::string ReadSeed(const Words& w) {
+    if (std::string why = Claim(w, SEED, 2); !why.empty()) return why;
+    auto v = Read<std::uint64_t>(w[1]);
+    if (!v) return "bad seed line";
+    _r.seed = *v;
+    return {};
+  }
+
+  std::string ReadClock(const Words& w) {
+    if (std::string why = Claim(w, CLOCK, 2); !why.empty()) return why;
+    auto v = Read<std::int64_t>(w[1]);
+    if (!v || *v < 0 || *v > InputRecording::MAX_CLOCK_MILLIS) return "bad clock line";
+    _r.startClockMillis = *v;
+    return {};
+  }
+
+  std::string ReadMode(const Words& w) {
+    if (std::string why = Claim(w, MODE, 2); !why.empty()) return why;
+    if (w[1] != "window" && w[1] != "headless") return "bad mode line";
+    _r.windowed = w[1] == "window";
+    return {};
+  }
+
+  std::string ReadSize(const Words& w) {
+    if (std::string why = Claim(w, SIZE, 3); !why.empty()) return why;
+    auto width = Read<int>(w[1]);
+    auto height = Read<int>(w[2]);
+    constexpr int MAX_SIZE = 16384;
+    if (!width || !height || *width < 1 || *height < 1 || *width > MAX_SIZE || *height > MAX_SIZE)
+      return "bad size line";
+    _r.width = *width;
+    _r.height = *height;
+    return {};
+  }
+
+  std::string ReadScene(const Words& w) {
+    if (std::string why = Claim(w, SCENE, 2); !why.empty()) return why;
+    _r.scene = std::string(w[1]);
+    return {};
+  }
+
+  std::string ReadLanguage(const Words& w) {
+    if (std::string why = Claim(w, LANGUAGE, 2); !why.empty()) return why;
+    _r.language = w[1] == "-" ? std::string() : std::string(w[1]);
+    return {};
+  }
+
+  std::string ReadFrame(const Words& w) {
+    if (!HeaderComplete()) return "frame before the header is complete";
+    auto dt = w.size() == 3 ? Read<float>(w[1]) : std::nullopt;
+    auto realtime = w.size() == 3 ? Read<double>(w[2]) : std::nullopt;
+    if (!dt || !realtime || *dt < 0 || *realtime < 0 ||
+        *realtime * 1000.0 > static_cast<double>(InputRecording::MAX_CLOCK_MILLIS - _r.startClockMillis))
+      return "bad frame line";
+    _r.frames.push_back(InputRecording::Frame{*dt, *realtime, std::move(_focus), {}});
+    _focus.clear();
+    return {};
+  }
+
+  std::string ReadFocus(const Words& w) {
+    if (!HeaderComplete()) return "focus before the header is complete";
+    if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return "bad focus line";
+    _focus.push_back(w[1] == "on");
+    return {};
+  }
+
+  std::string ReadEnd(const Words& w) {
+    if (!HeaderComplete()) return "end before the header is complete";
+    auto count = w.size() == 3 ? Read<std::uint64_t>(w[2]) : std::nullopt;
+    if (!count) return "bad end line";
+    if (*count != _r.frames.size())
+      return "the end line counts " + std::to_string(*count) + " frames, the file holds " +
+             std::to_string(_r.frames.size());
+    _r.endReason = std::string(w[1]);
+    _r.finalFocus = std::move(_focus);
+    _focus.clear();
+    _ended = true;
+    return {};
+  }
+
+  std::string ReadInput(const Words& w) {
+    std::string why;
+    auto event = ReadEvent(w, why);
+    if (!event) return "unknown line \"" + std::string(w[0]) + "\"";
+    if (!why.empty()) return why;
+    if (_r.frames.empty()) return "input before the first frame";
+    _r.frames.back().input.push_back(*event);
+    return {};
+  }
+
+  InputRecording& _r;
+  std::array<bool, HEADER_COUNT> _seen{};
+  bool _ended = false;
+  std::vector<bool> _focus;  // waiting for the frame (or the end) they come before
+};
+
 }  // namespace
 
 std::string InputRecording::HeaderText() const {
@@ -170,15 +315,12 @@ std::string InputRecording::ToText() const {
 
 std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::string& error) {
   InputRecording r;
+  RecordingReader reader(r);
   int lineNumber = 0;
   auto fail = [&](const std::string& why) -> std::optional<InputRecording> {
     error = "line " + std::to_string(lineNumber) + ": " + why;
     return std::nullopt;
   };
-  enum Header { SEED, CLOCK, MODE, SIZE, SCENE, LANGUAGE, HEADER_COUNT };
-  std::array<bool, HEADER_COUNT> seen{};
-  bool ended = false;
-  std::vector<bool> focus;  // waiting for the frame (or the end) they come before
   size_t at = 0;
   while (at < text.size()) {
     size_t eol = text.find('\n', at);
@@ -187,90 +329,11 @@ std::optional<InputRecording> InputRecording::Parse(std::string_view text, std::
     ++lineNumber;
     std::vector<std::string_view> w = Words(line);
     if (w.empty()) continue;
-    if (lineNumber == 1) {
-      if (w[0] != MAGIC) return fail("not a recording");
-      if (w.size() != 2 || w[1] != std::to_string(VERSION))
-        return fail("recording version " + std::string(w.size() > 1 ? w[1] : "?") + ", this game reads version " +
-                    std::to_string(VERSION));
-      continue;
-    }
-    if (ended) return fail("text after the end line");
-    auto header = [&](Header h, size_t words) {
-      if (seen[h]) return "repeated " + std::string(w[0]) + " line";
-      if (w.size() != words) return "bad " + std::string(w[0]) + " line";
-      seen[h] = true;
-      return std::string();
-    };
-    std::string why;
-    if (w[0] == "seed") {
-      if ((why = header(SEED, 2)).empty()) {
-        auto v = Read<std::uint64_t>(w[1]);
-        if (!v) return fail("bad seed line");
-        r.seed = *v;
-      }
-    } else if (w[0] == "clock") {
-      if ((why = header(CLOCK, 2)).empty()) {
-        auto v = Read<std::int64_t>(w[1]);
-        if (!v || *v < 0 || *v > MAX_CLOCK_MILLIS) return fail("bad clock line");
-        r.startClockMillis = *v;
-      }
-    } else if (w[0] == "mode") {
-      if ((why = header(MODE, 2)).empty()) {
-        if (w[1] != "window" && w[1] != "headless") return fail("bad mode line");
-        r.windowed = w[1] == "window";
-      }
-    } else if (w[0] == "size") {
-      if ((why = header(SIZE, 3)).empty()) {
-        auto width = Read<int>(w[1]);
-        auto height = Read<int>(w[2]);
-        constexpr int MAX_SIZE = 16384;
-        if (!width || !height || *width < 1 || *height < 1 || *width > MAX_SIZE || *height > MAX_SIZE)
-          return fail("bad size line");
-        r.width = *width;
-        r.height = *height;
-      }
-    } else if (w[0] == "scene") {
-      if ((why = header(SCENE, 2)).empty()) r.scene = std::string(w[1]);
-    } else if (w[0] == "language") {
-      if ((why = header(LANGUAGE, 2)).empty()) r.language = w[1] == "-" ? std::string() : std::string(w[1]);
-    } else if (w[0] == "frame") {
-      for (bool s : seen)
-        if (!s) return fail("frame before the header is complete");
-      auto dt = w.size() == 3 ? Read<float>(w[1]) : std::nullopt;
-      auto realtime = w.size() == 3 ? Read<double>(w[2]) : std::nullopt;
-      if (!dt || !realtime || *dt < 0 || *realtime < 0 ||
-          *realtime * 1000.0 > static_cast<double>(MAX_CLOCK_MILLIS - r.startClockMillis))
-        return fail("bad frame line");
-      r.frames.push_back(Frame{*dt, *realtime, std::move(focus), {}});
-      focus.clear();
-    } else if (w[0] == "focus") {
-      for (bool s : seen)
-        if (!s) return fail("focus before the header is complete");
-      if (w.size() != 2 || (w[1] != "on" && w[1] != "off")) return fail("bad focus line");
-      focus.push_back(w[1] == "on");
-    } else if (w[0] == "end") {
-      for (bool s : seen)
-        if (!s) return fail("end before the header is complete");
-      auto count = w.size() == 3 ? Read<std::uint64_t>(w[2]) : std::nullopt;
-      if (!count) return fail("bad end line");
-      if (*count != r.frames.size())
-        return fail("the end line counts " + std::to_string(*count) + " frames, the file holds " +
-                    std::to_string(r.frames.size()));
-      r.endReason = std::string(w[1]);
-      r.finalFocus = std::move(focus);
-      focus.clear();
-      ended = true;
-    } else if (auto event = ReadEvent(w, why)) {
-      if (!why.empty()) return fail(why);
-      if (r.frames.empty()) return fail("input before the first frame");
-      r.frames.back().input.push_back(*event);
-    } else {
-      return fail("unknown line \"" + std::string(w[0]) + "\"");
-    }
+    std::string why = lineNumber == 1 ? RecordingReader::ReadFirstLine(w) : reader.ReadLine(w);
     if (!why.empty()) return fail(why);
   }
   if (lineNumber == 0) return fail("empty file");
-  if (!ended) return fail("no end line: the recording is cut short");
+  if (!reader.Ended()) return fail("no end line: the recording is cut short");
   return r;
 }
 

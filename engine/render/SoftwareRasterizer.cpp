@@ -72,6 +72,122 @@ void BlendSpan(std::uint32_t* out, std::ptrdiff_t step, int x0, int x1, float px
   }
 }
 
+// How a triangle's pixels are coloured: its colour and texture planes, and the shortcuts
+// its corners allow.
+struct Shading {
+  bool uniform;  // one colour (and alpha, when blending) at every corner
+  bool white;    // uniform and white: texels go through unchanged
+  std::uint32_t flat;
+  Plane pr, pg, pb, pa, pu, pv;
+  const std::uint32_t* texels;  // null: untextured
+  int tw, th;
+  std::int64_t du, dv, lastU, lastV;
+};
+
+// Texture coordinates step in 16.16 fixed point; the clamps keep them inside int64.
+std::int64_t Fixed(float v) { return static_cast<std::int64_t>(Limit(v, -1048576.0f, 1048576.0f) * 65536.0f); }
+
+Shading MakeShading(const SoftwareRasterizer::Corner& a, const SoftwareRasterizer::Corner& b,
+                    const SoftwareRasterizer::Corner& c, const Texture* texture, bool blend, float inverseArea) {
+  Shading s{};
+  s.uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
+              (!blend || (a.a == b.a && a.a == c.a));
+  if (!s.uniform) {
+    s.pr = MakePlane(a, b, c, a.r, b.r, c.r, inverseArea);
+    s.pg = MakePlane(a, b, c, a.g, b.g, c.g, inverseArea);
+    s.pb = MakePlane(a, b, c, a.b, b.b, c.b, inverseArea);
+  }
+  if (blend && !s.uniform) s.pa = MakePlane(a, b, c, a.a, b.a, c.a, inverseArea);
+  s.texels = texture ? texture->Pixels().data() : nullptr;
+  s.tw = texture ? texture->Width() : 0;
+  s.th = texture ? texture->Height() : 0;
+  if (s.texels) {
+    const float fw = static_cast<float>(s.tw), fh = static_cast<float>(s.th);
+    s.pu = MakePlane(a, b, c, a.u * fw, b.u * fw, c.u * fw, inverseArea);
+    s.pv = MakePlane(a, b, c, a.v * fh, b.v * fh, c.v * fh, inverseArea);
+  }
+  s.white = s.uniform && a.r == 255 && a.g == 255 && a.b == 255;
+  s.flat = (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
+  s.du = s.texels ? Fixed(s.pu.dx) : 0;
+  s.dv = s.texels ? Fixed(s.pv.dx) : 0;
+  s.lastU = s.tw - 1;
+  s.lastV = s.th - 1;
+  return s;
+}
+
+// Each edge bounds a row's span from the left or the right where it crosses the row;
+// a level edge holds the whole row in or out.
+struct Edge {
+  float slope, offset;  // the crossing's x at row centre y: slope · y + offset
+  float level;          // level edges: the row is inside where (y − level) · side ≥ 0
+  int side;             // 1: a left bound, −1: a right bound, 0: level
+};
+
+// `sign` is the triangle's winding.
+Edge MakeEdge(const SoftwareRasterizer::Corner& p, const SoftwareRasterizer::Corner& q, float sign) {
+  // Inside where A·x + B·y + C ≥ 0, with A = −ey, B = ex, C = ey·px − ex·py (times the winding).
+  const float ex = q.x - p.x, ey = q.y - p.y;
+  const float ea = -ey * sign, eb = ex * sign, ec = (ey * p.x - ex * p.y) * sign;
+  if (ea == 0) return Edge{0, 0, p.y, eb > 0 ? 2 : -2};
+  return Edge{-eb / ea, -ec / ea, 0, ea > 0 ? 1 : -1};
+}
+
+// Narrows [left, right] to the row at `py`; false when the row holds no span.
+bool RowSpan(const Edge (&edges)[3], float py, float& left, float& right) {
+  bool empty = false;
+  for (const Edge& e : edges) {
+    if (e.side == 1) {
+      left = std::max(left, e.slope * py + e.offset);
+    } else if (e.side == -1) {
+      right = std::min(right, e.slope * py + e.offset);
+    } else if ((py - e.level) * static_cast<float>(e.side) < 0) {
+      empty = true;
+    }
+  }
+  return !empty && left <= right;
+}
+
+// Pixels x0 to x1 of one row, pixel x at out[x * step].
+void FillSpan(std::uint32_t* out, std::ptrdiff_t step, int x0, int x1, float py, const Shading& s,
+              const SoftwareRasterizer::Corner& a, bool blend) {
+  const float px = static_cast<float>(x0) + 0.5f;
+  const Plane &pr = s.pr, &pg = s.pg, &pb = s.pb;
+  if (blend) {
+    const Plane colour[4] = {pr, pg, pb, s.pa};
+    BlendSpan(out, step, x0, x1, px, py, s.uniform ? nullptr : colour, a, s.texels, s.tw, s.th, s.pu, s.pv);
+    return;
+  }
+  if (!s.texels) {
+    if (s.uniform) {
+      for (int x = x0; x < x1; ++x) out[x * step] = s.flat;
+      return;
+    }
+    float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
+    for (int x = x0; x < x1; ++x, r += pr.dx, g += pg.dx, bl += pb.dx)
+      out[x * step] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
+    return;
+  }
+  std::int64_t u = Fixed(s.pu.At(px, py)), v = Fixed(s.pv.At(px, py));
+  // Copied out, so the stores into the row cannot be taken to change them.
+  const std::int64_t du = s.du, dv = s.dv, lastU = s.lastU, lastV = s.lastV;
+  const std::uint32_t* texels = s.texels;
+  const int tw = s.tw;
+  auto texel = [&](std::int64_t tu, std::int64_t tv) {
+    const std::int64_t iu = std::clamp<std::int64_t>(tu >> 16, 0, lastU);
+    const std::int64_t iv = std::clamp<std::int64_t>(tv >> 16, 0, lastV);
+    return texels[iv * tw + iu];
+  };
+  if (s.white) {
+    for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = texel(u, v) | 0xFFu;
+  } else if (s.uniform) {
+    for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = Modulate(texel(u, v), a.r, a.g, a.b);
+  } else {
+    float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
+    for (int x = x0; x < x1; ++x, u += du, v += dv, r += pr.dx, g += pg.dx, bl += pb.dx)
+      out[x * step] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
+  }
+}
+
 }  // namespace
 
 SoftwareRasterizer::SoftwareRasterizer(std::uint32_t* pixels, int width, int height, int pitch)
@@ -121,101 +237,19 @@ void SoftwareRasterizer::FillOriented(const Corner& a, const Corner& b, const Co
   const int colEnd = std::min(clipCol1, FloorIndex(maxX - 0.5f) + 1);
   if (rowBegin >= rowEnd || colBegin >= colEnd) return;
 
-  const float inverseArea = 1.0f / area;
-  const bool uniform = a.r == b.r && a.r == c.r && a.g == b.g && a.g == c.g && a.b == b.b && a.b == c.b &&
-                       (!blend || (a.a == b.a && a.a == c.a));
-  Plane pr{}, pg{}, pb{};
-  if (!uniform) {
-    pr = MakePlane(a, b, c, a.r, b.r, c.r, inverseArea);
-    pg = MakePlane(a, b, c, a.g, b.g, c.g, inverseArea);
-    pb = MakePlane(a, b, c, a.b, b.b, c.b, inverseArea);
-  }
-  Plane pa{};
-  if (blend && !uniform) pa = MakePlane(a, b, c, a.a, b.a, c.a, inverseArea);
-  const std::uint32_t* texels = texture ? texture->Pixels().data() : nullptr;
-  const int tw = texture ? texture->Width() : 0, th = texture ? texture->Height() : 0;
-  Plane pu{}, pv{};
-  if (texels) {
-    const float fw = static_cast<float>(tw), fh = static_cast<float>(th);
-    pu = MakePlane(a, b, c, a.u * fw, b.u * fw, c.u * fw, inverseArea);
-    pv = MakePlane(a, b, c, a.v * fh, b.v * fh, c.v * fh, inverseArea);
-  }
-  const bool white = uniform && a.r == 255 && a.g == 255 && a.b == 255;
-  const std::uint32_t flat =
-      (std::uint32_t{a.r} << 24) | (std::uint32_t{a.g} << 16) | (std::uint32_t{a.b} << 8) | 0xFFu;
-
-  // Each edge bounds a row's span from the left or the right where it crosses the row;
-  // a level edge holds the whole row in or out.
-  struct Edge {
-    float slope, offset;  // the crossing's x at row centre y: slope · y + offset
-    float level;          // level edges: the row is inside where (y − level) · side ≥ 0
-    int side;             // 1: a left bound, −1: a right bound, 0: level
-  };
+  const Shading shading = MakeShading(a, b, c, texture, blend, 1.0f / area);
   const float sign = area > 0 ? 1.0f : -1.0f;
-  auto makeEdge = [sign](const Corner& p, const Corner& q) {
-    // Inside where A·x + B·y + C ≥ 0, with A = −ey, B = ex, C = ey·px − ex·py (times the winding).
-    const float ex = q.x - p.x, ey = q.y - p.y;
-    const float ea = -ey * sign, eb = ex * sign, ec = (ey * p.x - ex * p.y) * sign;
-    if (ea == 0) return Edge{0, 0, p.y, eb > 0 ? 2 : -2};
-    return Edge{-eb / ea, -ec / ea, 0, ea > 0 ? 1 : -1};
-  };
-  const Edge edges[3] = {makeEdge(a, b), makeEdge(b, c), makeEdge(c, a)};
-
-  // Texture coordinates step in 16.16 fixed point; the clamps keep them inside int64.
-  auto fixed = [](float v) { return static_cast<std::int64_t>(Limit(v, -1048576.0f, 1048576.0f) * 65536.0f); };
-  const std::int64_t du = texels ? fixed(pu.dx) : 0, dv = texels ? fixed(pv.dx) : 0;
-  const std::int64_t lastU = tw - 1, lastV = th - 1;
-
+  const Edge edges[3] = {MakeEdge(a, b, sign), MakeEdge(b, c, sign), MakeEdge(c, a, sign)};
   for (int y = rowBegin; y < rowEnd; ++y) {
     const float py = static_cast<float>(y) + 0.5f;
     float left = minX, right = maxX;
-    bool empty = false;
-    for (const Edge& e : edges) {
-      if (e.side == 1) {
-        left = std::max(left, e.slope * py + e.offset);
-      } else if (e.side == -1) {
-        right = std::min(right, e.slope * py + e.offset);
-      } else if ((py - e.level) * static_cast<float>(e.side) < 0) {
-        empty = true;
-      }
-    }
-    if (empty || !(left <= right)) continue;
+    if (!RowSpan(edges, py, left, right)) continue;
     const int x0 = std::max(colBegin, CeilIndex(left - 0.5f));
     const int x1 = std::min(colEnd, FloorIndex(right - 0.5f) + 1);
     if (x0 >= x1) continue;
     // Pixel x of the row is out[x * step].
     std::uint32_t* out = _pixels + static_cast<std::ptrdiff_t>(y) * rowStep;
-    const float px = static_cast<float>(x0) + 0.5f;
-    if (blend) {
-      const Plane colour[4] = {pr, pg, pb, pa};
-      BlendSpan(out, step, x0, x1, px, py, uniform ? nullptr : colour, a, texels, tw, th, pu, pv);
-      continue;
-    }
-    if (!texels) {
-      if (uniform) {
-        for (int x = x0; x < x1; ++x) out[x * step] = flat;
-        continue;
-      }
-      float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
-      for (int x = x0; x < x1; ++x, r += pr.dx, g += pg.dx, bl += pb.dx)
-        out[x * step] = (Channel(r) << 24) | (Channel(g) << 16) | (Channel(bl) << 8) | 0xFFu;
-      continue;
-    }
-    std::int64_t u = fixed(pu.At(px, py)), v = fixed(pv.At(px, py));
-    auto texel = [&](std::int64_t tu, std::int64_t tv) {
-      const std::int64_t iu = std::clamp<std::int64_t>(tu >> 16, 0, lastU);
-      const std::int64_t iv = std::clamp<std::int64_t>(tv >> 16, 0, lastV);
-      return texels[iv * tw + iu];
-    };
-    if (white) {
-      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = texel(u, v) | 0xFFu;
-    } else if (uniform) {
-      for (int x = x0; x < x1; ++x, u += du, v += dv) out[x * step] = Modulate(texel(u, v), a.r, a.g, a.b);
-    } else {
-      float r = pr.At(px, py), g = pg.At(px, py), bl = pb.At(px, py);
-      for (int x = x0; x < x1; ++x, u += du, v += dv, r += pr.dx, g += pg.dx, bl += pb.dx)
-        out[x * step] = Modulate(texel(u, v), Channel(r), Channel(g), Channel(bl));
-    }
+    FillSpan(out, step, x0, x1, py, shading, a, blend);
   }
 }
 

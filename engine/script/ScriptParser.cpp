@@ -118,112 +118,148 @@ class LineReader {
 
   std::string Read() {
     const std::string& name = _w[0].text;
-    using K = ScriptCommand::Kind;
     if (name == "wait") return Command(K::Wait, 1, 1, [&] { return Count(1, 0, "a frame count"); });
-    if (name == "wait-seconds")
-      return Command(K::WaitSeconds, 1, 1, [&] {
-        auto s = Float(_w[1]);
-        if (!s || *s < 0) return "wait-seconds needs seconds of 0 or more, not " + _w[1].shown;
-        _c.seconds = *s;
-        return std::string();
-      });
-    if (name == "wait-until") {
-      _c.kind = K::WaitUntil;
-      _c.seconds = ScriptParser::DEFAULT_TIMEOUT_SECONDS;
-      size_t next = 1;
-      if (std::string e = Check(next); !e.empty()) return e;
-      if (next < _w.size()) {
-        auto t = Float(_w[next]);
-        if (!t || *t <= 0) return "wait-until needs a timeout in seconds above 0, not " + _w[next].shown;
-        _c.seconds = *t;
-        ++next;
-      }
-      return next == _w.size() ? "" : "wait-until takes EXPR OP VALUE [TIMEOUT_S]; extra " + _w[next].shown;
-    }
-    if (name == "expect") {
-      _c.kind = K::Expect;
-      size_t next = 1;
-      if (std::string e = Check(next); !e.empty()) return e;
-      return next == _w.size() ? "" : "expect takes EXPR OP VALUE; extra " + _w[next].shown;
-    }
-    if (name == "print") {
-      _c.kind = K::Print;
-      if (_w.size() < 2) return "print needs a name to read";
-      size_t next = 1;
-      if (std::string e = Expression(next); !e.empty()) return e;
-      return next == _w.size() ? "" : "print takes one name; extra " + _w[next].shown;
-    }
-    if (name == "tap")
-      return Command(K::Tap, 2, 3, [&] {
-        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
-        if (std::string e = Point(1); !e.empty()) return e;
-        return _w.size() == 4 ? Count(3, 0, "frames from down to up") : std::string();
-      });
+    if (name == "wait-seconds") return ReadWaitSeconds();
+    if (name == "wait-until") return ReadWaitUntil();
+    if (name == "expect") return ReadExpect();
+    if (name == "print") return ReadPrint();
+    if (name == "tap") return ReadTap();
     if (name == "press") return Command(K::Press, 2, 2, [&] { return Point(1); });
-    if (name == "move")
-      return Command(K::Move, 2, 3, [&] {
-        _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
-        if (std::string e = Point(1); !e.empty()) return e;
-        return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
-      });
+    if (name == "move") return ReadMove();
     if (name == "release") return Command(K::Release, 0, 0, [] { return std::string(); });
     if (name == "quit") return Command(K::Quit, 0, 0, [] { return std::string(); });
-    if (name == "click")
-      return Command(K::Click, 1, 2, [&] {
-        _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
-        _c.text = _w[1].text;
-        if (_c.text.empty()) return std::string("click needs a button name");
-        return _w.size() == 3 ? Count(2, 0, "frames from down to up") : std::string();
-      });
+    if (name == "click") return ReadClick();
     if (name == "tap-world") return Command(K::TapWorld, 3, 3, [&] { return World(1, _c.world); });
-    if (name == "drag-world")
-      return Command(K::DragWorld, 6, 7, [&] {
-        _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
-        if (std::string e = World(1, _c.world); !e.empty()) return e;
-        if (std::string e = World(4, _c.world2); !e.empty()) return e;
-        return _w.size() == 8 ? Count(7, 1, "a frame count") : std::string();
-      });
-    if (name == "drag-slot")
-      return Command(K::DragSlot, 2, 3, [&] {
-        _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
-        auto from = Int(_w[1]);
-        auto to = Int(_w[2]);
-        if (!from || !to || *from < 0 || *to < 0)
-          return "drag-slot needs two place indices of 0 or more, not " + _w[1].shown + " " + _w[2].shown;
-        _c.from = *from;
-        _c.to = *to;
-        return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
-      });
-    if (name == "key")
-      return Command(K::Key, 2, 2, [&] {
-        auto key = ScriptParser::KeyNamed(_w[1].text);
-        if (!key) return "unknown key: " + _w[1].shown;
-        _c.key = *key;
-        if (_w[2].text != "down" && _w[2].text != "up") return "key needs down or up, not " + _w[2].shown;
-        _c.on = _w[2].text == "down";
-        return std::string();
-      });
-    if (name == "focus")
-      return Command(K::Focus, 1, 1, [&] {
-        if (_w[1].text != "on" && _w[1].text != "off") return "focus needs on or off, not " + _w[1].shown;
-        _c.on = _w[1].text == "on";
-        return std::string();
-      });
-    if (name == "screenshot")
-      return Command(K::Screenshot, 1, 1, [&] {
-        _c.text = _w[1].text;
-        return _c.text.empty() ? std::string("screenshot needs a file name") : std::string();
-      });
-    if (name == "log") {
-      _c.kind = K::Log;
-      if (_w.size() < 2) return "log needs a text";
-      for (size_t i = 1; i < _w.size(); ++i) _c.text += (i > 1 ? " " : "") + _w[i].text;
-      return "";
-    }
+    if (name == "drag-world") return ReadDragWorld();
+    if (name == "drag-slot") return ReadDragSlot();
+    if (name == "key") return ReadKey();
+    if (name == "focus") return ReadFocus();
+    if (name == "screenshot") return ReadScreenshot();
+    if (name == "log") return ReadLog();
     return "unknown command: " + _w[0].shown;
   }
 
  private:
+  using K = ScriptCommand::Kind;
+
+  std::string ReadWaitSeconds() {
+    return Command(K::WaitSeconds, 1, 1, [&] {
+      auto s = Float(_w[1]);
+      if (!s || *s < 0) return "wait-seconds needs seconds of 0 or more, not " + _w[1].shown;
+      _c.seconds = *s;
+      return std::string();
+    });
+  }
+
+  std::string ReadWaitUntil() {
+    _c.kind = K::WaitUntil;
+    _c.seconds = ScriptParser::DEFAULT_TIMEOUT_SECONDS;
+    size_t next = 1;
+    if (std::string e = Check(next); !e.empty()) return e;
+    if (next < _w.size()) {
+      auto t = Float(_w[next]);
+      if (!t || *t <= 0) return "wait-until needs a timeout in seconds above 0, not " + _w[next].shown;
+      _c.seconds = *t;
+      ++next;
+    }
+    return next == _w.size() ? "" : "wait-until takes EXPR OP VALUE [TIMEOUT_S]; extra " + _w[next].shown;
+  }
+
+  std::string ReadExpect() {
+    _c.kind = K::Expect;
+    size_t next = 1;
+    if (std::string e = Check(next); !e.empty()) return e;
+    return next == _w.size() ? "" : "expect takes EXPR OP VALUE; extra " + _w[next].shown;
+  }
+
+  std::string ReadPrint() {
+    _c.kind = K::Print;
+    if (_w.size() < 2) return "print needs a name to read";
+    size_t next = 1;
+    if (std::string e = Expression(next); !e.empty()) return e;
+    return next == _w.size() ? "" : "print takes one name; extra " + _w[next].shown;
+  }
+
+  std::string ReadTap() {
+    return Command(K::Tap, 2, 3, [&] {
+      _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
+      if (std::string e = Point(1); !e.empty()) return e;
+      return _w.size() == 4 ? Count(3, 0, "frames from down to up") : std::string();
+    });
+  }
+
+  std::string ReadMove() {
+    return Command(K::Move, 2, 3, [&] {
+      _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
+      if (std::string e = Point(1); !e.empty()) return e;
+      return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
+    });
+  }
+
+  std::string ReadClick() {
+    return Command(K::Click, 1, 2, [&] {
+      _c.count = ScriptParser::DEFAULT_TAP_FRAMES;
+      _c.text = _w[1].text;
+      if (_c.text.empty()) return std::string("click needs a button name");
+      return _w.size() == 3 ? Count(2, 0, "frames from down to up") : std::string();
+    });
+  }
+
+  std::string ReadDragWorld() {
+    return Command(K::DragWorld, 6, 7, [&] {
+      _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
+      if (std::string e = World(1, _c.world); !e.empty()) return e;
+      if (std::string e = World(4, _c.world2); !e.empty()) return e;
+      return _w.size() == 8 ? Count(7, 1, "a frame count") : std::string();
+    });
+  }
+
+  std::string ReadDragSlot() {
+    return Command(K::DragSlot, 2, 3, [&] {
+      _c.count = ScriptParser::DEFAULT_MOVE_FRAMES;
+      auto from = Int(_w[1]);
+      auto to = Int(_w[2]);
+      if (!from || !to || *from < 0 || *to < 0)
+        return "drag-slot needs two place indices of 0 or more, not " + _w[1].shown + " " + _w[2].shown;
+      _c.from = *from;
+      _c.to = *to;
+      return _w.size() == 4 ? Count(3, 1, "a frame count") : std::string();
+    });
+  }
+
+  std::string ReadKey() {
+    return Command(K::Key, 2, 2, [&] {
+      auto key = ScriptParser::KeyNamed(_w[1].text);
+      if (!key) return "unknown key: " + _w[1].shown;
+      _c.key = *key;
+      if (_w[2].text != "down" && _w[2].text != "up") return "key needs down or up, not " + _w[2].shown;
+      _c.on = _w[2].text == "down";
+      return std::string();
+    });
+  }
+
+  std::string ReadFocus() {
+    return Command(K::Focus, 1, 1, [&] {
+      if (_w[1].text != "on" && _w[1].text != "off") return "focus needs on or off, not " + _w[1].shown;
+      _c.on = _w[1].text == "on";
+      return std::string();
+    });
+  }
+
+  std::string ReadScreenshot() {
+    return Command(K::Screenshot, 1, 1, [&] {
+      _c.text = _w[1].text;
+      return _c.text.empty() ? std::string("screenshot needs a file name") : std::string();
+    });
+  }
+
+  std::string ReadLog() {
+    _c.kind = K::Log;
+    if (_w.size() < 2) return "log needs a text";
+    for (size_t i = 1; i < _w.size(); ++i) _c.text += (i > 1 ? " " : "") + _w[i].text;
+    return "";
+  }
+
   template <typename F>
   std::string Command(ScriptCommand::Kind kind, size_t least, size_t most, F&& read) {
     _c.kind = kind;

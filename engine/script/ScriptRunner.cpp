@@ -250,24 +250,12 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case K::WaitSeconds:
       _waitUntilTime = Now() + c.seconds;
       break;
-    case K::WaitUntil: {
-      std::string actual;
-      if (Holds(c, actual)) {
-        ++_passed;
-      } else {
-        _waitUntil = &c;
-        _deadline = Now() + c.seconds;
-      }
+    case K::WaitUntil:
+      RunWaitUntil(c);
       break;
-    }
-    case K::Expect: {
-      std::string actual;
-      if (Holds(c, actual))
-        ++_passed;
-      else
-        Fail(c, actual);
+    case K::Expect:
+      RunExpect(c);
       break;
-    }
     case K::Tap:
       Tap(Screen(c.point), c.count);
       break;
@@ -280,75 +268,33 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case K::Release:
       Gesture({PointerStep::Kind::Up, pointer});
       break;
-    case K::Click: {
-      std::vector<Button*> all;
-      if (Engine::Exists())
-        for (Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()})
-          for (GameObject* root : scene->RootObjects()) CollectButtons(*root, all);
-      std::vector<Button*> usable, matching;
-      for (Button* b : all)
-        if (b->IsActiveAndEnabled() && b->IsInteractable()) usable.push_back(b);
-      for (Button* b : usable)
-        if (b->GetGameObject().Name() == c.text || ShowsLabel(*b, c.text)) matching.push_back(b);
-      if (matching.size() != 1) {
-        Error(c, matching.empty() ? "click " + c.text +
-                                        ": no active button by that name or label (buttons: " + ButtonList(usable) + ")"
-                                  : "click " + c.text + ": " + std::to_string(matching.size()) + " buttons match (" +
-                                        ButtonList(matching) + ")");
-        break;
-      }
-      const auto* rect = matching[0]->GetGameObject().GetComponent<RectTransform>();
-      if (!rect) {
-        Error(c, "click " + c.text + ": the button has no rect on screen");
-        break;
-      }
-      Tap(rect->ScreenRect().Center(), c.count);
+    case K::Click:
+      RunClick(c);
       break;
-    }
     case K::TapWorld:
       if (auto p = WorldToScreen(c.world, c)) {
         Gesture({PointerStep::Kind::Down, *p});
         Gesture({PointerStep::Kind::Up, *p});
       }
       break;
-    case K::DragWorld: {
-      auto from = WorldToScreen(c.world, c);
-      auto to = from ? WorldToScreen(c.world2, c) : std::nullopt;
-      if (from && to) Drag(*from, *to, c.count, true, true);
+    case K::DragWorld:
+      RunDragWorld(c);
       break;
-    }
-    case K::DragSlot: {
-      std::optional<Vector3> from = ScriptPlaces::Locate(c.from);
-      std::optional<Vector3> to = ScriptPlaces::Locate(c.to);
-      if (!from || !to) {
-        Error(c, "drag-slot: no place " + std::to_string(from ? c.to : c.from) + " in the open scene");
-        break;
-      }
-      auto a = WorldToScreen(*from, c);
-      auto b = a ? WorldToScreen(*to, c) : std::nullopt;
-      if (a && b) Drag(*a, *b, c.count, true, true);
+    case K::DragSlot:
+      RunDragSlot(c);
       break;
-    }
-    case K::Key: {
-      PointerStep step{c.on ? PointerStep::Kind::KeyDown : PointerStep::Kind::KeyUp, {}, static_cast<int>(c.key)};
-      Gesture(step);
+    case K::Key:
+      Gesture({c.on ? PointerStep::Kind::KeyDown : PointerStep::Kind::KeyUp, {}, static_cast<int>(c.key)});
       break;
-    }
     case K::Focus:
       if (_focus) _focus(c.on);
       break;
-    case K::Screenshot: {
-      RenderSystem* render = Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
-      if (!render || !render->CaptureScreenshot(c.text)) Error(c, "screenshot " + c.text + " could not be written");
+    case K::Screenshot:
+      RunScreenshot(c);
       break;
-    }
-    case K::Print: {
-      ScriptValue v = ScriptNames::Read(c.expression, ScriptContext{&_logLines});
-      std::printf("%s = %s\n", c.expression.written.c_str(),
-                  v.ok ? v.text.c_str() : ("nothing (" + v.text + ")").c_str());
-      std::fflush(stdout);
+    case K::Print:
+      RunPrint(c);
       break;
-    }
     case K::Log:
       Log::Info(c.text);
       break;
@@ -356,6 +302,78 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       _finished = true;
       break;
   }
+}
+
+void ScriptRunner::RunWaitUntil(const ScriptCommand& c) {
+  std::string actual;
+  if (Holds(c, actual)) {
+    ++_passed;
+  } else {
+    _waitUntil = &c;
+    _deadline = Now() + c.seconds;
+  }
+}
+
+void ScriptRunner::RunExpect(const ScriptCommand& c) {
+  std::string actual;
+  if (Holds(c, actual))
+    ++_passed;
+  else
+    Fail(c, actual);
+}
+
+void ScriptRunner::RunClick(const ScriptCommand& c) {
+  std::vector<Button*> all;
+  if (Engine::Exists())
+    for (Scene* scene : {&Engine::Current().ActiveScene(), &Engine::Current().PersistentScene()})
+      for (GameObject* root : scene->RootObjects()) CollectButtons(*root, all);
+  std::vector<Button*> usable, matching;
+  for (Button* b : all)
+    if (b->IsActiveAndEnabled() && b->IsInteractable()) usable.push_back(b);
+  for (Button* b : usable)
+    if (b->GetGameObject().Name() == c.text || ShowsLabel(*b, c.text)) matching.push_back(b);
+  if (matching.size() != 1) {
+    Error(c, matching.empty()
+                 ? "click " + c.text + ": no active button by that name or label (buttons: " + ButtonList(usable) + ")"
+                 : "click " + c.text + ": " + std::to_string(matching.size()) + " buttons match (" +
+                       ButtonList(matching) + ")");
+    return;
+  }
+  const auto* rect = matching[0]->GetGameObject().GetComponent<RectTransform>();
+  if (!rect) {
+    Error(c, "click " + c.text + ": the button has no rect on screen");
+    return;
+  }
+  Tap(rect->ScreenRect().Center(), c.count);
+}
+
+void ScriptRunner::RunDragWorld(const ScriptCommand& c) {
+  auto from = WorldToScreen(c.world, c);
+  auto to = from ? WorldToScreen(c.world2, c) : std::nullopt;
+  if (from && to) Drag(*from, *to, c.count, true, true);
+}
+
+void ScriptRunner::RunDragSlot(const ScriptCommand& c) {
+  std::optional<Vector3> from = ScriptPlaces::Locate(c.from);
+  std::optional<Vector3> to = ScriptPlaces::Locate(c.to);
+  if (!from || !to) {
+    Error(c, "drag-slot: no place " + std::to_string(from ? c.to : c.from) + " in the open scene");
+    return;
+  }
+  auto a = WorldToScreen(*from, c);
+  auto b = a ? WorldToScreen(*to, c) : std::nullopt;
+  if (a && b) Drag(*a, *b, c.count, true, true);
+}
+
+void ScriptRunner::RunScreenshot(const ScriptCommand& c) {
+  RenderSystem* render = Engine::Exists() ? Engine::Current().GetSystem<RenderSystem>() : nullptr;
+  if (!render || !render->CaptureScreenshot(c.text)) Error(c, "screenshot " + c.text + " could not be written");
+}
+
+void ScriptRunner::RunPrint(const ScriptCommand& c) {
+  ScriptValue v = ScriptNames::Read(c.expression, ScriptContext{&_logLines});
+  std::printf("%s = %s\n", c.expression.written.c_str(), v.ok ? v.text.c_str() : ("nothing (" + v.text + ")").c_str());
+  std::fflush(stdout);
 }
 
 void ScriptRunner::Stopped() {

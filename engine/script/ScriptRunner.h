@@ -63,6 +63,14 @@ class ScriptRunner {
   };
 
   void Run(const ScriptCommand& c);
+  // The commands with more to them than a line of Run.
+  void RunWaitUntil(const ScriptCommand& c);
+  void RunExpect(const ScriptCommand& c);
+  void RunClick(const ScriptCommand& c);
+  void RunDragWorld(const ScriptCommand& c);
+  void RunDragSlot(const ScriptCommand& c);
+  void RunScreenshot(const ScriptCommand& c);
+  void RunPrint(const ScriptCommand& c);
   // Evaluates the check of `c`; true when it holds. `actual` gets what was read.
   bool Holds(const ScriptCommand& c, std::string& actual) const;
   void Fail(const ScriptCommand& c, const std::string& actual);

@@ -58,6 +58,99 @@ void Facets(ArtCanvas& canvas, std::uint32_t seed, Color base) {
   }
 }
 
+// The two colours of a block's ground noise.
+struct Tones {
+  Color low, high;
+};
+
+Tones GroundTones(OreStyle style, Color c) {
+  switch (style) {
+    case OreStyle::Soil:
+      return {Shade(c, 0.78f), Lighten(c, 0.12f)};
+    case OreStyle::Rock:
+      return {Shade(c, 0.8f), Lighten(c, 0.1f)};
+    case OreStyle::Coal:
+      return {Color::FromHex(0x4A4744FF), Color::FromHex(0x6A6560FF)};
+    case OreStyle::Metal:
+      return {Shade(Matrix(c), 0.85f), Lighten(Matrix(c), 0.08f)};
+    case OreStyle::Mineral:
+      return {Shade(c, 0.82f), Lighten(c, 0.15f)};
+    case OreStyle::Glass:
+      return {Shade(c, 0.7f), Lighten(c, 0.1f)};
+    case OreStyle::Gem:
+      return {Shade(Matrix(c), 0.8f), Matrix(c)};
+  }
+  return {c, c};
+}
+
+// Pebbles and grains; sand gets many fine grains, clay a few smooth streaks.
+void DrawSoil(ArtCanvas& canvas, int size, int id, Color c, std::uint32_t seed) {
+  const float s = static_cast<float>(size);
+  if (id == 4) {
+    Speckle(canvas, seed, size * 3, 0.5f, 1.0f, Lighten(c, 0.35f), Shade(c, 0.8f));
+  } else if (id == 3) {
+    for (int i = 0; i < 4; ++i)
+      canvas.Line(0, s * (0.2f + 0.2f * static_cast<float>(i)), s, s * (0.25f + 0.2f * static_cast<float>(i)), 2.5f,
+                  Lighten(c, 0.2f).WithAlpha(0.5f));
+  } else if (id == 1) {
+    // Loose crumbs of lighter topsoil.
+    Speckle(canvas, seed, size / 2, 2.0f, 4.0f, Lighten(c, 0.2f), Lighten(c, 0.4f));
+  } else {
+    // Packed dirt with thin roots running through it.
+    Speckle(canvas, seed, size / 3 + id * 4, 1.0f, 2.6f, Shade(c, 0.6f), Lighten(c, 0.3f));
+    Vein(canvas, seed + 8, 1.2f, Color::FromHex(0xD9B98CFF).WithAlpha(0.8f));
+  }
+}
+
+// Layered bands; gravel is a heap of round pebbles instead.
+void DrawRock(ArtCanvas& canvas, int size, int id, Color c, std::uint32_t seed) {
+  const float s = static_cast<float>(size);
+  if (id == 5) {
+    Speckle(canvas, seed, 40, 2.5f, 5.0f, Shade(c, 0.7f), Lighten(c, 0.3f));
+  } else if (id == 9) {
+    // Granite's salt and pepper with pink feldspar.
+    Speckle(canvas, seed, size * 2, 0.7f, 1.6f, Color::FromHex(0xE59A8CFF), Color::FromHex(0xF2C4B8FF));
+    Speckle(canvas, seed + 1, size, 0.6f, 1.3f, Color::FromHex(0x1E1B1CFF), Color::FromHex(0x3A3436FF));
+  } else {
+    int bands = 2 + id % 4;
+    for (int i = 0; i < bands; ++i) {
+      float y = s * (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);
+      canvas.Line(0, y, s, y + (ArtCanvas::Random(seed, 100u + static_cast<std::uint32_t>(i)) - 0.5f) * s * 0.3f,
+                  s * 0.05f, Shade(c, 0.72f).WithAlpha(0.7f));
+    }
+    Speckle(canvas, seed + 1, 12, 0.6f, 1.4f, Lighten(c, 0.4f), Shade(c, 0.6f));
+  }
+}
+
+void DrawCoal(ArtCanvas& canvas, std::uint32_t seed) {
+  Speckle(canvas, seed, 16, 3.0f, 6.5f, Color::FromHex(0x141212FF), Color::FromHex(0x2A2626FF));
+  Speckle(canvas, seed + 3, 10, 0.6f, 1.2f, Color::FromHex(0xB8C0D0FF), Color::White());
+}
+
+void DrawMetal(ArtCanvas& canvas, int size, int id, Color c, std::uint32_t seed) {
+  const float s = static_cast<float>(size);
+  Vein(canvas, seed, s * 0.09f, Shade(c, 0.8f));
+  Vein(canvas, seed + 5, s * 0.06f, c);
+  Speckle(canvas, seed + 2, 14, 1.5f, 3.2f, c, Lighten(c, 0.5f));
+  Speckle(canvas, seed + 4, 6, 0.6f, 1.0f, Color::White(), Lighten(c, 0.7f));
+  // Copper weathers green where it meets the air.
+  if (id == 12) Speckle(canvas, seed + 6, 18, 1.5f, 3.5f, Color::FromHex(0x3FBF9AFF), Color::FromHex(0x7FE0C0FF));
+}
+
+// Conchoidal ripples with a purple sheen.
+void DrawGlass(ArtCanvas& canvas, int size) {
+  const float s = static_cast<float>(size);
+  for (int i = 0; i < 4; ++i)
+    canvas.Arc(s * 0.3f, s * 0.35f, s * (0.15f + 0.14f * static_cast<float>(i)), 200, 330, 1.6f,
+               Color::FromHex(0x7C5AA6FF).WithAlpha(0.9f));
+  canvas.Line(s * 0.55f, s * 0.1f, s * 0.85f, s * 0.4f, 2.0f, Color::FromHex(0xC9B6FFFF).WithAlpha(0.6f));
+}
+
+void DrawGem(ArtCanvas& canvas, Color c, std::uint32_t seed) {
+  Speckle(canvas, seed, 8, 4.0f, 7.0f, c, Lighten(c, 0.35f));
+  Speckle(canvas, seed + 9, 8, 0.8f, 1.5f, Color::White(), Lighten(c, 0.8f));
+}
+
 }  // namespace
 
 OreStyle BlockArt::StyleOf(int blockId) {
@@ -75,100 +168,29 @@ std::shared_ptr<Texture> BlockArt::OreTexture(const BlockData& block, int size) 
   auto seed = static_cast<std::uint32_t>(block.id) * 7919u + 17u;
   float s = static_cast<float>(size);
   OreStyle style = StyleOf(block.id);
-  Color low = c, high = c;
+  Tones tones = GroundTones(style, c);
+  ArtCanvas canvas(Textures::ValueNoise(size, size, s / 6, seed, tones.low, tones.high));
   switch (style) {
     case OreStyle::Soil:
-      low = Shade(c, 0.78f);
-      high = Lighten(c, 0.12f);
+      DrawSoil(canvas, size, block.id, c, seed);
       break;
     case OreStyle::Rock:
-      low = Shade(c, 0.8f);
-      high = Lighten(c, 0.1f);
+      DrawRock(canvas, size, block.id, c, seed);
       break;
     case OreStyle::Coal:
-      low = Color::FromHex(0x4A4744FF);
-      high = Color::FromHex(0x6A6560FF);
+      DrawCoal(canvas, seed);
       break;
     case OreStyle::Metal:
-      low = Shade(Matrix(c), 0.85f);
-      high = Lighten(Matrix(c), 0.08f);
-      break;
-    case OreStyle::Mineral:
-      low = Shade(c, 0.82f);
-      high = Lighten(c, 0.15f);
-      break;
-    case OreStyle::Glass:
-      low = Shade(c, 0.7f);
-      high = Lighten(c, 0.1f);
-      break;
-    case OreStyle::Gem:
-      low = Shade(Matrix(c), 0.8f);
-      high = Matrix(c);
-      break;
-  }
-  ArtCanvas canvas(Textures::ValueNoise(size, size, s / 6, seed, low, high));
-  switch (style) {
-    case OreStyle::Soil:
-      // Pebbles and grains; sand gets many fine grains, clay a few smooth streaks.
-      if (block.id == 4) {
-        Speckle(canvas, seed, size * 3, 0.5f, 1.0f, Lighten(c, 0.35f), Shade(c, 0.8f));
-      } else if (block.id == 3) {
-        for (int i = 0; i < 4; ++i)
-          canvas.Line(0, s * (0.2f + 0.2f * static_cast<float>(i)), s, s * (0.25f + 0.2f * static_cast<float>(i)), 2.5f,
-                      Lighten(c, 0.2f).WithAlpha(0.5f));
-      } else if (block.id == 1) {
-        // Loose crumbs of lighter topsoil.
-        Speckle(canvas, seed, size / 2, 2.0f, 4.0f, Lighten(c, 0.2f), Lighten(c, 0.4f));
-      } else {
-        // Packed dirt with thin roots running through it.
-        Speckle(canvas, seed, size / 3 + block.id * 4, 1.0f, 2.6f, Shade(c, 0.6f), Lighten(c, 0.3f));
-        Vein(canvas, seed + 8, 1.2f, Color::FromHex(0xD9B98CFF).WithAlpha(0.8f));
-      }
-      break;
-    case OreStyle::Rock:
-      // Layered bands; gravel is a heap of round pebbles instead.
-      if (block.id == 5) {
-        Speckle(canvas, seed, 40, 2.5f, 5.0f, Shade(c, 0.7f), Lighten(c, 0.3f));
-      } else if (block.id == 9) {
-        // Granite's salt and pepper with pink feldspar.
-        Speckle(canvas, seed, size * 2, 0.7f, 1.6f, Color::FromHex(0xE59A8CFF), Color::FromHex(0xF2C4B8FF));
-        Speckle(canvas, seed + 1, size, 0.6f, 1.3f, Color::FromHex(0x1E1B1CFF), Color::FromHex(0x3A3436FF));
-      } else {
-        int bands = 2 + block.id % 4;
-        for (int i = 0; i < bands; ++i) {
-          float y = s * (static_cast<float>(i) + 0.5f) / static_cast<float>(bands);
-          canvas.Line(0, y, s, y + (ArtCanvas::Random(seed, 100u + static_cast<std::uint32_t>(i)) - 0.5f) * s * 0.3f,
-                      s * 0.05f, Shade(c, 0.72f).WithAlpha(0.7f));
-        }
-        Speckle(canvas, seed + 1, 12, 0.6f, 1.4f, Lighten(c, 0.4f), Shade(c, 0.6f));
-      }
-      break;
-    case OreStyle::Coal:
-      Speckle(canvas, seed, 16, 3.0f, 6.5f, Color::FromHex(0x141212FF), Color::FromHex(0x2A2626FF));
-      Speckle(canvas, seed + 3, 10, 0.6f, 1.2f, Color::FromHex(0xB8C0D0FF), Color::White());
-      break;
-    case OreStyle::Metal:
-      Vein(canvas, seed, s * 0.09f, Shade(c, 0.8f));
-      Vein(canvas, seed + 5, s * 0.06f, c);
-      Speckle(canvas, seed + 2, 14, 1.5f, 3.2f, c, Lighten(c, 0.5f));
-      Speckle(canvas, seed + 4, 6, 0.6f, 1.0f, Color::White(), Lighten(c, 0.7f));
-      // Copper weathers green where it meets the air.
-      if (block.id == 12)
-        Speckle(canvas, seed + 6, 18, 1.5f, 3.5f, Color::FromHex(0x3FBF9AFF), Color::FromHex(0x7FE0C0FF));
+      DrawMetal(canvas, size, block.id, c, seed);
       break;
     case OreStyle::Mineral:
       Facets(canvas, seed, c);
       break;
     case OreStyle::Glass:
-      // Conchoidal ripples with a purple sheen.
-      for (int i = 0; i < 4; ++i)
-        canvas.Arc(s * 0.3f, s * 0.35f, s * (0.15f + 0.14f * static_cast<float>(i)), 200, 330, 1.6f,
-                   Color::FromHex(0x7C5AA6FF).WithAlpha(0.9f));
-      canvas.Line(s * 0.55f, s * 0.1f, s * 0.85f, s * 0.4f, 2.0f, Color::FromHex(0xC9B6FFFF).WithAlpha(0.6f));
+      DrawGlass(canvas, size);
       break;
     case OreStyle::Gem:
-      Speckle(canvas, seed, 8, 4.0f, 7.0f, c, Lighten(c, 0.35f));
-      Speckle(canvas, seed + 9, 8, 0.8f, 1.5f, Color::White(), Lighten(c, 0.8f));
+      DrawGem(canvas, c, seed);
       break;
   }
   // The plain corner the crystals sample.

@@ -358,17 +358,10 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& o
   return controller;
 }
 
-DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& controller, const Options& options) {
-  auto& input = DataAssets::Get<InputControls>();
-  RectTransform* root = RectTransform::Create("GameplayScreen", &canvas);
-  root->Stretch();
-  auto* hud = root->GetGameObject().AddComponent<DigLevelHud>();
-  hud->gameController = &controller;
-  hud->isMobile = options.isMobile;
-  controller.gameUI = hud;
-  Transform& screen = root->GetTransform();
+namespace {
 
-  // The joystick area first, so every button lies over it.
+// The floating stick that steers the wheel, over an area that takes the presses.
+RectTransform* BuildJoystick(Transform& screen, DigLevelHud* hud, InputControls& input) {
   RectTransform* area = RectTransform::Create("JoystickArea", &screen);
   area->Stretch();
   area->GetGameObject().AddComponent<Image>()->color = Color::Clear();
@@ -391,22 +384,23 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& 
   handler->inputControls = &input;
   hud->userInputUI = &area->GetGameObject();
   area->GetGameObject().SetActive(false);
+  return area;
+}
 
-  // Top: the leave button (in the joystick area, so it goes when the level ends), the
-  // level with its progress bar, the coins.
-  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", area->GetTransform(), {0, 1}, {70, -78}, {96, 96}, "", 40,
+void BuildLeaveButton(Transform& parent, DigLevelHud* hud) {
+  UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", parent, {0, 1}, {70, -78}, {96, 96}, "", 40,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
-  {
-    ArtCanvas icon(64, 64, Color::Clear());
-    icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
-    icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
-    RectTransform* mark = UIKit::Rect("Icon", leave.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
-    auto* markImage = mark->GetGameObject().AddComponent<Image>();
-    markImage->sprite = icon.Result();
-    markImage->raycastTarget = false;
-  }
+  ArtCanvas icon(64, 64, Color::Clear());
+  icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
+  icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+  RectTransform* mark = UIKit::Rect("Icon", leave.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
+  auto* markImage = mark->GetGameObject().AddComponent<Image>();
+  markImage->sprite = icon.Result();
+  markImage->raycastTarget = false;
   leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
+}
 
+void BuildLevelPlate(Transform& screen, DigLevelHud* hud) {
   Image* levelPlate =
       UIKit::Panel("LevelPanel", screen, {0.5f, 1}, {-20, -80}, {270, 104}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 30, 3);
   Transform& plate = levelPlate->GetGameObject().GetTransform();
@@ -426,65 +420,104 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& 
   progress->currentLevelLabel = levelLabel;
   progress->fillImage = fill;
   hud->unitsCounter = progress;
+}
 
+void BuildCoinCounter(Transform& screen, GameObject& owner, DigLevelHud* hud) {
   Image* coinPlate =
       UIKit::Panel("CoinCounter", screen, {1, 1}, {-112, -80}, {196, 80}, HUD_PANEL_TOP, HUD_PANEL_BOTTOM, 40, 3);
   Text* coins = UIKit::Label("Coins", coinPlate->GetGameObject().GetTransform(), "", 38, UIKit::GOLD);
   auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
   counter->smoothTime = COIN_COUNT_SECONDS;
   counter->SetFormatString("<sprite name=\"coin_o\">{0}");
-  auto* coinsUI = root->GetGameObject().AddComponent<PlayerDataUI>();
+  auto* coinsUI = owner.AddComponent<PlayerDataUI>();
   coinsUI->coinsLabel = counter;
   coinsUI->coinsObject = &coinPlate->GetGameObject();
   coinsUI->coinIcon = &coins->GetGameObject();
   hud->playerDataUI = coinsUI;
+}
 
-  // The steering hint of the first level: a hand that drags on a phone, the arrow keys
-  // elsewhere. It goes at the first steering.
+// A hand that drags, for a phone.
+RectTransform* BuildMobileHint(Transform& hints) {
+  RectTransform* mobileHint = UIKit::Rect("MobileHint", hints, {0.5f, 0.5f}, {0, 0}, {560, 260});
+  ArtCanvas hand(128, 128, Color::Clear());
+  hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
+  hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
+  hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
+  hand.Disc(64, 22, 9, UIKit::CREAM);
+  RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
+  auto* handImage = handRect->GetGameObject().AddComponent<Image>();
+  handImage->sprite = hand.Result();
+  handImage->raycastTarget = false;
+  RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
+  UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
+  return mobileHint;
+}
+
+// A key cap with an arrow pointing `angle` degrees from up, clockwise.
+void ArrowKey(Transform& parent, Vector2 at, float angle) {
+  Image* cap = UIKit::Panel("Key", parent, {0.5f, 0.5f}, at + Vector2{0, 20}, {68, 68}, UIKit::CREAM,
+                            Color::FromHex(0xD9C9A8FF), 12, 3);
+  ArtCanvas arrow(64, 64, Color::Clear());
+  float rad = angle * std::numbers::pi_v<float> / 180;
+  Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
+  Vector2 side{-dir.y, dir.x};
+  Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
+  arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
+  Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
+  arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
+  arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+  RectTransform* mark = UIKit::Rect("Arrow", cap->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {48, 48});
+  auto* markImage = mark->GetGameObject().AddComponent<Image>();
+  markImage->sprite = arrow.Result();
+  markImage->raycastTarget = false;
+}
+
+// The arrow keys, elsewhere.
+RectTransform* BuildKeysHint(Transform& hints) {
+  RectTransform* pcHint = UIKit::Rect("KeysHint", hints, {0.5f, 0.5f}, {0, 0}, {560, 260});
+  struct Key {
+    Vector2 at;
+    float angle;  // where the arrow points, degrees from up, clockwise
+  };
+  for (Key key : {Key{{0, 60}, 0}, Key{{-76, -14}, 270}, Key{{0, -14}, 180}, Key{{76, -14}, 90}})
+    ArrowKey(pcHint->GetTransform(), key.at, key.angle);
+  RectTransform* keysText = UIKit::Rect("Text", pcHint->GetTransform(), {0.5f, 0}, {0, 20}, {540, 60});
+  UIKit::Label("Label", keysText->GetTransform(), "hud_steer_hint_keys", 32, UIKit::CREAM);
+  return pcHint;
+}
+
+// The steering hint of the first level; it goes at the first steering.
+void BuildSteerHints(Transform& screen, DigLevelHud* hud) {
   RectTransform* hints = UIKit::Rect("SteerHint", screen, {0.5f, 0}, {0, 250}, {560, 260});
-  {
-    RectTransform* mobileHint = UIKit::Rect("MobileHint", hints->GetTransform(), {0.5f, 0.5f}, {0, 0}, {560, 260});
-    ArtCanvas hand(128, 128, Color::Clear());
-    hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
-    hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
-    hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
-    hand.Disc(64, 22, 9, UIKit::CREAM);
-    RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
-    auto* handImage = handRect->GetGameObject().AddComponent<Image>();
-    handImage->sprite = hand.Result();
-    handImage->raycastTarget = false;
-    RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
-    UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
-    hud->mobileTutorial = &mobileHint->GetGameObject();
+  RectTransform* mobileHint = BuildMobileHint(hints->GetTransform());
+  hud->mobileTutorial = &mobileHint->GetGameObject();
+  RectTransform* pcHint = BuildKeysHint(hints->GetTransform());
+  hud->pcTutorial = &pcHint->GetGameObject();
+  mobileHint->GetGameObject().SetActive(false);
+  pcHint->GetGameObject().SetActive(false);
+}
 
-    RectTransform* pcHint = UIKit::Rect("KeysHint", hints->GetTransform(), {0.5f, 0.5f}, {0, 0}, {560, 260});
-    struct Key {
-      Vector2 at;
-      float angle;  // where the arrow points, degrees from up, clockwise
-    };
-    for (Key key : {Key{{0, 60}, 0}, Key{{-76, -14}, 270}, Key{{0, -14}, 180}, Key{{76, -14}, 90}}) {
-      Image* cap = UIKit::Panel("Key", pcHint->GetTransform(), {0.5f, 0.5f}, key.at + Vector2{0, 20}, {68, 68},
-                                UIKit::CREAM, Color::FromHex(0xD9C9A8FF), 12, 3);
-      ArtCanvas arrow(64, 64, Color::Clear());
-      float rad = key.angle * std::numbers::pi_v<float> / 180;
-      Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
-      Vector2 side{-dir.y, dir.x};
-      Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
-      arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
-      Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
-      arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
-      arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
-      RectTransform* mark = UIKit::Rect("Arrow", cap->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {48, 48});
-      auto* markImage = mark->GetGameObject().AddComponent<Image>();
-      markImage->sprite = arrow.Result();
-      markImage->raycastTarget = false;
-    }
-    RectTransform* keysText = UIKit::Rect("Text", pcHint->GetTransform(), {0.5f, 0}, {0, 20}, {540, 60});
-    UIKit::Label("Label", keysText->GetTransform(), "hud_steer_hint_keys", 32, UIKit::CREAM);
-    hud->pcTutorial = &pcHint->GetGameObject();
-    mobileHint->GetGameObject().SetActive(false);
-    pcHint->GetGameObject().SetActive(false);
-  }
+}  // namespace
+
+DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& controller, const Options& options) {
+  auto& input = DataAssets::Get<InputControls>();
+  RectTransform* root = RectTransform::Create("GameplayScreen", &canvas);
+  root->Stretch();
+  auto* hud = root->GetGameObject().AddComponent<DigLevelHud>();
+  hud->gameController = &controller;
+  hud->isMobile = options.isMobile;
+  controller.gameUI = hud;
+  Transform& screen = root->GetTransform();
+
+  // The joystick area first, so every button lies over it (it starts hidden). Top: the
+  // leave button (in the joystick area, so it goes when the level ends), the level with
+  // its progress bar, the coins.
+  RectTransform* area = BuildJoystick(screen, hud, input);
+  BuildLeaveButton(area->GetTransform(), hud);
+  BuildLevelPlate(screen, hud);
+  BuildCoinCounter(screen, root->GetGameObject(), hud);
+  // A hand that drags on a phone, the arrow keys elsewhere.
+  BuildSteerHints(screen, hud);
 
   GameObject* starter = GameObject::Create("GameStarter", &screen);
   starter->AddComponent<JoystickGameStarter>()->inputControls = &input;

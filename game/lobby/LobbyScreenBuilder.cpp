@@ -9,7 +9,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtCanvas.h"
 #include "game/catalogue/PickaxesDB.h"
@@ -36,7 +35,6 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -145,22 +143,6 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
   return rv;
 }
 
-PlayerDataUI* BuildCoinCounter(Transform& parent, GameObject& owner) {
-  Image* plate = UIKit::Panel("CoinCounter", parent, {0, 1}, {166, -62}, {292, 80}, PLATE_TOP, PLATE_BOTTOM, 40, 4);
-  Transform& t = plate->GetGameObject().GetTransform();
-  Image* coin = UIKit::Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
-  RectTransform* amount = UIKit::Rect("Amount", t, {0, 0.5f}, {172, 0}, {196, 70});
-  Text* coins = UIKit::Label("Coins", amount->GetTransform(), "", 44, COIN_TEXT);
-  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
-  counter->smoothTime = COIN_COUNT_SECONDS;
-  counter->SetFormatString("{0}");
-  auto* ui = owner.AddComponent<PlayerDataUI>();
-  ui->coinsLabel = counter;
-  ui->coinsObject = &plate->GetGameObject();
-  ui->coinIcon = &coin->GetGameObject();
-  return ui;
-}
-
 std::shared_ptr<Texture> Rays(int size) {
   ArtCanvas canvas(size, size, Color::Clear());
   const float c = static_cast<float>(size) * 0.5f;
@@ -242,30 +224,21 @@ Transform* Hand(Transform& parent, bool mirrored) {
   return &hand->GetGameObject().GetTransform();
 }
 
-}  // namespace
-
-LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeController* board) {
-  Parts parts;
-  RectTransform* root = RectTransform::Create("LobbyScreen", &canvas);
-  root->Stretch();
-  GameObject& screenObject = root->GetGameObject();
-  auto* lobby = screenObject.AddComponent<LobbyUI>();
-  parts.lobby = lobby;
-  Transform& screen = root->GetTransform();
-
-  // Presses that reach the world behind the buttons go to the board.
+// Presses that reach the world behind the buttons go to the board.
+void BuildTouchArea(Transform& screen, LobbyUI* lobby) {
   RectTransform* touch = RectTransform::Create("BoardTouchArea", &screen);
   touch->Stretch();
   touch->GetGameObject().AddComponent<Image>()->color = Color::Clear();
   touch->GetGameObject().AddComponent<LobbyTouchArea>()->onPointerDown = [ref = Ref<Component>(lobby), lobby] {
     if (ref) lobby->OnControlPointerDown();
   };
+}
 
-  RectTransform* menu = RectTransform::Create("MainMenu", &screen);
-  menu->Stretch();
-  Transform& m = menu->GetTransform();
-
-  lobby->playerDataUI = BuildCoinCounter(m, screenObject);
+// The coins, the level and the settings button.
+void BuildTopBar(Transform& m, GameObject& screenObject, LobbyUI* lobby) {
+  lobby->playerDataUI = UIKit::MakeCoinCounter(
+      m, &screenObject,
+      {.top = PLATE_TOP, .bottom = PLATE_BOTTOM, .ink = COIN_TEXT, .countSeconds = COIN_COUNT_SECONDS});
   Image* levelPlate =
       UIKit::Panel("LevelPlate", m, {0.5f, 1}, {0, -164}, {300, 84}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 5);
   lobby->levelLabel = UIKit::Label("LevelLabel", levelPlate->GetGameObject().GetTransform(), "", 48, UIKit::INK,
@@ -277,29 +250,27 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   UIKit::Picture("Icon", settings.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {72, 72},
                  LobbyIconTexture(LobbyIcon::Settings));
   UIKit::OnClick(settings.button, lobby, &LobbyUI::OnSettingsClick);
+}
 
-  // Features down both sides, clear of the board and the wheel in the middle.
+// Features down both sides, clear of the board and the wheel in the middle. Returns the
+// upgrades button's mark.
+GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby) {
   lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
   lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
   lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby,
                                         LobbyUI::UPGRADES_FEATURE);
-  parts.upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
+  GameObject* upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
   FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
                 "fortune_wheel");
   FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
   lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
                                             "offline_coins", lobby, "offline_coins");
+  return upgradesMark;
+}
 
-  lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
-  // Start before buy: the backdrop slips under the button pointed at, so pointing at
-  // buying first keeps the start button dark.
-  StartGameButton* start = BuildStartButton(m, lobby);
-  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
-  lobby->buyWeaponButton = buy;
-  lobby->startGameButton = start;
-
-  // The tutorial's backdrop is a sibling of the two buttons, so it can slip under the one
-  // pointed at; the hands come after it.
+// The tutorial's backdrop is a sibling of the two buttons, so it can slip under the one
+// pointed at; the hands come after it.
+RectTransform* BuildTutorialBackdrop(Transform& m) {
   RectTransform* back = RectTransform::Create("TutorialBackdrop", &m);
   back->Stretch();
   // It only dims: the player may still open the settings or start with what the wheel holds.
@@ -307,14 +278,20 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   dim->color = TUTORIAL_DIM;
   dim->raycastTarget = false;
   back->GetGameObject().SetActive(false);
+  return back;
+}
 
+TutorialPointerClicker* BuildTapFinger(Transform& m) {
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
   auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
   // The hand comes from the side of the buy button's picture: the left, or the right in
   // Arabic, where the button is mirrored.
   tap->fingerT = Hand(tapRoot->GetTransform(), !LocalizationManager::IsArabic());
   tapRoot->GetGameObject().SetActive(false);
+  return tap;
+}
 
+TutorialPointer* BuildDragFinger(Transform& m) {
   RectTransform* dragRoot = UIKit::Rect("DragFinger", m, {0, 0}, {0, 0}, {0, 0});
   RectTransform* line = UIKit::Rect("Trail", dragRoot->GetTransform(), {0.5f, 0.5f}, {0, 0}, {0, 22});
   line->SetPivot({0, 0.5f});
@@ -327,8 +304,16 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   drag->fingerT = Hand(dragRoot->GetTransform(), false);
   drag->line = line;
   dragRoot->GetGameObject().SetActive(false);
+  return drag;
+}
 
-  // What the hand shows, in words, between the level and the wheel.
+// The tutorial over the buy and start buttons: the backdrop, the hands and what the hand
+// shows, in words, between the level and the wheel.
+TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, MergeController* board, BuyWeaponButton* buy,
+                                  StartGameButton* start) {
+  RectTransform* back = BuildTutorialBackdrop(m);
+  TutorialPointerClicker* tap = BuildTapFinger(m);
+  TutorialPointer* drag = BuildDragFinger(m);
   Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
                                   Color::FromHex(0x15213FE6), 29, 3);
   Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
@@ -344,6 +329,43 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   tutorial->blackBack = &back->GetTransform();
   tutorial->tapFinger = tap;
   tutorial->tutorialPointer = drag;
+  return tutorial;
+}
+
+// Last, so flying coins pass over everything else.
+CoinsEffect* BuildCoinsEffect(Transform& screen) {
+  RectTransform* coinsRect = RectTransform::Create("CoinsEffect", &screen);
+  coinsRect->Stretch();
+  auto* coins = coinsRect->GetGameObject().AddComponent<CoinsEffect>();
+  coins->coinTemplate = FxTemplates::Coin(64);
+  return coins;
+}
+
+}  // namespace
+
+LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeController* board) {
+  Parts parts;
+  RectTransform* root = RectTransform::Create("LobbyScreen", &canvas);
+  root->Stretch();
+  GameObject& screenObject = root->GetGameObject();
+  auto* lobby = screenObject.AddComponent<LobbyUI>();
+  parts.lobby = lobby;
+  Transform& screen = root->GetTransform();
+  BuildTouchArea(screen, lobby);
+
+  RectTransform* menu = RectTransform::Create("MainMenu", &screen);
+  menu->Stretch();
+  Transform& m = menu->GetTransform();
+  BuildTopBar(m, screenObject, lobby);
+  parts.upgradesMark = BuildFeatureButtons(m, lobby);
+  lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
+  // Start before buy: the backdrop slips under the button pointed at, so pointing at
+  // buying first keeps the start button dark.
+  StartGameButton* start = BuildStartButton(m, lobby);
+  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
+  lobby->buyWeaponButton = buy;
+  lobby->startGameButton = start;
+  TutorialController* tutorial = BuildTutorial(m, screenObject, board, buy, start);
   parts.tutorial = tutorial;
 
   RectTransform* dialogs = RectTransform::Create("LobbyDialogs", &screen);
@@ -352,11 +374,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform());
   lobby->comingSoonPanel = BuildComingSoon(dialogs->GetTransform());
 
-  // Last, so flying coins pass over everything else.
-  RectTransform* coinsRect = RectTransform::Create("CoinsEffect", &screen);
-  coinsRect->Stretch();
-  auto* coins = coinsRect->GetGameObject().AddComponent<CoinsEffect>();
-  coins->coinTemplate = FxTemplates::Coin(64);
+  CoinsEffect* coins = BuildCoinsEffect(screen);
   parts.coins = coins;
   lobby->newWeaponDialog->coinsEffect = coins;
   lobby->newWeaponDialog->coinCounter = lobby->playerDataUI;

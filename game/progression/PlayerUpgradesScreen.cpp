@@ -14,7 +14,6 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/catalogue/PlayerSkillsData.h"
@@ -28,7 +27,6 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
-#include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -36,8 +34,6 @@ namespace ow::game {
 namespace {
 
 constexpr Color BACKDROP = Color::FromHex(0x0A0F1EE6);
-constexpr Color ROW_TOP = Color::FromHex(0x4F72B5FF);
-constexpr Color ROW_BOTTOM = Color::FromHex(0x3D5C9CFF);
 constexpr Color DESCRIPTION = Color::FromHex(0xC9D6F2FF);
 constexpr Color NEXT_VALUE = Color::FromHex(0x8CF59CFF);
 constexpr Color MARK_RED = Color::FromHex(0xFF4F5EFF);
@@ -109,8 +105,8 @@ GameObject* BuildCongrats(Transform& parent) {
 }
 
 PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
-  Image* strip = UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, ROW_TOP,
-                              ROW_BOTTOM, 32, 3);
+  Image* strip = UIKit::Panel(Named("UpgradeRow", skill), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT},
+                              UIKit::ROW_TOP, UIKit::ROW_BOTTOM, 32, 3);
   Transform& row = strip->GetGameObject().GetTransform();
   auto* button = strip->GetGameObject().AddComponent<PlayerUpgradeButton>();
   button->skillType = static_cast<SkillType>(skill);
@@ -227,20 +223,9 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
   });
 
   // The balance in the corner, as in the lobby.
-  Image* plate = UIKit::Panel("UpgradesCoinCounter", r, {0, 1}, {166, -62}, {292, 80}, UIKit::PLATE_TOP,
-                              UIKit::PLATE_BOTTOM, 40, 4);
-  Transform& c = plate->GetGameObject().GetTransform();
-  Image* coin = UIKit::Picture("CoinIcon", c, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
-  RectTransform* amount = UIKit::Rect("Amount", c, {0, 0.5f}, {172, 0}, {196, 70});
-  Text* coins = UIKit::Label("UpgradesCoins", amount->GetTransform(), "", 44, UIKit::GOLD);
-  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
-  counter->smoothTime = COIN_COUNT_SECONDS;
-  counter->SetFormatString("{0}");
-  auto* coinsUI = plate->GetGameObject().AddComponent<PlayerDataUI>();
-  coinsUI->coinsLabel = counter;
-  coinsUI->coinsObject = &plate->GetGameObject();
-  coinsUI->coinIcon = &coin->GetGameObject();
-  screen->playerDataUI = coinsUI;
+  screen->playerDataUI = UIKit::MakeCoinCounter(
+      r, nullptr,
+      {.plateName = "UpgradesCoinCounter", .amountName = "UpgradesCoins", .countSeconds = COIN_COUNT_SECONDS});
   return screen;
 }
 

@@ -62,6 +62,11 @@ std::shared_ptr<Texture> Sunburst(int size) {
   return texture;
 }
 
+// A picture centred on `position`.
+Image* Picture(const char* name, Transform& parent, Vector2 position, Vector2 size, std::shared_ptr<Texture> sprite) {
+  return UIKit::Picture(name, parent, {0.5f, 0.5f}, position, size, std::move(sprite));
+}
+
 // A ribbon with a localized title.
 Text* Ribbon(const char* name, Transform& parent, Vector2 position, const char* key, Color top, Color bottom,
              Color ink) {
@@ -87,20 +92,8 @@ Color HeadColor() {
   return skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
 }
 
-}  // namespace
-
-LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DigLevelController* level,
-                                                              SceneFaderUI* fader) {
-  RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
-  root->Stretch();
-  auto* screen = root->GetGameObject().AddComponent<LevelCompletedScreen>();
-  screen->gameController = level;
-  screen->sceneFaderUI = fader;
-  Transform& r = root->GetTransform();
-
-  UIKit::Fill("Backdrop", r, BACKDROP);
-
-  // Win: turning rays behind the happy digger and a golden title.
+// Win: turning rays behind the happy digger and a golden title.
+void BuildWinPanel(Transform& r, LevelCompletedScreen* screen) {
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
   Image* rays = UIKit::Picture("Rays", w, {0.5f, 0.5f}, {0, 290}, {820, 820}, Sunburst(256));
@@ -115,18 +108,10 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
+}
 
-  // Loss: a sombre title and how far the level got.
-  RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
-  Transform& l = lose->GetTransform();
-  Image* glow = UIKit::Picture("Glow", l, {0.5f, 0.5f}, {0, 330}, {520, 520},
-                               Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
-  glow->raycastTarget = false;
-  Image* sad = UIKit::Picture("Digger", l, {0.5f, 0.5f}, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
-  sad->color = Color::FromHex(0xB8C4DDFF);
-  sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
-  screen->lossTitleLabel =
-      Ribbon("LoseTitle", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
+// How far the level got: its number over a bar.
+LevelProgressUI* BuildLevelProgress(Transform& l) {
   Image* bar =
       UIKit::Panel("LevelProgress", l, {0.5f, 0.5f}, {0, -20}, {520, 120}, BAR_BACK_BOTTOM, BAR_BACK_TOP, 30, 4);
   Transform& b = bar->GetGameObject().GetTransform();
@@ -140,10 +125,27 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   auto* progress = bar->GetGameObject().AddComponent<LevelProgressUI>();
   progress->currentLevelLabel = levelLabel;
   progress->fillImage = fillRect;
-  screen->levelProgressUI = progress;
-  screen->noAmmoUI = &lose->GetGameObject();
+  return progress;
+}
 
-  // What the level paid, in both outcomes.
+// Loss: a sombre title and how far the level got.
+void BuildLosePanel(Transform& r, LevelCompletedScreen* screen) {
+  RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
+  Transform& l = lose->GetTransform();
+  Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
+                        Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
+  glow->raycastTarget = false;
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
+  sad->color = Color::FromHex(0xB8C4DDFF);
+  sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
+  screen->lossTitleLabel =
+      Ribbon("LoseTitle", l, {0, 110}, "result_lose", UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, UIKit::CREAM);
+  screen->levelProgressUI = BuildLevelProgress(l);
+  screen->noAmmoUI = &lose->GetGameObject();
+}
+
+// What the level paid, in both outcomes.
+void BuildCoinsEarned(Transform& r, LevelCompletedScreen* screen) {
   Image* coins =
       UIKit::Panel("CoinsPlate", r, {0.5f, 0.5f}, {0, -175}, {440, 150}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 5);
   Transform& c = coins->GetGameObject().GetTransform();
@@ -153,17 +155,10 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   Text* amountLabel = UIKit::Label("Label", amount->GetTransform(), "", 68, UIKit::GOLD);
   UIKit::PopIn(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
+}
 
-  // The buttons stack from the top, so continue moves up when no revive is offered.
-  RectTransform* buttons = UIKit::Rect("Buttons", r, {0.5f, 0.5f}, {0, -282}, {480, 300});
-  buttons->SetPivot({0.5f, 1});
-  buttons->SetAnchoredPosition({0, -282});
-  auto* stack = buttons->GetGameObject().AddComponent<VerticalLayoutGroup>();
-  stack->spacing = 28;
-  stack->childAlignment = TextAnchor::UpperCenter;
-  Transform& column = buttons->GetTransform();
-
-  // The revive offer: a pulsing green button while a video can be had, a grey one else.
+// The revive offer: a pulsing green button while a video can be had, a grey one else.
+void BuildReviveOffer(Transform& column, LevelCompletedScreen* screen) {
   RectTransform* offer = UIKit::Rect("ReviveOffer", column, {0.5f, 1}, {0, 0}, {480, 126});
   Transform& o = offer->GetTransform();
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
@@ -182,12 +177,25 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   video->disabledButton = noVideo.object;
   video->screen = screen;
   screen->reviveRoot = &offer->GetGameObject();
+}
 
+// The buttons stack from the top, so continue moves up when no revive is offered.
+void BuildButtons(Transform& r, LevelCompletedScreen* screen) {
+  RectTransform* buttons = UIKit::Rect("Buttons", r, {0.5f, 0.5f}, {0, -282}, {480, 300});
+  buttons->SetPivot({0.5f, 1});
+  buttons->SetAnchoredPosition({0, -282});
+  auto* stack = buttons->GetGameObject().AddComponent<VerticalLayoutGroup>();
+  stack->spacing = 28;
+  stack->childAlignment = TextAnchor::UpperCenter;
+  Transform& column = buttons->GetTransform();
+  BuildReviveOffer(column, screen);
   UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
   UIKit::OnClick(next.button, screen, &LevelCompletedScreen::OnNextLevelClick);
   screen->continueButton = next.object;
+}
 
-  // The balance at the top, where flown coins land.
+// The balance at the top, where flown coins land.
+void BuildCoinCounter(Transform& r, LevelCompletedScreen* screen) {
   Image* plate =
       UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 4);
   Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
@@ -199,6 +207,25 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   coinsUI->coinsObject = &plate->GetGameObject();
   coinsUI->coinIcon = &balance->GetGameObject();
   screen->playerDataUI = coinsUI;
+}
+
+}  // namespace
+
+LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DigLevelController* level,
+                                                              SceneFaderUI* fader) {
+  RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
+  root->Stretch();
+  auto* screen = root->GetGameObject().AddComponent<LevelCompletedScreen>();
+  screen->gameController = level;
+  screen->sceneFaderUI = fader;
+  Transform& r = root->GetTransform();
+
+  UIKit::Fill("Backdrop", r, BACKDROP);
+  BuildWinPanel(r, screen);
+  BuildLosePanel(r, screen);
+  BuildCoinsEarned(r, screen);
+  BuildButtons(r, screen);
+  BuildCoinCounter(r, screen);
 
   // Last on the screen, so the flying coins pass over everything else.
   RectTransform* flying = RectTransform::Create("CoinsFly", &r);

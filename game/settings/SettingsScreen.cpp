@@ -25,13 +25,12 @@ namespace {
 constexpr Vector2 PANEL{640, 840};
 constexpr float ROW_WIDTH = 560;
 constexpr float ROW_HEIGHT = 110;
-constexpr Color ROW_TOP = Color::FromHex(0x4F72B5FF);
-constexpr Color ROW_BOTTOM = Color::FromHex(0x3D5C9CFF);
 
 // A rounded strip with a label at the start; the caller adds the control at the end.
 Transform& Row(Transform& rows, const char* name, const char* key, float height, TextAnchor labelAlignment,
                float labelWidth) {
-  Image* strip = UIKit::Panel(name, rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, height}, ROW_TOP, ROW_BOTTOM, 30, 3);
+  Image* strip =
+      UIKit::Panel(name, rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, height}, UIKit::ROW_TOP, UIKit::ROW_BOTTOM, 30, 3);
   Transform& row = strip->GetGameObject().GetTransform();
   RectTransform* caption = UIKit::Rect("Caption", row, {0, 0.5f}, {28 + labelWidth * 0.5f, 0}, {labelWidth, height});
   if (labelAlignment != TextAnchor::MiddleLeft) {

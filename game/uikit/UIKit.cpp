@@ -8,11 +8,14 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/localization/Localize.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/FitLabel.h"
+#include "game/ui/PlayerDataUI.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/SmoothValueLabel.h"
 #include "game/ui/SwitchButton.h"
 #include "game/uikit/SoundButton.h"
 
@@ -150,6 +153,22 @@ UIKit::SwitchParts UIKit::MakeSwitch(std::string_view name, Transform& parent, V
   parts.toggle->offObject = look("Off", false);
   parts.toggle->SetState(true);
   return parts;
+}
+
+PlayerDataUI* UIKit::MakeCoinCounter(Transform& parent, GameObject* owner, const CoinCounterStyle& style) {
+  Image* plate = Panel(style.plateName, parent, {0, 1}, {166, -62}, {292, 80}, style.top, style.bottom, 40, 4);
+  Transform& t = plate->GetGameObject().GetTransform();
+  Image* coin = Picture("CoinIcon", t, {0, 0.5f}, {40, 0}, {70, 70}, SpriteAtlas::MakeCoin(96));
+  RectTransform* amount = Rect("Amount", t, {0, 0.5f}, {172, 0}, {196, 70});
+  Text* coins = Label(style.amountName, amount->GetTransform(), "", 44, style.ink);
+  auto* counter = coins->GetGameObject().AddComponent<SmoothValueLabel>();
+  counter->smoothTime = style.countSeconds;
+  counter->SetFormatString("{0}");
+  auto* ui = (owner ? *owner : plate->GetGameObject()).AddComponent<PlayerDataUI>();
+  ui->coinsLabel = counter;
+  ui->coinsObject = &plate->GetGameObject();
+  ui->coinIcon = &coin->GetGameObject();
+  return ui;
 }
 
 }  // namespace ow::game

@@ -18,6 +18,7 @@ class Transform;
 
 namespace ow::game {
 
+class PlayerDataUI;
 class SwitchButton;
 
 // Builders for the look every screen shares: rounded panels with a vertical gradient,
@@ -37,8 +38,11 @@ class UIKit {
   static constexpr Color GREY_TOP = Color::FromHex(0xA3A9BDFF);
   static constexpr Color GREY_BOTTOM = Color::FromHex(0x6B7188FF);
   static constexpr Color DIALOG_BACKDROP = Color::FromHex(0x0A0F1ECC);
+  // The wooden plates of balances and badges, and the rows of a list on a navy panel.
   static constexpr Color PLATE_TOP = Color::FromHex(0x4A3322FF);
   static constexpr Color PLATE_BOTTOM = Color::FromHex(0x2E1F14FF);
+  static constexpr Color ROW_TOP = Color::FromHex(0x4F72B5FF);
+  static constexpr Color ROW_BOTTOM = Color::FromHex(0x3D5C9CFF);
 
   struct ButtonParts {
     GameObject* object = nullptr;
@@ -61,6 +65,16 @@ class UIKit {
     Image* panel = nullptr;
     Image* ribbon = nullptr;
     Text* title = nullptr;
+  };
+  // A balance in the top left corner: the plate's and the amount's names and colours, and
+  // how long the amount takes to count to a new balance.
+  struct CoinCounterStyle {
+    std::string_view plateName = "CoinCounter";
+    std::string_view amountName = "Coins";
+    Color top = PLATE_TOP;
+    Color bottom = PLATE_BOTTOM;
+    Color ink = GOLD;
+    float countSeconds = 0.5f;
   };
   struct SwitchParts {
     GameObject* object = nullptr;
@@ -100,6 +114,9 @@ class UIKit {
   // A pill switch: green with the knob on the right and "On", or grey with the knob on
   // the left and "Off".
   static SwitchParts MakeSwitch(std::string_view name, Transform& parent, Vector2 anchor, Vector2 position);
+  // The balance (see CoinCounterStyle) under `parent`: a coin and the amount on a plate,
+  // counted by a PlayerDataUI on `owner` (null: on the plate).
+  static PlayerDataUI* MakeCoinCounter(Transform& parent, GameObject* owner, const CoinCounterStyle& style);
 };
 
 }  // namespace ow::game
