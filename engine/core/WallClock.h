@@ -39,7 +39,6 @@ class WallClock {
   std::chrono::milliseconds Offset() const { return _offset; }
 
  private:
-
   Source _source;
   std::chrono::milliseconds _offset{0};
   std::chrono::milliseconds _pending{0};

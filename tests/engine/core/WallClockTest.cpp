@@ -1,11 +1,10 @@
-#include "engine/core/WallClock.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/WallClock.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::test {
