@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "engine/core/WallClock.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/ui/ScreenType.h"
 
@@ -44,6 +45,12 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
     if (!n) return false;
     (name == "--width" ? o.width : o.height) = *n;
     o.sizeGiven = true;
+  } else if (name == "--clock") {
+    // Milliseconds since 1970-01-01 UTC, within the years 1 to 9999 the game's dates hold.
+    auto n = ParseNumber<std::int64_t>(v, WallClock::MIN_DATE.time_since_epoch().count(),
+                                       WallClock::MAX_DATE.time_since_epoch().count());
+    if (!n) return false;
+    o.clockMillis = *n;
   } else if (name == "--renderer") {
     if (v == "gl")
       o.renderer = Options::Renderer::Gl;
@@ -80,6 +87,7 @@ std::optional<std::string> Conflict(const Options& o) {
   if (!o.replay.empty()) {
     if (!o.script.empty()) return std::string("--replay cannot be combined with --script");
     if (!o.record.empty()) return std::string("--replay cannot be combined with --record");
+    if (o.clockMillis) return std::string("--replay cannot be combined with --clock: the recording holds its clock");
     if (o.frames >= 0)
       return std::string("--replay cannot be combined with --frames: it ends where the recording ends");
   }
@@ -144,7 +152,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
-                       name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log";
+                       name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log" ||
+                       name == "--clock";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -182,6 +191,8 @@ std::string CommandLine::Usage() {
          "  --script FILE          play a script of inputs and checks (see the README); exit 0 when\n"
          "                         every check passed, 1 when one failed, 2 for a bad script\n"
          "  --script-shots DIR     write a screenshot of each failed check into DIR\n"
+         "  --clock UTC_MS         start the game's UTC clock at this Unix time in milliseconds\n"
+         "                         (since 1970-01-01 UTC; default: the system clock)\n"
          "  --record FILE          write the session's inputs, seed and clock to FILE\n"
          "  --replay FILE          play a recorded session back in place of the devices, to its end\n"
          "  --autoplay             let the game play itself through its own input (buys, merges,\n"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,7 @@ struct Options {
   bool simulate = false;                    // headless and unpaced, as fast as it goes
   std::string report;                       // where autoplay writes its CSV; empty: nowhere
   std::string commitLog;                    // where every save commit is logged; empty: nowhere
+  std::optional<std::int64_t> clockMillis;  // the UTC clock at the start, ms since 1970; none: now
 };
 
 struct ParseResult {

@@ -139,7 +139,10 @@ bool Host::StartRecording() {
   if (!_recording->Open(_options.record)) return false;
   if (_options.seed == 0)
     _options.seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
-  _recording->Begin(_options.seed, game::DateTimeUtils::CurrentTimeInMillisUTC(), _options.language);
+  // The session's dates start at --clock, else now.
+  const game::DateTime start = _options.clockMillis ? game::DateTime{std::chrono::milliseconds{*_options.clockMillis}}
+                                                    : game::DateTimeUtils::Now();
+  _recording->Begin(_options.seed, game::DateTimeUtils::ToMillisFrom0001(start), _options.language);
   return true;
 }
 
@@ -210,6 +213,9 @@ EngineOptions Host::MakeEngineOptions(const std::string& dataDir, bool headless)
   if (_replay || _recording) {
     _clock.Install(_replay ? _replay->startClockMillis : _recording->StartClockMillis());
     engineOptions.realtimeClock = [this] { return _clock.Seconds(); };
+    engineOptions.dateClock = [this] { return _clock.Date(); };
+  } else if (_options.clockMillis) {
+    engineOptions.startDate = WallClock::Date{std::chrono::milliseconds{*_options.clockMillis}};
   }
   return engineOptions;
 }
@@ -316,7 +322,8 @@ int Host::RunFrames(Engine& engine, RenderSystem& render, FrameSource& source, S
     const float dt = source.DeltaTime();
     screenshot.BeforeFrame(render, frame);
     engine.Frame(dt);
-    if (_recording) _recording->RecordFrame(engine.GetSystem<InputSystem>(), dt, _clock.Seconds());
+    if (_recording)
+      _recording->RecordFrame(engine.GetSystem<InputSystem>(), dt, _clock.Seconds(), engine.GetWallClock().Offset());
     screenshot.AfterFrame(render);
     source.Shown(frame);
     _stats.EndFrame();

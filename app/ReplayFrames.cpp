@@ -20,6 +20,7 @@ bool ReplayFrames::Prepare(int frame) {
   // Focus changes came before the frame, while the clock still read the previous one.
   for (bool focus : f.focus) _engine.NotifyFocus(focus);
   _clock.Set(f.realtime);
+  if (f.clockMove != 0) _engine.GetWallClock().Move(std::chrono::milliseconds{f.clockMove});
   if (_input) _input->Replay(f.input);
   _dt = f.deltaTime;
   return true;

@@ -13,8 +13,8 @@ namespace ow::app {
 class SessionClock;
 
 // Frames played back from a recording in place of the devices: each frame gets the
-// recorded focus changes, clock reading, input and time step, so the session runs as
-// the recorded one did.
+// recorded focus changes, clock reading and moves of the date, input and time step, so
+// the session runs as the recorded one did.
 class ReplayFrames : public FrameSource {
  public:
   ReplayFrames(Engine& engine, const InputRecording& recording, SessionClock& clock);

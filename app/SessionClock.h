@@ -3,20 +3,18 @@
 #include <chrono>
 #include <cstdint>
 
+#include "engine/core/WallClock.h"
+
 namespace ow::app {
 
 // The clock a recorded or replayed session reads: real time since the session started,
 // held still within a frame, so a replay reads exactly what the recorded session read.
-// While installed, the game's dates count from the session's start date on this clock.
+// The engine's dates are its start date plus that time (the host makes it the source of
+// the engine's wall clock), and the wall clock's moves come on top.
 class SessionClock {
  public:
-  SessionClock() = default;
-  ~SessionClock();
-  SessionClock(const SessionClock&) = delete;
-  SessionClock& operator=(const SessionClock&) = delete;
-
-  // Starts the clock at 0 and hands the game's dates to it, counting from
-  // `startClockMillis` (milliseconds since 0001-01-01, as the game's dates are).
+  // Starts the clock at 0, with its dates counting from `startClockMillis`
+  // (milliseconds since 0001-01-01, as the game's dates are).
   void Install(std::int64_t startClockMillis);
   bool Installed() const { return _installed; }
   // Reads the real time since Install into the clock, for the frame about to run.
@@ -24,7 +22,7 @@ class SessionClock {
   // Sets the clock to a recorded reading.
   void Set(double seconds) { _seconds = seconds; }
   double Seconds() const { return _seconds; }
-  std::int64_t DateMillis() const;
+  WallClock::Date Date() const;
 
  private:
   bool _installed = false;

@@ -39,12 +39,15 @@ void SessionRecording::WriteHeader(InputSystem* input) {
   _headerWritten = true;
 }
 
-void SessionRecording::RecordFrame(InputSystem* input, float dt, double sessionSeconds) {
+void SessionRecording::RecordFrame(InputSystem* input, float dt, double sessionSeconds,
+                                   std::chrono::milliseconds clockOffset) {
   if (!_file) return;
   if (!_headerWritten) WriteHeader(input);
   InputRecording::Frame frame{dt, sessionSeconds, std::move(_focus),
-                              input ? input->FrameInput() : std::vector<InputSystem::Event>{}};
+                              input ? input->FrameInput() : std::vector<InputSystem::Event>{},
+                              (clockOffset - _clockOffset).count()};
   _focus.clear();
+  _clockOffset = clockOffset;
   if (std::fputs(InputRecording::FrameText(frame).c_str(), _file) < 0) _failed = true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -35,8 +36,9 @@ class SessionRecording {
 
   // A focus change, kept for the frame that follows it.
   void NoteFocus(bool focused);
-  // The frame that just ran: its step, the session clock it read and its input.
-  void RecordFrame(InputSystem* input, float dt, double sessionSeconds);
+  // The frame that just ran: its step, the session clock it read, the offset of the
+  // engine's wall clock it read (a change is a move as the frame started) and its input.
+  void RecordFrame(InputSystem* input, float dt, double sessionSeconds, std::chrono::milliseconds clockOffset);
   // Closes the recording with how the session ended; an error line when any of it
   // could not be written.
   void End(const char* reason, int frames);
@@ -48,7 +50,8 @@ class SessionRecording {
   std::string _path;
   std::FILE* _file = nullptr;
   InputRecording _header;
-  std::vector<bool> _focus;  // focus changes since the last recorded frame
+  std::vector<bool> _focus;                   // focus changes since the last recorded frame
+  std::chrono::milliseconds _clockOffset{0};  // the wall clock's offset at the last recorded frame
   bool _headerWritten = false;
   bool _failed = false;
 };

@@ -18,7 +18,7 @@ enum ListKind { FIXED = 0, UPDATE = 1, LATE = 2 };
 constexpr std::uint8_t HOOK_OF[3] = {Component::HOOK_FIXED, Component::HOOK_UPDATE, Component::HOOK_LATE};
 }  // namespace
 
-Engine::Engine(EngineOptions options) : _options(std::move(options)) {
+Engine::Engine(EngineOptions options) : _options(std::move(options)), _wallClock(_options.dateClock) {
   assert(!g_current && "one engine at a time");
   g_current = this;
   if (_options.realtimeClock) {
@@ -28,6 +28,7 @@ Engine::Engine(EngineOptions options) : _options(std::move(options)) {
     _realtime = [start] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(); };
   }
   _clock.realtimeStart = _realtime();
+  if (_options.startDate) _wallClock.Set(*_options.startDate);
   _clock.fixedDeltaTime = Time::DEFAULT_FIXED_DELTA_TIME;
   std::uint64_t seed = _options.seed;
   if (seed == 0) seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -72,6 +73,8 @@ EngineSystem* FindSystem(std::type_index type) {
 double Engine::Realtime() const { return _realtime(); }
 
 // One frame. The order matters:
+//  - the date's moves asked for since the last frame take effect, so the whole frame
+//    reads one date;
 //  - input first, so every later step of the frame sees the same pointer and keys;
 //  - Start runs before a component's first fixed step or update, and again before the
 //    updates for components that appeared during the fixed steps;
@@ -84,6 +87,7 @@ double Engine::Realtime() const { return _realtime(); }
 void Engine::Frame(float unscaledDeltaTime) {
   DispatchScope dispatch(*this);
   float dt = std::max(unscaledDeltaTime, 0.0f);
+  _wallClock.BeginFrame();
   ++_clock.frameCount;
   _clock.unscaledDeltaTime = dt;
   _clock.unscaledTime += dt;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <typeindex>
@@ -13,6 +14,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Systems.h"
+#include "engine/core/WallClock.h"
 
 namespace ow {
 
@@ -24,10 +26,16 @@ struct EngineOptions {
   // Real time source in seconds. Empty: the steady clock. The test harness passes a
   // clock that only moves when it steps frames.
   std::function<double()> realtimeClock;
+  // The source of the UTC dates the game reads. Empty: the system clock. A recorded or
+  // replayed session passes its session clock, a test one that it sets.
+  WallClock::Source dateClock;
+  // The date at the start, when one is given (--clock): the dates run on from it.
+  std::optional<WallClock::Date> startDate;
 };
 
-// The running game: scenes, the frame loop, time and the systems. One exists at a time;
-// the static facades (Time, SceneManager, Application, GameObject::Create) talk to it.
+// The running game: scenes, the frame loop, time, the date and the systems. One exists
+// at a time; the static facades (Time, SceneManager, Application, GameObject::Create)
+// talk to it.
 class Engine {
  public:
   explicit Engine(EngineOptions options = {});
@@ -91,6 +99,8 @@ class Engine {
   };
   Clock& GetClock() { return _clock; }
   double Realtime() const;
+  // The UTC date and time of this run.
+  WallClock& GetWallClock() { return _wallClock; }
 
   // True the first time a key is given while this engine runs: a warning that must not
   // repeat every frame is logged once per run, and again after a restart.
@@ -144,6 +154,7 @@ class Engine {
   EngineOptions _options;
   Clock _clock;
   std::function<double()> _realtime;
+  WallClock _wallClock;
   std::vector<std::unique_ptr<EngineSystem>> _systems;
   std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
 

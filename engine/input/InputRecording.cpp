@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/core/WallClock.h"
 #include "engine/input/KeyCode.h"
 
 namespace ow {
@@ -150,9 +151,10 @@ class RecordingReader {
 
   static std::string ReadFirstLine(const Words& w) {
     if (w[0] != InputRecording::MAGIC) return "not a recording";
-    if (w.size() != 2 || w[1] != std::to_string(InputRecording::VERSION))
-      return "recording version " + std::string(w.size() > 1 ? w[1] : "?") + ", this game reads version " +
-             std::to_string(InputRecording::VERSION);
+    auto version = w.size() == 2 ? Read<int>(w[1]) : std::nullopt;
+    if (!version || *version < InputRecording::OLDEST_VERSION || *version > InputRecording::VERSION)
+      return "recording version " + std::string(w.size() > 1 ? w[1] : "?") + ", this game reads versions " +
+             std::to_string(InputRecording::OLDEST_VERSION) + " to " + std::to_string(InputRecording::VERSION);
     return {};
   }
 
@@ -166,6 +168,7 @@ class RecordingReader {
     if (w[0] == "language") return ReadLanguage(w);
     if (w[0] == "frame") return ReadFrame(w);
     if (w[0] == "focus") return ReadFocus(w);
+    if (w[0] == "clock-move") return ReadClockMove(w);
     if (w[0] == "end") return ReadEnd(w);
     return ReadInput(w);
   }
@@ -241,8 +244,19 @@ class RecordingReader {
     if (!dt || !realtime || *dt < 0 || *realtime < 0 ||
         *realtime * 1000.0 > static_cast<double>(InputRecording::MAX_CLOCK_MILLIS - _r.startClockMillis))
       return "bad frame line";
-    _r.frames.push_back(InputRecording::Frame{*dt, *realtime, std::move(_focus), {}});
+    _r.frames.push_back(InputRecording::Frame{*dt, *realtime, std::move(_focus), {}, _clockMove});
     _focus.clear();
+    _clockMove = 0;
+    return {};
+  }
+
+  std::string ReadClockMove(const Words& w) {
+    if (!HeaderComplete()) return "clock-move before the header is complete";
+    if (_clockMove != 0) return "two clock-move lines before one frame";
+    auto by = w.size() == 2 ? Read<std::int64_t>(w[1]) : std::nullopt;
+    if (!by || *by == 0 || *by < -WallClock::MAX_MOVE.count() || *by > WallClock::MAX_MOVE.count())
+      return "bad clock-move line";
+    _clockMove = *by;
     return {};
   }
 
@@ -255,6 +269,7 @@ class RecordingReader {
 
   std::string ReadEnd(const Words& w) {
     if (!HeaderComplete()) return "end before the header is complete";
+    if (_clockMove != 0) return "clock-move after the last frame";
     auto count = w.size() == 3 ? Read<std::uint64_t>(w[2]) : std::nullopt;
     if (!count) return "bad end line";
     if (*count != _r.frames.size())
@@ -280,7 +295,8 @@ class RecordingReader {
   InputRecording& _r;
   std::array<bool, HEADER_COUNT> _seen{};
   bool _ended = false;
-  std::vector<bool> _focus;  // waiting for the frame (or the end) they come before
+  std::vector<bool> _focus;     // waiting for the frame (or the end) they come before
+  std::int64_t _clockMove = 0;  // waiting for the frame it comes before
 };
 
 }  // namespace
@@ -298,6 +314,7 @@ std::string InputRecording::HeaderText() const {
 
 std::string InputRecording::FrameText(const Frame& frame) {
   std::string text = FocusText(frame.focus);
+  if (frame.clockMove != 0) text += "clock-move " + std::to_string(frame.clockMove) + "\n";
   text += "frame " + Number(frame.deltaTime) + " " + Number(frame.realtime) + "\n";
   for (const InputSystem::Event& e : frame.input) text += EventText(e) + "\n";
   return text;

@@ -13,7 +13,7 @@ namespace ow {
 // A recorded session: how it started, and per frame the inputs the game received and the
 // clock it read. Text, one item a line, so a recording can be read and diffed:
 //
-//   orewheel-recording 1
+//   orewheel-recording 2
 //   seed 1234                  the random generator's seed
 //   clock 63871234567890       UTC milliseconds since 0001-01-01 at the start
 //   mode window                window or headless: what the session ran as
@@ -21,6 +21,8 @@ namespace ow {
 //   scene ApplicationLaunch    the first scene
 //   language -                 the --language given, - for none
 //   focus off                  a focus change before the next frame (or the end)
+//   clock-move -3600000        the UTC clock moved by this many milliseconds when the
+//                              next frame started (version 2 on)
 //   frame 0.0166666675 0.25    frame time and real time since start (seconds)
 //   button-down 0 360 640      the inputs of that frame, in order (output pixels,
 //   button-up 0                origin at the bottom left; the position is optional)
@@ -28,11 +30,13 @@ namespace ow {
 //                              and the number of frames
 //
 // Input lines: button-down|button-up BUTTON [X Y], move X Y, key-down|key-up KEYCODE,
-// scancode-down|scancode-up CODE, scroll X Y, release-all. A file of another version, a
-// line that cannot be read or a missing end line is refused with one line saying where.
+// scancode-down|scancode-up CODE, scroll X Y, release-all. Version 1, without clock
+// moves, is still read. A file of another version, a line that cannot be read or a
+// missing end line is refused with one line saying where.
 class InputRecording {
  public:
-  static constexpr int VERSION = 1;
+  static constexpr int VERSION = 2;
+  static constexpr int OLDEST_VERSION = 1;
   static constexpr const char* MAGIC = "orewheel-recording";
   // The last millisecond of year 9999, counted from 0001-01-01: the start clock, and the
   // clock at every frame, must be a date the game's calendar holds.
@@ -43,6 +47,7 @@ class InputRecording {
     double realtime = 0;
     std::vector<bool> focus;  // focus changes before the frame, in order
     std::vector<InputSystem::Event> input;
+    std::int64_t clockMove = 0;  // milliseconds the UTC clock moved by as the frame started
   };
 
   std::uint64_t seed = 0;

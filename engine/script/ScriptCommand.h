@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Math.h"
@@ -38,7 +39,8 @@ struct ScriptCommand {
     Print,
     Log,
     Quit,
-    Expect
+    Expect,
+    Clock
   };
   Kind kind = Kind::Quit;
   int line = 0;
@@ -48,6 +50,8 @@ struct ScriptCommand {
   float seconds = 0;      // wait-seconds; wait-until: the timeout
   Vector2 point;          // tap, press, move: reference points (720 x 1280, origin top left)
   Vector3 world, world2;  // tap-world, drag-world
+  // clock: the move in milliseconds, back when negative
+  std::int64_t millis = 0;
   KeyCode key = KeyCode::None;
   bool on = false;   // key: down; focus: on
   std::string text;  // click: the name; screenshot: the file; log: the text

@@ -66,6 +66,12 @@ std::map<std::string, Entry, std::less<>> BuiltIns() {
     return Engine::Exists() ? ScriptValue{true, Engine::Current().ActiveScene().Name()} : ScriptValue{true, ""};
   });
   plain("frame", [] { return ScriptValue{true, std::to_string(Engine::Exists() ? Time::FrameCount() : 0)}; });
+  // Milliseconds since 1970-01-01 UTC, as --clock takes them.
+  plain("clock", [] {
+    return ScriptValue{
+        true, std::to_string(Engine::Exists() ? Engine::Current().GetWallClock().Now().time_since_epoch().count()
+                                              : WallClock::SystemNow().time_since_epoch().count())};
+  });
   plain("time", [] { return ScriptValue{true, Format("{0}", Engine::Exists() ? Time::UnscaledTime() : 0.0f)}; });
   names["prefs."] = {NameKind::Prefix, [](const ScriptContext&, std::string_view key) { return ReadStore(key, false); },
                      notEmpty};

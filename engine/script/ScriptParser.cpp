@@ -1,11 +1,13 @@
 #include "engine/script/ScriptParser.h"
 
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "engine/core/Format.h"
+#include "engine/core/WallClock.h"
 #include "engine/script/ScriptNames.h"
 
 namespace ow {
@@ -136,6 +138,7 @@ class LineReader {
     if (name == "focus") return ReadFocus();
     if (name == "screenshot") return ReadScreenshot();
     if (name == "log") return ReadLog();
+    if (name == "clock") return ReadClock();
     return "unknown command: " + _w[0].shown;
   }
 
@@ -258,6 +261,26 @@ class LineReader {
     if (_w.size() < 2) return "log needs a text";
     for (size_t i = 1; i < _w.size(); ++i) _c.text += (i > 1 ? " " : "") + _w[i].text;
     return "";
+  }
+
+  // clock +S or -S: the sign always written, S whole or decimal seconds.
+  std::string ReadClock() {
+    return Command(K::Clock, 1, 1, [&] {
+      const std::string& t = _w[1].text;
+      std::string problem = "clock needs +S or -S, seconds to move the clock by, not " + _w[1].shown;
+      if (t.size() < 2 || (t[0] != '+' && t[0] != '-') ||
+          !(std::isdigit(static_cast<unsigned char>(t[1])) || t[1] == '.'))
+        return problem;
+      double seconds = 0;
+      auto [end, ec] = std::from_chars(t.data() + 1, t.data() + t.size(), seconds, std::chars_format::fixed);
+      if (ec != std::errc() || end != t.data() + t.size() || !std::isfinite(seconds)) return problem;
+      // Whole seconds within the calendar's span: further would only pin the date to its end.
+      const std::int64_t limit = WallClock::MAX_OFFSET.count() / 1000;
+      if (seconds > static_cast<double>(limit))
+        return "clock moves at most " + std::to_string(limit) + " seconds, not " + _w[1].shown;
+      _c.millis = static_cast<std::int64_t>(std::llround(seconds * 1000.0)) * (t[0] == '-' ? -1 : 1);
+      return std::string();
+    });
   }
 
   template <typename F>

@@ -301,6 +301,9 @@ void ScriptRunner::Run(const ScriptCommand& c) {
     case K::Quit:
       _finished = true;
       break;
+    case K::Clock:
+      if (Engine::Exists()) Engine::Current().GetWallClock().Move(std::chrono::milliseconds{c.millis});
+      break;
   }
 }
 

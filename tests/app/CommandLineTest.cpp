@@ -87,13 +87,37 @@ TEST(CommandLineTest, AutoplayOptions) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--autoplay"}).options.levels, 0);
 }
 
+// --clock takes Unix milliseconds (since 1970-01-01 UTC) within the years 1 to 9999.
+TEST(CommandLineTest, ClockTakesUnixMillisecondsWithinTheCalendar) {
+  EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{}).options.clockMillis.has_value());
+  const std::pair<std::vector<std::string>, std::int64_t> good[] = {
+      {{"--clock", "1798804800000"}, 1798804800000},     {{"--clock=0"}, 0}, {{"--clock", "-86400000"}, -86400000},
+      {{"--clock", "-62135596800000"}, -62135596800000},  // 0001-01-01 00:00
+      {{"--clock", "253402300799999"}, 253402300799999},  // 9999-12-31 23:59:59.999
+  };
+  for (const auto& [args, millis] : good) {
+    ParseResult r = CommandLine::Parse(args);
+    ASSERT_EQ(r.action, Action::Run) << r.error;
+    EXPECT_EQ(r.options.clockMillis, millis) << args[1];
+  }
+  for (const char* bad :
+       {"-62135596800001", "253402300800000", "1798804800000.5", "2027-01-01", "+5", "", "99999999999999999999"}) {
+    ParseResult r = CommandLine::Parse(std::vector<std::string>{std::string("--clock=") + bad});
+    EXPECT_EQ(r.action, Action::Error) << bad;
+    EXPECT_EQ(r.error, std::string("invalid value for --clock: ") + bad);
+  }
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--clock"}).error, "missing value for --clock");
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--replay", "a.rec", "--clock", "0"}).error,
+            "--replay cannot be combined with --clock: the recording holds its clock");
+}
+
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
   for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
                              "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--renderer",
-                             "--stats", "--help", "--script", "--script-shots", "--record", "--replay"})
+                             "--stats", "--help", "--script", "--script-shots", "--record", "--replay", "--clock"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

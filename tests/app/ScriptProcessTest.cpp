@@ -137,6 +137,44 @@ TEST(ScriptProcessTest, ARecordedScriptedSessionReplaysToTheSameStoreAndLog) {
   EXPECT_NE(GameLog(dir.File("replayed")).find("Local Data Saved"), std::string::npos);
 }
 
+// A session started at a given date whose script sets the clock on and back (as a player
+// sets the phone's clock) replays with the same dates at the same frames.
+TEST(ScriptProcessTest, ASessionThatMovesTheClockReplaysWithTheSameDates) {
+  test::TempDir dir;
+  std::string script = dir.File("clock.script");
+  WriteFile(script,
+            "wait-until screen == Lobby 30\nwait-until active.SceneFader == false 5\n"
+            "clock +259200\nwait 1\nclick StartButton\nwait-until screen == Gameplay 5\n"
+            "clock -345600.5\nwait 2\nclick LeaveButton\nwait-until screen == LevelCompleted 1\nfocus off\n");
+  std::string recording = dir.File("clock.rec");
+  GameRun recorded =
+      Game(dir, "--headless --clock 1798804800000 --script '" + script + "' --record '" + recording + "'", "recorded");
+  ASSERT_EQ(recorded.code, 0) << recorded.output;
+  std::string text = ReadFile(recording);
+  // 2027-01-01 12:00 UTC, counted from 0001-01-01 as the game's dates are.
+  EXPECT_NE(text.find("\nclock 63934401600000\n"), std::string::npos) << text.substr(0, 200);
+  EXPECT_NE(text.find("\nclock-move 259200000\nframe "), std::string::npos);
+  EXPECT_NE(text.find("\nclock-move -345600500\nframe "), std::string::npos);
+  const std::string log = GameLog(dir.File("recorded"));
+  EXPECT_NE(log.find("AM: level_start: level = 1 : days_since_reg = 3 :"), std::string::npos) << log;
+  EXPECT_NE(log.find("days_since_reg = -1 :"), std::string::npos) << log;
+
+  GameRun replayed = Game(dir, "--replay '" + recording + "'", "replayed");
+  ASSERT_EQ(replayed.code, 0) << replayed.output;
+  EXPECT_EQ(GameLog(dir.File("replayed")), log);
+  EXPECT_EQ(StoreDump(dir.File("replayed")), StoreDump(dir.File("recorded")));
+  EXPECT_NE(StoreDump(dir.File("replayed")).find("PREFS_DAYS_REG|739981\n"), std::string::npos);
+
+  // Without its moves the replay reads other days.
+  std::string unmoved;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);)
+    if (line.rfind("clock-move ", 0) != 0) unmoved += line + "\n";
+  WriteFile(dir.File("unmoved.rec"), unmoved);
+  ASSERT_EQ(Game(dir, "--replay '" + dir.File("unmoved.rec") + "'", "unmoved").code, 0);
+  EXPECT_NE(GameLog(dir.File("unmoved")).find("days_since_reg = 0 :"), std::string::npos);
+}
+
 // Taps whose down and up fall in one frame (buying, a tapped wheel pickaxe, start)
 // replay as they were played.
 TEST(ScriptProcessTest, OneFrameTapsReplayExactly) {
@@ -218,14 +256,14 @@ TEST(ScriptProcessTest, TheReplayedSessionReadsTheRecordedClock) {
 TEST(ScriptProcessTest, AReplayOfAnotherVersionOrADamagedFileIsRefused) {
   test::TempDir dir;
   std::string text = ReadFile(std::string(OREWHEEL_FIXTURES_DIR) + "/window-session.rec");
-  WriteFile(dir.File("v2.rec"), Replace(text, "orewheel-recording 1", "orewheel-recording 2"));
+  WriteFile(dir.File("v3.rec"), Replace(text, "orewheel-recording 1", "orewheel-recording 3"));
   WriteFile(dir.File("cut.rec"), text.substr(0, text.size() / 2));
   struct Case {
     const char* file;
     const char* line;
   };
   const Case cases[] = {
-      {"v2.rec", "v2.rec: refused, line 1: recording version 2, this game reads version 1\n"},
+      {"v3.rec", "v3.rec: refused, line 1: recording version 3, this game reads versions 1 to 2\n"},
       {"cut.rec", "cut.rec: refused, line "},
       {"none.rec", "none.rec: refused, cannot be read\n"},
   };

@@ -19,7 +19,8 @@ std::string ReadAll(const std::string& path) {
   return text.str();
 }
 
-TEST(SessionRecordingTest, FocusChangesLandOnTheFrameAfterThemAndTheEndKeepsTheRest) {
+// A change of the wall clock's offset is written as a move on the frame that read it.
+TEST(SessionRecordingTest, FocusChangesAndClockMovesLandOnTheFrameAfterThemAndTheEndKeepsTheRest) {
   test::TempDir dir;
   test::LogCapture logs;
   const std::string path = dir.File("session.rec");
@@ -29,12 +30,14 @@ TEST(SessionRecordingTest, FocusChangesLandOnTheFrameAfterThemAndTheEndKeepsTheR
     recording.Begin(42, 63'000'000'000'000, "de");
     recording.SetWindowed(true);
     recording.SetScene("lobby");
-    recording.RecordFrame(nullptr, 0.016f, 0.0);
+    recording.RecordFrame(nullptr, 0.016f, 0.0, {});
     recording.NoteFocus(false);
     recording.NoteFocus(true);
-    recording.RecordFrame(nullptr, 0.032f, 0.5);
+    recording.RecordFrame(nullptr, 0.032f, 0.5, std::chrono::hours{-1});
+    recording.RecordFrame(nullptr, 0.016f, 0.6, std::chrono::hours{-1});
+    recording.RecordFrame(nullptr, 0.016f, 0.7, std::chrono::milliseconds{1500});
     recording.NoteFocus(false);
-    recording.End("signal", 2);
+    recording.End("signal", 4);
     EXPECT_FALSE(recording.Writing());
     EXPECT_FALSE(recording.Failed());
   }
@@ -46,8 +49,11 @@ TEST(SessionRecordingTest, FocusChangesLandOnTheFrameAfterThemAndTheEndKeepsTheR
   EXPECT_EQ(read->language, "de");
   EXPECT_EQ(read->scene, "lobby");
   EXPECT_TRUE(read->windowed);
-  ASSERT_EQ(read->frames.size(), 2u);
+  ASSERT_EQ(read->frames.size(), 4u);
   EXPECT_TRUE(read->frames[0].focus.empty());
+  std::vector<std::int64_t> moves;
+  for (const auto& f : read->frames) moves.push_back(f.clockMove);
+  EXPECT_EQ(moves, (std::vector<std::int64_t>{0, -3600000, 0, 3601500}));
   EXPECT_EQ(read->frames[1].focus, (std::vector<bool>{false, true}));
   EXPECT_FLOAT_EQ(read->frames[1].deltaTime, 0.032f);
   EXPECT_DOUBLE_EQ(read->frames[1].realtime, 0.5);
@@ -86,7 +92,7 @@ TEST(SessionRecordingTest, AFileThatCannotBeOpenedOrWrittenWholeIsAFailure) {
   SessionRecording recording;
   ASSERT_TRUE(recording.Open("/dev/full"));
   recording.Begin(1, 0, "");
-  for (int i = 0; i < 200; ++i) recording.RecordFrame(nullptr, 0.016f, i * 0.016);
+  for (int i = 0; i < 200; ++i) recording.RecordFrame(nullptr, 0.016f, i * 0.016, {});
   recording.End("frames", 200);
   EXPECT_TRUE(recording.Failed());
   EXPECT_TRUE(logs.Contains("Record: /dev/full could not be written whole"));

@@ -27,6 +27,7 @@ void EngineTest::MakeEngine() {
   const char* assets = std::getenv("OREWHEEL_ASSETS");
   options.assetsDir = assets ? assets : OREWHEEL_SOURCE_ASSETS;
   options.realtimeClock = [this] { return _clock; };
+  options.dateClock = [this] { return _date ? *_date : WallClock::SystemNow(); };
   _engine = std::make_unique<Engine>(std::move(options));
   _engine->AddSystem<TweenSystem>();  // as the host does: tweens run after Update
   InstallSystems(*_engine);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Engine.h"
 #include "tests/support/LogCapture.h"
@@ -11,7 +12,7 @@
 namespace ow::test {
 
 // A headless engine per test: a simulated clock that moves only when frames are stepped,
-// a fixed seed, captured log lines and a fresh temporary save folder.
+// a date the test may hold still, a fixed seed, captured log lines and a fresh temporary save folder.
 class EngineTest : public ::testing::Test {
  protected:
   static constexpr float FRAME = 1.0f / 60.0f;
@@ -34,6 +35,10 @@ class EngineTest : public ::testing::Test {
   void StepSeconds(float seconds, float dt = FRAME);
   // Moves the real-time clock without running a frame (time spent outside the game).
   void AdvanceClock(double seconds) { _clock += seconds; }
+  // The UTC date the engine's wall clock reads (DateTimeUtils in the game): held still at
+  // `date`, this engine's and those after a Restart, until set again. Until then the
+  // system clock.
+  void SetDate(WallClock::Date date) { _date = date; }
   LogCapture& Logs() { return *_logs; }
   const std::string& DataDir() const { return _dir.Path(); }
   // A scene with this name is registered, built empty and opened.
@@ -46,6 +51,7 @@ class EngineTest : public ::testing::Test {
 
   TempDir _dir;
   double _clock = 0;
+  std::optional<WallClock::Date> _date;
   std::unique_ptr<LogCapture> _logs;
   std::unique_ptr<Engine> _engine;
 };

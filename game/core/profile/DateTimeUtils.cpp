@@ -2,19 +2,14 @@
 
 #include <charconv>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Format.h"
+#include "engine/core/WallClock.h"
 
 namespace ow::game {
 namespace {
 
 using namespace std::chrono;
-
-// Process-wide: the host sets a replayed session's clock around its engines (and tests
-// before one exists), and dates are read where no engine runs (tools, start-up).
-std::function<std::int64_t()>& ClockOverride() {
-  static std::function<std::int64_t()> clock;
-  return clock;
-}
 
 // 0001-01-01 00:00 UTC on the system clock.
 const sys_days EPOCH_0001 = sys_days{year{1} / January / 1};
@@ -45,17 +40,12 @@ std::optional<DateTime> ParseDate(std::string_view text) {
 }  // namespace
 
 DateTime DateTimeUtils::Now() {
-  if (const auto& clock = ClockOverride()) return FromMillisFrom0001(clock());
-  return time_point_cast<milliseconds>(system_clock::now());
+  return Engine::Exists() ? Engine::Current().GetWallClock().Now() : WallClock::SystemNow();
 }
 
 std::int64_t DateTimeUtils::ToMillisFrom0001(DateTime date) { return (date - DateTime{EPOCH_0001}).count(); }
 
 DateTime DateTimeUtils::FromMillisFrom0001(std::int64_t millis) { return DateTime{EPOCH_0001} + milliseconds{millis}; }
-
-void DateTimeUtils::SetClock(std::function<std::int64_t()> millisFrom0001) {
-  ClockOverride() = std::move(millisFrom0001);
-}
 
 std::int64_t DateTimeUtils::CurrentTimeInMillisUTC() { return ToMillisFrom0001(Now()); }
 

@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,13 +36,11 @@ class DateTimeUtils {
   static std::optional<DateTime> FromDateTimeText(std::string_view text);
   static std::optional<DateTime> FromYYYYMMDD_UTC(std::string_view text);  // NOLINT(readability-identifier-naming)
 
+  // The running engine's wall clock (which scripts, --clock and replays move); the
+  // system clock where no engine runs (tools, the data check, before start-up).
   static DateTime Now();
   static std::int64_t ToMillisFrom0001(DateTime date);
   static DateTime FromMillisFrom0001(std::int64_t millis);
-
-  // Replaces the clock with one that returns milliseconds since 0001-01-01 UTC (tests);
-  // an empty function restores the system clock.
-  static void SetClock(std::function<std::int64_t()> millisFrom0001);
 };
 
 }  // namespace ow::game

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/WallClock.h"
 #include "engine/input/InputRecording.h"
 
 namespace ow {
@@ -27,7 +28,7 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   r.language = "DE";
   r.endReason = "signal";
   r.finalFocus = {false};
-  r.frames.push_back({1.0f / 60.0f, 0.1, {false, true}, {}});
+  r.frames.push_back({1.0f / 60.0f, 0.1, {false, true}, {}, -86400000});
   r.frames.push_back({0.0537f,
                       1234.000001,
                       {},
@@ -39,7 +40,9 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
                        {Kind::ScancodeDown, 511, {}, false},
                        {Kind::ScancodeUp, 4, {}, false},
                        {Kind::Scroll, 0, {0, -0.75f}, true},
-                       {Kind::ReleaseAll, 0, {}, false}}});
+                       {Kind::ReleaseAll, 0, {}, false}},
+                      2 * WallClock::MAX_OFFSET.count()});
+  r.frames.push_back({0.02f, 1235, {}, {}, 0});
   std::string error;
   auto back = InputRecording::Parse(r.ToText(), error);
   ASSERT_TRUE(back) << error;
@@ -52,13 +55,26 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   EXPECT_EQ(back->language, "DE");
   EXPECT_EQ(back->endReason, "signal");
   EXPECT_EQ(back->finalFocus, std::vector<bool>{false});
-  ASSERT_EQ(back->frames.size(), 2u);
-  for (size_t i = 0; i < 2; ++i) {
+  ASSERT_EQ(back->frames.size(), 3u);
+  for (size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(back->frames[i].deltaTime, r.frames[i].deltaTime);
     EXPECT_EQ(back->frames[i].realtime, r.frames[i].realtime);
     EXPECT_EQ(back->frames[i].focus, r.frames[i].focus);
     EXPECT_EQ(back->frames[i].input, r.frames[i].input);
+    EXPECT_EQ(back->frames[i].clockMove, r.frames[i].clockMove);
   }
+}
+
+// Version 1, from before the clock could be moved, reads as it always did.
+TEST(InputRecordingTest, AVersionOneRecordingStillReads) {
+  std::string error;
+  auto old = InputRecording::Parse(std::string(HEADER) + "focus off\nframe 0.02 0.5\nmove 3 4\nend quit 1\n", error);
+  ASSERT_TRUE(old) << error;
+  EXPECT_EQ(old->startClockMillis, 63871234567890);
+  ASSERT_EQ(old->frames.size(), 1u);
+  EXPECT_EQ(old->frames[0].focus, std::vector<bool>{false});
+  EXPECT_EQ(old->frames[0].clockMove, 0);
+  EXPECT_EQ(old->frames[0].input.size(), 1u);
 }
 
 TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
@@ -70,7 +86,9 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
   const Case cases[] = {
       {"", "line 0: empty file"},
       {"hello\n", "line 1: not a recording"},
-      {"orewheel-recording 2\n", "line 1: recording version 2, this game reads version 1"},
+      {"orewheel-recording 3\n", "line 1: recording version 3, this game reads versions 1 to 2"},
+      {"orewheel-recording 0\n", "line 1: recording version 0, this game reads versions 1 to 2"},
+      {"orewheel-recording 2x\n", "line 1: recording version 2x"},
       {"orewheel-recording\n", "line 1: recording version ?"},
       {h, "no end line: the recording is cut short"},
       {h + "frame 0.01 0\nmove 1 2\n", "cut short"},
@@ -100,6 +118,15 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
       {"orewheel-recording 1\nclock 9223372036854775807\n", "line 2: bad clock line"},
       {"orewheel-recording 1\nclock 315537897600000\n", "line 2: bad clock line"},
       {h + "frame 0.01 1e300\n", "line 8: bad frame line"},
+      {"orewheel-recording 2\nseed 7\nclock-move 5\n", "line 3: clock-move before the header is complete"},
+      {h + "clock-move 0\n", "line 8: bad clock-move line"},
+      {h + "clock-move +5\n", "line 8: bad clock-move line"},
+      {h + "clock-move 1.5\n", "line 8: bad clock-move line"},
+      {h + "clock-move 5 6\n", "line 8: bad clock-move line"},
+      {h + "clock-move 631075795199999\n", "line 8: bad clock-move line"},
+      {h + "clock-move -631075795199999\n", "line 8: bad clock-move line"},
+      {h + "clock-move 5\nclock-move 6\n", "line 9: two clock-move lines before one frame"},
+      {h + "frame 0.01 0\nclock-move 5\nend quit 1\n", "line 10: clock-move after the last frame"},
   };
   for (const Case& c : cases) {
     std::string error;

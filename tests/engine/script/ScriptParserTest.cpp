@@ -48,6 +48,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
       {"log hello there", K::Log},
       {"quit", K::Quit},
       {"expect profile.x == 1", K::Expect},
+      {"clock +60", K::Clock},
   };
   ScriptNames::Register("profile.x", [](const ScriptContext&, std::string_view) { return ScriptValue{true, "1"}; });
   for (const Case& c : cases) EXPECT_EQ(ParseOne(c.line).kind, c.kind) << c.line;
@@ -86,6 +87,43 @@ TEST(ScriptParserTest, ReadsValuesAndDefaults) {
   ScriptCommand prefs = ParseOne("expect prefs.coins != 5");
   EXPECT_EQ(prefs.expression.name, "prefs.");
   EXPECT_EQ(prefs.expression.argument, "coins");
+}
+
+// clock +S / -S: signed seconds, whole or decimal, to the millisecond.
+TEST(ScriptParserTest, ClockMovesBySignedSeconds) {
+  const std::pair<const char*, std::int64_t> good[] = {
+      {"clock +60", 60000},
+      {"clock -3600", -3600000},
+      {"clock +1.5", 1500},
+      {"clock -0.25", -250},
+      {"clock +.5", 500},
+      {"clock +0", 0},
+      {"clock -86400.0004", -86400000},
+      {"clock \"+2\"", 2000},
+      {"clock +315537897599", 315537897599000},
+      {"clock -315537897599", -315537897599000},
+  };
+  for (const auto& [line, millis] : good) EXPECT_EQ(ParseOne(line).millis, millis) << line;
+
+  const char* const signless = "clock needs +S or -S, seconds to move the clock by, not ";
+  const std::pair<const char*, std::string> bad[] = {
+      {"clock 60", std::string(signless) + "60"},
+      {"clock", "clock takes 1 value, not 0"},
+      {"clock +1 +2", "clock takes 1 value, not 2"},
+      {"clock +", std::string(signless) + "+"},
+      {"clock -x", std::string(signless) + "-x"},
+      {"clock +-5", std::string(signless) + "+-5"},
+      {"clock ++5", std::string(signless) + "++5"},
+      {"clock +5s", std::string(signless) + "+5s"},
+      {"clock +1e3", std::string(signless) + "+1e3"},
+      {"clock +inf", std::string(signless) + "+inf"},
+      {"clock -nan", std::string(signless) + "-nan"},
+      {"clock +1,5", std::string(signless) + "+1,5"},
+      {"clock +315537897599.5", "clock moves at most 315537897599 seconds, not +315537897599.5"},
+      {"clock -99999999999999999999", "clock moves at most 315537897599 seconds, not -99999999999999999999"},
+      {"clock -1e400", std::string(signless) + "-1e400"},
+  };
+  for (const auto& [line, error] : bad) EXPECT_EQ(ErrorOf(line), "t.script:1: " + error) << line;
 }
 
 TEST(ScriptParserTest, QuotesCommentsAndBlankLines) {

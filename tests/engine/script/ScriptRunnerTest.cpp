@@ -197,6 +197,28 @@ TEST_F(ScriptRunnerTest, ARunThatEndsEarlyFailsTheLineItReached) {
   EXPECT_TRUE(runner->Finished());
 }
 
+// A clock move takes no frame and is read from the next frame on, as `clock` and by the
+// engine's wall clock; moves add up, forward and back.
+TEST_F(ScriptRunnerTest, ClockMovesTheEnginesDateFromTheNextFrameOn) {
+  const WallClock::Date start{std::chrono::milliseconds{1'798'804'800'000}};  // 2027-01-01 12:00 UTC
+  SetDate(start);
+  OpenEmptyScene();
+  auto runner = Runner(
+      "expect clock == 1798804800000\n"
+      "clock +90.5\n"
+      "expect clock == 1798804800000\n"
+      "wait 1\n"
+      "expect clock == 1798804890500\n"
+      "clock -86400\nclock -0.5\n"
+      "wait 1\n"
+      "expect clock == 1798718490000\n"
+      "expect frame == 2\n");
+  EXPECT_EQ(RunAll(*runner), 2);
+  EXPECT_EQ(runner->Passed(), 5);
+  EXPECT_EQ(runner->Failed(), 0);
+  EXPECT_EQ(GetEngine().GetWallClock().Now(), start + std::chrono::milliseconds{90'000 - 86'400'000});
+}
+
 TEST_F(ScriptRunnerTest, LogTextAndLogContains) {
   OpenEmptyScene();
   auto runner = Runner(

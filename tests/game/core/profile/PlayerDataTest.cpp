@@ -34,16 +34,7 @@ class ProfileTest : public test::EngineTest {
 
   void SetUp() override {
     EngineTest::SetUp();
-    SetNow(DateTimeUtils::MakeUTC(2026, 12, 23, 10, 30, 0));
-  }
-  void TearDown() override {
-    test::EngineTest::TearDown();
-    DateTimeUtils::SetClock({});
-  }
-
-  void SetNow(DateTime now) {
-    std::int64_t millis = DateTimeUtils::ToMillisFrom0001(now);
-    DateTimeUtils::SetClock([millis] { return millis; });
+    SetDate(DateTimeUtils::MakeUTC(2026, 12, 23, 10, 30, 0));
   }
   PlayerData& Profile() { return DataAssets::Get<PlayerData>(); }
   PreferencesStore& Store() { return PreferencesStore::Instance(); }
@@ -110,7 +101,7 @@ TEST_F(ProfileTest, FirstStartTakesTheDefaultsAndRegistersTheDay) {
   p.LoadLocalData();
   EXPECT_EQ(p.Coins, 5) << "a second load does nothing";
 
-  SetNow(DateTimeUtils::MakeUTC(2026, 12, 26, 23, 59, 59));
+  SetDate(DateTimeUtils::MakeUTC(2026, 12, 26, 23, 59, 59));
   PlayerData& later = RestartAndLoad();
   EXPECT_EQ(later.DaysReg(), 3);
   EXPECT_EQ(Store().GetInt(PlayerData::PREFS_DAYS_REG), today) << "written once per installation";
@@ -545,7 +536,7 @@ TEST_F(ProfileTest, WipeDeletesEveryKeyAndStartsOver) {
   p.SetTutorialComplete(true);
   Store().SetInt(TextKeys::PREFS_SOUND_ON, 0);
   ASSERT_TRUE(Store().Flush());
-  SetNow(DateTimeUtils::MakeUTC(2027, 1, 5, 8, 0, 0));
+  SetDate(DateTimeUtils::MakeUTC(2027, 1, 5, 8, 0, 0));
 
   p.WipePlayer();
   EXPECT_EQ(p.Coins, 200);

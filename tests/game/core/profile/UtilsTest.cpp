@@ -6,6 +6,7 @@
 
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/StringUtils.h"
+#include "tests/support/EngineTest.h"
 
 namespace ow::game {
 namespace {
@@ -44,12 +45,9 @@ TEST(StringUtilsTest, TimesAndNumeralsAreFormatted) {
   EXPECT_EQ(StringUtils::NumeralToRoman(-1), "");
 }
 
-class DateTimeUtilsTest : public ::testing::Test {
+class DateTimeUtilsTest : public test::EngineTest {
  protected:
-  void TearDown() override { DateTimeUtils::SetClock({}); }
-  void SetNow(std::int64_t millis) {
-    DateTimeUtils::SetClock([millis] { return millis; });
-  }
+  void SetNow(std::int64_t millis) { SetDate(DateTimeUtils::FromMillisFrom0001(millis)); }
 };
 
 TEST_F(DateTimeUtilsTest, TheClockCountsFromYearOne) {
@@ -60,7 +58,6 @@ TEST_F(DateTimeUtilsTest, TheClockCountsFromYearOne) {
   EXPECT_EQ(DateTimeUtils::GetDayFrom0001YearUTC(DateTimeUtils::MakeUTC(1, 1, 1, 23, 59, 59)), 0);
   EXPECT_EQ(DateTimeUtils::DayToDateUTC(719162), unixEpoch);
 
-  DateTimeUtils::SetClock({});
   auto systemMillis =
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count();
@@ -81,6 +78,36 @@ TEST_F(DateTimeUtilsTest, TimeTillNextDayIsNeverZero) {
   SetNow(midnight - 1);
   EXPECT_EQ(DateTimeUtils::GetNowDayFrom0001YearUTC() + 1,
             DateTimeUtils::GetDayFrom0001YearUTC(DateTimeUtils::MakeUTC(2026, 3, 1, 0, 0, 0)));
+}
+
+// The running engine's wall clock: a move, forward or back as a player sets the phone's
+// clock, is read from the next frame on; without an engine the system clock is read.
+TEST_F(DateTimeUtilsTest, NowIsTheRunningEnginesClockMovedFromTheNextFrameOn) {
+  const DateTime noon = DateTimeUtils::MakeUTC(2026, 3, 1, 12, 0, 0);
+  SetDate(noon);
+  EXPECT_EQ(DateTimeUtils::Now(), noon);
+  const int day = DateTimeUtils::GetNowDayFrom0001YearUTC();
+
+  GetEngine().GetWallClock().Move(std::chrono::hours{30});
+  EXPECT_EQ(DateTimeUtils::Now(), noon) << "not before the next frame";
+  Step();
+  EXPECT_EQ(DateTimeUtils::Now(), noon + std::chrono::hours{30});
+  EXPECT_EQ(DateTimeUtils::GetNowDayFrom0001YearUTC(), day + 1);
+  EXPECT_EQ(DateTimeUtils::TimeTillNextDayUTC(), 6 * 3600000);
+
+  // Two moves before one frame add up.
+  GetEngine().GetWallClock().Move(-std::chrono::hours{72});
+  GetEngine().GetWallClock().Move(std::chrono::milliseconds{1500});
+  Step();
+  const DateTime back = noon - std::chrono::hours{42} + std::chrono::milliseconds{1500};
+  EXPECT_EQ(DateTimeUtils::Now(), back);
+  EXPECT_EQ(DateTimeUtils::GetNowDayFrom0001YearUTC(), day - 2);
+  Step(3);
+  EXPECT_EQ(DateTimeUtils::Now(), back) << "moved once";
+
+  TearDown();
+  auto system = std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
+  EXPECT_LE(std::chrono::abs(DateTimeUtils::Now() - system), std::chrono::seconds{5});
 }
 
 TEST_F(DateTimeUtilsTest, DatesPrintAndParseInBothFormats) {
