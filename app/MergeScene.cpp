@@ -20,6 +20,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheelBuilder.h"
@@ -106,8 +107,9 @@ void MergeScene::Register() { SceneManager::Register(NAME, Build); }
 void MergeScene::Build(Scene& scene) {
   RenderSettings::Reset();
   EnsureLoaded();
-  auto& profile = game::DataAssets::Get<game::PlayerData>();
-  auto& painter = game::DataAssets::Get<game::LevelPainter>();
+  game::GameContext& context = game::GameContext::Of(Engine::Current());
+  auto& profile = context.Get<game::PlayerData>();
+  auto& painter = context.Get<game::LevelPainter>();
   if (painter.skins.empty()) painter.Load();
   const game::LevelSkin theme = painter.GetSkinById(1);
 
@@ -123,7 +125,8 @@ void MergeScene::Build(Scene& scene) {
   camera->backgroundColor = theme.skyBottom;
   scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(theme.skyTop, theme.skyBottom);
 
-  GameObject* wheel = game::DiggerWheelBuilder::Build(&game::DataAssets::Get<game::InputControls>());
+  GameObject* wheel =
+      game::DiggerWheelBuilder::Build(&context.Get<game::InputControls>(), context.Get<game::PickaxesDB>());
   wheel->GetTransform().SetPosition(WHEEL_AT);
   wheel->GetTransform().SetLocalScale(Vector3::One() * WHEEL_SCALE);
 
@@ -134,7 +137,7 @@ void MergeScene::Build(Scene& scene) {
   fx->SetGameUITransform(&canvas);
 
   game::MergeBoardParts board =
-      game::MergeBoardBuilder::Build(*wheel, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
+      game::MergeBoardBuilder::Build(*wheel, context, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
 
   auto& balance = game::DataAssets::Get<game::DiggerGameBalance>();
   constexpr Vector2 BUTTON{300, 150};

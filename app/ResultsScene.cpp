@@ -13,7 +13,9 @@
 #include "engine/ui/UICanvas.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/DiggingCatalogues.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/level/DigLevelController.h"
@@ -22,6 +24,7 @@
 #include "game/progression/ProgressionScreens.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::app {
 
@@ -114,14 +117,18 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
 // A level controller over the current level's layout without block objects: it counts
 // the blocks so the loss shows a real share dug.
-game::DigLevelController* Level(Scene& scene, const char* name) {
+game::DigLevelController* Level(Scene& scene, const char* name, game::GameContext& context) {
   GameObject* object = scene.CreateGameObject(name);
   GameObject* blocks = GameObject::Create("Blocks", &object->GetTransform());
   blocks->SetActive(false);
   auto* generator = object->AddComponent<game::DiggerLevelViewGenerator>();
   generator->levelRoot = blocks;
   generator->blockTemplate = [](GameObject&, const game::BlockData&) {};
-  return object->AddComponent<game::DigLevelController>();
+  auto* level = object->AddComponent<game::DigLevelController>();
+  level->playerData = &context.Get<game::PlayerData>();
+  level->skillsData = &context.Get<game::PlayerSkillsData>();
+  level->gameMessagesManager = &context.Get<game::ScreenNavigator>();
+  return level;
 }
 
 game::SceneFaderUI* Fader(Scene& scene) {
@@ -145,7 +152,8 @@ void ResultsScene::Register() { SceneManager::Register(NAME, Build); }
 void ResultsScene::Build(Scene& scene) {
   RenderSettings::Reset();
   game::DiggingCatalogues::LoadAll();
-  game::DataAssets::Get<game::PlayerData>().LoadLocalData();
+  game::GameContext& context = game::GameContext::Of(Engine::Current());
+  context.Get<game::PlayerData>().LoadLocalData();
 
   GameObject* cameraObject = scene.CreateGameObject("Main Camera");
   cameraObject->GetTransform().SetPosition({0, 0, -10});
@@ -159,8 +167,8 @@ void ResultsScene::Build(Scene& scene) {
   Transform& canvas = canvasObject->GetTransform();
 
   auto* showcase = scene.CreateGameObject("ResultsShowcase")->AddComponent<ResultsShowcase>();
-  showcase->won = Level(scene, "WonLevel");
-  showcase->lost = Level(scene, "LostLevel");
+  showcase->won = Level(scene, "WonLevel", context);
+  showcase->lost = Level(scene, "LostLevel", context);
   game::LevelCompletedScreen* results =
       game::ProgressionScreens::BuildLevelCompleted(canvas, showcase->won.Get(), Fader(scene));
   results->Init();

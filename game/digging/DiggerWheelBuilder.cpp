@@ -51,7 +51,7 @@ void BuildFace(Transform& head) {
 }
 }  // namespace
 
-GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
+GameObject* DiggerWheelBuilder::Build(InputControls* input, const PickaxesDB& pickaxes, Transform* parent) {
   GameObject* root = GameObject::Create("DiggerWheel", parent);
   root->SetLayer(PLAYER_LAYER);
   // A dynamic body, so the blocks stop the hub until the pickaxes have broken them.
@@ -79,6 +79,7 @@ GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
 
   auto* wheel = root->AddComponent<DiggerWheel>();
   wheel->rotator = rotator;
+  wheel->db = &pickaxes;
   for (int i = 0; i < SLOT_COUNT; ++i) {
     float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / SLOT_COUNT;
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &spinner->GetTransform());

@@ -49,8 +49,8 @@ void OreBox::OnHit(int incomingDmg, bool isCrit) {
   }
   if (hp <= 0) {
     if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-    if (OreKiller* killer = OreKiller::Instance()) {
-      killer->AddOreToKill(this);
+    if (OreKiller* k = killer.Get()) {
+      k->AddOreToKill(this);
     } else if (Engine::Current().FirstReport("OreBox.noKiller")) {
       Log::Error("OreBox: no OreKiller in the scene, destroyed blocks stay in place unpaid");
     }

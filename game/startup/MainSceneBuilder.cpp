@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/level/DigLevelController.h"
@@ -74,7 +76,8 @@ SceneFaderUI* AddFader(Scene& scene) {
 }  // namespace
 
 void MainSceneBuilder::BuildWorld(Scene& scene) {
-  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, LevelOptions());
+  GameContext& context = GameContext::Of(Engine::Current());
+  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, context, LevelOptions());
   if (!level || !level->player) return;
   GameObject& wheel = level->player->GetGameObject();
   const Vector3 hub = wheel.GetTransform().Position();
@@ -84,7 +87,7 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
     mount->SetLocalPosition({0, -WHEEL_PICKAXE_INSET, 0});
     mount->SetLocalScale(Vector3::One() * WHEEL_PICKAXE_SCALE);
   }
-  MergeBoardParts board = MergeBoardBuilder::Build(wheel, hub + BOARD_OFFSET);
+  MergeBoardParts board = MergeBoardBuilder::Build(wheel, context, hub + BOARD_OFFSET);
   for (int cell = 0; cell < MergeController::FIELD_SIZE; ++cell) {
     Transform* place = board.places[static_cast<size_t>(cell)];
     Transform* anchor = place && place->ChildCount() > 0 ? place->GetChild(0) : nullptr;
@@ -106,6 +109,7 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
 }
 
 void MainSceneBuilder::BuildScreens(Scene& scene) {
+  GameContext& context = GameContext::Of(Engine::Current());
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();
   Transform& canvas = canvasObject->GetTransform();
@@ -123,7 +127,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
 
   std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
   if (level) {
-    screens.push_back(LevelSceneBuilder::BuildHud(canvas, *level, LevelOptions()));
+    screens.push_back(LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions()));
     screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, level, fader));
   }
   PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas);

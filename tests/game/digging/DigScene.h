@@ -67,6 +67,7 @@ class DigScene : public ow::test::EngineTest {
     go->GetTransform().SetPosition({at.x, at.y, 0});
     go->AddComponent<BoxCollider2D>();
     auto* box = go->AddComponent<OreBox>();
+    box->killer = killer;
     box->mesh = go->AddComponent<MeshRenderer>();
     box->crack = GameObject::Create("Crack", &go->GetTransform())->AddComponent<SpriteRenderer>();
     box->dmgFx = GameObject::Create("Flash", &go->GetTransform())->AddComponent<SpriteRenderer>();

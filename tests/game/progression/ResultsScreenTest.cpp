@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/LevelProgressUI.h"
 #include "game/localization/LocalizationManager.h"
@@ -17,6 +18,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
@@ -36,6 +38,9 @@ class ResultsScreenTest : public test::ProgressionFixture {
     generator->levelRoot = blocks;
     generator->blockTemplate = [](GameObject&, const BlockData&) {};
     level = levelObject->AddComponent<DigLevelController>();
+    level->playerData = &DataAssets::Get<PlayerData>();
+    level->skillsData = &DataAssets::Get<PlayerSkillsData>();
+    level->gameMessagesManager = &DataAssets::Get<ScreenNavigator>();
 
     GameObject* faderObject = GameObject::Create("Fader");
     fader = faderObject->AddComponent<SceneFaderUI>();
