@@ -11,6 +11,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/DiggingCatalogues.h"
 #include "game/catalogue/PlayerSkillsData.h"
@@ -123,6 +125,8 @@ game::DigLevelController* Level(Scene& scene, const char* name, game::GameContex
   blocks->SetActive(false);
   auto* generator = object->AddComponent<game::DiggerLevelViewGenerator>();
   generator->levelRoot = blocks;
+  generator->blocksDB = &context.Get<game::DiggerBlocksDB>();
+  generator->gameBalance = &context.Get<game::DiggerGameBalance>();
   generator->blockTemplate = [](GameObject&, const game::BlockData&) {};
   auto* level = object->AddComponent<game::DigLevelController>();
   level->playerData = &context.Get<game::PlayerData>();

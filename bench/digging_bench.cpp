@@ -33,6 +33,7 @@
 #include "game/core/assets/DataAssets.h"
 #include "game/core/assets/GameContext.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/digging/CracksCollection.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/DiggerWheelBuilder.h"
 #include "game/digging/OreBox.h"
@@ -73,6 +74,8 @@ void BM_GameLevelStep(benchmark::State& state) {
   killer->playerData = &context.Get<PlayerData>();
   killer->db = &context.Get<DiggerBlocksDB>();
   killer->skillsData = &context.Get<PlayerSkillsData>();
+  auto& cracks = context.Get<CracksCollection>();
+  cracks.EnsureCracks();
   auto material = std::make_shared<Material>(Color::FromHex(0x8C7A66FF));
   GameObject* level = GameObject::Create("Level");
   for (int y = 0; y < GRID; ++y) {
@@ -84,6 +87,7 @@ void BM_GameLevelStep(benchmark::State& state) {
       block->AddComponent<BoxCollider2D>();
       auto* ore = block->AddComponent<OreBox>();
       ore->killer = killer;
+      ore->cracksCollection = &cracks;
       GameObject* body = GameObject::Create("Body", &block->GetTransform());
       ore->mesh = body->AddComponent<MeshRenderer>();
       ore->shakeTarget = &body->GetTransform();
@@ -92,7 +96,7 @@ void BM_GameLevelStep(benchmark::State& state) {
       ore->SetData(1, BLOCK_HP, 5, material);
     }
   }
-  GameObject* root = DiggerWheelBuilder::Build(nullptr, pickaxes);
+  GameObject* root = DiggerWheelBuilder::Build(context, nullptr);
   root->GetTransform().SetPosition({CENTER.x, CENTER.y, 0});
   auto* wheel = root->GetComponent<DiggerWheel>();
   if (!wheel) {

@@ -55,8 +55,7 @@ struct Lobby {
     camera->orthographicSize = 8;
     camera->SetPixelSize(720, 1280);
     ow::game::GameContext& context = ow::game::GameContext::Of(engine);
-    ow::GameObject* wheel = ow::game::DiggerWheelBuilder::Build(&context.Get<ow::game::InputControls>(),
-                                                                context.Get<ow::game::PickaxesDB>());
+    ow::GameObject* wheel = ow::game::DiggerWheelBuilder::Build(context, &context.Get<ow::game::InputControls>());
     wheel->GetTransform().SetPosition({0, 3.7f, 0});
     board = ow::game::MergeBoardBuilder::Build(*wheel, context);
     engine.Frame(FRAME);

@@ -10,8 +10,8 @@ class Transform;
 
 namespace ow::game {
 
+class GameContext;
 class InputControls;
-class PickaxesDB;
 
 // Builds the wheel object: a dynamic 2D body without gravity steered by MoveableBody2D, a spinner with
 // SLOT_COUNT pickaxe slots (trigger, mount) on a ring, and the digger's head in the
@@ -24,8 +24,10 @@ class DiggerWheelBuilder {
   static constexpr float SLOT_SIZE = 0.5f;    // side of a slot's trigger
   static constexpr int PLAYER_LAYER = 8;
 
-  // The wheel reads the pickaxes on its mounts from `pickaxes` when a level starts.
-  static GameObject* Build(InputControls* input, const PickaxesDB& pickaxes, Transform* parent = nullptr);
+  // The wheel and its slots are handed what they read of `context`: the pickaxe catalogue
+  // (the mounts' pickaxes are looked up in it when a level starts), the wear colours and
+  // the burst that throws a broken pickaxe off.
+  static GameObject* Build(GameContext& context, InputControls* input, Transform* parent = nullptr);
   // A simple pickaxe model for a slot mount: a handle and a head of `headColor`.
   static GameObject* BuildPickaxeModel(int weaponId, Color headColor, Transform* mount);
 };

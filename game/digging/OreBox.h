@@ -29,7 +29,7 @@ class OreBox final : public Component {
   int dmg = 5;  // taken from the durability of a pickaxe that hits the block
   Renderer* mesh = nullptr;
   SpriteRenderer* crack = nullptr;               // hidden until the first hit
-  CracksCollection* cracksCollection = nullptr;  // null: the shared data asset
+  CracksCollection* cracksCollection = nullptr;  // null: no cracks show
   Ref<OreKiller> killer;                         // empty: the block stays where it dies, unpaid
   SpriteRenderer* dmgFx = nullptr;               // the white flash
   // What the hit punches shake; null: the block itself. Point it at the visible body
@@ -56,7 +56,6 @@ class OreBox final : public Component {
 
  private:
   void PlayHitAnimation();
-  CracksCollection& Cracks() const;
 
   Tween _scaleT;
   Tween _rotT;

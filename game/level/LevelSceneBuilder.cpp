@@ -139,12 +139,12 @@ void FillCracks(CracksCollection& cracks) {
 }
 
 // One look per block id, made on first need and shared by every block of that id. Each
-// block dies into `killer`.
-DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer) {
+// block cracks from `cracks` and dies into `killer`.
+DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, CracksCollection& cracks) {
   auto looks = std::make_shared<std::map<int, BlockLook>>();
   auto flash = Sprite::Create(Textures::Solid(8, 8, Color::White()), 8);
   Ref<OreKiller> handle = &killer;
-  return [looks, flash, handle](GameObject& block, const BlockData& data) {
+  return [looks, flash, handle, &cracks](GameObject& block, const BlockData& data) {
     auto found = looks->find(data.id);
     if (found == looks->end()) found = looks->emplace(data.id, BlockArt::Make(data)).first;
     const BlockLook& look = found->second;
@@ -152,6 +152,7 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer) {
     block.AddComponent<BoxCollider2D>();
     auto* ore = block.AddComponent<OreBox>();
     ore->killer = handle;
+    ore->cracksCollection = &cracks;
     GameObject* body = GameObject::Create("Body", &block.GetTransform());
     auto* mesh = body->AddComponent<MeshRenderer>();
     mesh->mesh = look.mesh;
@@ -281,7 +282,8 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   const PickaxesDB& pickaxes = context.Get<PickaxesDB>();
   if (pickaxes.data.empty()) DiggingCatalogues::LoadAll();
   RenderSettings::Reset();
-  FillCracks(context.Get<CracksCollection>());
+  CracksCollection& cracks = context.Get<CracksCollection>();
+  FillCracks(cracks);
   PlayerData& profile = context.Get<PlayerData>();
   profile.LoadData();
   auto& override = context.Get<LevelOverride>();
@@ -303,7 +305,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   AddGround(scene, box, painter);
   AddWalls(scene, box);
 
-  GameObject* wheelObject = DiggerWheelBuilder::Build(&input, pickaxes);
+  GameObject* wheelObject = DiggerWheelBuilder::Build(context, &input);
   Vector3 wheelAt{(static_cast<float>(box.width) - 1) * 0.5f, static_cast<float>(box.height) - 1 + WHEEL_CLEARANCE, 0};
   wheelObject->GetTransform().SetPosition(wheelAt);
   auto* wheel = wheelObject->GetComponent<DiggerWheel>();
@@ -337,16 +339,18 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   GameObject* blocks = Child("Blocks", level->GetTransform(), {0, 0, 0});
   auto* generator = level->AddComponent<DiggerLevelViewGenerator>();
   generator->gameBalance = &balance;
+  generator->blocksDB = &context.Get<DiggerBlocksDB>();
   generator->levelRoot = blocks;
   auto* paint = level->AddComponent<LevelPainterMono>();
   paint->skyObject = sky;
+  paint->levelPainter = &painter;
   paint->themeId = [&profile] { return profile.BackSkin; };
   auto* killer = level->AddComponent<OreKiller>();
   const PlayerSkillsData& skills = context.Get<PlayerSkillsData>();
   killer->playerData = &profile;
-  killer->db = &context.Get<DiggerBlocksDB>();
+  killer->db = generator->blocksDB;
   killer->skillsData = &skills;
-  generator->blockTemplate = MakeBlockTemplate(*killer);
+  generator->blockTemplate = MakeBlockTemplate(*killer, cracks);
 
   auto* controller = level->AddComponent<DigLevelController>();
   controller->playerData = &profile;

@@ -107,7 +107,7 @@ class LevelTest : public ow::test::EngineTest {
     // an inactive holder first, as the scene builder does before the scene wakes.
     GameObject* holder = GameObject::Create("Holder");
     holder->SetActive(false);
-    wheelObject = DiggerWheelBuilder::Build(&controls, DataAssets::Get<PickaxesDB>(), &holder->GetTransform());
+    wheelObject = DiggerWheelBuilder::Build(GameContext::Of(GetEngine()), &controls, &holder->GetTransform());
     wheelObject->GetTransform().SetPosition({0, 50, 0});
     wheel = wheelObject->GetComponent<DiggerWheel>();
     wheel->startPosition = {0, 50, 0};
@@ -127,6 +127,7 @@ class LevelTest : public ow::test::EngineTest {
     GameObject* level = GameObject::Create("Level");
     auto* generator = level->AddComponent<DiggerLevelViewGenerator>();
     generator->gameBalance = &balance;
+    generator->blocksDB = &DataAssets::Get<DiggerBlocksDB>();
     generator->blockTemplate = [this](GameObject& block, const BlockData& data) {
       block.SetLayer(OreBox::BLOCK_LAYER);
       block.AddComponent<BoxCollider2D>();

@@ -76,7 +76,7 @@ class MergeScene : public ow::test::EngineTest {
     camera->SetPixelSize(720, 1280);
     for (EventProbe* probe : {&gridChanges, &newMax, &giftClicks}) probe->count = probe->last = 0;
     GameContext& context = GameContext::Of(GetEngine());
-    wheel = DiggerWheelBuilder::Build(&context.Get<InputControls>(), context.Get<PickaxesDB>());
+    wheel = DiggerWheelBuilder::Build(context, &context.Get<InputControls>());
     wheel->GetTransform().SetPosition({0, 2.6f, 0});
     board = MergeBoardBuilder::Build(*wheel, context);
     mc = board.controller;

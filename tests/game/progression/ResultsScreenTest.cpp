@@ -6,6 +6,8 @@
 #include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/level/DigLevelController.h"
@@ -36,6 +38,8 @@ class ResultsScreenTest : public test::ProgressionFixture {
     blocks->SetActive(false);
     auto* generator = levelObject->AddComponent<DiggerLevelViewGenerator>();
     generator->levelRoot = blocks;
+    generator->blocksDB = &DataAssets::Get<DiggerBlocksDB>();
+    generator->gameBalance = &DataAssets::Get<DiggerGameBalance>();
     generator->blockTemplate = [](GameObject&, const BlockData&) {};
     level = levelObject->AddComponent<DigLevelController>();
     level->playerData = &DataAssets::Get<PlayerData>();
