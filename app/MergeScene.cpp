@@ -27,6 +27,7 @@
 #include "game/feedback/FxManager.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/merge/BuyWeaponButton.h"
+#include "game/merge/MergeArt.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/StartGameButton.h"
 #include "game/startup/WindowFocusChecker.h"
@@ -157,6 +158,8 @@ void MergeScene::Build(Scene& scene) {
   buy->priceLabel = price;
   buy->weaponIcon = icon;
   buy->states = {ready, locked};
+  buy->pickaxesDB = &context.Get<game::PickaxesDB>();
+  buy->art = &context.Get<game::MergeArt>();
   int weaponId = balance.GetWeaponId(profile.CurrentWin);
   int weaponPrice = balance.GetWeaponPrice(profile.CurrentWin);
   buy->Init(weaponPrice, weaponId);

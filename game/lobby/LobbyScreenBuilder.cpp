@@ -12,8 +12,10 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtCanvas.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/lobby/ComingSoonPanel.h"
@@ -28,14 +30,17 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
 #include "game/merge/BuyWeaponButton.h"
+#include "game/merge/MergeArt.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/StartGameButton.h"
 #include "game/progression/PlayerUpgradesScreen.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
@@ -111,7 +116,7 @@ GameObject* MakeButtonBase(const char* name, Transform& parent, Vector2 position
   return object;
 }
 
-BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
+BuyWeaponButton* BuildBuyButton(Transform& parent, GameContext& context, LobbyUI* lobby) {
   GameObject* object = MakeButtonBase("BuyButton", parent, {-168, 128});
   Transform& t = object->GetTransform();
   auto* buy = object->AddComponent<BuyWeaponButton>();
@@ -127,7 +132,8 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
   UIKit::Label("Label", caption->GetTransform(), "lobby_buy", 38, UIKit::INK);
   RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
   buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
-  buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  buy->pickaxesDB = &context.Get<PickaxesDB>();
+  buy->art = &context.Get<MergeArt>();
   // In Arabic the pickaxe comes first from the right.
   object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
   OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
@@ -147,7 +153,7 @@ StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
 }
 
 // The rewarded pickaxe's button: built so the lobby can keep it in step, never shown.
-BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
+BuyWeaponButton* BuildRewardedButton(Transform& parent, GameContext& context, LobbyUI* lobby) {
   GameObject* object = MakeButtonBase("RVWeaponButton", parent, {0, 330});
   Transform& t = object->GetTransform();
   auto* rv = object->AddComponent<BuyWeaponButton>();
@@ -155,7 +161,8 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
                 StateLook("RVOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
   RectTransform* icon = UIKit::Rect("Icon", t, {0.5f, 0.5f}, {0, 0}, {104, 104});
   rv->weaponIcon = icon->GetGameObject().AddComponent<Image>();
-  rv->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  rv->pickaxesDB = &context.Get<PickaxesDB>();
+  rv->art = &context.Get<MergeArt>();
   OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponForAdsClick);
   object->SetActive(false);
   return rv;
@@ -188,7 +195,7 @@ std::shared_ptr<Texture> Rays(int size) {
   return canvas.Result();
 }
 
-NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
+NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent, GameContext& context) {
   RectTransform* root = RectTransform::Create("NewPickaxeDialog", &parent);
   root->Stretch();
   Transform& r = root->GetTransform();
@@ -216,6 +223,9 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
                               TextAnchor::MiddleCenter, 10);
 
   auto* dialog = root->GetGameObject().AddComponent<NewPickaxeDialog>();
+  dialog->db = &context.Get<PickaxesDB>();
+  dialog->playerData = &context.Get<PlayerData>();
+  dialog->art = &context.Get<MergeArt>();
   dialog->rewardLabel = reward;
   dialog->weaponIcon = icon;
   dialog->congratsFx = &rays->GetGameObject();
@@ -260,12 +270,16 @@ Transform* Hand(Transform& parent, bool mirrored) {
 
 }  // namespace
 
-LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeController* board) {
+LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameContext& context, MergeController* board) {
   Parts parts;
   RectTransform* root = RectTransform::Create("LobbyScreen", &canvas);
   root->Stretch();
   GameObject& screenObject = root->GetGameObject();
   auto* lobby = screenObject.AddComponent<LobbyUI>();
+  lobby->playerData = &context.Get<PlayerData>();
+  lobby->gameMessageManager = &context.Get<ScreenNavigator>();
+  lobby->gameBalance = &context.Get<DiggerGameBalance>();
+  lobby->adsManager = &context.Get<AdsManager>();
   parts.lobby = lobby;
   Transform& screen = root->GetTransform();
 
@@ -306,11 +320,11 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
                                             "offline_coins", lobby, "offline_coins");
 
-  lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
+  lobby->rvWeaponButton = BuildRewardedButton(m, context, lobby);
   // Start before buy: the backdrop slips under the button pointed at, so pointing at
   // buying first keeps the start button dark.
   StartGameButton* start = BuildStartButton(m, lobby);
-  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
+  BuyWeaponButton* buy = BuildBuyButton(m, context, lobby);
   lobby->buyWeaponButton = buy;
   lobby->startGameButton = start;
 
@@ -352,6 +366,8 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   hintPlate->GetGameObject().SetActive(false);
 
   auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->playerData = &context.Get<PlayerData>();
+  tutorial->db = &context.Get<PickaxesDB>();
   tutorial->hintPanel = &hintPlate->GetGameObject();
   tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
   tutorial->mergeController = board;
@@ -365,7 +381,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   RectTransform* dialogs = RectTransform::Create("LobbyDialogs", &screen);
   dialogs->Stretch();
   parts.dialogs = &dialogs->GetTransform();
-  lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform());
+  lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform(), context);
   lobby->comingSoonPanel = BuildComingSoon(dialogs->GetTransform());
 
   // Last, so flying coins pass over everything else.

@@ -34,6 +34,7 @@
 #include "game/startup/SceneChanger.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::game {
@@ -117,8 +118,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   DigLevelController* level = scene.FindComponent<DigLevelController>();
   MergeController* board = scene.FindComponent<MergeController>(true);
 
-  LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, board);
-  scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>()->world = scene.Find(LOBBY_WORLD);
+  LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, context, board);
+  auto* worldView = scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>();
+  worldView->world = scene.Find(LOBBY_WORLD);
+  worldView->messages = &context.Get<ScreenNavigator>();
   if (board) {
     board->lobbyUI = &lobby.lobby->GetTransform();
     GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);

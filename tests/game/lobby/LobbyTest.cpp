@@ -75,7 +75,7 @@ class LobbyTest : public test::MergeScene {
     Open();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<UICanvas>();
-    parts = LobbyScreenBuilder::Build(canvas->GetTransform(), mc);
+    parts = LobbyScreenBuilder::Build(canvas->GetTransform(), GameContext::Of(GetEngine()), mc);
     lobby = parts.lobby;
     giftDialog = GameObject::Create("GiftBoxDialog", &canvas->GetTransform());
     giftDialog->SetActive(false);
