@@ -174,10 +174,10 @@ void ResultsScene::Build(Scene& scene) {
   showcase->won = Level(scene, "WonLevel", context);
   showcase->lost = Level(scene, "LostLevel", context);
   game::LevelCompletedScreen* results =
-      game::ProgressionScreens::BuildLevelCompleted(canvas, showcase->won.Get(), Fader(scene));
+      game::ProgressionScreens::BuildLevelCompleted(canvas, context, showcase->won.Get(), Fader(scene));
   results->Init();
   showcase->screen = results;
-  showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, nullptr);
+  showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, context, nullptr);
   showcase->claimEvent = showcase->picker->claimRewardEvent;
 }
 

@@ -12,14 +12,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/art/DiggerFace.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvents.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/level/LevelProgressUI.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
@@ -98,21 +102,23 @@ void Pulse(GameObject& object, float by, float seconds) {
   pulse->animateOnEnable = true;
 }
 
-Color HeadColor() {
-  const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
+Color HeadColor(const SkinsCollection& skins) {
   const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
   return skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
 }
 
 }  // namespace
 
-LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DigLevelController* level,
-                                                              SceneFaderUI* fader) {
+LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, GameContext& context,
+                                                              DigLevelController* level, SceneFaderUI* fader) {
   RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
   root->Stretch();
   auto* screen = root->GetGameObject().AddComponent<LevelCompletedScreen>();
   screen->gameController = level;
   screen->sceneFaderUI = fader;
+  screen->playerData = &context.Get<PlayerData>();
+  screen->adsManager = &context.Get<AdsManager>();
+  const Color headColor = HeadColor(context.Get<SkinsCollection>());
   Transform& r = root->GetTransform();
 
   RectTransform* backdrop = RectTransform::Create("Backdrop", &r);
@@ -130,7 +136,7 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
+  Image* face = Picture("Digger", w, {0, 290}, {330, 330}, DiggerFace::Shared(headColor));
   UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
@@ -141,7 +147,7 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
                         Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
   glow->raycastTarget = false;
-  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(headColor));
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   screen->lossTitleLabel =
@@ -212,6 +218,7 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   counter->smoothTime = COIN_COUNT_SECONDS;
   counter->SetFormatString("<sprite name=\"coin_o\">{0}");
   auto* coinsUI = plate->GetGameObject().AddComponent<PlayerDataUI>();
+  coinsUI->playerData = &context.Get<PlayerData>();
   coinsUI->coinsLabel = counter;
   coinsUI->coinsObject = &plate->GetGameObject();
   coinsUI->coinIcon = &balance->GetGameObject();
@@ -226,13 +233,17 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   return screen;
 }
 
-GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent) {
+GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameContext& context,
+                                                      ScriptableEvent* claimEvent) {
   RectTransform* root = RectTransform::Create("GiftBoxPicker", &canvas);
   root->Stretch();
   GameObject& object = root->GetGameObject();
   // Built closed: the picker sweeps from the moment the lobby opens it.
   object.SetActive(false);
   auto* picker = object.AddComponent<GiftBoxPicker>();
+  picker->playerData = &context.Get<PlayerData>();
+  picker->gameBalance = &context.Get<DiggerGameBalance>();
+  picker->pickaxesBD = &context.Get<PickaxesDB>();
   picker->claimRewardEvent = claimEvent ? claimEvent : &ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT);
   Transform& r = root->GetTransform();
 

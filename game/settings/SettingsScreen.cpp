@@ -6,7 +6,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/profile/SecretButton.h"
 #include "game/settings/BatteryUI.h"
 #include "game/settings/LanguageChoiceUI.h"
@@ -62,7 +62,7 @@ void OnClick(Button* button, T* target, void (T::*method)()) {
 
 }  // namespace
 
-SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate) {
+SettingsUI* SettingsScreen::Build(Transform& canvas, GameContext& context, TargetFrameRate* frameRate) {
   RectTransform* root = RectTransform::Create("SettingsScreen", &canvas);
   root->Stretch();
   auto* screen = root->GetGameObject().AddComponent<SettingsUI>();
@@ -118,7 +118,8 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   OnClick(next.button, choice, &LanguageChoiceUI::OnNextClick);
 
   UIKit::ButtonParts close = UIKit::MakeButton("CloseButton", p, {0.5f, 0}, {0, 84}, {360, 112}, "close", 48);
-  close.button->onClick.AddListener([] { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); });
+  ScreenNavigator& navigator = context.Get<ScreenNavigator>();
+  close.button->onClick.AddListener([&navigator] { navigator.OnSingleScreenBackButtonClick(); });
   return screen;
 }
 

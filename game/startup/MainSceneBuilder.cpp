@@ -124,20 +124,20 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   worldView->messages = &context.Get<ScreenNavigator>();
   if (board) {
     board->lobbyUI = &lobby.lobby->GetTransform();
-    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);
+    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, context, board->onGiftBoxOpen);
     lobby.lobby->giftboxDialog = &picker->GetGameObject();
   }
 
   std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
   if (level) {
     screens.push_back(LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions()));
-    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, level, fader));
+    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, context, level, fader));
   }
-  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas);
+  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas, context);
   upgrades->alarmMark = lobby.upgradesMark;
   lobby.lobby->playerUpgradesUI = upgrades;
   screens.push_back(upgrades);
-  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
+  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
   controller->screens = screens;

@@ -186,7 +186,7 @@ TEST_F(LobbyTest, FeatureButtonsShowFromTheSecondLevel) {
 TEST_F(LobbyTest, TheUpgradesButtonOpensItsScreenAndItsMarkFollowsTheCoins) {
   DataAssets::Get<PlayerSkillsData>().prices = {0, 100, 200};
   OpenLobby(Board({}, {1}), 100, 2);
-  auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent());
+  auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent(), GameContext::Of(GetEngine()));
   upgrades->alarmMark = parts.upgradesMark;
   lobby->playerUpgradesUI = upgrades;
   DataAssets::Get<ScreenNavigator>().Controller()->screens.push_back(upgrades);

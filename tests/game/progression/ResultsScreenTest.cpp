@@ -50,7 +50,7 @@ class ResultsScreenTest : public test::ProgressionFixture {
     fader = faderObject->AddComponent<SceneFaderUI>();
     fader->root = faderObject;
     fader->reloadScene = [this] { ++reloads; };
-    screen = ProgressionScreens::BuildLevelCompleted(*canvas, level, fader);
+    screen = ProgressionScreens::BuildLevelCompleted(*canvas, GameContext::Of(GetEngine()), level, fader);
     screen->Init();
   }
 
