@@ -202,6 +202,7 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
                                                  UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
   auto* video = offer->GetGameObject().AddComponent<RewardedVideoButton>();
+  video->adsManager = &context.Get<AdsManager>();
   video->normalButton = revive.object;
   video->disabledButton = noVideo.object;
   video->screen = screen;

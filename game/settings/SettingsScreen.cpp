@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SecretButton.h"
 #include "game/settings/BatteryUI.h"
 #include "game/settings/LanguageChoiceUI.h"
@@ -77,6 +78,7 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, GameContext& context, Targe
   secret->Stretch();
   secret->GetGameObject().AddComponent<Image>()->color = Color::Clear();
   auto* reset = secret->GetGameObject().AddComponent<SecretButton>();
+  reset->playerData = &context.Get<PlayerData>();
   OnClick(secret->GetGameObject().AddComponent<Button>(), reset, &SecretButton::OnClick);
 
   RectTransform* rows = UIKit::Rect("Rows", p, {0.5f, 1}, {0, -90}, {ROW_WIDTH, 560});

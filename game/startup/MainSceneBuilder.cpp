@@ -10,7 +10,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/assets/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
@@ -61,7 +60,7 @@ class FadeInOnStart final : public Component {
   }
 };
 
-SceneFaderUI* AddFader(Scene& scene) {
+SceneFaderUI* AddFader(Scene& scene, SceneChanger& changer) {
   GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
   canvasObject->AddComponent<UICanvas>()->sortingOrder = FADER_SORTING_ORDER;
   RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
@@ -70,7 +69,7 @@ SceneFaderUI* AddFader(Scene& scene) {
   auto* fader = root->GetGameObject().AddComponent<SceneFaderUI>();
   fader->root = &root->GetGameObject();
   fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
-  fader->reloadScene = [] { DataAssets::Get<SceneChanger>().GoToLobby(); };
+  fader->reloadScene = [&changer] { changer.GoToLobby(); };
   return fader;
 }
 
@@ -114,7 +113,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();
   Transform& canvas = canvasObject->GetTransform();
-  SceneFaderUI* fader = AddFader(scene);
+  SceneFaderUI* fader = AddFader(scene, context.Get<SceneChanger>());
   DigLevelController* level = scene.FindComponent<DigLevelController>();
   MergeController* board = scene.FindComponent<MergeController>(true);
 
@@ -140,6 +139,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
+  controller->messagesManager = &context.Get<ScreenNavigator>();
   controller->screens = screens;
   controller->defaultScreen = ScreenType::Lobby;
 

@@ -189,6 +189,7 @@ class LevelTest : public ow::test::EngineTest {
     results->gameController = game;
 
     auto* controller = screens->AddComponent<ModalScreensController>();
+    controller->messagesManager = &Messages();
     controller->screens = {lobby, hud, results};
     screensController = controller;
     Steps(1);

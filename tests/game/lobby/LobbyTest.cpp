@@ -82,6 +82,7 @@ class LobbyTest : public test::MergeScene {
     lobby->giftboxDialog = giftDialog;
     auto* gameplay = GameObject::Create("Gameplay", &canvas->GetTransform())->AddComponent<Gameplay>();
     auto* controller = GameObject::Create("Screens")->AddComponent<ModalScreensController>();
+    controller->messagesManager = &GameContext::Of(GetEngine()).Get<ScreenNavigator>();
     controller->screens = {Ref<SingleScreen>(lobby), Ref<SingleScreen>(gameplay)};
     Step(2);
   }
