@@ -16,7 +16,6 @@
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/DiggingCatalogues.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
@@ -39,6 +38,7 @@ constexpr float SHARE_DUG_ON_LOSS = 0.65f;
 // Plays the outcomes one after the other on the real screens.
 class ResultsShowcase final : public Component, public game::ScriptableEvent::IListener {
  public:
+  game::PlayerData* profile = nullptr;
   Ref<game::DigLevelController> won;
   Ref<game::DigLevelController> lost;
   Ref<game::LevelCompletedScreen> screen;
@@ -102,7 +102,7 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
   void End(game::DigLevelController& level, int earned, int dig, bool win) {
     if (!level.IsStarted()) level.OnGameStart();
-    game::DataAssets::Get<game::PlayerData>().AddCoins(earned, false);
+    if (profile) profile->AddCoins(earned, false);
     for (int i = 0; i < dig && level.BricksLeft() > 1; ++i) level.OnBrickKill();
     level.OnLevelEnd(win ? game::LevelResultType::Complete : game::LevelResultType::NoAmmo, 0);
     if (game::LevelCompletedScreen* results = screen.Get()) {
@@ -155,8 +155,8 @@ void ResultsScene::Register() { SceneManager::Register(NAME, Build); }
 
 void ResultsScene::Build(Scene& scene) {
   RenderSettings::Reset();
-  game::DiggingCatalogues::LoadAll();
   game::GameContext& context = game::GameContext::Of(Engine::Current());
+  game::DiggingCatalogues::LoadAll(context);
   context.Get<game::PlayerData>().LoadLocalData();
 
   GameObject* cameraObject = scene.CreateGameObject("Main Camera");
@@ -171,6 +171,7 @@ void ResultsScene::Build(Scene& scene) {
   Transform& canvas = canvasObject->GetTransform();
 
   auto* showcase = scene.CreateGameObject("ResultsShowcase")->AddComponent<ResultsShowcase>();
+  showcase->profile = &context.Get<game::PlayerData>();
   showcase->won = Level(scene, "WonLevel", context);
   showcase->lost = Level(scene, "LostLevel", context);
   game::LevelCompletedScreen* results =

@@ -280,7 +280,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
 
 DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& context, const Options& options) {
   const PickaxesDB& pickaxes = context.Get<PickaxesDB>();
-  if (pickaxes.data.empty()) DiggingCatalogues::LoadAll();
+  if (pickaxes.data.empty()) DiggingCatalogues::LoadAll(context);
   RenderSettings::Reset();
   CracksCollection& cracks = context.Get<CracksCollection>();
   FillCracks(cracks);

@@ -97,6 +97,7 @@ void BuildLaunch(Scene& scene) {
 
   GameObject* loaderObject = scene.CreateGameObject("ApplicationLoader");
   auto* loader = loaderObject->AddComponent<ApplicationLoader>();
+  loader->context = &context;
   loader->playerData = &context.Get<PlayerData>();
   loader->pickaxesDB = &context.Get<PickaxesDB>();
   loader->sceneChanger = &context.Get<SceneChanger>();
