@@ -23,6 +23,7 @@
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/ProgressionScreens.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -164,7 +165,8 @@ void ResultsScene::Build(Scene& scene) {
   cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromHex(0x2E4A7AFF);
   scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF),
                                                                           Color::FromHex(0xF9C98BFF));
-  scene.CreateGameObject("AdsManager")->AddComponent<game::AdsManagerMono>();
+  scene.CreateGameObject("AdsManager")->AddComponent<game::AdsManagerMono>()->adsManager =
+      &context.Get<game::AdsManager>();
 
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();

@@ -16,6 +16,7 @@
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/SoundManagerLoader.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/settings/TargetFrameRate.h"
 #include "game/startup/ApplicationLoader.h"
@@ -120,7 +121,8 @@ void RegisterGameScenes() {
                              [](Scene& scene) {
                                scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
                                // Runs the rewarded-video lock down and lets the ad network answer.
-                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
+                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>()->adsManager =
+                                   &GameContext::Of(Engine::Current()).Get<AdsManager>();
                              },
                          });
 }

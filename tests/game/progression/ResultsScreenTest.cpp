@@ -31,7 +31,7 @@ class ResultsScreenTest : public test::ProgressionFixture {
  protected:
   void SetUp() override {
     ProgressionFixture::SetUp();
-    GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
+    GameObject::Create("Ads")->AddComponent<AdsManagerMono>()->adsManager = &DataAssets::Get<AdsManager>();
     // The level's layout without block objects: the controller only counts them.
     GameObject* levelObject = GameObject::Create("Level");
     GameObject* blocks = GameObject::Create("Blocks", &levelObject->GetTransform());
