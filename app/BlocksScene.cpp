@@ -23,7 +23,7 @@
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 
 namespace ow::app {
 
@@ -50,13 +50,14 @@ void BlocksScene::Register() { SceneManager::Register(NAME, Build); }
 
 void BlocksScene::Build(Scene& scene) {
   RenderSettings::Reset();
-  auto& blocks = game::DataAssets::Get<game::DiggerBlocksDB>();
+  game::GameContext& context = game::GameContext::Of(Engine::Current());
+  auto& blocks = context.Get<game::DiggerBlocksDB>();
   if (blocks.data.empty()) blocks.Load();
-  auto& pickaxes = game::DataAssets::Get<game::PickaxesDB>();
+  auto& pickaxes = context.Get<game::PickaxesDB>();
   if (pickaxes.data.empty()) pickaxes.Load();
-  auto& skins = game::DataAssets::Get<game::SkinsCollection>();
+  auto& skins = context.Get<game::SkinsCollection>();
   if (skins.GetAllSkins().empty()) skins.Load();
-  auto& painter = game::DataAssets::Get<game::LevelPainter>();
+  auto& painter = context.Get<game::LevelPainter>();
   if (painter.skins.empty()) painter.Load();
   const game::LevelSkin theme = painter.GetSkinById(1);
 

@@ -17,7 +17,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/localization/LocalizationCheck.h"
@@ -35,12 +35,12 @@ using namespace ow::game;
 
 constexpr int BLOCK_KINDS = 26;  // level grids name blocks "a" to "z"
 
-void CheckCrossReferences(const std::string& assetsDir) {
-  const auto& pickaxes = DataAssets::Get<PickaxesDB>();
-  const auto& blocks = DataAssets::Get<DiggerBlocksDB>();
-  const auto& balance = DataAssets::Get<DiggerGameBalance>();
-  const auto& skins = DataAssets::Get<SkinsCollection>();
-  const auto& skills = DataAssets::Get<PlayerSkillsData>();
+void CheckCrossReferences(GameContext& context, const std::string& assetsDir) {
+  const auto& pickaxes = context.Get<PickaxesDB>();
+  const auto& blocks = context.Get<DiggerBlocksDB>();
+  const auto& balance = context.Get<DiggerGameBalance>();
+  const auto& skins = context.Get<SkinsCollection>();
+  const auto& skills = context.Get<PlayerSkillsData>();
   const std::string balanceFile(DiggerGameBalance::FILE_NAME);
 
   auto checkPickaxe = [&](int id, const std::string& field) {
@@ -79,7 +79,7 @@ void CheckCrossReferences(const std::string& assetsDir) {
   // Reading every block id reports the holes (one error line per missing id).
   for (int id = 1; id <= BLOCK_KINDS; ++id) blocks.Get(id);
 
-  const auto& themes = DataAssets::Get<LevelPainter>().GetAllSkins();
+  const auto& themes = context.Get<LevelPainter>().GetAllSkins();
   if (themes.empty())
     Log::Error("DataFile: themes.json: field \"themes\" is empty; every level would have a white sky");
   for (std::size_t i = 0; i < themes.size(); ++i) {
@@ -100,9 +100,9 @@ void CheckCrossReferences(const std::string& assetsDir) {
 
 // The localization file has every key the code and the data files name, in every
 // language, and every shipped semicolon table reads as it was meant.
-int CheckTexts(const std::string& assetsDir) {
+int CheckTexts(GameContext& context, const std::string& assetsDir) {
   std::vector<std::string> keys(LocalizationKeys::ALL.begin(), LocalizationKeys::ALL.end());
-  for (const UnitSkinData& skin : DataAssets::Get<SkinsCollection>().GetAllSkins())
+  for (const UnitSkinData& skin : context.Get<SkinsCollection>().GetAllSkins())
     if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
   return LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys) +
          CSVTableCheck::CheckFolder(assetsDir + "/tables");
@@ -135,6 +135,7 @@ int RunDataCheck(const std::string& assetsDir) {
   options.headless = true;
   options.assetsDir = assetsDir;
   Engine engine(options);
+  GameContext& context = GameContext::Of(engine);
 
   // Printed lines and problems differ: the reader logs at most a screenful per file and
   // counts the rest, so the loaders' problems are its count.
@@ -143,17 +144,17 @@ int RunDataCheck(const std::string& assetsDir) {
     if (level == LogLevel::Error) lines.emplace_back(line);
   });
   const std::size_t before = DataFile::TotalProblems();
-  DiggingCatalogues::LoadAll();
-  DataAssets::Get<SoundManagerSettings>().Load();
-  DataAssets::Get<FxManagerSettings>().Load();
-  DataAssets::Get<AnimationCurves>().Load();
-  DataAssets::Get<AdsManager>().LoadSettings();
+  DiggingCatalogues::LoadAll(context);
+  context.Get<SoundManagerSettings>().Load();
+  context.Get<FxManagerSettings>().Load();
+  context.Get<AnimationCurves>().Load();
+  context.Get<AdsManager>().LoadSettings();
   AnalyticsSettings().Load();
   std::size_t problems = DataFile::TotalProblems() - before;
   const std::size_t loaderLines = lines.size();
-  CheckCrossReferences(assetsDir);
+  CheckCrossReferences(context, assetsDir);
   problems += lines.size() - loaderLines;
-  problems += static_cast<std::size_t>(CheckTexts(assetsDir));
+  problems += static_cast<std::size_t>(CheckTexts(context, assetsDir));
   Log::SetSink(std::move(previous));
 
   for (const std::string& line : lines) std::printf("%s\n", line.c_str());

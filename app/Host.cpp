@@ -36,7 +36,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/catalogue/DiggerGameBalance.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"
@@ -259,15 +259,15 @@ int Host::StartGame(Engine& engine) {
   }
   RegisterAllScenes();
   game::LocalizationLoader::LoadLanguage(_options.language);
-  if (auto screen = game::ParseScreenType(_options.screen))
-    game::DataAssets::Get<game::ScreenNavigator>().startScreen = *screen;
+  game::GameContext& context = game::GameContext::Of(engine);
+  if (auto screen = game::ParseScreenType(_options.screen)) context.Get<game::ScreenNavigator>().startScreen = *screen;
   if (!_options.levelFile.empty()) {
     std::string text;
     if (TextFile::Load(_options.levelFile, game::DiggerGameBalance::MAX_LEVEL_BYTES, text) != TextFile::Result::Read) {
       Log::Error("Level file cannot be read: {0}", _options.levelFile);
       return 2;
     }
-    game::DataAssets::Get<game::LevelOverride>().Set(_options.levelFile, std::move(text));
+    context.Get<game::LevelOverride>().Set(_options.levelFile, std::move(text));
   }
   std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
   if (!SceneManager::IsRegistered(scene)) {

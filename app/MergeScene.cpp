@@ -19,7 +19,7 @@
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheelBuilder.h"
@@ -27,6 +27,7 @@
 #include "game/feedback/FxManager.h"
 #include "game/feedback/SoundManagerLoader.h"
 #include "game/merge/BuyWeaponButton.h"
+#include "game/merge/MergeArt.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/StartGameButton.h"
 #include "game/startup/WindowFocusChecker.h"
@@ -42,14 +43,14 @@ constexpr float WHEEL_SCALE = 1.35f;  // the lobby shows the wheel larger than a
 // Two of a kind to merge on the board, gift boxes, and pickaxes of many tiers on the wheel.
 const std::vector<int> SHOWCASE_BOARD = {1, 1, 2, -1, 3, 0, 2, -1, 5, 1, 4, 0, 8, 6, 11, 0, 14};
 
-void EnsureLoaded() {
-  auto& pickaxes = game::DataAssets::Get<game::PickaxesDB>();
+void EnsureLoaded(game::GameContext& context) {
+  auto& pickaxes = context.Get<game::PickaxesDB>();
   if (pickaxes.data.empty()) pickaxes.Load();
-  auto& skills = game::DataAssets::Get<game::PlayerSkillsData>();
+  auto& skills = context.Get<game::PlayerSkillsData>();
   if (skills.prices.empty()) skills.Load();
-  auto& balance = game::DataAssets::Get<game::DiggerGameBalance>();
+  auto& balance = context.Get<game::DiggerGameBalance>();
   if (balance.levels.empty()) balance.Load();
-  auto& profile = game::DataAssets::Get<game::PlayerData>();
+  auto& profile = context.Get<game::PlayerData>();
   if (!profile.IsLoaded()) profile.LoadData();
   auto& owned = profile.OwnedWeapons;
   bool boardEmpty =
@@ -62,6 +63,7 @@ void EnsureLoaded() {
 // allow, and show the buttons' states after every change of the board.
 class ShowcaseButtons final : public Component, public game::ScriptableEvent::IListener {
  public:
+  game::PlayerData* profile = nullptr;
   game::MergeController* board = nullptr;
   game::BuyWeaponButton* buy = nullptr;
   game::StartGameButton* start = nullptr;
@@ -77,17 +79,15 @@ class ShowcaseButtons final : public Component, public game::ScriptableEvent::IL
   }
   void OnEvent(game::ScriptableEvent& /*e*/) override { Refresh(); }
   void OnBuyClick() {
-    auto& profile = game::DataAssets::Get<game::PlayerData>();
-    if (profile.Coins < price || !board->CanAddNumber()) return;
-    profile.SpendCoins(price, false);
+    if (profile->Coins < price || !board->CanAddNumber()) return;
+    profile->SpendCoins(price, false);
     board->OnPlayerBoughtWeapon(weaponId);
     Refresh();
   }
 
  private:
   void Refresh() {
-    auto& profile = game::DataAssets::Get<game::PlayerData>();
-    buy->UpdateState(profile.Coins >= price && board->CanAddNumber());
+    buy->UpdateState(profile->Coins >= price && board->CanAddNumber());
     start->UpdateState(board->CanStartGame());
     start->ShowAnimation(board->CanStartGame());
   }
@@ -105,9 +105,10 @@ void MergeScene::Register() { SceneManager::Register(NAME, Build); }
 
 void MergeScene::Build(Scene& scene) {
   RenderSettings::Reset();
-  EnsureLoaded();
-  auto& profile = game::DataAssets::Get<game::PlayerData>();
-  auto& painter = game::DataAssets::Get<game::LevelPainter>();
+  game::GameContext& context = game::GameContext::Of(Engine::Current());
+  EnsureLoaded(context);
+  auto& profile = context.Get<game::PlayerData>();
+  auto& painter = context.Get<game::LevelPainter>();
   if (painter.skins.empty()) painter.Load();
   const game::LevelSkin theme = painter.GetSkinById(1);
 
@@ -123,7 +124,7 @@ void MergeScene::Build(Scene& scene) {
   camera->backgroundColor = theme.skyBottom;
   scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(theme.skyTop, theme.skyBottom);
 
-  GameObject* wheel = game::DiggerWheelBuilder::Build(&game::DataAssets::Get<game::InputControls>());
+  GameObject* wheel = game::DiggerWheelBuilder::Build(context, &context.Get<game::InputControls>());
   wheel->GetTransform().SetPosition(WHEEL_AT);
   wheel->GetTransform().SetLocalScale(Vector3::One() * WHEEL_SCALE);
 
@@ -134,9 +135,9 @@ void MergeScene::Build(Scene& scene) {
   fx->SetGameUITransform(&canvas);
 
   game::MergeBoardParts board =
-      game::MergeBoardBuilder::Build(*wheel, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
+      game::MergeBoardBuilder::Build(*wheel, context, game::MergeBoardBuilder::DEFAULT_CENTRE, &canvas, &canvas);
 
-  auto& balance = game::DataAssets::Get<game::DiggerGameBalance>();
+  auto& balance = context.Get<game::DiggerGameBalance>();
   constexpr Vector2 BUTTON{300, 150};
   game::UIKit::ButtonParts buyParts =
       game::UIKit::MakeButton("BuyButton", canvas, {0.28f, 0}, {0, 130}, BUTTON, "lobby_buy", 40);
@@ -157,6 +158,8 @@ void MergeScene::Build(Scene& scene) {
   buy->priceLabel = price;
   buy->weaponIcon = icon;
   buy->states = {ready, locked};
+  buy->pickaxesDB = &context.Get<game::PickaxesDB>();
+  buy->art = &context.Get<game::MergeArt>();
   int weaponId = balance.GetWeaponId(profile.CurrentWin);
   int weaponPrice = balance.GetWeaponPrice(profile.CurrentWin);
   buy->Init(weaponPrice, weaponId);
@@ -171,6 +174,7 @@ void MergeScene::Build(Scene& scene) {
   start->states = {nullptr, startLocked};
 
   auto* buttons = scene.CreateGameObject("ShowcaseButtons")->AddComponent<ShowcaseButtons>();
+  buttons->profile = &profile;
   buttons->board = board.controller;
   buttons->buy = buy;
   buttons->start = start;

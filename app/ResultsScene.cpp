@@ -11,17 +11,22 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/DiggingCatalogues.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/catalogue/PlayerSkillsData.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/level/DigLevelController.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/ProgressionScreens.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 
 namespace ow::app {
 
@@ -34,6 +39,7 @@ constexpr float SHARE_DUG_ON_LOSS = 0.65f;
 // Plays the outcomes one after the other on the real screens.
 class ResultsShowcase final : public Component, public game::ScriptableEvent::IListener {
  public:
+  game::PlayerData* profile = nullptr;
   Ref<game::DigLevelController> won;
   Ref<game::DigLevelController> lost;
   Ref<game::LevelCompletedScreen> screen;
@@ -97,7 +103,7 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
   void End(game::DigLevelController& level, int earned, int dig, bool win) {
     if (!level.IsStarted()) level.OnGameStart();
-    game::DataAssets::Get<game::PlayerData>().AddCoins(earned, false);
+    if (profile) profile->AddCoins(earned, false);
     for (int i = 0; i < dig && level.BricksLeft() > 1; ++i) level.OnBrickKill();
     level.OnLevelEnd(win ? game::LevelResultType::Complete : game::LevelResultType::NoAmmo, 0);
     if (game::LevelCompletedScreen* results = screen.Get()) {
@@ -114,14 +120,20 @@ class ResultsShowcase final : public Component, public game::ScriptableEvent::IL
 
 // A level controller over the current level's layout without block objects: it counts
 // the blocks so the loss shows a real share dug.
-game::DigLevelController* Level(Scene& scene, const char* name) {
+game::DigLevelController* Level(Scene& scene, const char* name, game::GameContext& context) {
   GameObject* object = scene.CreateGameObject(name);
   GameObject* blocks = GameObject::Create("Blocks", &object->GetTransform());
   blocks->SetActive(false);
   auto* generator = object->AddComponent<game::DiggerLevelViewGenerator>();
   generator->levelRoot = blocks;
+  generator->blocksDB = &context.Get<game::DiggerBlocksDB>();
+  generator->gameBalance = &context.Get<game::DiggerGameBalance>();
   generator->blockTemplate = [](GameObject&, const game::BlockData&) {};
-  return object->AddComponent<game::DigLevelController>();
+  auto* level = object->AddComponent<game::DigLevelController>();
+  level->playerData = &context.Get<game::PlayerData>();
+  level->skillsData = &context.Get<game::PlayerSkillsData>();
+  level->gameMessagesManager = &context.Get<game::ScreenNavigator>();
+  return level;
 }
 
 game::SceneFaderUI* Fader(Scene& scene) {
@@ -144,28 +156,31 @@ void ResultsScene::Register() { SceneManager::Register(NAME, Build); }
 
 void ResultsScene::Build(Scene& scene) {
   RenderSettings::Reset();
-  game::DiggingCatalogues::LoadAll();
-  game::DataAssets::Get<game::PlayerData>().LoadLocalData();
+  game::GameContext& context = game::GameContext::Of(Engine::Current());
+  game::DiggingCatalogues::LoadAll(context);
+  context.Get<game::PlayerData>().LoadLocalData();
 
   GameObject* cameraObject = scene.CreateGameObject("Main Camera");
   cameraObject->GetTransform().SetPosition({0, 0, -10});
   cameraObject->AddComponent<Camera>()->backgroundColor = Color::FromHex(0x2E4A7AFF);
   scene.CreateGameObject("Sky")->AddComponent<SkyGradient>()->SetGradient(Color::FromHex(0x3B6FD8FF),
                                                                           Color::FromHex(0xF9C98BFF));
-  scene.CreateGameObject("AdsManager")->AddComponent<game::AdsManagerMono>();
+  scene.CreateGameObject("AdsManager")->AddComponent<game::AdsManagerMono>()->adsManager =
+      &context.Get<game::AdsManager>();
 
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();
   Transform& canvas = canvasObject->GetTransform();
 
   auto* showcase = scene.CreateGameObject("ResultsShowcase")->AddComponent<ResultsShowcase>();
-  showcase->won = Level(scene, "WonLevel");
-  showcase->lost = Level(scene, "LostLevel");
+  showcase->profile = &context.Get<game::PlayerData>();
+  showcase->won = Level(scene, "WonLevel", context);
+  showcase->lost = Level(scene, "LostLevel", context);
   game::LevelCompletedScreen* results =
-      game::ProgressionScreens::BuildLevelCompleted(canvas, showcase->won.Get(), Fader(scene));
+      game::ProgressionScreens::BuildLevelCompleted(canvas, context, showcase->won.Get(), Fader(scene));
   results->Init();
   showcase->screen = results;
-  showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, nullptr);
+  showcase->picker = game::ProgressionScreens::BuildGiftBoxPicker(canvas, context, nullptr);
   showcase->claimEvent = showcase->picker->claimRewardEvent;
 }
 

@@ -27,8 +27,13 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenSystem.h"
+#include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/PickaxesDB.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
+#include "game/digging/CracksCollection.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/DiggerWheelBuilder.h"
 #include "game/digging/OreBox.h"
@@ -64,7 +69,13 @@ void BM_GameLevelStep(benchmark::State& state) {
   pickaxes.data = {{1, BLOCK_HP, 3, 0, "bench", Color::White()}};
   pickaxes.RebuildDB();
 
-  GameObject::Create("OreKiller")->AddComponent<OreKiller>();
+  GameContext& context = GameContext::Of(engine);
+  auto* killer = GameObject::Create("OreKiller")->AddComponent<OreKiller>();
+  killer->playerData = &context.Get<PlayerData>();
+  killer->db = &context.Get<DiggerBlocksDB>();
+  killer->skillsData = &context.Get<PlayerSkillsData>();
+  auto& cracks = context.Get<CracksCollection>();
+  cracks.EnsureCracks();
   auto material = std::make_shared<Material>(Color::FromHex(0x8C7A66FF));
   GameObject* level = GameObject::Create("Level");
   for (int y = 0; y < GRID; ++y) {
@@ -75,6 +86,8 @@ void BM_GameLevelStep(benchmark::State& state) {
       block->GetTransform().SetLocalPosition({static_cast<float>(x), static_cast<float>(y), 0});
       block->AddComponent<BoxCollider2D>();
       auto* ore = block->AddComponent<OreBox>();
+      ore->killer = killer;
+      ore->cracksCollection = &cracks;
       GameObject* body = GameObject::Create("Body", &block->GetTransform());
       ore->mesh = body->AddComponent<MeshRenderer>();
       ore->shakeTarget = &body->GetTransform();
@@ -83,7 +96,7 @@ void BM_GameLevelStep(benchmark::State& state) {
       ore->SetData(1, BLOCK_HP, 5, material);
     }
   }
-  GameObject* root = DiggerWheelBuilder::Build(nullptr);
+  GameObject* root = DiggerWheelBuilder::Build(context, nullptr);
   root->GetTransform().SetPosition({CENTER.x, CENTER.y, 0});
   auto* wheel = root->GetComponent<DiggerWheel>();
   if (!wheel) {

@@ -71,7 +71,7 @@ void LevelFrame(benchmark::State& state, Backend backend) {
     ow::Engine engine(options);
     ow::app::InstallEngineSystems(engine, ow::app::Options{}, std::move(graphics));
     ow::game::LocalizationLoader::LoadLanguage("");
-    ow::game::DiggingCatalogues::LoadAll();
+    ow::game::DiggingCatalogues::LoadAll(ow::game::GameContext::Of(engine));
     auto [level, blocks] = BusiestLevel();
     auto& profile = ow::game::DataAssets::Get<ow::game::PlayerData>();
     profile.LoadData();

@@ -54,9 +54,10 @@ struct Lobby {
     camera->orthographic = true;
     camera->orthographicSize = 8;
     camera->SetPixelSize(720, 1280);
-    ow::GameObject* wheel = ow::game::DiggerWheelBuilder::Build(&DataAssets::Get<ow::game::InputControls>());
+    ow::game::GameContext& context = ow::game::GameContext::Of(engine);
+    ow::GameObject* wheel = ow::game::DiggerWheelBuilder::Build(context, &context.Get<ow::game::InputControls>());
     wheel->GetTransform().SetPosition({0, 3.7f, 0});
-    board = ow::game::MergeBoardBuilder::Build(*wheel);
+    board = ow::game::MergeBoardBuilder::Build(*wheel, context);
     engine.Frame(FRAME);
   }
   // The scene goes first: its board still points at the pools in the data assets.

@@ -19,7 +19,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerWheel.h"
@@ -67,8 +67,8 @@ void CollectButtons(GameObject& object, std::vector<Button*>& out) {
   for (Transform* child : object.GetTransform().Children()) CollectButtons(child->GetGameObject(), out);
 }
 
-SingleScreen* ShownScreen() {
-  const ModalScreensController* controller = DataAssets::Get<ScreenNavigator>().Controller();
+SingleScreen* ShownScreen(const ScreenNavigator& navigator) {
+  const ModalScreensController* controller = navigator.Controller();
   SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
   if (!current || !current->GetGameObject().ActiveInHierarchy()) return nullptr;
   return current;
@@ -91,6 +91,7 @@ AutoplayPlayer::~AutoplayPlayer() = default;
 
 bool AutoplayPlayer::BeforeFrame() {
   if (_finished) return false;
+  _context = &GameContext::Running();
   TrackCoins();
   if (_nextStep < _steps.size()) {
     ApplyStep(_steps[_nextStep++]);
@@ -106,7 +107,7 @@ bool AutoplayPlayer::BeforeFrame() {
   // A window shows the stand-in advertisement over the game, paused behind it, until its
   // close button is tapped.
   if (CloseAdvertisement()) return true;
-  SingleScreen* screen = ShownScreen();
+  SingleScreen* screen = ShownScreen(_context->Get<ScreenNavigator>());
   DigLevelController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
   // The fader takes touches while it shows.
@@ -161,7 +162,7 @@ bool AutoplayPlayer::FaderShows() {
 }
 
 void AutoplayPlayer::TrackCoins() {
-  const PlayerData& p = DataAssets::Get<PlayerData>();
+  const PlayerData& p = _context->Get<PlayerData>();
   if (_coinsSeen && _current && p.Coins > _lastCoins)
     _current->coinsEarned = static_cast<int>(std::min<std::int64_t>(
         std::int64_t{_current->coinsEarned} + (p.Coins - _lastCoins), std::numeric_limits<int>::max()));
@@ -170,7 +171,7 @@ void AutoplayPlayer::TrackCoins() {
 }
 
 void AutoplayPlayer::BeginLevel(int level) {
-  const PlayerData& p = DataAssets::Get<PlayerData>();
+  const PlayerData& p = _context->Get<PlayerData>();
   _current = LevelSummary{};
   _current->level = level;
   _current->coinsStart = p.Coins;
@@ -190,7 +191,7 @@ void AutoplayPlayer::Stop(const std::string& why) {
 }
 
 void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
-  PlayerData& p = DataAssets::Get<PlayerData>();
+  PlayerData& p = _context->Get<PlayerData>();
   if (!_current || _current->level != p.CurrentWin) BeginLevel(p.CurrentWin);
   const std::string dialog = lobby.OpenDialogName();
   if (dialog == "NewPickaxeDialog") {
@@ -259,8 +260,8 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
 }
 
 int AutoplayPlayer::WantedUpgrade() const {
-  const PlayerData& p = DataAssets::Get<PlayerData>();
-  const PlayerSkillsData& skills = DataAssets::Get<PlayerSkillsData>();
+  const PlayerData& p = _context->Get<PlayerData>();
+  const PlayerSkillsData& skills = _context->Get<PlayerSkillsData>();
   std::vector<int> prices;
   for (int i = 0; i < PlayerSkillsData::MAX_UPGRADES_COUNT; ++i) {
     int level = SkillEffects::LevelOf(p, i);
@@ -313,7 +314,7 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
     std::vector<OreBox*> found;
     for (GameObject* root : Engine::Current().ActiveScene().RootObjects()) root->GetComponentsInChildren(found);
     for (OreBox* box : found) _blocks.emplace_back(box);
-    if (!_current) BeginLevel(DataAssets::Get<PlayerData>().CurrentWin);
+    if (!_current) BeginLevel(_context->Get<PlayerData>().CurrentWin);
     ++_current->attempts;
     // The start button answered: a lobby that looks the same after a lost level is no
     // sign of a stuck one.
@@ -394,12 +395,12 @@ void AutoplayPlayer::ResultsTurn(DigLevelController* level) {
 }
 
 void AutoplayPlayer::FinishLevel(bool won) {
-  const PlayerData& p = DataAssets::Get<PlayerData>();
+  const PlayerData& p = _context->Get<PlayerData>();
   LevelSummary s = *_current;
   s.won = won;
   s.coinsEnd = p.Coins;
   // The profile's list, not the lobby's board: a won level has cleared it already.
-  MergeBoard owned(DataAssets::Get<PickaxesDB>().GetMaxId());
+  MergeBoard owned(_context->Get<PickaxesDB>().GetMaxId());
   owned.Load(p.OwnedWeapons);
   s.strongestPickaxe = owned.StrongestId();
   // A won level's board is cleared at once; what it was armed with is the measure.
@@ -414,7 +415,7 @@ void AutoplayPlayer::FinishLevel(bool won) {
 }
 
 bool AutoplayPlayer::CloseAdvertisement() {
-  auto* standIn = dynamic_cast<StandInAdNetwork*>(&DataAssets::Get<AdsManager>().Network());
+  auto* standIn = dynamic_cast<StandInAdNetwork*>(&_context->Get<AdsManager>().Network());
   GameObject* overlay = standIn ? standIn->Overlay() : nullptr;
   auto* close = overlay ? overlay->GetComponentInChildren<StandInAdOverlay>() : nullptr;
   const auto* rect = close ? close->GetGameObject().GetComponent<RectTransform>() : nullptr;

@@ -16,6 +16,7 @@
 namespace ow::game {
 
 class DigLevelController;
+class GameContext;
 class LobbyUI;
 class MergeController;
 class OreBox;
@@ -98,6 +99,8 @@ class AutoplayPlayer {
   Ref<MergeController> _board;
   Ref<GiftBoxPicker> _picker;
   Ref<GameObject> _fader;
+  // The running engine's game context, taken once at the top of each frame.
+  GameContext* _context = nullptr;
 
   int _levelsWanted = 0;
   bool _finished = false;

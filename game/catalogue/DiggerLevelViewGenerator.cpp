@@ -1,5 +1,6 @@
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -8,13 +9,13 @@
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/LevelGrid.h"
-#include "game/core/assets/DataAssets.h"
 
 namespace ow::game {
 
 int DiggerLevelViewGenerator::SpawnLevel(int levelIndex) {
-  DiggerBlocksDB& blocks = blocksDB ? *blocksDB : DataAssets::Get<DiggerBlocksDB>();
-  DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
+  assert(blocksDB && gameBalance && "the level's builder hands the generator both tables");
+  DiggerBlocksDB& blocks = *blocksDB;
+  DiggerGameBalance& balance = *gameBalance;
   blocks.RebuildDB();
   const LevelGrid grid = balance.GenerateLevelByIndex(levelIndex);
   if (!blockTemplate) {

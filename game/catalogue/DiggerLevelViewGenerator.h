@@ -25,8 +25,8 @@ class DiggerLevelViewGenerator : public Component {
   // object's build, so Awake comes after it.
   using BlockTemplate = std::function<void(GameObject& block, const BlockData& data)>;
 
-  DiggerBlocksDB* blocksDB = nullptr;        // null: the shared catalogue
-  DiggerGameBalance* gameBalance = nullptr;  // null: the shared balance
+  DiggerBlocksDB* blocksDB = nullptr;        // handed over by the level's builder
+  DiggerGameBalance* gameBalance = nullptr;  // handed over by the level's builder
   Ref<GameObject> levelRoot;                 // empty: this object
   BlockTemplate blockTemplate;
   float blockSize = 1;  // distance between neighbouring cell centres, in levelRoot's units

@@ -6,17 +6,17 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 
 namespace ow::game {
 
-void DiggingCatalogues::LoadAll() {
-  DataAssets::Get<PickaxesDB>().Load();
-  DataAssets::Get<DiggerBlocksDB>().Load();
-  DataAssets::Get<PlayerSkillsData>().Load();
-  DataAssets::Get<DiggerGameBalance>().Load();
-  DataAssets::Get<SkinsCollection>().Load();
-  DataAssets::Get<LevelPainter>().Load();
+void DiggingCatalogues::LoadAll(GameContext& context) {
+  context.Get<PickaxesDB>().Load();
+  context.Get<DiggerBlocksDB>().Load();
+  context.Get<PlayerSkillsData>().Load();
+  context.Get<DiggerGameBalance>().Load();
+  context.Get<SkinsCollection>().Load();
+  context.Get<LevelPainter>().Load();
 }
 
 }  // namespace ow::game

@@ -18,7 +18,7 @@ class LevelPainter;
 class LevelPainterMono : public Component {
  public:
   Ref<GameObject> skyObject;
-  LevelPainter* levelPainter = nullptr;  // null: the shared one
+  LevelPainter* levelPainter = nullptr;  // null: nothing is painted
   std::function<int()> themeId;          // unset: theme 1
 
   void Start() override { PaintLevel(); }

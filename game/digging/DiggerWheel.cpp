@@ -1,9 +1,10 @@
 #include "game/digging/DiggerWheel.h"
 
+#include <cassert>
+
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/digging/IDigLevelEvents.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/SimpleRotationAnimation.h"
@@ -18,13 +19,13 @@ void DiggerWheel::OnGameStart(IDigLevelEvents* owner, int critChance) {
   Tween::Scale(t, 1.0f, GROW_TIME).SetEase(Ease::InOutBack);
   Tween::Move(t, startPosition, GROW_TIME).SetEase(Ease::InOutSine);
   if (rotator) rotator->SetEnabled(true);
-  const PickaxesDB& pickaxes = db ? *db : DataAssets::Get<PickaxesDB>();
+  assert(db && "the wheel's builder hands it the pickaxe catalogue");
   for (PickaxeIngame* slot : slots) {
     if (!slot) continue;
     slot->CheckWeapon();
     if (slot->HasWeapon()) {
       WeaponVisual* visual = slot->GetWeapon();
-      PickaxeData record = pickaxes.Get(visual ? visual->WeaponId() : 0);
+      PickaxeData record = db->Get(visual ? visual->WeaponId() : 0);
       slot->Initialize(static_cast<float>(record.hp), record.dmg, critChance, this);
       slot->UpdateWeaponVisualByHP();
     } else {

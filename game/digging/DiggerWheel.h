@@ -20,7 +20,7 @@ class DiggerWheel final : public Component {
 
   std::vector<PickaxeIngame*> slots;
   SimpleRotationAnimation* rotator = nullptr;  // disabled until the level starts
-  PickaxesDB* db = nullptr;                    // null: the shared catalogue
+  const PickaxesDB* db = nullptr;              // handed over by its builder
   Vector3 startPosition;
   // Degrees per second: x with every slot armed, y the limit as the armed share falls.
   Vector2 rotationSpeed{250, 360};

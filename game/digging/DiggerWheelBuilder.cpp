@@ -11,11 +11,15 @@
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/catalogue/PickaxesDB.h"
+#include "game/core/assets/GameContext.h"
+#include "game/digging/BrickExploder.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/HeadLook.h"
 #include "game/digging/MoveableBody2D.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/SimpleRotationAnimation.h"
+#include "game/digging/WeaponOverheatAnimation.h"
 #include "game/digging/WeaponVisual.h"
 
 namespace ow::game {
@@ -51,7 +55,7 @@ void BuildFace(Transform& head) {
 }
 }  // namespace
 
-GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
+GameObject* DiggerWheelBuilder::Build(GameContext& context, InputControls* input, Transform* parent) {
   GameObject* root = GameObject::Create("DiggerWheel", parent);
   root->SetLayer(PLAYER_LAYER);
   // A dynamic body, so the blocks stop the hub until the pickaxes have broken them.
@@ -79,6 +83,7 @@ GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
 
   auto* wheel = root->AddComponent<DiggerWheel>();
   wheel->rotator = rotator;
+  wheel->db = &context.Get<PickaxesDB>();
   for (int i = 0; i < SLOT_COUNT; ++i) {
     float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / SLOT_COUNT;
     GameObject* slot = GameObject::Create("Slot" + std::to_string(i), &spinner->GetTransform());
@@ -89,7 +94,10 @@ GameObject* DiggerWheelBuilder::Build(InputControls* input, Transform* parent) {
     auto* trigger = slot->AddComponent<BoxCollider2D>();
     trigger->isTrigger = true;
     trigger->size = {SLOT_SIZE, SLOT_SIZE};
-    wheel->slots.push_back(slot->AddComponent<PickaxeIngame>());
+    auto* pickaxe = slot->AddComponent<PickaxeIngame>();
+    pickaxe->brickExploder = &context.Get<BrickExploder>();
+    pickaxe->overheatAnimation = &context.Get<WeaponOverheatAnimation>();
+    wheel->slots.push_back(pickaxe);
     GameObject::Create("Mount", &t);
   }
 

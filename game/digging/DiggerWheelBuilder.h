@@ -10,6 +10,7 @@ class Transform;
 
 namespace ow::game {
 
+class GameContext;
 class InputControls;
 
 // Builds the wheel object: a dynamic 2D body without gravity steered by MoveableBody2D, a spinner with
@@ -23,7 +24,10 @@ class DiggerWheelBuilder {
   static constexpr float SLOT_SIZE = 0.5f;    // side of a slot's trigger
   static constexpr int PLAYER_LAYER = 8;
 
-  static GameObject* Build(InputControls* input, Transform* parent = nullptr);
+  // The wheel and its slots are handed what they read of `context`: the pickaxe catalogue
+  // (the mounts' pickaxes are looked up in it when a level starts), the wear colours and
+  // the burst that throws a broken pickaxe off.
+  static GameObject* Build(GameContext& context, InputControls* input, Transform* parent = nullptr);
   // A simple pickaxe model for a slot mount: a handle and a head of `headColor`.
   static GameObject* BuildPickaxeModel(int weaponId, Color headColor, Transform* mount);
 };

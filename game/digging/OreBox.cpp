@@ -10,7 +10,6 @@
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/digging/CracksCollection.h"
 #include "game/digging/OreKiller.h"
 #include "game/feedback/FxManager.h"
@@ -32,25 +31,18 @@ void OreBox::SetData(int id, int hpV, int dmgV, std::shared_ptr<Material> matV) 
   if (mesh && matV) mesh->SetSharedMaterial(std::move(matV));
 }
 
-CracksCollection& OreBox::Cracks() const {
-  if (cracksCollection) return *cracksCollection;
-  auto& shared = DataAssets::Get<CracksCollection>();
-  shared.EnsureCracks();
-  return shared;
-}
-
 void OreBox::OnHit(int incomingDmg, bool isCrit) {
   if (hp <= 0) return;
   hp -= isCrit ? incomingDmg * 2 : incomingDmg;
   PlayHitAnimation();
-  if (crack) {
-    crack->sprite = Cracks().GetCrack(hp, _totalHP);
+  if (crack && cracksCollection) {
+    crack->sprite = cracksCollection->GetCrack(hp, _totalHP);
     crack->SetEnabled(crack->sprite != nullptr);
   }
   if (hp <= 0) {
     if (auto* box = GetComponent<BoxCollider2D>()) box->SetEnabled(false);
-    if (OreKiller* killer = OreKiller::Instance()) {
-      killer->AddOreToKill(this);
+    if (OreKiller* k = killer.Get()) {
+      k->AddOreToKill(this);
     } else if (Engine::Current().FirstReport("OreBox.noKiller")) {
       Log::Error("OreBox: no OreKiller in the scene, destroyed blocks stay in place unpaid");
     }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 
 namespace ow {
@@ -14,9 +15,11 @@ class SpriteRenderer;
 namespace ow::game {
 
 class CracksCollection;
+class OreKiller;
 
 // One ore block of a level. Pickaxes call OnHit; at 0 hit points the block stops
-// colliding and waits in the level's OreKiller, which pays it and calls Kill.
+// colliding and waits in `killer` (the level's, handed over by its builder), which pays
+// it and calls Kill.
 class OreBox final : public Component {
  public:
   static constexpr int BLOCK_LAYER = 10;  // the layer pickaxes hit
@@ -26,7 +29,8 @@ class OreBox final : public Component {
   int dmg = 5;  // taken from the durability of a pickaxe that hits the block
   Renderer* mesh = nullptr;
   SpriteRenderer* crack = nullptr;               // hidden until the first hit
-  CracksCollection* cracksCollection = nullptr;  // null: the shared data asset
+  CracksCollection* cracksCollection = nullptr;  // null: no cracks show
+  Ref<OreKiller> killer;                         // empty: the block stays where it dies, unpaid
   SpriteRenderer* dmgFx = nullptr;               // the white flash
   // What the hit punches shake; null: the block itself. Point it at the visible body
   // (a child) so the collider stays put: a block whose own transform moves is taken off
@@ -52,7 +56,6 @@ class OreBox final : public Component {
 
  private:
   void PlayHitAnimation();
-  CracksCollection& Cracks() const;
 
   Tween _scaleT;
   Tween _rotT;

@@ -1,13 +1,12 @@
 #include "game/digging/OreKiller.h"
 
+#include <cassert>
 #include <string>
 
 #include "engine/core/GameObject.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/DataAssets.h"
-#include "game/core/assets/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/digging/IDigLevelEvents.h"
@@ -17,32 +16,6 @@
 #include "game/services/AnalyticsManager.h"
 
 namespace ow::game {
-
-namespace {
-// One level scene at a time holds a killer; the handle reads empty once it is gone, and
-// it ends with the running engine.
-struct CurrentOreKiller {
-  Ref<OreKiller> ref;
-};
-Ref<OreKiller>* CurrentSlot() {
-  GameContext* context = GameContext::Find();
-  return context ? &context->Get<CurrentOreKiller>().ref : nullptr;
-}
-}  // namespace
-
-OreKiller* OreKiller::Instance() {
-  Ref<OreKiller>* slot = CurrentSlot();
-  return slot ? slot->Get() : nullptr;
-}
-
-void OreKiller::Awake() {
-  if (Ref<OreKiller>* slot = CurrentSlot()) *slot = this;
-}
-
-void OreKiller::OnDestroy() {
-  Ref<OreKiller>* slot = CurrentSlot();
-  if (slot && slot->Get() == this) slot->Reset();
-}
 
 void OreKiller::AddOreToKill(OreBox* ore) {
   if (!ore) return;
@@ -77,11 +50,10 @@ void OreKiller::KillOre(OreBox* ore) {
 }
 
 int OreKiller::GiveReward(int oreId, Vector3 sourcePosition) {
-  PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
-  const DiggerBlocksDB& blocks = db ? *db : DataAssets::Get<DiggerBlocksDB>();
-  const PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
-  int reward = blocks.Get(oreId).reward;
-  if (SkillEffects(profile, skills).Roll(SkillType::GoldRush)) {
+  assert(playerData && db && skillsData && "the level's builder wires the killer");
+  PlayerData& profile = *playerData;
+  int reward = db->Get(oreId).reward;
+  if (SkillEffects(profile, *skillsData).Roll(SkillType::GoldRush)) {
     reward *= 2;
     if (FxManager* fx = FxManager::Instance()) {
       GameObject* label = fx->SpawnGameUIEffect(FxType::CoinGold, sourcePosition);

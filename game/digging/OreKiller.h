@@ -15,18 +15,17 @@ class PlayerData;
 class PlayerSkillsData;
 
 // The level's one block killer: a block at 0 hit points waits here DELAY seconds of
-// physics time, then is paid, destroyed with its effect and reported to the level.
+// physics time, then is paid into the profile, destroyed with its effect and reported to
+// the level. Its builder hands it the profile and both tables; each block it kills is
+// handed the killer by the same builder.
 class OreKiller final : public Component {
  public:
   static constexpr float DELAY = 0.125f;
 
-  PlayerData* playerData = nullptr;        // null: the shared profile
-  DiggerBlocksDB* db = nullptr;            // null: the shared catalogue
-  PlayerSkillsData* skillsData = nullptr;  // null: the shared skill table
+  PlayerData* playerData = nullptr;
+  const DiggerBlocksDB* db = nullptr;
+  const PlayerSkillsData* skillsData = nullptr;
   IDigLevelEvents* gameController = nullptr;
-
-  // The newest killer alive; null when there is none.
-  static OreKiller* Instance();
 
   void AddOreToKill(OreBox* ore);
   // Pays the coins of block `oreId`, doubled when the gold rush chance hits. Returns
@@ -36,9 +35,7 @@ class OreKiller final : public Component {
   void KillAllNow();
   int Waiting() const { return static_cast<int>(_oreToKill.size()); }
 
-  void Awake() override;
   void FixedUpdate(float dt) override;
-  void OnDestroy() override;
 
  private:
   void KillOre(OreBox* ore);

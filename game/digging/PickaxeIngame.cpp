@@ -3,7 +3,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics3d/Rigidbody.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/digging/BrickExploder.h"
 #include "game/digging/DiggerWheel.h"
@@ -58,9 +57,8 @@ bool PickaxeIngame::IsDead() const { return !GetGameObject().ActiveSelf(); }
 void PickaxeIngame::BeDead() { GetGameObject().SetActive(false); }
 
 void PickaxeIngame::UpdateWeaponVisualByHP() {
-  const WeaponOverheatAnimation& wear =
-      overheatAnimation ? *overheatAnimation : DataAssets::Get<WeaponOverheatAnimation>();
-  if (WeaponVisual* visual = _weaponVisual.Get()) wear.UpdateWeapon(hp, _maxHp, visual->GetRenderer());
+  if (!overheatAnimation) return;
+  if (WeaponVisual* visual = _weaponVisual.Get()) overheatAnimation->UpdateWeapon(hp, _maxHp, visual->GetRenderer());
 }
 
 void PickaxeIngame::OnTriggerEnter2D(Collider2D& other) {
@@ -90,8 +88,7 @@ void PickaxeIngame::KillWeapon() {
   _s = Sequence::Create().AppendInterval(RETURN_DELAY).AppendCallback([this] { OnWeaponKillComplete(); });
   _s.SetTarget(this);
   Vector3 wheelAt = _owner ? _owner->GetTransform().Position() : GetTransform().Position();
-  const BrickExploder& exploder = brickExploder ? *brickExploder : DataAssets::Get<BrickExploder>();
-  exploder.ExplodePickaxe(model->GetTransform(), wheelAt + Vector3{0, 0, 2});
+  if (brickExploder) brickExploder->ExplodePickaxe(model->GetTransform(), wheelAt + Vector3{0, 0, 2});
   if (SoundManager* sound = SoundManager::Instance()) {
     sound->PlaySoundAtPosition(GetTransform().Position(), SoundEffectType::pickaxe_kill, false);
   }

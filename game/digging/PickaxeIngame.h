@@ -18,8 +18,9 @@ class PickaxeIngame final : public Component {
  public:
   float hp = 10;
   int dmg = 1;
-  BrickExploder* brickExploder = nullptr;                // null: the shared data asset
-  WeaponOverheatAnimation* overheatAnimation = nullptr;  // null: the shared data asset
+  // Handed over by the wheel's builder.
+  const BrickExploder* brickExploder = nullptr;                // null: a broken pickaxe just drops
+  const WeaponOverheatAnimation* overheatAnimation = nullptr;  // null: no wear colour
 
   void CheckWeapon();
   bool HasWeapon() const { return _weapon.Get() != nullptr; }

@@ -1,5 +1,7 @@
 #include "game/level/DigLevelController.h"
 
+#include <cassert>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
@@ -7,7 +9,6 @@
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"
@@ -25,7 +26,10 @@
 
 namespace ow::game {
 
-PlayerData& DigLevelController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+PlayerData& DigLevelController::Profile() const {
+  assert(playerData && "the level's builder hands the controller the profile");
+  return *playerData;
+}
 
 Camera* DigLevelController::MainCamera() const { return _mainCamera.Get(); }
 
@@ -64,8 +68,8 @@ void DigLevelController::OnGameStart() {
   _started = true;
   _playerStartCoins = profile.Coins;
   if (SmoothFollow* follow = Follow(); follow && player) follow->SetTarget(&player->GetTransform());
-  PlayerSkillsData& skills = skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
-  int critChance = SkillEffects(profile, skills).Value(SkillType::Crit);
+  assert(skillsData && "the level's builder hands the controller the skill table");
+  int critChance = SkillEffects(profile, *skillsData).Value(SkillType::Crit);
   if (player) player->OnGameStart(this, critChance);
   profile.CloudSave();
   if (CameraController* rig = CameraRig()) rig->ShowWinConfetti(false);
@@ -115,8 +119,9 @@ void DigLevelController::OnLevelEnd(LevelResultType result, float delay) {
   }
   if (gameEndTimer) {
     ScreenNavigator* messages = gameMessagesManager;
-    gameEndTimer->StartTimer(
-        delay, [messages] { (messages ? *messages : DataAssets::Get<ScreenNavigator>()).ShowLevelCompletedUI(); });
+    gameEndTimer->StartTimer(delay, [messages] {
+      if (messages) messages->ShowLevelCompletedUI();
+    });
   }
 }
 
@@ -127,14 +132,14 @@ void DigLevelController::OnLevelLeave() {
   // The results come before the killer's delay would run out: pay the blocks already
   // dug now, so nothing is paid after the results have booked the level's coins.
   if (_levelLeft) {
-    if (OreKiller* killer = oreKiller ? oreKiller : OreKiller::Instance()) killer->KillAllNow();
+    if (oreKiller) oreKiller->KillAllNow();
   }
 }
 
 void DigLevelController::Revive() {
   _reviveUsed = true;
   if (player) player->Revive();
-  (gameMessagesManager ? *gameMessagesManager : DataAssets::Get<ScreenNavigator>()).ShowGameplay();
+  if (gameMessagesManager) gameMessagesManager->ShowGameplay();
   _gameComplete = false;
   _isWin = false;
 }

@@ -29,10 +29,12 @@ class TimerBehaviour;
 // lobby shows meanwhile), arms the wheel when the gameplay screen shows, counts the
 // blocks, ends the level as Complete or NoAmmo and asks for the results screen after
 // a delay. The results screen reads the outcome and may revive the player.
+// Its builder hands it the profile, the skill table, the screen navigator and the level's
+// block killer.
 class DigLevelController final : public Component, public IDigLevelEvents, public PlayerData::IPlayerDataListener {
  public:
-  PlayerData* playerData = nullptr;        // null: the shared profile
-  PlayerSkillsData* skillsData = nullptr;  // null: the shared skill table
+  PlayerData* playerData = nullptr;
+  const PlayerSkillsData* skillsData = nullptr;
   DigLevelHud* gameUI = nullptr;
   InputReset* inputReset = nullptr;
   SessionTimer* sessionTimer = nullptr;
@@ -40,9 +42,9 @@ class DigLevelController final : public Component, public IDigLevelEvents, publi
   float gameEndDelayWin = 2;
   float gameEndDelayLose = 2;
   ScriptableEvent* pickaxeBrokenEvent = nullptr;
-  ScreenNavigator* gameMessagesManager = nullptr;  // null: the shared one
+  ScreenNavigator* gameMessagesManager = nullptr;
   DiggerWheel* player = nullptr;
-  OreKiller* oreKiller = nullptr;                      // null: the level's one killer
+  OreKiller* oreKiller = nullptr;
   DiggerLevelViewGenerator* levelGenerator = nullptr;  // null: the one on this object
   // The rig that carries the main camera; empty: found from the main camera's parent.
   Ref<SmoothFollow> cameraFollow;

@@ -1,14 +1,13 @@
 #include "game/level/InputReset.h"
 
-#include "game/core/assets/DataAssets.h"
 #include "game/digging/InputControls.h"
 
 namespace ow::game {
 
 void InputReset::ResetControls() {
-  InputControls& input = inputControls ? *inputControls : DataAssets::Get<InputControls>();
-  input.SetAxis(0, 0);
-  input.OnInput(false);
+  if (!inputControls) return;
+  inputControls->SetAxis(0, 0);
+  inputControls->OnInput(false);
 }
 
 }  // namespace ow::game

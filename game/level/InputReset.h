@@ -9,7 +9,7 @@ class InputControls;
 // Zeroes the steering vector, so the wheel stops when a level ends.
 class InputReset final : public Component {
  public:
-  InputControls* inputControls = nullptr;  // null: the shared one
+  InputControls* inputControls = nullptr;  // null: nothing to reset
 
   void ResetControls();
 };

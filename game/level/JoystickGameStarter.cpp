@@ -2,15 +2,14 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/digging/InputControls.h"
 #include "game/level/DigLevelHud.h"
 
 namespace ow::game {
 
 void JoystickGameStarter::Update(float /*dt*/) {
-  InputControls& input = inputControls ? *inputControls : DataAssets::Get<InputControls>();
-  input.GetInput(_inputCheck.x, _inputCheck.y);
+  if (!inputControls) return;
+  inputControls->GetInput(_inputCheck.x, _inputCheck.y);
   if (_inputCheck.x != 0 || _inputCheck.y != 0) StartGame();
 }
 

@@ -11,7 +11,7 @@ class InputControls;
 // (which hides the steering hint) and switches itself off.
 class JoystickGameStarter final : public Component {
  public:
-  InputControls* inputControls = nullptr;  // null: the shared one
+  InputControls* inputControls = nullptr;  // null: the game is never started
 
   void StartGame();
   void Update(float dt) override;

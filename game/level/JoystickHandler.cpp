@@ -3,23 +3,19 @@
 #include "engine/input/Input.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Screen.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/digging/InputControls.h"
 
 namespace ow::game {
 
-InputControls& JoystickHandler::Controls() const {
-  return inputControls ? *inputControls : DataAssets::Get<InputControls>();
-}
-
 void JoystickHandler::Awake() {
-  if (resetOnAwake) {
-    Controls().SetAxis(0, 0);
-    Controls().OnInput(false);
+  if (resetOnAwake && inputControls) {
+    inputControls->SetAxis(0, 0);
+    inputControls->OnInput(false);
   }
 }
 
 void JoystickHandler::Update(float /*dt*/) {
+  if (!inputControls) return;
   Vector2 input;
   if (Input::GetMouseButton(0)) {
     if (FloatingJoystick* stick = joystick.Get()) input = {stick->Horizontal(), stick->Vertical()};
@@ -31,9 +27,8 @@ void JoystickHandler::Update(float /*dt*/) {
     Vector2 towards = Input::MousePosition() - centre;
     if (towards.Magnitude() > 0) input = towards.Normalized();
   }
-  InputControls& controls = Controls();
-  controls.SetAxis(input.x, input.y);
-  controls.OnInput(input.x != 0 || input.y != 0);
+  inputControls->SetAxis(input.x, input.y);
+  inputControls->OnInput(input.x != 0 || input.y != 0);
 }
 
 }  // namespace ow::game

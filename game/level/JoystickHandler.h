@@ -18,15 +18,12 @@ class InputControls;
 class JoystickHandler final : public Component {
  public:
   Ref<FloatingJoystick> joystick;
-  InputControls* inputControls = nullptr;  // null: the shared one
+  InputControls* inputControls = nullptr;  // handed over by the HUD's builder; null: no input
   bool resetOnAwake = true;
   bool pcAutorun = false;
 
   void Awake() override;
   void Update(float dt) override;
-
- private:
-  InputControls& Controls() const;
 };
 
 }  // namespace ow::game

@@ -47,7 +47,7 @@
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
 #include "game/catalogue/SkyGradientUI.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"
 #include "game/core/profile/PlayerData.h"
@@ -132,24 +132,27 @@ SpriteRenderer* AddSprite(GameObject& object, std::shared_ptr<Texture> texture, 
 }
 
 // The crack overlays come from the art, lightest first.
-void FillCracks() {
-  auto& cracks = DataAssets::Get<CracksCollection>();
+void FillCracks(CracksCollection& cracks) {
   if (!cracks.cracks.empty()) return;
   for (int stage = 0; stage < CrackArt::STAGES; ++stage)
     cracks.cracks.push_back(Sprite::Create(CrackArt::Stage(stage), static_cast<float>(CrackArt::TEXTURE_SIZE)));
 }
 
-// One look per block id, made on first need and shared by every block of that id.
-DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate() {
+// One look per block id, made on first need and shared by every block of that id. Each
+// block cracks from `cracks` and dies into `killer`.
+DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, CracksCollection& cracks) {
   auto looks = std::make_shared<std::map<int, BlockLook>>();
   auto flash = Sprite::Create(Textures::Solid(8, 8, Color::White()), 8);
-  return [looks, flash](GameObject& block, const BlockData& data) {
+  Ref<OreKiller> handle = &killer;
+  return [looks, flash, handle, &cracks](GameObject& block, const BlockData& data) {
     auto found = looks->find(data.id);
     if (found == looks->end()) found = looks->emplace(data.id, BlockArt::Make(data)).first;
     const BlockLook& look = found->second;
     block.SetLayer(OreBox::BLOCK_LAYER);
     block.AddComponent<BoxCollider2D>();
     auto* ore = block.AddComponent<OreBox>();
+    ore->killer = handle;
+    ore->cracksCollection = &cracks;
     GameObject* body = GameObject::Create("Body", &block.GetTransform());
     auto* mesh = body->AddComponent<MeshRenderer>();
     mesh->mesh = look.mesh;
@@ -168,8 +171,7 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate() {
 }
 
 // The pickaxes in the board's wheel slots go on the mounts, drawn by tier.
-void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
-  const PickaxesDB& pickaxes = DataAssets::Get<PickaxesDB>();
+void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile, const PickaxesDB& pickaxes) {
   MergeBoard board(pickaxes.GetMaxId());
   board.Load(profile.OwnedWeapons);
   for (size_t i = 0; i < wheel.slots.size() && i < static_cast<size_t>(MergeBoard::SLOT_COUNT); ++i) {
@@ -178,10 +180,11 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
     Transform* mount = wheel.slots[i]->GetTransform().GetChild(0);
     GameObject* model = Child("Pickaxe", *mount, {0, -PICKAXE_INSET, 0});
     model->GetTransform().SetLocalScale({PICKAXE_SCALE, PICKAXE_SCALE, PICKAXE_SCALE});
-    PickaxeLook look = PickaxeArt::Make(pickaxes.Get(id));
+    PickaxeData record = pickaxes.Get(id);
+    PickaxeLook look = PickaxeArt::Make(record);
     auto* visual = model->AddComponent<WeaponVisual>();
     visual->mesh = model;
-    visual->SetData(pickaxes.Get(id), look.mesh, look.material);
+    visual->SetData(record, look.mesh, look.material);
     if (look.glow.a > 0) {
       GameObject* halo = Child("Glow", model->GetTransform(), {0, 0.8f, 0.3f});
       AddSprite(*halo, Textures::RadialGradient(64, Color::White(), Color::White().WithAlpha(0)), 1.4f)->color =
@@ -191,13 +194,12 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile) {
 }
 
 // The stand-in face of the wheel's builder gives way to the drawn one of the default skin.
-void PutOnFace(GameObject& wheel) {
+void PutOnFace(GameObject& wheel, const SkinsCollection& skins) {
   Transform* head = nullptr;
   for (Transform* child : wheel.GetTransform().Children())
     if (child->GetGameObject().Name() == "Head") head = child;
   if (!head) return;
   while (head->ChildCount() > 0) DestroyImmediate(&head->GetChild(0)->GetGameObject());
-  const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
   const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
   Color headColor = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
   AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Shared(headColor), FACE_SIZE);
@@ -276,22 +278,24 @@ GameObject* AddConfetti(Transform& rig, float distance) {
 
 }  // namespace
 
-DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& options) {
-  if (DataAssets::Get<PickaxesDB>().data.empty()) DiggingCatalogues::LoadAll();
+DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& context, const Options& options) {
+  const PickaxesDB& pickaxes = context.Get<PickaxesDB>();
+  if (pickaxes.data.empty()) DiggingCatalogues::LoadAll(context);
   RenderSettings::Reset();
-  FillCracks();
-  PlayerData& profile = DataAssets::Get<PlayerData>();
+  CracksCollection& cracks = context.Get<CracksCollection>();
+  FillCracks(cracks);
+  PlayerData& profile = context.Get<PlayerData>();
   profile.LoadData();
-  auto& override = DataAssets::Get<LevelOverride>();
-  DiggerGameBalance& balance = override.IsActive() ? override.Balance() : DataAssets::Get<DiggerGameBalance>();
+  auto& override = context.Get<LevelOverride>();
+  DiggerGameBalance& balance = override.IsActive() ? override.Balance() : context.Get<DiggerGameBalance>();
   LevelBox box = MeasureLevel(balance, profile.CurrentWin - 1);
-  auto& input = DataAssets::Get<InputControls>();
+  auto& input = context.Get<InputControls>();
   input.SetAxis(0, 0);
-  LevelEvents& events = DataAssets::Get<LevelEvents>();
+  LevelEvents& events = context.Get<LevelEvents>();
   bool mobile = options.isMobile && options.isMobile();
 
   // The sky fills the view behind everything; the chosen theme paints it and the ground.
-  auto& painter = DataAssets::Get<LevelPainter>();
+  auto& painter = context.Get<LevelPainter>();
   painter.groundTextures = [](const LevelSkin& skin) {
     return LevelThemes::GroundTexture(LevelThemes::ForTexture(skin.textureName), 256);
   };
@@ -301,13 +305,13 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& o
   AddGround(scene, box, painter);
   AddWalls(scene, box);
 
-  GameObject* wheelObject = DiggerWheelBuilder::Build(&input);
+  GameObject* wheelObject = DiggerWheelBuilder::Build(context, &input);
   Vector3 wheelAt{(static_cast<float>(box.width) - 1) * 0.5f, static_cast<float>(box.height) - 1 + WHEEL_CLEARANCE, 0};
   wheelObject->GetTransform().SetPosition(wheelAt);
   auto* wheel = wheelObject->GetComponent<DiggerWheel>();
   wheel->startPosition = wheelAt;
-  PutOnFace(*wheelObject);
-  if (options.armFromProfile) ArmFromProfile(*wheel, profile);
+  PutOnFace(*wheelObject, context.Get<SkinsCollection>());
+  if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
   // The rig follows the wheel; the camera under it shakes. It frames the level's width
   // within limits, a little below the wheel so the way down shows.
@@ -335,15 +339,24 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& o
   GameObject* blocks = Child("Blocks", level->GetTransform(), {0, 0, 0});
   auto* generator = level->AddComponent<DiggerLevelViewGenerator>();
   generator->gameBalance = &balance;
+  generator->blocksDB = &context.Get<DiggerBlocksDB>();
   generator->levelRoot = blocks;
-  generator->blockTemplate = MakeBlockTemplate();
   auto* paint = level->AddComponent<LevelPainterMono>();
   paint->skyObject = sky;
-  paint->themeId = [] { return DataAssets::Get<PlayerData>().BackSkin; };
+  paint->levelPainter = &painter;
+  paint->themeId = [&profile] { return profile.BackSkin; };
   auto* killer = level->AddComponent<OreKiller>();
+  const PlayerSkillsData& skills = context.Get<PlayerSkillsData>();
+  killer->playerData = &profile;
+  killer->db = generator->blocksDB;
+  killer->skillsData = &skills;
+  generator->blockTemplate = MakeBlockTemplate(*killer, cracks);
 
   auto* controller = level->AddComponent<DigLevelController>();
-  controller->skillsData = &DataAssets::Get<PlayerSkillsData>();
+  controller->playerData = &profile;
+  controller->skillsData = &skills;
+  controller->gameMessagesManager = &context.Get<ScreenNavigator>();
+  controller->oreKiller = killer;
   controller->inputReset = level->AddComponent<InputReset>();
   controller->inputReset->inputControls = &input;
   controller->sessionTimer = level->AddComponent<SessionTimer>();
@@ -499,8 +512,9 @@ void BuildSteerHints(Transform& screen, DigLevelHud* hud) {
 
 }  // namespace
 
-DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& controller, const Options& options) {
-  auto& input = DataAssets::Get<InputControls>();
+DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, GameContext& context, DigLevelController& controller,
+                                         const Options& options) {
+  auto& input = context.Get<InputControls>();
   RectTransform* root = RectTransform::Create("GameplayScreen", &canvas);
   root->Stretch();
   auto* hud = root->GetGameObject().AddComponent<DigLevelHud>();

@@ -10,6 +10,7 @@ class Transform;
 namespace ow::game {
 
 class DigLevelController;
+class GameContext;
 class DigLevelHud;
 class LevelResultsUI;
 class SceneFaderUI;
@@ -31,10 +32,12 @@ class LevelSceneBuilder {
   };
 
   // Lays the level of CurrentWin out when the controller starts (the level file of a
-  // LevelOverride in its place when one is set). Returns the controller.
-  static DigLevelController* BuildWorld(Scene& scene, const Options& options);
+  // LevelOverride in its place when one is set). The parts are handed what they read of
+  // `context`: the profile, the catalogues, the input. Returns the controller.
+  static DigLevelController* BuildWorld(Scene& scene, GameContext& context, const Options& options);
   // The gameplay screen under `canvas`, wired to the controller.
-  static DigLevelHud* BuildHud(Transform& canvas, DigLevelController& controller, const Options& options);
+  static DigLevelHud* BuildHud(Transform& canvas, GameContext& context, DigLevelController& controller,
+                               const Options& options);
   // The results screen under `canvas`; its continue button fades out through `fader`.
   static LevelResultsUI* BuildResults(Transform& canvas, DigLevelController& controller, SceneFaderUI* fader);
 };

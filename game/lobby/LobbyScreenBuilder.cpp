@@ -11,8 +11,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/art/ArtCanvas.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/lobby/ComingSoonPanel.h"
@@ -27,14 +29,17 @@
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
 #include "game/merge/BuyWeaponButton.h"
+#include "game/merge/MergeArt.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/StartGameButton.h"
 #include "game/progression/PlayerUpgradesScreen.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -93,7 +98,7 @@ GameObject* MakeButtonBase(const char* name, Transform& parent, Vector2 position
   return object;
 }
 
-BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
+BuyWeaponButton* BuildBuyButton(Transform& parent, GameContext& context, LobbyUI* lobby) {
   GameObject* object = MakeButtonBase("BuyButton", parent, {-168, 128});
   Transform& t = object->GetTransform();
   auto* buy = object->AddComponent<BuyWeaponButton>();
@@ -109,7 +114,8 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, LobbyUI* lobby) {
   UIKit::Label("Label", caption->GetTransform(), "lobby_buy", 38, UIKit::INK);
   RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
   buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
-  buy->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  buy->pickaxesDB = &context.Get<PickaxesDB>();
+  buy->art = &context.Get<MergeArt>();
   // In Arabic the pickaxe comes first from the right.
   object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
   UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
@@ -129,7 +135,7 @@ StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
 }
 
 // The rewarded pickaxe's button: built so the lobby can keep it in step, never shown.
-BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
+BuyWeaponButton* BuildRewardedButton(Transform& parent, GameContext& context, LobbyUI* lobby) {
   GameObject* object = MakeButtonBase("RVWeaponButton", parent, {0, 330});
   Transform& t = object->GetTransform();
   auto* rv = object->AddComponent<BuyWeaponButton>();
@@ -137,7 +143,8 @@ BuyWeaponButton* BuildRewardedButton(Transform& parent, LobbyUI* lobby) {
                 StateLook("RVOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
   RectTransform* icon = UIKit::Rect("Icon", t, {0.5f, 0.5f}, {0, 0}, {104, 104});
   rv->weaponIcon = icon->GetGameObject().AddComponent<Image>();
-  rv->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  rv->pickaxesDB = &context.Get<PickaxesDB>();
+  rv->art = &context.Get<MergeArt>();
   UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponForAdsClick);
   object->SetActive(false);
   return rv;
@@ -154,7 +161,7 @@ std::shared_ptr<Texture> Rays(int size) {
   return canvas.Result();
 }
 
-NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
+NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent, GameContext& context) {
   RectTransform* root = RectTransform::Create("NewPickaxeDialog", &parent);
   root->Stretch();
   Transform& r = root->GetTransform();
@@ -182,6 +189,9 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
                               TextAnchor::MiddleCenter, 10);
 
   auto* dialog = root->GetGameObject().AddComponent<NewPickaxeDialog>();
+  dialog->db = &context.Get<PickaxesDB>();
+  dialog->playerData = &context.Get<PlayerData>();
+  dialog->art = &context.Get<MergeArt>();
   dialog->rewardLabel = reward;
   dialog->weaponIcon = icon;
   dialog->congratsFx = &rays->GetGameObject();
@@ -309,8 +319,8 @@ TutorialPointer* BuildDragFinger(Transform& m) {
 
 // The tutorial over the buy and start buttons: the backdrop, the hands and what the hand
 // shows, in words, between the level and the wheel.
-TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, MergeController* board, BuyWeaponButton* buy,
-                                  StartGameButton* start) {
+TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, GameContext& context, MergeController* board,
+                                  BuyWeaponButton* buy, StartGameButton* start) {
   RectTransform* back = BuildTutorialBackdrop(m);
   TutorialPointerClicker* tap = BuildTapFinger(m);
   TutorialPointer* drag = BuildDragFinger(m);
@@ -321,6 +331,8 @@ TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, MergeC
   hintPlate->GetGameObject().SetActive(false);
 
   auto* tutorial = screenObject.AddComponent<TutorialController>();
+  tutorial->playerData = &context.Get<PlayerData>();
+  tutorial->db = &context.Get<PickaxesDB>();
   tutorial->hintPanel = &hintPlate->GetGameObject();
   tutorial->hintLabel = hintText->GetGameObject().GetComponent<Localize>();
   tutorial->mergeController = board;
@@ -343,12 +355,16 @@ CoinsEffect* BuildCoinsEffect(Transform& screen) {
 
 }  // namespace
 
-LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeController* board) {
+LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameContext& context, MergeController* board) {
   Parts parts;
   RectTransform* root = RectTransform::Create("LobbyScreen", &canvas);
   root->Stretch();
   GameObject& screenObject = root->GetGameObject();
   auto* lobby = screenObject.AddComponent<LobbyUI>();
+  lobby->playerData = &context.Get<PlayerData>();
+  lobby->gameMessageManager = &context.Get<ScreenNavigator>();
+  lobby->gameBalance = &context.Get<DiggerGameBalance>();
+  lobby->adsManager = &context.Get<AdsManager>();
   parts.lobby = lobby;
   Transform& screen = root->GetTransform();
   BuildTouchArea(screen, lobby);
@@ -358,20 +374,20 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, MergeCont
   Transform& m = menu->GetTransform();
   BuildTopBar(m, screenObject, lobby);
   parts.upgradesMark = BuildFeatureButtons(m, lobby);
-  lobby->rvWeaponButton = BuildRewardedButton(m, lobby);
+  lobby->rvWeaponButton = BuildRewardedButton(m, context, lobby);
   // Start before buy: the backdrop slips under the button pointed at, so pointing at
   // buying first keeps the start button dark.
   StartGameButton* start = BuildStartButton(m, lobby);
-  BuyWeaponButton* buy = BuildBuyButton(m, lobby);
+  BuyWeaponButton* buy = BuildBuyButton(m, context, lobby);
   lobby->buyWeaponButton = buy;
   lobby->startGameButton = start;
-  TutorialController* tutorial = BuildTutorial(m, screenObject, board, buy, start);
+  TutorialController* tutorial = BuildTutorial(m, screenObject, context, board, buy, start);
   parts.tutorial = tutorial;
 
   RectTransform* dialogs = RectTransform::Create("LobbyDialogs", &screen);
   dialogs->Stretch();
   parts.dialogs = &dialogs->GetTransform();
-  lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform());
+  lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform(), context);
   lobby->comingSoonPanel = BuildComingSoon(dialogs->GetTransform());
 
   CoinsEffect* coins = BuildCoinsEffect(screen);

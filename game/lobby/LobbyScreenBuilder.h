@@ -8,6 +8,7 @@ class Transform;
 namespace ow::game {
 
 class CoinsEffect;
+class GameContext;
 class LobbyUI;
 class MergeController;
 class TutorialController;
@@ -26,7 +27,7 @@ class LobbyScreenBuilder {
     GameObject* upgradesMark = nullptr;  // on the upgrades button, for the upgrades screen
   };
   // `giftboxDialog` may be set on the result's lobby later.
-  static Parts Build(Transform& canvas, MergeController* board);
+  static Parts Build(Transform& canvas, GameContext& context, MergeController* board);
 };
 
 }  // namespace ow::game

@@ -1,10 +1,11 @@
 #include "game/lobby/LobbyUI.h"
 
+#include <cassert>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/DiggerGameBalance.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/lobby/ComingSoonPanel.h"
 #include "game/lobby/NewPickaxeDialog.h"
 #include "game/lobby/TutorialController.h"
@@ -24,10 +25,14 @@
 namespace ow::game {
 
 ScreenNavigator& LobbyUI::Messages() const {
-  return gameMessageManager ? *gameMessageManager : DataAssets::Get<ScreenNavigator>();
+  assert(gameMessageManager && "the lobby's builder hands the lobby the screen navigator");
+  return *gameMessageManager;
 }
 
-AdsManager& LobbyUI::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }
+AdsManager& LobbyUI::Ads() const {
+  assert(adsManager && "the lobby's builder hands the lobby the ads manager");
+  return *adsManager;
+}
 
 bool LobbyUI::IsTutorialVisit() const {
   const PlayerData& profile = Profile();
@@ -53,7 +58,8 @@ void LobbyUI::Show() {
   if (mainMenuParent) mainMenuParent->SetActive(true);
 
   const PlayerData& profile = Profile();
-  const DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
+  assert(gameBalance && "the lobby's builder hands the lobby the balance");
+  const DiggerGameBalance& balance = *gameBalance;
   _weaponId = balance.GetWeaponId(profile.CurrentWin);
   _weaponPrice = balance.GetWeaponPrice(profile.CurrentWin);
   _rvWeaponId = balance.GetRVWeaponId(profile.CurrentWin);

@@ -51,9 +51,10 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   ScriptableEvent* onNewMaxWeapon = nullptr;
   ScriptableEvent* onGiftboxClick = nullptr;
   StartGameButton* startGameButton = nullptr;
-  ScreenNavigator* gameMessageManager = nullptr;  // null: the shared one
-  DiggerGameBalance* gameBalance = nullptr;       // null: the shared one
-  AdsManager* adsManager = nullptr;               // null: the shared one
+  // Handed over by the lobby's builder.
+  ScreenNavigator* gameMessageManager = nullptr;
+  const DiggerGameBalance* gameBalance = nullptr;
+  AdsManager* adsManager = nullptr;
   TutorialController* tutorialController = nullptr;
   // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
   PlayerUpgradesUI* playerUpgradesUI = nullptr;

@@ -1,7 +1,6 @@
 #include "game/lobby/LobbyWorldView.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
@@ -9,9 +8,8 @@
 namespace ow::game {
 
 void LobbyWorldView::LateUpdate(float /*dt*/) {
-  if (!world) return;
-  const ScreenNavigator& m = messages ? *messages : DataAssets::Get<ScreenNavigator>();
-  const ModalScreensController* controller = m.Controller();
+  if (!world || !messages) return;
+  const ModalScreensController* controller = messages->Controller();
   const SingleScreen* current = controller ? controller->CurrentScreen() : nullptr;
   // Between two screens the world stays as it was.
   if (!current || !current->GetGameObject().ActiveSelf()) return;

@@ -17,7 +17,7 @@ class ScreenNavigator;
 class LobbyWorldView final : public Component {
  public:
   GameObject* world = nullptr;
-  ScreenNavigator* messages = nullptr;  // null: the shared one
+  ScreenNavigator* messages = nullptr;  // null: the world is left as it is
 
   void LateUpdate(float dt) override;
 };

@@ -1,12 +1,13 @@
 #include "game/lobby/NewPickaxeDialog.h"
 
+#include <cassert>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/SoundManager.h"
@@ -22,11 +23,14 @@ constexpr const char* REWARD_SOURCE = "new_pickaxe_reward";
 
 }  // namespace
 
-PlayerData& NewPickaxeDialog::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+PlayerData& NewPickaxeDialog::Profile() const {
+  assert(playerData && "the lobby's builder hands the dialog the profile");
+  return *playerData;
+}
 
 void NewPickaxeDialog::Show(int weaponId) {
-  const PickaxesDB& catalogue = db ? *db : DataAssets::Get<PickaxesDB>();
-  const PickaxeData data = catalogue.Get(weaponId);
+  assert(db && "the lobby's builder hands the dialog the catalogue");
+  const PickaxeData data = db->Get(weaponId);
   _reward = data.discoverReward;
   _weaponId = weaponId;
   if (_reward <= 0) return;
@@ -35,7 +39,7 @@ void NewPickaxeDialog::Show(int weaponId) {
   Profile().SetNewWeaponPending(weaponId, false);
   GetGameObject().SetActive(true);
   if (rewardLabel) rewardLabel->SetText(Format(REWARD_FORMAT, _reward));
-  if (weaponIcon) weaponIcon->sprite = DataAssets::Get<MergeArt>().Icon(data);
+  if (weaponIcon && art) weaponIcon->sprite = art->Icon(data);
   if (congratsFx) {
     congratsFx->SetActive(false);
     congratsFx->SetActive(true);

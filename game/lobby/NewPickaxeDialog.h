@@ -12,6 +12,7 @@ class Text;
 namespace ow::game {
 
 class CoinsEffect;
+class MergeArt;
 class PickaxesDB;
 class PlayerData;
 class PlayerDataUI;
@@ -28,8 +29,10 @@ class NewPickaxeDialog final : public Component {
 
   Text* rewardLabel = nullptr;
   Image* weaponIcon = nullptr;
-  PickaxesDB* db = nullptr;          // null: the shared catalogue
-  PlayerData* playerData = nullptr;  // null: the shared profile
+  // Handed over by the lobby's builder.
+  const PickaxesDB* db = nullptr;
+  PlayerData* playerData = nullptr;
+  MergeArt* art = nullptr;  // the icon; null: the icon is left as it is
   GameObject* congratsFx = nullptr;
   // Optional: coins fly from the reward to the counter when it is paid.
   Ref<CoinsEffect> coinsEffect;

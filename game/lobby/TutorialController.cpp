@@ -1,13 +1,13 @@
 #include "game/lobby/TutorialController.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstdint>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/lobby/TutorialPointer.h"
@@ -19,7 +19,10 @@
 
 namespace ow::game {
 
-PlayerData& TutorialController::Profile() const { return playerData ? *playerData : DataAssets::Get<PlayerData>(); }
+PlayerData& TutorialController::Profile() const {
+  assert(playerData && "the lobby's builder hands the tutorial the profile");
+  return *playerData;
+}
 
 bool TutorialController::IsTutorialTime() const {
   const PlayerData& profile = Profile();
@@ -27,7 +30,8 @@ bool TutorialController::IsTutorialTime() const {
 }
 
 int TutorialController::CalculatePlayerPower() const {
-  const PickaxesDB& catalogue = db ? *db : DataAssets::Get<PickaxesDB>();
+  assert(db && "the lobby's builder hands the tutorial the catalogue");
+  const PickaxesDB& catalogue = *db;
   // Summed wide: 17 pickaxes at the largest damage the catalogue allows pass the int range.
   std::int64_t power = 0;
   for (int entry : Profile().OwnedWeapons)

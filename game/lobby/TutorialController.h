@@ -35,9 +35,9 @@ class TutorialController final : public Component {
   static constexpr const char* EQUIP_HINT = "tutorial_equip";
   static constexpr const char* START_HINT = "tutorial_start";
 
-  PlayerData* playerData = nullptr;  // null: the shared profile
+  PlayerData* playerData = nullptr;  // handed over by the lobby's builder
   MergeController* mergeController = nullptr;
-  PickaxesDB* db = nullptr;  // null: the shared catalogue
+  const PickaxesDB* db = nullptr;  // handed over by the lobby's builder
   Transform* buyWeaponButton = nullptr;
   Transform* startGameButton = nullptr;
   Transform* blackBack = nullptr;

@@ -1,11 +1,12 @@
 #include "game/merge/BuyWeaponButton.h"
 
+#include <cassert>
+
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/merge/MergeArt.h"
 
 namespace ow::game {
@@ -13,8 +14,9 @@ namespace ow::game {
 void BuyWeaponButton::Init(int price, int numberId) {
   if (price > 0 && priceLabel) priceLabel->SetText(Format(PRICE_FORMAT, price));
   if (!weaponIcon) return;
-  const PickaxesDB& db = pickaxesDB ? *pickaxesDB : DataAssets::Get<PickaxesDB>();
-  MergeArt& icons = art ? *art : DataAssets::Get<MergeArt>();
+  assert(pickaxesDB && art && "the lobby's builder wires the button");
+  const PickaxesDB& db = *pickaxesDB;
+  MergeArt& icons = *art;
   weaponIcon->sprite = icons.Icon(db.Get(numberId));
 }
 

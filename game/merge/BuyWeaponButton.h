@@ -23,8 +23,9 @@ class BuyWeaponButton final : public Component {
   Text* priceLabel = nullptr;
   Image* weaponIcon = nullptr;
   std::array<GameObject*, 2> states{};  // 0: can be used, 1: cannot
-  PickaxesDB* pickaxesDB = nullptr;     // null: the shared catalogue
-  MergeArt* art = nullptr;              // icons; null: the shared one
+  // Handed over by the lobby's builder.
+  const PickaxesDB* pickaxesDB = nullptr;
+  MergeArt* art = nullptr;  // icons
 
   // A price of 0 keeps the label as it was.
   void Init(int price, int numberId);

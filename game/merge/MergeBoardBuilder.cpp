@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
@@ -39,8 +39,8 @@ void AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh, Color color) {
 }
 }  // namespace
 
-MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Transform* touchParent,
-                                         Transform* lobbyUI) {
+MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, GameContext& context, Vector3 centre,
+                                         Transform* touchParent, Transform* lobbyUI) {
   MergeBoardParts board;
   board.root = GameObject::Create("MergeBoard");
   Transform& root = board.root->GetTransform();
@@ -94,7 +94,7 @@ MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Tran
   GameObject* cellMark = MergeArt::CellHighlight(nullptr);
   GameObject* slotMark = MergeArt::SlotHighlight(nullptr);
 
-  auto& pools = DataAssets::Get<MergePools>();
+  auto& pools = context.Get<MergePools>();
   pools.weapons.objectTemplate = MergeArt::PickaxeTemplate();
   pools.giftBoxes.objectTemplate = MergeArt::GiftBoxTemplate();
 
@@ -106,12 +106,12 @@ MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Tran
   GameObject* controllerObject = GameObject::Create("MergeController");
   controllerObject->SetActive(false);
   auto* controller = controllerObject->AddComponent<MergeController>();
-  controller->playerData = &DataAssets::Get<PlayerData>();
-  controller->skillsData = &DataAssets::Get<PlayerSkillsData>();
-  controller->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  controller->playerData = &context.Get<PlayerData>();
+  controller->skillsData = &context.Get<PlayerSkillsData>();
+  controller->pickaxesDB = &context.Get<PickaxesDB>();
   controller->weaponsPool = &pools.weapons;
   controller->giftboxPool = &pools.giftBoxes;
-  controller->art = &DataAssets::Get<MergeArt>();
+  controller->art = &context.Get<MergeArt>();
   controller->grid = board.places;
   controller->playerT = &wheel.GetTransform();
   controller->currentObjContainer = board.container;
@@ -136,7 +136,7 @@ MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, Vector3 centre, Tran
   system->weaponsPool = &pools.weapons;
   system->giftBoxesPool = &pools.giftBoxes;
   system->mergeController = controller;
-  system->playerInput = &DataAssets::Get<InputControls>();
+  system->playerInput = &context.Get<InputControls>();
   board.system = system;
   controllerObject->SetActive(true);
   return board;

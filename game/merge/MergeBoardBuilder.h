@@ -12,6 +12,7 @@ class Transform;
 
 namespace ow::game {
 
+class GameContext;
 class MergeSystem;
 
 // What MergeBoardBuilder made, for the lobby to wire its screen to.
@@ -27,8 +28,8 @@ struct MergeBoardParts {
 // Builds the lobby's board in the world beside a wheel made by DiggerWheelBuilder: nine
 // tiles around `centre` (1.6 units apart, cell 4 in the middle), the ground plane on the
 // layer "Ground" that the pointer ray tests, the held-pickaxe container, both highlight
-// markers, the pools (from the shared MergePools asset) and the controller wired to the
-// shared profile, catalogues and the board's events. With a `touchParent` (a canvas or a
+// markers, the pools (from the context's MergePools) and the controller wired to the
+// context's profile, catalogues and the board's events. With a `touchParent` (a canvas or a
 // screen) a full-size touch area is put at the back of it, so buttons above it keep their
 // presses. MergeSystem starts everything when the scene's build is complete.
 class MergeBoardBuilder {
@@ -45,8 +46,8 @@ class MergeBoardBuilder {
   static constexpr Vector3 HELD_OFFSET{0, -0.35f, -1.2f};
   static constexpr float HELD_SCALE = 1.5f;
 
-  static MergeBoardParts Build(GameObject& wheel, Vector3 centre = DEFAULT_CENTRE, Transform* touchParent = nullptr,
-                               Transform* lobbyUI = nullptr);
+  static MergeBoardParts Build(GameObject& wheel, GameContext& context, Vector3 centre = DEFAULT_CENTRE,
+                               Transform* touchParent = nullptr, Transform* lobbyUI = nullptr);
 };
 
 }  // namespace ow::game

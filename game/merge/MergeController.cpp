@@ -1,5 +1,6 @@
 #include "game/merge/MergeController.h"
 
+#include <cassert>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -14,7 +15,6 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
@@ -48,10 +48,7 @@ Vector3 MergeController::PlaceOf(int index) const {
 }
 
 void MergeController::OnAwake() {
-  if (!playerData) playerData = &DataAssets::Get<PlayerData>();
-  if (!skillsData) skillsData = &DataAssets::Get<PlayerSkillsData>();
-  if (!pickaxesDB) pickaxesDB = &DataAssets::Get<PickaxesDB>();
-  if (!art) art = &DataAssets::Get<MergeArt>();
+  assert(playerData && skillsData && pickaxesDB && art && "the board's builder wires the controller");
   // The profile keeps 17 entries; a list cut short by a bad save reads as empty places.
   if (playerData->OwnedWeapons.size() < PLACE_COUNT) playerData->OwnedWeapons.resize(PLACE_COUNT, 0);
   _board = MergeBoard(pickaxesDB->GetMaxId());

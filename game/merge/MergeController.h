@@ -30,6 +30,7 @@ class WeaponsPool;
 // pickaxes between places, drops one on an equal one to merge them into the next id and
 // taps gift boxes to open them. The model holds the rules; every change is written into
 // the profile's list and committed; the list is saved again when the board is disabled.
+// Its builder hands it the profile, the catalogues and the art.
 class MergeController final : public ManagedUpdateMono, public ScriptableEvent::IListener {
  public:
   enum class InputState { MouseDown = 0, MouseUp = 1, MousePress = 2, None = 3 };
@@ -63,7 +64,7 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   ScriptableEvent* onGiftBoxClick = nullptr;
   ScriptableEvent* onGiftBoxOpen = nullptr;
   Transform* lobbyUI = nullptr;  // parent of the lucky-merge label
-  MergeArt* art = nullptr;       // pickaxe models by id; null: the shared one
+  MergeArt* art = nullptr;       // pickaxe models by id
 
   void OnAwake();
   void ManagedUpdate(float dT) override;

@@ -1,6 +1,7 @@
 #include "game/progression/GiftBoxPicker.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/core/Format.h"
@@ -12,7 +13,6 @@
 #include "game/art/PickaxeIcon.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/TimerBehaviour.h"
 #include "game/core/profile/PlayerData.h"
@@ -41,9 +41,10 @@ TimerBehaviour& GiftBoxPicker::Timer() {
 }
 
 void GiftBoxPicker::BuildRewards() {
-  PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
-  DiggerGameBalance& balance = gameBalance ? *gameBalance : DataAssets::Get<DiggerGameBalance>();
-  PickaxesDB& catalogue = pickaxesBD ? *pickaxesBD : DataAssets::Get<PickaxesDB>();
+  assert(playerData && gameBalance && pickaxesBD && "the picker's builder wires it");
+  const PlayerData& profile = *playerData;
+  const DiggerGameBalance& balance = *gameBalance;
+  const PickaxesDB& catalogue = *pickaxesBD;
   const int base = catalogue.ClampId(balance.GetWeaponId(profile.CurrentWin));
   const int price = std::max(0, balance.GetWeaponPrice(profile.CurrentWin));
   for (int i = 0; i < 3; ++i) {
@@ -135,7 +136,7 @@ void GiftBoxPicker::ClaimReward() {
   if (const int bonus = _bonusCoins[static_cast<size_t>(index)]; bonus > 0) {
     // Written before the box opens: the board's commit of the new pickaxe carries the
     // coins in the same transaction, so a crash keeps both or neither.
-    PlayerData& profile = playerData ? *playerData : DataAssets::Get<PlayerData>();
+    PlayerData& profile = *playerData;
     profile.AddCoins(bonus, true);
     AnalyticsManager::SoftGained(BONUS_SOURCE, bonus, profile.TotalCoinsGainedEvents);
   }

@@ -42,9 +42,10 @@ class GiftBoxPicker final : public Component {
   static constexpr float ICON_PUNCH_TIME = 0.5f;
   static constexpr int ICON_SIZE = 192;
 
-  PlayerData* playerData = nullptr;          // null: the shared profile
-  DiggerGameBalance* gameBalance = nullptr;  // null: the shared balance
-  PickaxesDB* pickaxesBD = nullptr;          // null: the shared catalogue
+  // Handed over by its builder.
+  PlayerData* playerData = nullptr;
+  const DiggerGameBalance* gameBalance = nullptr;
+  const PickaxesDB* pickaxesBD = nullptr;
   Ref<Image> weaponIcon;
   Ref<GameObject> pointer;  // only its local x matters
   float pointerTime = 1;

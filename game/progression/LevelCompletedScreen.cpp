@@ -1,13 +1,13 @@
 #include "game/progression/LevelCompletedScreen.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/LevelProgressUI.h"
@@ -29,7 +29,10 @@ void SetActive(const Ref<GameObject>& object, bool value) {
 
 }  // namespace
 
-AdsManager& LevelCompletedScreen::Ads() const { return adsManager ? *adsManager : DataAssets::Get<AdsManager>(); }
+AdsManager& LevelCompletedScreen::Ads() const {
+  assert(adsManager && "the screen's builder hands it the ads manager");
+  return *adsManager;
+}
 
 void LevelCompletedScreen::Init() {
   SingleScreen::Init();

@@ -34,7 +34,7 @@ class LevelCompletedScreen final : public SingleScreen {
   // left the level.
   Ref<Text> lossTitleLabel;
   Ref<SceneFaderUI> sceneFaderUI;
-  AdsManager* adsManager = nullptr;  // null: the shared one
+  AdsManager* adsManager = nullptr;  // handed over by its builder
   // Optional: coins fly from the earned amount to the counter, which counts up to the
   // balance from what it was when the level began.
   Ref<CoinsEffect> coinsEffect;

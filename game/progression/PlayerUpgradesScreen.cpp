@@ -17,6 +17,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/catalogue/PlayerSkillsData.h"
+#include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/SkillIconArt.h"
@@ -27,6 +29,8 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/RightToLeftMirror.h"
 #include "game/ui/ScaleButton.h"
+#include "game/ui/ScreenNavigator.h"
+#include "game/ui/SmoothValueLabel.h"
 #include "game/uikit/SoundButton.h"
 #include "game/uikit/UIKit.h"
 
@@ -196,10 +200,13 @@ const char* PlayerUpgradesScreen::SkillName(int skillIndex) {
              : "";
 }
 
-PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas) {
+PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas, GameContext& context) {
   RectTransform* root = RectTransform::Create("PlayerUpgradesScreen", &canvas);
   root->Stretch();
   auto* screen = root->GetGameObject().AddComponent<PlayerUpgradesUI>();
+  screen->playerData = &context.Get<PlayerData>();
+  screen->skillsData = &context.Get<PlayerSkillsData>();
+  screen->messages = &context.Get<ScreenNavigator>();
   Transform& r = root->GetTransform();
 
   UIKit::DialogParts dialog = UIKit::MakeDialog(

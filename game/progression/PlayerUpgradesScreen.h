@@ -7,6 +7,7 @@ class Transform;
 
 namespace ow::game {
 
+class GameContext;
 class PlayerUpgradesUI;
 
 // Builds the skill upgrades screen under a canvas: a panel with five rows in skill order
@@ -21,7 +22,7 @@ class PlayerUpgradesUI;
 // UpgradesCloseButton.
 class PlayerUpgradesScreen {
  public:
-  static PlayerUpgradesUI* Build(Transform& canvas);
+  static PlayerUpgradesUI* Build(Transform& canvas, GameContext& context);
   // The red mark for the lobby's upgrades button, built hidden under `button`.
   static GameObject* BuildMark(Transform& button);
   static const char* SkillName(int skillIndex);

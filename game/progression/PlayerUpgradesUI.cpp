@@ -1,12 +1,12 @@
 #include "game/progression/PlayerUpgradesUI.h"
 
 #include <algorithm>
+#include <cassert>
 #include <limits>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/feedback/SoundManager.h"
@@ -16,8 +16,9 @@
 
 namespace ow::game {
 
-PlayerSkillsData& PlayerUpgradesUI::Skills() const {
-  return skillsData ? *skillsData : DataAssets::Get<PlayerSkillsData>();
+const PlayerSkillsData& PlayerUpgradesUI::Skills() const {
+  assert(skillsData && "the screen's builder hands it the skill tables");
+  return *skillsData;
 }
 
 int PlayerUpgradesUI::LevelOf(int skillIndex) const { return SkillEffects::LevelOf(Profile(), skillIndex); }
@@ -96,6 +97,8 @@ void PlayerUpgradesUI::OnUpgradeButtonClick(SkillType skillType) {
   // new level from the profile.
 }
 
-void PlayerUpgradesUI::OnCloseButtonClick() { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); }
+void PlayerUpgradesUI::OnCloseButtonClick() {
+  if (messages) messages->OnSingleScreenBackButtonClick();
+}
 
 }  // namespace ow::game

@@ -11,6 +11,7 @@ namespace ow::game {
 class PlayerDataUI;
 class PlayerSkillsData;
 class PlayerUpgradeButton;
+class ScreenNavigator;
 
 // The skill upgrades screen: one button per skill (button i shows skill index i) that
 // buys the next level for coins. Raising a skill from level L costs the price table's
@@ -21,8 +22,10 @@ class PlayerUpgradeButton;
 class PlayerUpgradesUI final : public SingleScreen {
  public:
   std::vector<PlayerUpgradeButton*> buttons;
-  PlayerSkillsData* skillsData = nullptr;  // null: the shared skill tables
-  Ref<GameObject> alarmMark;               // on the lobby's upgrades button
+  // Handed over by its builder.
+  const PlayerSkillsData* skillsData = nullptr;
+  ScreenNavigator* messages = nullptr;  // the close button goes back through it
+  Ref<GameObject> alarmMark;            // on the lobby's upgrades button
   GameObject* congratsFx = nullptr;
   PlayerDataUI* playerDataUI = nullptr;  // the screen's coin counter
 
@@ -39,7 +42,7 @@ class PlayerUpgradesUI final : public SingleScreen {
   bool CanBuyAnyUpgrade() const;
 
  private:
-  PlayerSkillsData& Skills() const;
+  const PlayerSkillsData& Skills() const;
   int LevelOf(int skillIndex) const;
 };
 

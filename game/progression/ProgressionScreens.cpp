@@ -12,14 +12,18 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/art/DiggerFace.h"
+#include "game/catalogue/DiggerGameBalance.h"
+#include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/ScriptableEvents.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/level/LevelProgressUI.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
+#include "game/services/AdsManager.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
@@ -86,14 +90,13 @@ void Pulse(GameObject& object, float by, float seconds) {
   pulse->animateOnEnable = true;
 }
 
-Color HeadColor() {
-  const SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
+Color HeadColor(const SkinsCollection& skins) {
   const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
   return skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
 }
 
 // Win: turning rays behind the happy digger and a golden title.
-void BuildWinPanel(Transform& r, LevelCompletedScreen* screen) {
+void BuildWinPanel(Transform& r, LevelCompletedScreen* screen, Color headColor) {
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
   Image* rays = UIKit::Picture("Rays", w, {0.5f, 0.5f}, {0, 290}, {820, 820}, Sunburst(256));
@@ -104,7 +107,7 @@ void BuildWinPanel(Transform& r, LevelCompletedScreen* screen) {
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = UIKit::Picture("Digger", w, {0.5f, 0.5f}, {0, 290}, {330, 330}, DiggerFace::Shared(HeadColor()));
+  Image* face = UIKit::Picture("Digger", w, {0.5f, 0.5f}, {0, 290}, {330, 330}, DiggerFace::Shared(headColor));
   UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
@@ -129,13 +132,13 @@ LevelProgressUI* BuildLevelProgress(Transform& l) {
 }
 
 // Loss: a sombre title and how far the level got.
-void BuildLosePanel(Transform& r, LevelCompletedScreen* screen) {
+void BuildLosePanel(Transform& r, LevelCompletedScreen* screen, Color headColor) {
   RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& l = lose->GetTransform();
   Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
                         Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
   glow->raycastTarget = false;
-  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(HeadColor()));
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(headColor));
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   screen->lossTitleLabel =
@@ -158,7 +161,7 @@ void BuildCoinsEarned(Transform& r, LevelCompletedScreen* screen) {
 }
 
 // The revive offer: a pulsing green button while a video can be had, a grey one else.
-void BuildReviveOffer(Transform& column, LevelCompletedScreen* screen) {
+void BuildReviveOffer(Transform& column, GameContext& context, LevelCompletedScreen* screen) {
   RectTransform* offer = UIKit::Rect("ReviveOffer", column, {0.5f, 1}, {0, 0}, {480, 126});
   Transform& o = offer->GetTransform();
   UIKit::ButtonParts revive = UIKit::MakeButton("ReviveButton", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "revive", 52,
@@ -173,6 +176,7 @@ void BuildReviveOffer(Transform& column, LevelCompletedScreen* screen) {
   UIKit::ButtonParts noVideo = UIKit::MakeButton("ReviveNoVideo", o, {0.5f, 0.5f}, {0, 0}, {480, 126}, "no_video", 30,
                                                  UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
   auto* video = offer->GetGameObject().AddComponent<RewardedVideoButton>();
+  video->adsManager = &context.Get<AdsManager>();
   video->normalButton = revive.object;
   video->disabledButton = noVideo.object;
   video->screen = screen;
@@ -180,7 +184,7 @@ void BuildReviveOffer(Transform& column, LevelCompletedScreen* screen) {
 }
 
 // The buttons stack from the top, so continue moves up when no revive is offered.
-void BuildButtons(Transform& r, LevelCompletedScreen* screen) {
+void BuildButtons(Transform& r, GameContext& context, LevelCompletedScreen* screen) {
   RectTransform* buttons = UIKit::Rect("Buttons", r, {0.5f, 0.5f}, {0, -282}, {480, 300});
   buttons->SetPivot({0.5f, 1});
   buttons->SetAnchoredPosition({0, -282});
@@ -188,14 +192,14 @@ void BuildButtons(Transform& r, LevelCompletedScreen* screen) {
   stack->spacing = 28;
   stack->childAlignment = TextAnchor::UpperCenter;
   Transform& column = buttons->GetTransform();
-  BuildReviveOffer(column, screen);
+  BuildReviveOffer(column, context, screen);
   UIKit::ButtonParts next = UIKit::MakeButton("ContinueButton", column, {0.5f, 1}, {0, 0}, {400, 112}, "continue", 48);
   UIKit::OnClick(next.button, screen, &LevelCompletedScreen::OnNextLevelClick);
   screen->continueButton = next.object;
 }
 
 // The balance at the top, where flown coins land.
-void BuildCoinCounter(Transform& r, LevelCompletedScreen* screen) {
+void BuildCoinCounter(Transform& r, GameContext& context, LevelCompletedScreen* screen) {
   Image* plate =
       UIKit::Panel("CoinCounter", r, {0.5f, 1}, {0, -80}, {300, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 40, 4);
   Text* balance = UIKit::Label("Coins", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD);
@@ -203,6 +207,7 @@ void BuildCoinCounter(Transform& r, LevelCompletedScreen* screen) {
   counter->smoothTime = COIN_COUNT_SECONDS;
   counter->SetFormatString("<sprite name=\"coin_o\">{0}");
   auto* coinsUI = plate->GetGameObject().AddComponent<PlayerDataUI>();
+  coinsUI->playerData = &context.Get<PlayerData>();
   coinsUI->coinsLabel = counter;
   coinsUI->coinsObject = &plate->GetGameObject();
   coinsUI->coinIcon = &balance->GetGameObject();
@@ -211,21 +216,24 @@ void BuildCoinCounter(Transform& r, LevelCompletedScreen* screen) {
 
 }  // namespace
 
-LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, DigLevelController* level,
-                                                              SceneFaderUI* fader) {
+LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas, GameContext& context,
+                                                              DigLevelController* level, SceneFaderUI* fader) {
   RectTransform* root = RectTransform::Create("LevelCompletedScreen", &canvas);
   root->Stretch();
   auto* screen = root->GetGameObject().AddComponent<LevelCompletedScreen>();
   screen->gameController = level;
   screen->sceneFaderUI = fader;
+  screen->playerData = &context.Get<PlayerData>();
+  screen->adsManager = &context.Get<AdsManager>();
   Transform& r = root->GetTransform();
 
   UIKit::Fill("Backdrop", r, BACKDROP);
-  BuildWinPanel(r, screen);
-  BuildLosePanel(r, screen);
+  const Color headColor = HeadColor(context.Get<SkinsCollection>());
+  BuildWinPanel(r, screen, headColor);
+  BuildLosePanel(r, screen, headColor);
   BuildCoinsEarned(r, screen);
-  BuildButtons(r, screen);
-  BuildCoinCounter(r, screen);
+  BuildButtons(r, context, screen);
+  BuildCoinCounter(r, context, screen);
 
   // Last on the screen, so the flying coins pass over everything else.
   RectTransform* flying = RectTransform::Create("CoinsFly", &r);
@@ -236,13 +244,17 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   return screen;
 }
 
-GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent) {
+GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameContext& context,
+                                                      ScriptableEvent* claimEvent) {
   RectTransform* root = RectTransform::Create("GiftBoxPicker", &canvas);
   root->Stretch();
   GameObject& object = root->GetGameObject();
   // Built closed: the picker sweeps from the moment the lobby opens it.
   object.SetActive(false);
   auto* picker = object.AddComponent<GiftBoxPicker>();
+  picker->playerData = &context.Get<PlayerData>();
+  picker->gameBalance = &context.Get<DiggerGameBalance>();
+  picker->pickaxesBD = &context.Get<PickaxesDB>();
   picker->claimRewardEvent = claimEvent ? claimEvent : &ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT);
   Transform& r = root->GetTransform();
 

@@ -7,6 +7,7 @@ class Transform;
 namespace ow::game {
 
 class DigLevelController;
+class GameContext;
 class LevelCompletedScreen;
 class GiftBoxPicker;
 class SceneFaderUI;
@@ -23,9 +24,10 @@ class ProgressionScreens {
   // The event a picker raises with the chosen pickaxe id when none is given.
   static constexpr const char* GIFT_BOX_OPEN_EVENT = "gift_box_open";
 
-  static LevelCompletedScreen* BuildLevelCompleted(Transform& canvas, DigLevelController* level, SceneFaderUI* fader);
+  static LevelCompletedScreen* BuildLevelCompleted(Transform& canvas, GameContext& context, DigLevelController* level,
+                                                   SceneFaderUI* fader);
   // `claimEvent` null: ScriptableEvents::Get(GIFT_BOX_OPEN_EVENT).
-  static GiftBoxPicker* BuildGiftBoxPicker(Transform& canvas, ScriptableEvent* claimEvent);
+  static GiftBoxPicker* BuildGiftBoxPicker(Transform& canvas, GameContext& context, ScriptableEvent* claimEvent);
 };
 
 }  // namespace ow::game

@@ -1,13 +1,14 @@
 #include "game/services/AdsManagerMono.h"
 
+#include <cassert>
+
 #include "engine/core/Time.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/services/AdsManager.h"
 
 namespace ow::game {
 
 AdsManager& AdsManagerMono::Manager() {
-  if (!adsManager) adsManager = &DataAssets::Get<AdsManager>();
+  assert(adsManager && "the scene's builder hands the driver the ads manager");
   return *adsManager;
 }
 

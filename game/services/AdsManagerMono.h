@@ -12,7 +12,7 @@ class AdsManager;
 // offers ads holds one (or one lives in a DontDestroyOnLoad object).
 class AdsManagerMono final : public Component {
  public:
-  AdsManager* adsManager = nullptr;  // empty: the shared DataAssets instance
+  AdsManager* adsManager = nullptr;  // handed over by the scene's builder
 
   void Start() override;
   void Update(float dt) override;

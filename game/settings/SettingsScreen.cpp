@@ -6,7 +6,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
+#include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SecretButton.h"
 #include "game/settings/BatteryUI.h"
 #include "game/settings/LanguageChoiceUI.h"
@@ -54,7 +55,7 @@ UIKit::SwitchParts SwitchRow(Transform& rows, const char* rowName, const char* k
 
 }  // namespace
 
-SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate) {
+SettingsUI* SettingsScreen::Build(Transform& canvas, GameContext& context, TargetFrameRate* frameRate) {
   RectTransform* root = RectTransform::Create("SettingsScreen", &canvas);
   root->Stretch();
   auto* screen = root->GetGameObject().AddComponent<SettingsUI>();
@@ -69,6 +70,7 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   secret->Stretch();
   secret->GetGameObject().AddComponent<Image>()->color = Color::Clear();
   auto* reset = secret->GetGameObject().AddComponent<SecretButton>();
+  reset->playerData = &context.Get<PlayerData>();
   UIKit::OnClick(secret->GetGameObject().AddComponent<Button>(), reset, &SecretButton::OnClick);
 
   RectTransform* rows = UIKit::Rect("Rows", p, {0.5f, 1}, {0, -90}, {ROW_WIDTH, 560});
@@ -110,7 +112,8 @@ SettingsUI* SettingsScreen::Build(Transform& canvas, TargetFrameRate* frameRate)
   UIKit::OnClick(next.button, choice, &LanguageChoiceUI::OnNextClick);
 
   UIKit::ButtonParts close = UIKit::MakeButton("CloseButton", p, {0.5f, 0}, {0, 84}, {360, 112}, "close", 48);
-  close.button->onClick.AddListener([] { DataAssets::Get<ScreenNavigator>().OnSingleScreenBackButtonClick(); });
+  ScreenNavigator& navigator = context.Get<ScreenNavigator>();
+  close.button->onClick.AddListener([&navigator] { navigator.OnSingleScreenBackButtonClick(); });
   return screen;
 }
 

@@ -6,6 +6,7 @@ class Transform;
 
 namespace ow::game {
 
+class GameContext;
 class SettingsUI;
 class TargetFrameRate;
 
@@ -16,7 +17,7 @@ class TargetFrameRate;
 // LanguageNext, LanguageName, CloseButton, SecretButton.
 class SettingsScreen {
  public:
-  static SettingsUI* Build(Transform& canvas, TargetFrameRate* frameRate);
+  static SettingsUI* Build(Transform& canvas, GameContext& context, TargetFrameRate* frameRate);
 };
 
 }  // namespace ow::game

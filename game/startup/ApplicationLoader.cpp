@@ -54,7 +54,7 @@ void ApplicationLoader::SetFillText(std::string text) {
 
 void ApplicationLoader::Start() {
   // The catalogues are read from the data files once, here, before anything uses them.
-  DiggingCatalogues::LoadAll();
+  if (context) DiggingCatalogues::LoadAll(*context);
   if (pickaxesDB) pickaxesDB->RebuildDB();
   // Before the load, which is when the profile hands itself to analytics.
   ProfileConnections::Connect();

@@ -12,6 +12,7 @@
 namespace ow::game {
 
 class PickaxesDB;
+class GameContext;
 class PlayerData;
 class SceneChanger;
 
@@ -21,6 +22,7 @@ class ApplicationLoader : public Component {
  public:
   static constexpr const char* MAIN_SCENE = "Main";
 
+  GameContext* context = nullptr;  // the one it loads the catalogues into
   PlayerData* playerData = nullptr;
   PickaxesDB* pickaxesDB = nullptr;
   SceneChanger* sceneChanger = nullptr;

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -11,9 +12,11 @@
 #include "engine/ui/UICanvas.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/SoundManagerLoader.h"
+#include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/settings/TargetFrameRate.h"
 #include "game/startup/ApplicationLoader.h"
@@ -34,8 +37,9 @@ constexpr float BAR_HEIGHT = 36;
 // Every scene watches focus and quit, so the profile is saved whichever one is open,
 // and makes sure the sound manager exists (the first one made is kept across loads).
 void AddAlwaysPresent(Scene& scene) {
+  GameContext& context = GameContext::Of(Engine::Current());
   GameObject* app = scene.CreateGameObject("Application");
-  app->AddComponent<WindowFocusChecker>()->playerData = &DataAssets::Get<PlayerData>();
+  app->AddComponent<WindowFocusChecker>()->playerData = &context.Get<PlayerData>();
   app->AddComponent<TargetFrameRate>();
   app->AddComponent<SoundManagerLoader>();
 }
@@ -64,6 +68,7 @@ Text* AddLabel(Transform& parent, const char* name, std::string text, float font
 // changes.
 void BuildLaunch(Scene& scene) {
   AddAlwaysPresent(scene);
+  GameContext& context = GameContext::Of(Engine::Current());
   Transform& canvas = AddCanvas(scene);
 
   Text* title = AddLabel(canvas, "Title", "Orewheel", 72);
@@ -91,9 +96,10 @@ void BuildLaunch(Scene& scene) {
 
   GameObject* loaderObject = scene.CreateGameObject("ApplicationLoader");
   auto* loader = loaderObject->AddComponent<ApplicationLoader>();
-  loader->playerData = &DataAssets::Get<PlayerData>();
-  loader->pickaxesDB = &DataAssets::Get<PickaxesDB>();
-  loader->sceneChanger = &DataAssets::Get<SceneChanger>();
+  loader->context = &context;
+  loader->playerData = &context.Get<PlayerData>();
+  loader->pickaxesDB = &context.Get<PickaxesDB>();
+  loader->sceneChanger = &context.Get<SceneChanger>();
   loader->fillImage = fill;
   loader->fillValue = percent;
 }
@@ -113,7 +119,8 @@ void RegisterGameScenes() {
                              [](Scene& scene) {
                                scene.CreateGameObject("SingletonUpdater")->AddComponent<SingletonUpdater>();
                                // Runs the rewarded-video lock down and lets the ad network answer.
-                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>();
+                               scene.CreateGameObject("AdsManager")->AddComponent<AdsManagerMono>()->adsManager =
+                                   &GameContext::Of(Engine::Current()).Get<AdsManager>();
                              },
                          });
 }

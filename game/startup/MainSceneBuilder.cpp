@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
@@ -9,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/core/assets/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
 #include "game/level/DigLevelController.h"
@@ -32,6 +33,7 @@
 #include "game/startup/SceneChanger.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
 
 namespace ow::game {
@@ -58,7 +60,7 @@ class FadeInOnStart final : public Component {
   }
 };
 
-SceneFaderUI* AddFader(Scene& scene) {
+SceneFaderUI* AddFader(Scene& scene, SceneChanger& changer) {
   GameObject* canvasObject = scene.CreateGameObject("FaderCanvas");
   canvasObject->AddComponent<UICanvas>()->sortingOrder = FADER_SORTING_ORDER;
   RectTransform* root = RectTransform::Create("SceneFader", &canvasObject->GetTransform());
@@ -67,14 +69,15 @@ SceneFaderUI* AddFader(Scene& scene) {
   auto* fader = root->GetGameObject().AddComponent<SceneFaderUI>();
   fader->root = &root->GetGameObject();
   fader->canvasGroup = root->GetGameObject().AddComponent<CanvasGroup>();
-  fader->reloadScene = [] { DataAssets::Get<SceneChanger>().GoToLobby(); };
+  fader->reloadScene = [&changer] { changer.GoToLobby(); };
   return fader;
 }
 
 }  // namespace
 
 void MainSceneBuilder::BuildWorld(Scene& scene) {
-  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, LevelOptions());
+  GameContext& context = GameContext::Of(Engine::Current());
+  DigLevelController* level = LevelSceneBuilder::BuildWorld(scene, context, LevelOptions());
   if (!level || !level->player) return;
   GameObject& wheel = level->player->GetGameObject();
   const Vector3 hub = wheel.GetTransform().Position();
@@ -84,7 +87,7 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
     mount->SetLocalPosition({0, -WHEEL_PICKAXE_INSET, 0});
     mount->SetLocalScale(Vector3::One() * WHEEL_PICKAXE_SCALE);
   }
-  MergeBoardParts board = MergeBoardBuilder::Build(wheel, hub + BOARD_OFFSET);
+  MergeBoardParts board = MergeBoardBuilder::Build(wheel, context, hub + BOARD_OFFSET);
   for (int cell = 0; cell < MergeController::FIELD_SIZE; ++cell) {
     Transform* place = board.places[static_cast<size_t>(cell)];
     Transform* anchor = place && place->ChildCount() > 0 ? place->GetChild(0) : nullptr;
@@ -106,33 +109,37 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
 }
 
 void MainSceneBuilder::BuildScreens(Scene& scene) {
+  GameContext& context = GameContext::Of(Engine::Current());
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
   canvasObject->AddComponent<UICanvas>();
   Transform& canvas = canvasObject->GetTransform();
-  SceneFaderUI* fader = AddFader(scene);
+  SceneFaderUI* fader = AddFader(scene, context.Get<SceneChanger>());
   DigLevelController* level = scene.FindComponent<DigLevelController>();
   MergeController* board = scene.FindComponent<MergeController>(true);
 
-  LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, board);
-  scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>()->world = scene.Find(LOBBY_WORLD);
+  LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, context, board);
+  auto* worldView = scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>();
+  worldView->world = scene.Find(LOBBY_WORLD);
+  worldView->messages = &context.Get<ScreenNavigator>();
   if (board) {
     board->lobbyUI = &lobby.lobby->GetTransform();
-    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, board->onGiftBoxOpen);
+    GiftBoxPicker* picker = ProgressionScreens::BuildGiftBoxPicker(*lobby.dialogs, context, board->onGiftBoxOpen);
     lobby.lobby->giftboxDialog = &picker->GetGameObject();
   }
 
   std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
   if (level) {
-    screens.push_back(LevelSceneBuilder::BuildHud(canvas, *level, LevelOptions()));
-    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, level, fader));
+    screens.push_back(LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions()));
+    screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, context, level, fader));
   }
-  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas);
+  PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas, context);
   upgrades->alarmMark = lobby.upgradesMark;
   lobby.lobby->playerUpgradesUI = upgrades;
   screens.push_back(upgrades);
-  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, scene.FindComponent<TargetFrameRate>());
+  SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
+  controller->messagesManager = &context.Get<ScreenNavigator>();
   controller->screens = screens;
   controller->defaultScreen = ScreenType::Lobby;
 

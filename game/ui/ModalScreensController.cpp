@@ -1,8 +1,9 @@
 #include "game/ui/ModalScreensController.h"
 
+#include <cassert>
+
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
@@ -10,7 +11,8 @@
 namespace ow::game {
 
 void ModalScreensController::Start() {
-  ScreenNavigator& messages = messagesManager ? *messagesManager : DataAssets::Get<ScreenNavigator>();
+  assert(messagesManager && "the screens' builder hands the controller the screen navigator");
+  ScreenNavigator& messages = *messagesManager;
   messages.SetLobbyController(this);
   _startScreen = messages.startScreen;
   messages.startScreen = ScreenType::Count;

@@ -20,7 +20,7 @@ class ModalScreensController : public Component {
  public:
   std::vector<Ref<SingleScreen>> screens;
   ScreenType defaultScreen = ScreenType::Lobby;
-  ScreenNavigator* messagesManager = nullptr;  // null: the shared one
+  ScreenNavigator* messagesManager = nullptr;  // handed over by the screens' builder
   ScreenType debugScreenToActivate = ScreenType::Count;
 
   void ShowScreen(ScreenType screenType);

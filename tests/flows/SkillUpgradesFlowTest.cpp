@@ -145,11 +145,11 @@ TEST_F(SkillUpgradesFlowTest, BoughtLevelsActWithTheirChance) {
     EXPECT_EQ(slot->CritChance(), chance);
 
     // Double coins: a destroyed block pays twice its reward, or once.
-    ASSERT_NE(OreKiller::Instance(), nullptr);
+    ASSERT_NE(level->oreKiller, nullptr);
     const int reward = DataAssets::Get<DiggerBlocksDB>().Get(1).reward;
     ASSERT_GT(reward, 0);
     const int before = Profile().Coins;
-    for (int i = 0; i < 5; ++i) OreKiller::Instance()->GiveReward(1, {0, 0, 0});
+    for (int i = 0; i < 5; ++i) level->oreKiller->GiveReward(1, {0, 0, 0});
     EXPECT_EQ(Profile().Coins - before, 5 * reward * (chance == 100 ? 2 : 1));
   }
 }

@@ -1,7 +1,6 @@
 #include "game/core/profile/SecretButton.h"
 
 #include "engine/core/Log.h"
-#include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 
 namespace ow::game {
@@ -13,7 +12,7 @@ void SecretButton::OnClick() {
     Log::Info("WARNING: PLAYER RESET!");
   } else if (_clicks == RESET_CLICKS) {
     Log::Info("PLAYER RESET!");
-    (playerData ? *playerData : DataAssets::Get<PlayerData>()).WipePlayer();
+    if (playerData) playerData->WipePlayer();
   }
 }
 

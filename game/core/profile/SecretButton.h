@@ -11,7 +11,7 @@ class SecretButton : public Component {
  public:
   static constexpr int RESET_CLICKS = 100;
 
-  PlayerData* playerData = nullptr;  // null: the shared profile
+  PlayerData* playerData = nullptr;  // the profile it wipes, handed over by its builder
 
   void OnEnable() override { _clicks = 0; }
   void OnClick();

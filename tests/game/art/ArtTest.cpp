@@ -49,7 +49,7 @@ class DiggingArtTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DiggingCatalogues::LoadAll();
+    DiggingCatalogues::LoadAll(GameContext::Of(GetEngine()));
   }
 };
 

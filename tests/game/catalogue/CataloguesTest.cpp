@@ -25,7 +25,7 @@ class ShippedCataloguesTest : public test::EngineTest {
  protected:
   void SetUp() override {
     EngineTest::SetUp();
-    DiggingCatalogues::LoadAll();
+    DiggingCatalogues::LoadAll(GameContext::Of(GetEngine()));
   }
 };
 
@@ -91,7 +91,7 @@ TEST(MissingCataloguesTest, EachMissingFileIsOneErrorLineAndTheDefaults) {
   EngineOptions options;
   options.assetsDir = emptyAssets.Path();
   Engine engine(options);
-  DiggingCatalogues::LoadAll();
+  DiggingCatalogues::LoadAll(GameContext::Of(engine));
 
   std::vector<std::string> errors = logs.Errors();
   ASSERT_EQ(errors.size(), 6u);

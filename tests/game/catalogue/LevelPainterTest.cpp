@@ -85,6 +85,7 @@ TEST_F(LevelPainterTest, TheComponentPaintsTheChosenThemeAtStartAndOnRequest) {
   int chosen = 3;
   auto* mono = GameObject::Create("Painter")->AddComponent<LevelPainterMono>();
   mono->skyObject = sky;
+  mono->levelPainter = &DataAssets::Get<LevelPainter>();
   mono->themeId = [&] { return chosen; };
   Step();
   EXPECT_EQ(full->topColor, DataAssets::Get<LevelPainter>().GetSkinById(3).skyTop);

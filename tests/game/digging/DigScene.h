@@ -17,6 +17,7 @@
 #include "game/catalogue/SkillType.h"
 #include "game/core/assets/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/digging/CracksCollection.h"
 #include "game/digging/IDigLevelEvents.h"
 #include "game/digging/OreBox.h"
 #include "game/digging/OreKiller.h"
@@ -67,6 +68,9 @@ class DigScene : public ow::test::EngineTest {
     go->GetTransform().SetPosition({at.x, at.y, 0});
     go->AddComponent<BoxCollider2D>();
     auto* box = go->AddComponent<OreBox>();
+    box->killer = killer;
+    cracks.EnsureCracks();
+    box->cracksCollection = &cracks;
     box->mesh = go->AddComponent<MeshRenderer>();
     box->crack = GameObject::Create("Crack", &go->GetTransform())->AddComponent<SpriteRenderer>();
     box->dmgFx = GameObject::Create("Flash", &go->GetTransform())->AddComponent<SpriteRenderer>();
@@ -76,6 +80,7 @@ class DigScene : public ow::test::EngineTest {
   }
 
   DiggerBlocksDB blocks;
+  CracksCollection cracks;
   PlayerSkillsData skills;
   PlayerData profile;
   LevelEventsProbe level;

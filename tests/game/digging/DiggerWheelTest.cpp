@@ -27,7 +27,7 @@ class DiggerWheelTest : public DigScene {
     // Tier 1: 20 durability, 3 damage; tier 2: 200 durability, 6 damage.
     pickaxes.data = {{1, 20, 3, 0, "wood", Color::White()}, {2, 200, 6, 0, "iron", Color::White()}};
     pickaxes.RebuildDB();
-    root = DiggerWheelBuilder::Build(&input);
+    root = DiggerWheelBuilder::Build(GameContext::Of(GetEngine()), &input);
     root->GetTransform().SetPosition({0, -20, 0});
     wheel = root->GetComponent<DiggerWheel>();
     wheel->db = &pickaxes;

@@ -170,12 +170,11 @@ TEST_F(OreKillerTest, GoldRushChanceDecidesTheDoubleReward) {
   EXPECT_EQ(profile.Coins, 20 * 7 + 20 * 14);
 }
 
-TEST_F(OreKillerTest, InstanceIsTheLiveKiller) {
-  EXPECT_EQ(OreKiller::Instance(), killer);
+TEST_F(OreKillerTest, BlocksWhoseKillerHasGoneAreLeftWithOneError) {
+  OreBox* first = MakeBlock(1, {0, 0});
   DestroyImmediate(&killer->GetGameObject());
-  EXPECT_EQ(OreKiller::Instance(), nullptr);
   // A block that dies with no killer is left for the level to clear, never a crash.
-  MakeBlock(1, {0, 0})->OnHit(99, false);
+  first->OnHit(99, false);
   MakeBlock(1, {2, 0})->OnHit(99, false);
   EXPECT_EQ(Logs().Errors().size(), 1u);
 }

@@ -107,7 +107,7 @@ class LevelTest : public ow::test::EngineTest {
     // an inactive holder first, as the scene builder does before the scene wakes.
     GameObject* holder = GameObject::Create("Holder");
     holder->SetActive(false);
-    wheelObject = DiggerWheelBuilder::Build(&controls, &holder->GetTransform());
+    wheelObject = DiggerWheelBuilder::Build(GameContext::Of(GetEngine()), &controls, &holder->GetTransform());
     wheelObject->GetTransform().SetPosition({0, 50, 0});
     wheel = wheelObject->GetComponent<DiggerWheel>();
     wheel->startPosition = {0, 50, 0};
@@ -127,13 +127,24 @@ class LevelTest : public ow::test::EngineTest {
     GameObject* level = GameObject::Create("Level");
     auto* generator = level->AddComponent<DiggerLevelViewGenerator>();
     generator->gameBalance = &balance;
-    generator->blockTemplate = [](GameObject& block, const BlockData& data) {
+    generator->blocksDB = &DataAssets::Get<DiggerBlocksDB>();
+    generator->blockTemplate = [this](GameObject& block, const BlockData& data) {
       block.SetLayer(OreBox::BLOCK_LAYER);
       block.AddComponent<BoxCollider2D>();
-      block.AddComponent<OreBox>()->SetData(data.id, data.hp, data.dmg, nullptr);
+      auto* ore = block.AddComponent<OreBox>();
+      ore->killer = killer;
+      ore->SetData(data.id, data.hp, data.dmg, nullptr);
     };
+    GameContext& context = GameContext::Of(GetEngine());
     killer = level->AddComponent<OreKiller>();
+    killer->playerData = &Profile();
+    killer->db = &context.Get<DiggerBlocksDB>();
+    killer->skillsData = &context.Get<PlayerSkillsData>();
     game = level->AddComponent<DigLevelController>();
+    game->playerData = &Profile();
+    game->skillsData = &context.Get<PlayerSkillsData>();
+    game->gameMessagesManager = &Messages();
+    game->oreKiller = killer;
     game->inputReset = level->AddComponent<InputReset>();
     game->inputReset->inputControls = &controls;
     game->sessionTimer = level->AddComponent<SessionTimer>();
@@ -178,6 +189,7 @@ class LevelTest : public ow::test::EngineTest {
     results->gameController = game;
 
     auto* controller = screens->AddComponent<ModalScreensController>();
+    controller->messagesManager = &Messages();
     controller->screens = {lobby, hud, results};
     screensController = controller;
     Steps(1);

@@ -40,7 +40,9 @@ class LevelSceneBuilderTest : public ow::test::EngineTest {
   void SetUp() override { EngineTest::SetUp(); }
   // The level's world alone, as Main builds it, over the shipped catalogues.
   DigLevelController* Open() {
-    SceneManager::Register("LevelWorld", [this](Scene& scene) { game = LevelSceneBuilder::BuildWorld(scene, {}); });
+    SceneManager::Register("LevelWorld", [this](Scene& scene) {
+      game = LevelSceneBuilder::BuildWorld(scene, GameContext::Of(GetEngine()), {});
+    });
     SceneManager::LoadScene("LevelWorld");
     Step(2);
     return game;

@@ -17,6 +17,7 @@
 #include "game/lobby/TutorialHandArt.h"
 #include "game/lobby/TutorialPointer.h"
 #include "game/lobby/TutorialPointerClicker.h"
+#include "game/merge/MergeArt.h"
 #include "tests/game/lobby/LobbyFixture.h"
 
 namespace ow::game {
@@ -146,6 +147,9 @@ class NewPickaxeDialogTest : public LobbyPiecesTest {
     dialog->rewardLabel = Make("Reward", object)->AddComponent<Text>();
     dialog->weaponIcon = Make("Icon", object)->AddComponent<Image>();
     dialog->congratsFx = Make("Congrats", object);
+    dialog->db = &DataAssets::Get<PickaxesDB>();
+    dialog->playerData = &Profile();
+    dialog->art = &DataAssets::Get<MergeArt>();
     object->SetActive(false);
   }
   NewPickaxeDialog* dialog = nullptr;

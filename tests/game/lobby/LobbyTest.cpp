@@ -75,13 +75,14 @@ class LobbyTest : public test::MergeScene {
     Open();
     GameObject* canvas = GameObject::Create("Canvas");
     canvas->AddComponent<UICanvas>();
-    parts = LobbyScreenBuilder::Build(canvas->GetTransform(), mc);
+    parts = LobbyScreenBuilder::Build(canvas->GetTransform(), GameContext::Of(GetEngine()), mc);
     lobby = parts.lobby;
     giftDialog = GameObject::Create("GiftBoxDialog", &canvas->GetTransform());
     giftDialog->SetActive(false);
     lobby->giftboxDialog = giftDialog;
     auto* gameplay = GameObject::Create("Gameplay", &canvas->GetTransform())->AddComponent<Gameplay>();
     auto* controller = GameObject::Create("Screens")->AddComponent<ModalScreensController>();
+    controller->messagesManager = &GameContext::Of(GetEngine()).Get<ScreenNavigator>();
     controller->screens = {Ref<SingleScreen>(lobby), Ref<SingleScreen>(gameplay)};
     Step(2);
   }
@@ -186,7 +187,7 @@ TEST_F(LobbyTest, FeatureButtonsShowFromTheSecondLevel) {
 TEST_F(LobbyTest, TheUpgradesButtonOpensItsScreenAndItsMarkFollowsTheCoins) {
   DataAssets::Get<PlayerSkillsData>().prices = {0, 100, 200};
   OpenLobby(Board({}, {1}), 100, 2);
-  auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent());
+  auto* upgrades = PlayerUpgradesScreen::Build(*lobby->GetTransform().Parent(), GameContext::Of(GetEngine()));
   upgrades->alarmMark = parts.upgradesMark;
   lobby->playerUpgradesUI = upgrades;
   DataAssets::Get<ScreenNavigator>().Controller()->screens.push_back(upgrades);

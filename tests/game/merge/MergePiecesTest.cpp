@@ -110,6 +110,8 @@ TEST_F(MergePiecesTest, TheBuyButtonShowsItsOfferAndState) {
   button->priceLabel = GameObject::Create("Price", &obj->GetTransform())->AddComponent<Text>();
   button->weaponIcon = GameObject::Create("Icon", &obj->GetTransform())->AddComponent<Image>();
   button->states = {GameObject::Create("On", &obj->GetTransform()), GameObject::Create("Off", &obj->GetTransform())};
+  button->pickaxesDB = &DataAssets::Get<PickaxesDB>();
+  button->art = &DataAssets::Get<MergeArt>();
   button->Init(120, 3);
   EXPECT_EQ(button->priceLabel->GetText(), "<sprite name=\"coin_o\">120");
   auto first = button->weaponIcon->sprite;

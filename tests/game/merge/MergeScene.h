@@ -75,9 +75,10 @@ class MergeScene : public ow::test::EngineTest {
     camera->orthographicSize = 8;
     camera->SetPixelSize(720, 1280);
     for (EventProbe* probe : {&gridChanges, &newMax, &giftClicks}) probe->count = probe->last = 0;
-    wheel = DiggerWheelBuilder::Build(&DataAssets::Get<InputControls>());
+    GameContext& context = GameContext::Of(GetEngine());
+    wheel = DiggerWheelBuilder::Build(context, &context.Get<InputControls>());
     wheel->GetTransform().SetPosition({0, 2.6f, 0});
-    board = MergeBoardBuilder::Build(*wheel);
+    board = MergeBoardBuilder::Build(*wheel, context);
     mc = board.controller;
     for (auto* e : {mc->onGridChange, mc->onNewMaxWeapon, mc->onGiftBoxClick}) ASSERT_NE(e, nullptr);
     mc->onGridChange->Subscribe(&gridChanges);

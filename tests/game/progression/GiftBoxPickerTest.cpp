@@ -37,7 +37,7 @@ class GiftBoxPickerTest : public test::ProgressionFixture {
   }
   GiftBoxPicker* Open(int levelNumber) {
     LoadProfile(levelNumber, 0);
-    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, GameContext::Of(GetEngine()), &claim);
     picker->GetGameObject().SetActive(true);
     Step();
     return picker;
@@ -150,7 +150,7 @@ TEST_F(GiftBoxPickerTest, SectorsPastTheTopPayTheTopPickaxeAndCoinsForEachTierBe
     LoadProfile(1, 0);
     const int coins = DataAssets::Get<PlayerData>().Coins;
     listener.ids.clear();
-    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, &claim);
+    picker = ProgressionScreens::BuildGiftBoxPicker(*canvas, GameContext::Of(GetEngine()), &claim);
     picker->pickaxesBD = &small;
     picker->gameBalance = &balance;
     picker->GetGameObject().SetActive(true);

@@ -34,7 +34,7 @@ class PlayerUpgradesTest : public test::ProgressionFixture {
     skills.luckyMerge = {0, 2, 4, 6, 8, 10, 12, 14, 16, 18, 20};
     skills.coinsMiner = {5, 7, 10, 15, 20, 30, 40, 55, 70, 90, 110};
     mark = GameObject::Create("Mark");
-    screen = PlayerUpgradesScreen::Build(*canvas);
+    screen = PlayerUpgradesScreen::Build(*canvas, GameContext::Of(GetEngine()));
     screen->alarmMark = mark;
   }
   PlayerData& Open(std::vector<int> upgrades, int coins) {

@@ -21,7 +21,7 @@ class ProgressionFixture : public ow::test::EngineTest {
     EngineTest::SetUp();
     AnalyticsManager::ConnectToProfile();
     OpenEmptyScene();
-    DiggingCatalogues::LoadAll();
+    DiggingCatalogues::LoadAll(GameContext::Of(GetEngine()));
     GameObject* canvasObject = GameObject::Create("Canvas");
     canvasObject->AddComponent<UICanvas>();
     canvas = &canvasObject->GetTransform();

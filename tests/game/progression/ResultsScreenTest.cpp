@@ -6,7 +6,10 @@
 #include "engine/core/Format.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/catalogue/DiggerBlocksDB.h"
+#include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
+#include "game/catalogue/PlayerSkillsData.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/LevelProgressUI.h"
 #include "game/localization/LocalizationManager.h"
@@ -17,6 +20,7 @@
 #include "game/services/AnalyticsService.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/ui/SceneFaderUI.h"
+#include "game/ui/ScreenNavigator.h"
 #include "game/ui/SmoothValueLabel.h"
 #include "tests/game/progression/ProgressionFixture.h"
 
@@ -27,21 +31,26 @@ class ResultsScreenTest : public test::ProgressionFixture {
  protected:
   void SetUp() override {
     ProgressionFixture::SetUp();
-    GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
+    GameObject::Create("Ads")->AddComponent<AdsManagerMono>()->adsManager = &DataAssets::Get<AdsManager>();
     // The level's layout without block objects: the controller only counts them.
     GameObject* levelObject = GameObject::Create("Level");
     GameObject* blocks = GameObject::Create("Blocks", &levelObject->GetTransform());
     blocks->SetActive(false);
     auto* generator = levelObject->AddComponent<DiggerLevelViewGenerator>();
     generator->levelRoot = blocks;
+    generator->blocksDB = &DataAssets::Get<DiggerBlocksDB>();
+    generator->gameBalance = &DataAssets::Get<DiggerGameBalance>();
     generator->blockTemplate = [](GameObject&, const BlockData&) {};
     level = levelObject->AddComponent<DigLevelController>();
+    level->playerData = &DataAssets::Get<PlayerData>();
+    level->skillsData = &DataAssets::Get<PlayerSkillsData>();
+    level->gameMessagesManager = &DataAssets::Get<ScreenNavigator>();
 
     GameObject* faderObject = GameObject::Create("Fader");
     fader = faderObject->AddComponent<SceneFaderUI>();
     fader->root = faderObject;
     fader->reloadScene = [this] { ++reloads; };
-    screen = ProgressionScreens::BuildLevelCompleted(*canvas, level, fader);
+    screen = ProgressionScreens::BuildLevelCompleted(*canvas, GameContext::Of(GetEngine()), level, fader);
     screen->Init();
   }
 

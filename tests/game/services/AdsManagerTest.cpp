@@ -48,7 +48,7 @@ class AdsManagerTest : public test::EngineTest {
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
     ads->SetTimeSource([this] { return nowMs; });
-    GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
+    GameObject::Create("Ads")->AddComponent<AdsManagerMono>()->adsManager = &DataAssets::Get<AdsManager>();
     Step();
     // Past the levels that show no interstitial, unless a test says otherwise.
     DataAssets::Get<PlayerData>().CurrentWin = ads->minInterWin;

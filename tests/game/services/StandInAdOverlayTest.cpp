@@ -28,7 +28,7 @@ class StandInAdOverlayTest : public test::EngineTest {
     EngineTest::SetUp();
     OpenEmptyScene();
     ads = &DataAssets::Get<AdsManager>();
-    GameObject::Create("Ads")->AddComponent<AdsManagerMono>();
+    GameObject::Create("Ads")->AddComponent<AdsManagerMono>()->adsManager = &DataAssets::Get<AdsManager>();
     Step();
     StandIn().showOverlay = true;
   }

@@ -172,6 +172,7 @@ TEST_F(StartupTest, HiddenResetTurnsTheSwitchesBackOnAtOnce) {
   ASSERT_FALSE(Vibrator::IsEnabled());
 
   auto* button = GameObject::Create("Secret")->AddComponent<SecretButton>();
+  button->playerData = &DataAssets::Get<PlayerData>();
   for (int click = 0; click < 100; ++click) button->OnClick();
   ASSERT_TRUE(Logs().Contains("PLAYER RESET!"));
   EXPECT_TRUE(sound->IsSoundOn());

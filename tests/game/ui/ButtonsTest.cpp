@@ -306,7 +306,7 @@ class RewardedButtonTest : public test::UiKitFixture {
     auto held = std::make_unique<HeldNetwork>();
     network = held.get();
     ads->SetNetwork(std::move(held));
-    Make("AdsManager")->AddComponent<AdsManagerMono>();
+    Make("AdsManager")->AddComponent<AdsManagerMono>()->adsManager = &DataAssets::Get<AdsManager>();
     Step();  // the manager reads its settings as it starts
     ads->rvClickCooldown = 2.5f;
   }

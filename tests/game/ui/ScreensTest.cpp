@@ -61,6 +61,7 @@ class ScreensTest : public test::UiKitFixture {
   // The controller starts, and shows its default screen, on the next frame.
   ModalScreensController* StartController() {
     controller = Make("Controller")->AddComponent<ModalScreensController>();
+    controller->messagesManager = &GameContext::Of(GetEngine()).Get<ScreenNavigator>();
     for (PlainScreen* s : screens) controller->screens.emplace_back(s);
     Step();
     return controller;

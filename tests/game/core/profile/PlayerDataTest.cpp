@@ -555,6 +555,7 @@ class SecretButtonTest : public ProfileTest {
     OpenEmptyScene();
     _object = GameObject::Create("secret");
     _button = _object->AddComponent<SecretButton>();
+    _button->playerData = &Profile();
     Profile().LoadLocalData();
     Profile().AddCoins(800, true);
   }
