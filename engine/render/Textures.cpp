@@ -142,4 +142,13 @@ std::shared_ptr<Texture> Textures::Checker(int width, int height, int cell, Colo
   return Paint(width, height, [=](int x, int y) { return ((x / cell + y / cell) % 2 == 0) ? a : b; });
 }
 
+std::shared_ptr<Texture> Textures::Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make) {
+  return std::make_shared<Texture>(AtLeastOne(width), AtLeastOne(height), Texture::Painter([make = std::move(make)] {
+                                     std::shared_ptr<Texture> painted = make();
+                                     std::vector<std::uint32_t> pixels;
+                                     if (painted) pixels.swap(painted->MutablePixels());
+                                     return pixels;
+                                   }));
+}
+
 }  // namespace ow

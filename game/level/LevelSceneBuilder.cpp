@@ -136,7 +136,9 @@ void FillCracks() {
   auto& cracks = DataAssets::Get<CracksCollection>();
   if (!cracks.cracks.empty()) return;
   for (int stage = 0; stage < CrackArt::STAGES; ++stage)
-    cracks.cracks.push_back(Sprite::Create(CrackArt::Stage(stage), static_cast<float>(CrackArt::TEXTURE_SIZE)));
+    cracks.cracks.push_back(Sprite::Create(
+        Textures::Deferred(CrackArt::TEXTURE_SIZE, CrackArt::TEXTURE_SIZE, [stage] { return CrackArt::Stage(stage); }),
+        static_cast<float>(CrackArt::TEXTURE_SIZE)));
 }
 
 // One look per block id, made on first need and shared by every block of that id.

@@ -45,8 +45,9 @@ namespace {
 
 // The lobby is built again after every level; its icons are painted once per run.
 std::shared_ptr<Texture> LobbyIconTexture(LobbyIcon icon) {
-  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)),
-                                [icon] { return LobbyIconArt::Make(icon); });
+  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)), [icon] {
+    return Textures::Deferred(LobbyIconArt::SIZE, LobbyIconArt::SIZE, [icon] { return LobbyIconArt::Make(icon); });
+  });
 }
 
 constexpr Color PLATE_TOP = Color::FromHex(0x4A3322E6);

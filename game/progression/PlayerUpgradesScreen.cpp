@@ -130,9 +130,11 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Image* icon = Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
-                        RenderRegistry::Cached("skill-icon " + std::to_string(skill),
-                                               [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); }));
+  Image* icon = Picture(
+      "Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96}, RenderRegistry::Cached("skill-icon " + std::to_string(skill), [skill] {
+        return Textures::Deferred(SkillIconArt::SIZE, SkillIconArt::SIZE,
+                                  [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); });
+      }));
   button->celebrationPoint = &icon->GetTransform();
   Image* badge = UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, PLATE_TOP, PLATE_BOTTOM, 19, 2);
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
