@@ -295,7 +295,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, const Options& o
   // The sky fills the view behind everything; the chosen theme paints it and the ground.
   auto& painter = DataAssets::Get<LevelPainter>();
   painter.groundTextures = [](const LevelSkin& skin) {
-    return LevelThemes::GroundTexture(LevelThemes::ForTexture(skin.textureName), 256);
+    return LevelThemes::SharedGround(LevelThemes::ForTexture(skin.textureName), 256);
   };
   GameObject* sky = scene.CreateGameObject("Sky");
   sky->AddComponent<SkyGradient>();

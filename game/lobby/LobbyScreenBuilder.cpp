@@ -251,7 +251,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
 // `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
-      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+      Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Shared(mirrored));
   Vector2 tip = TutorialHandArt::FINGERTIP;
   if (mirrored) tip.x = 1 - tip.x;
   hand->GetRectTransform()->SetPivot(tip);
