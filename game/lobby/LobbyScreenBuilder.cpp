@@ -201,7 +201,9 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent) {
   Transform& p = shell.panel->GetGameObject().GetTransform();
 
   // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
-  Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
+  Image* rays = Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460},
+                        RenderRegistry::Cached("new-pickaxe-rays",
+                                               [] { return Textures::Deferred(256, 256, [] { return Rays(256); }); }));
   auto* spin = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   spin->startValue = {0, 0, 0};
   spin->targetValue = {0, 0, -30};  // one ray's turn, looped: a steady spin
