@@ -41,6 +41,11 @@ CracksCollection& OreBox::Cracks() const {
 
 void OreBox::OnHit(int incomingDmg, bool isCrit) {
   if (hp <= 0) return;
+  if (makeHitOverlays) {
+    std::function<void(OreBox&)> make = std::move(makeHitOverlays);
+    makeHitOverlays = nullptr;
+    if (!crack && !dmgFx) make(*this);
+  }
   hp -= isCrit ? incomingDmg * 2 : incomingDmg;
   PlayHitAnimation();
   if (crack) {

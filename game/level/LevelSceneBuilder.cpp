@@ -157,14 +157,17 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate() {
     mesh->mesh = look.mesh;
     ore->mesh = mesh;
     ore->shakeTarget = &body->GetTransform();
-    GameObject* crack = Child("Crack", body->GetTransform(), {0, 0, -0.52f});
-    ore->crack = crack->AddComponent<SpriteRenderer>();
-    ore->crack->SetEnabled(false);
-    GameObject* flashObject = Child("Flash", body->GetTransform(), {0, 0, -0.53f});
-    ore->dmgFx = flashObject->AddComponent<SpriteRenderer>();
-    ore->dmgFx->sprite = flash;
-    ore->dmgFx->color = Color::Clear();
-    ore->dmgFx->SetEnabled(false);
+    ore->makeHitOverlays = [flash](OreBox& hit) {
+      Transform& shaken = *hit.shakeTarget;
+      GameObject* crack = Child("Crack", shaken, {0, 0, -0.52f});
+      hit.crack = crack->AddComponent<SpriteRenderer>();
+      hit.crack->SetEnabled(false);
+      GameObject* flashObject = Child("Flash", shaken, {0, 0, -0.53f});
+      hit.dmgFx = flashObject->AddComponent<SpriteRenderer>();
+      hit.dmgFx->sprite = flash;
+      hit.dmgFx->color = Color::Clear();
+      hit.dmgFx->SetEnabled(false);
+    };
     ore->SetData(data.id, data.hp, data.dmg, look.material);
   };
 }
