@@ -29,10 +29,12 @@
 // --autoplay --simulate runs): the start to the first frame of Main with a fresh save
 // folder, a lobby frame, Main built again over itself (as after every level) on square
 // levels of 25, 50, 100 and 200 blocks a side, and the three steps a level's blocks cost
-// (laying the level out, playing it, removing it) per block. A step's cost per block is
-// its time on the level less its time on a level of one block, over the blocks; the last
-// lines set the largest level's cost per block against the smallest's (the goal: at most
-// 1.5, costs that grow linearly).
+// (laying the level out, playing it, removing it) per block. Laying out and removing cost
+// per block their time on the level less their time on a level of one block (the scene's
+// own part), over the blocks; playing, PLAY_FRAMES frames of digging, costs per block its
+// whole time over the blocks, since a frame should not grow with the blocks out of reach.
+// The last lines set the largest level's cost per block against the smallest's (the goal:
+// at most 1.5, costs that grow linearly).
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
@@ -184,7 +186,7 @@ void Steps(benchmark::State& state) {
   }
   state.counters["blocks"] = blocks;
   state.counters["layout_us_per_block"] = (level.layout - base.layout) / blocks * 1e6;
-  state.counters["play_us_per_block"] = (level.play - base.play) / blocks * 1e6;
+  state.counters["play_us_per_block"] = level.play / blocks * 1e6;
   state.counters["remove_us_per_block"] = (level.remove - base.remove) / blocks * 1e6;
 }
 
