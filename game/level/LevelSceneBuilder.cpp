@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/render/Sprite.h"
@@ -402,12 +403,18 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& 
   UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", area->GetTransform(), {0, 1}, {70, -78}, {96, 96}, "", 40,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
   {
-    ArtCanvas icon(64, 64, Color::Clear());
-    icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
-    icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+    // The HUD's pictures are drawn once per run, when first shown.
+    auto leaveIcon = RenderRegistry::Cached("hud-leave", [] {
+      return Textures::Deferred(64, 64, [] {
+        ArtCanvas icon(64, 64, Color::Clear());
+        icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
+        icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+        return icon.Result();
+      });
+    });
     RectTransform* mark = UIKit::Rect("Icon", leave.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
     auto* markImage = mark->GetGameObject().AddComponent<Image>();
-    markImage->sprite = icon.Result();
+    markImage->sprite = leaveIcon;
     markImage->raycastTarget = false;
   }
   leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
@@ -449,14 +456,19 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& 
   RectTransform* hints = UIKit::Rect("SteerHint", screen, {0.5f, 0}, {0, 250}, {560, 260});
   {
     RectTransform* mobileHint = UIKit::Rect("MobileHint", hints->GetTransform(), {0.5f, 0.5f}, {0, 0}, {560, 260});
-    ArtCanvas hand(128, 128, Color::Clear());
-    hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
-    hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
-    hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
-    hand.Disc(64, 22, 9, UIKit::CREAM);
+    auto handPicture = RenderRegistry::Cached("hud-steer-hand", [] {
+      return Textures::Deferred(128, 128, [] {
+        ArtCanvas hand(128, 128, Color::Clear());
+        hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
+        hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
+        hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
+        hand.Disc(64, 22, 9, UIKit::CREAM);
+        return hand.Result();
+      });
+    });
     RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
     auto* handImage = handRect->GetGameObject().AddComponent<Image>();
-    handImage->sprite = hand.Result();
+    handImage->sprite = handPicture;
     handImage->raycastTarget = false;
     RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
     UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
@@ -470,18 +482,23 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, DigLevelController& 
     for (Key key : {Key{{0, 60}, 0}, Key{{-76, -14}, 270}, Key{{0, -14}, 180}, Key{{76, -14}, 90}}) {
       Image* cap = UIKit::Panel("Key", pcHint->GetTransform(), {0.5f, 0.5f}, key.at + Vector2{0, 20}, {68, 68},
                                 UIKit::CREAM, Color::FromHex(0xD9C9A8FF), 12, 3);
-      ArtCanvas arrow(64, 64, Color::Clear());
-      float rad = key.angle * std::numbers::pi_v<float> / 180;
-      Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
-      Vector2 side{-dir.y, dir.x};
-      Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
-      arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
-      Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
-      arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
-      arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+      auto arrowPicture = RenderRegistry::Cached("hud-key-arrow " + std::to_string(key.angle), [angle = key.angle] {
+        return Textures::Deferred(64, 64, [angle] {
+          ArtCanvas arrow(64, 64, Color::Clear());
+          float rad = angle * std::numbers::pi_v<float> / 180;
+          Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
+          Vector2 side{-dir.y, dir.x};
+          Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
+          arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
+          Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
+          arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
+          arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+          return arrow.Result();
+        });
+      });
       RectTransform* mark = UIKit::Rect("Arrow", cap->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {48, 48});
       auto* markImage = mark->GetGameObject().AddComponent<Image>();
-      markImage->sprite = arrow.Result();
+      markImage->sprite = arrowPicture;
       markImage->raycastTarget = false;
     }
     RectTransform* keysText = UIKit::Rect("Text", pcHint->GetTransform(), {0.5f, 0}, {0, 20}, {540, 60});
