@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,6 +20,11 @@ class Texture {
  public:
   Texture(int width, int height);                                   // transparent black
   Texture(int width, int height, std::vector<std::uint32_t> rgba);  // 0xRRGGBBAA per pixel, row 0 on top
+  // A generated image painted the first time anything needs its pixels (drawing, a read, a
+  // write), so the panels of screens never shown in a run cost neither the time nor the
+  // memory. `paint` gives width x height pixels as above and must not depend on when it runs.
+  using Painter = std::function<std::vector<std::uint32_t>()>;
+  Texture(int width, int height, Painter paint);
   ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -30,7 +36,12 @@ class Texture {
   void SetPixel(int x, int y, std::uint32_t rgba);
   Color GetPixelColor(int x, int y) const;
   void SetPixelColor(int x, int y, Color c);
-  const std::vector<std::uint32_t>& Pixels() const { return _pixels; }
+  const std::vector<std::uint32_t>& Pixels() const {
+    if (_paint) Paint();
+    return _pixels;
+  }
+  // Its pixels exist (a generated image not needed yet has none).
+  bool IsPainted() const { return !_paint; }
   std::vector<std::uint32_t>& MutablePixels();  // marks the upload stale
   // Every pixel's alpha is full (worked out once per change of the pixels).
   bool IsOpaque() const;
@@ -44,8 +55,12 @@ class Texture {
   mutable Graphics* backendOwner = nullptr;
 
  private:
+  void Paint() const;
+
   int _width, _height;
-  std::vector<std::uint32_t> _pixels;
+  // Mutable so the first const read can paint a generated image.
+  mutable std::vector<std::uint32_t> _pixels;
+  mutable Painter _paint;
   mutable int _opaque = -1;  // unknown until asked
 };
 

@@ -27,17 +27,29 @@ Texture::Texture(int width, int height, std::vector<std::uint32_t> rgba)
   _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
 }
 
+Texture::Texture(int width, int height, Painter paint)
+    : _width(std::max(width, 0)), _height(std::max(height, 0)), _paint(std::move(paint)) {}
+
+void Texture::Paint() const {
+  Painter paint = std::move(_paint);
+  _paint = nullptr;
+  _pixels = paint();
+  _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
+}
+
 Texture::~Texture() {
   if (backendOwner) backendOwner->ReleaseTexture(*this);
 }
 
 std::uint32_t Texture::GetPixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return 0;
+  if (_paint) Paint();
   return _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)];
 }
 
 void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+  if (_paint) Paint();
   _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = rgba;
   backendStale = true;
   _opaque = -1;
@@ -48,12 +60,14 @@ Color Texture::GetPixelColor(int x, int y) const { return UnpackColor(GetPixel(x
 void Texture::SetPixelColor(int x, int y, Color c) { SetPixel(x, y, PackColor(c)); }
 
 std::vector<std::uint32_t>& Texture::MutablePixels() {
+  if (_paint) Paint();
   backendStale = true;
   _opaque = -1;
   return _pixels;
 }
 
 bool Texture::IsOpaque() const {
+  if (_paint) Paint();
   if (_opaque < 0)
     _opaque = std::all_of(_pixels.begin(), _pixels.end(), [](std::uint32_t p) { return (p & 0xFFu) == 0xFFu; }) ? 1 : 0;
   return _opaque == 1;

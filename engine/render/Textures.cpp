@@ -13,15 +13,20 @@ namespace {
 
 int AtLeastOne(int v) { return std::max(v, 1); }
 
+// Painted when first needed (see Texture), so `colorAt` holds copies of what it reads.
 template <typename F>
-std::shared_ptr<Texture> Paint(int width, int height, F&& colorAt) {
+std::shared_ptr<Texture> Paint(int width, int height, F colorAt) {
   width = AtLeastOne(width);
   height = AtLeastOne(height);
-  std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] = PackColor(colorAt(x, y));
-  return std::make_shared<Texture>(width, height, std::move(pixels));
+  return std::make_shared<Texture>(
+      width, height, Texture::Painter([width, height, colorAt = std::move(colorAt)] {
+        std::vector<std::uint32_t> pixels(static_cast<size_t>(width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y)
+          for (int x = 0; x < width; ++x)
+            pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)] =
+                PackColor(colorAt(x, y));
+        return pixels;
+      }));
 }
 
 float Lattice(int x, int y, std::uint32_t seed) {
@@ -52,12 +57,12 @@ float RoundedRectDistance(float px, float py, float halfW, float halfH, float ra
 }  // namespace
 
 std::shared_ptr<Texture> Textures::Solid(int width, int height, Color color) {
-  return Paint(width, height, [&](int, int) { return color; });
+  return Paint(width, height, [=](int, int) { return color; });
 }
 
 std::shared_ptr<Texture> Textures::LinearGradient(int width, int height, Color from, Color to, bool vertical) {
   int steps = std::max((vertical ? AtLeastOne(height) : AtLeastOne(width)) - 1, 1);
-  return Paint(width, height, [&](int x, int y) {
+  return Paint(width, height, [=](int x, int y) {
     return Color::Lerp(from, to, static_cast<float>(vertical ? y : x) / static_cast<float>(steps));
   });
 }
@@ -72,7 +77,7 @@ std::shared_ptr<Texture> Textures::RadialGradient(int size, Color inner, Color o
                 static_cast<double>(outer.r), static_cast<double>(outer.g), static_cast<double>(outer.b),
                 static_cast<double>(outer.a));
   return RenderRegistry::Cached(key, [&] {
-    return Paint(size, size, [&](int x, int y) {
+    return Paint(size, size, [=](int x, int y) {
       float dx = static_cast<float>(x) + 0.5f - c, dy = static_cast<float>(y) + 0.5f - c;
       return Color::Lerp(inner, outer, std::sqrt(dx * dx + dy * dy) / c);
     });
@@ -83,7 +88,7 @@ std::shared_ptr<Texture> Textures::ValueNoise(int width, int height, float cell,
                                               Color high, int octaves) {
   cell = std::max(cell, 1.0f);
   octaves = Mathf::Clamp(octaves, 1, 8);
-  return Paint(width, height, [&](int x, int y) {
+  return Paint(width, height, [=](int x, int y) {
     float sum = 0, weight = 0, amplitude = 1, scale = 1.0f / cell;
     for (int o = 0; o < octaves; ++o) {
       sum += Noise(static_cast<float>(x) * scale, static_cast<float>(y) * scale, seed + static_cast<std::uint32_t>(o)) *
@@ -99,7 +104,7 @@ std::shared_ptr<Texture> Textures::ValueNoise(int width, int height, float cell,
 std::shared_ptr<Texture> Textures::Circle(int diameter, Color color) {
   diameter = AtLeastOne(diameter);
   float r = static_cast<float>(diameter) * 0.5f;
-  return Paint(diameter, diameter, [&](int x, int y) {
+  return Paint(diameter, diameter, [=](int x, int y) {
     float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
     float coverage = Mathf::Clamp01(r - std::sqrt(dx * dx + dy * dy) + 0.5f);
     return color.WithAlpha(color.a * coverage);
@@ -121,7 +126,7 @@ std::shared_ptr<Texture> Textures::RoundedRect(int width, int height, float radi
                 static_cast<double>(borderColor.r), static_cast<double>(borderColor.g),
                 static_cast<double>(borderColor.b), static_cast<double>(borderColor.a));
   return RenderRegistry::Cached(key, [&] {
-    return Paint(width, height, [&](int x, int y) {
+    return Paint(width, height, [=](int x, int y) {
       float d = RoundedRectDistance(static_cast<float>(x) + 0.5f - halfW, static_cast<float>(y) + 0.5f - halfH, halfW,
                                     halfH, radius);
       float coverage = Mathf::Clamp01(0.5f - d);
@@ -134,7 +139,16 @@ std::shared_ptr<Texture> Textures::RoundedRect(int width, int height, float radi
 
 std::shared_ptr<Texture> Textures::Checker(int width, int height, int cell, Color a, Color b) {
   cell = AtLeastOne(cell);
-  return Paint(width, height, [&](int x, int y) { return ((x / cell + y / cell) % 2 == 0) ? a : b; });
+  return Paint(width, height, [=](int x, int y) { return ((x / cell + y / cell) % 2 == 0) ? a : b; });
+}
+
+std::shared_ptr<Texture> Textures::Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make) {
+  return std::make_shared<Texture>(AtLeastOne(width), AtLeastOne(height), Texture::Painter([make = std::move(make)] {
+                                     std::shared_ptr<Texture> painted = make();
+                                     std::vector<std::uint32_t> pixels;
+                                     if (painted) pixels.swap(painted->MutablePixels());
+                                     return pixels;
+                                   }));
 }
 
 }  // namespace ow

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "engine/render/Graphics.h"
@@ -25,6 +26,10 @@ class Textures {
   static std::shared_ptr<Texture> RoundedRect(int width, int height, float radius, Color fill, float border = 0,
                                               Color borderColor = Color::Black());
   static std::shared_ptr<Texture> Checker(int width, int height, int cell, Color a, Color b);
+  // A width x height image that `make` paints the first time its pixels are needed (see
+  // Texture), for art drawn by code that cannot say its pixels one at a time. `make` must
+  // give an image of that size and keep copies of what it reads.
+  static std::shared_ptr<Texture> Deferred(int width, int height, std::function<std::shared_ptr<Texture>()> make);
 };
 
 }  // namespace ow

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 #include "game/art/ArtCanvas.h"
 #include "game/art/MeshBuilder.h"
@@ -249,6 +251,23 @@ std::shared_ptr<Mesh> BlockArt::BlockMesh(const BlockData& block) {
   return builder.Build();
 }
 
+namespace {
+
+// Blocks of an id look the same in every level: their texture is painted once per run,
+// when a block of it is first drawn.
+std::shared_ptr<Texture> SharedOreTexture(const BlockData& block) {
+  Color c = block.color;
+  char key[128];
+  std::snprintf(key, sizeof key, "ore %d %a %a %a", block.id, static_cast<double>(c.r), static_cast<double>(c.g),
+                static_cast<double>(c.b));
+  return RenderRegistry::Cached(key, [&] {
+    return Textures::Deferred(BlockArt::TEXTURE_SIZE, BlockArt::TEXTURE_SIZE,
+                              [block] { return BlockArt::OreTexture(block); });
+  });
+}
+
+}  // namespace
+
 BlockLook BlockArt::Make(const BlockData& block) {
   BlockLook look;
   look.style = StyleOf(block.id);
@@ -256,7 +275,7 @@ BlockLook BlockArt::Make(const BlockData& block) {
   look.mesh = BlockMesh(block);
   look.material = std::make_shared<Material>(Color::White());
   look.material->name = block.name;
-  look.material->SetMainTexture(OreTexture(block));
+  look.material->SetMainTexture(SharedOreTexture(block));
   return look;
 }
 

@@ -21,7 +21,8 @@ struct BlockLook : MeshLook {
 
 // The looks of the 26 ore blocks, drawn in code: a bevelled cube of one unit with a
 // texture by the block's style and colour, and crystals on mineral and gem blocks.
-// Each call builds a fresh look; a level makes one per block id and shares it.
+// Each call builds a fresh look (its texture is shared per run); a level makes one per
+// block id and shares it.
 class BlockArt {
  public:
   static constexpr int TEXTURE_SIZE = 64;

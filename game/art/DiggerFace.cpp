@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/Textures.h"
 #include "game/art/ArtCanvas.h"
 
 namespace ow::game {
@@ -13,7 +14,10 @@ std::shared_ptr<Texture> DiggerFace::Shared(Color headColor, int size) {
   std::snprintf(key, sizeof key, "digger-face %a %a %a %a %d", static_cast<double>(headColor.r),
                 static_cast<double>(headColor.g), static_cast<double>(headColor.b), static_cast<double>(headColor.a),
                 size);
-  return RenderRegistry::Cached(key, [&] { return Make(headColor, size); });
+  // Painted when a face is first drawn: a headless run never paints one.
+  return RenderRegistry::Cached(key, [&] {
+    return Textures::Deferred(std::max(size, 16), std::max(size, 16), [=] { return Make(headColor, size); });
+  });
 }
 
 std::shared_ptr<Texture> DiggerFace::Make(Color headColor, int size) {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 #include "game/art/ArtCanvas.h"
 
@@ -58,6 +59,12 @@ const LevelTheme& LevelThemes::ForTexture(std::string_view textureName) {
   if (!Engine::Exists() || Engine::Current().FirstReport("ground texture " + std::string(textureName)))
     Log::Error("Unknown ground texture \"{0}\": drawn as \"{1}\"", std::string(textureName), std::string(DEFAULT));
   return THEMES[0];
+}
+
+std::shared_ptr<Texture> LevelThemes::SharedGround(const LevelTheme& theme, int size) {
+  return RenderRegistry::Cached("ground " + theme.name + " " + std::to_string(size), [&] {
+    return Textures::Deferred(size, size, [theme, size] { return GroundTexture(theme, size); });
+  });
 }
 
 std::shared_ptr<Texture> LevelThemes::GroundTexture(const LevelTheme& theme, int size) {

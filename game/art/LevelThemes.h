@@ -33,6 +33,9 @@ class LevelThemes {
   static bool HasTexture(std::string_view textureName);
   // A tiling ground image of the theme, the same every run.
   static std::shared_ptr<Texture> GroundTexture(const LevelTheme& theme, int size = 128);
+  // The same image shared by every level of the theme in a run, painted when a level
+  // first draws it.
+  static std::shared_ptr<Texture> SharedGround(const LevelTheme& theme, int size = 128);
 };
 
 }  // namespace ow::game

@@ -33,6 +33,11 @@ void OreBox::SetData(int id, int hpV, int dmgV, std::shared_ptr<Material> matV) 
 
 void OreBox::OnHit(int incomingDmg, bool isCrit) {
   if (hp <= 0) return;
+  if (makeHitOverlays) {
+    std::function<void(OreBox&)> make = std::move(makeHitOverlays);
+    makeHitOverlays = nullptr;
+    if (!crack && !dmgFx) make(*this);
+  }
   hp -= isCrit ? incomingDmg * 2 : incomingDmg;
   PlayHitAnimation();
   if (crack && cracksCollection) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,9 @@ class OreBox final : public Component {
   // (a child) so the collider stays put: a block whose own transform moves is taken off
   // the physics world's resting set and rebuilt at every step of the punch.
   Transform* shakeTarget = nullptr;
+  // Makes `crack` and `dmgFx` at the block's first hit, when they are not set yet: most
+  // blocks of a level are never hit, and a level is laid out again for every attempt.
+  std::function<void(OreBox&)> makeHitOverlays;
 
   int DMG() const { return dmg; }
   int HP() const { return hp; }

@@ -18,6 +18,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/SkyGradient.h"
 #include "engine/render/Sprite.h"
@@ -135,7 +136,9 @@ SpriteRenderer* AddSprite(GameObject& object, std::shared_ptr<Texture> texture, 
 void FillCracks(CracksCollection& cracks) {
   if (!cracks.cracks.empty()) return;
   for (int stage = 0; stage < CrackArt::STAGES; ++stage)
-    cracks.cracks.push_back(Sprite::Create(CrackArt::Stage(stage), static_cast<float>(CrackArt::TEXTURE_SIZE)));
+    cracks.cracks.push_back(Sprite::Create(
+        Textures::Deferred(CrackArt::TEXTURE_SIZE, CrackArt::TEXTURE_SIZE, [stage] { return CrackArt::Stage(stage); }),
+        static_cast<float>(CrackArt::TEXTURE_SIZE)));
 }
 
 // One look per block id, made on first need and shared by every block of that id. Each
@@ -158,14 +161,17 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, Cra
     mesh->mesh = look.mesh;
     ore->mesh = mesh;
     ore->shakeTarget = &body->GetTransform();
-    GameObject* crack = Child("Crack", body->GetTransform(), {0, 0, -0.52f});
-    ore->crack = crack->AddComponent<SpriteRenderer>();
-    ore->crack->SetEnabled(false);
-    GameObject* flashObject = Child("Flash", body->GetTransform(), {0, 0, -0.53f});
-    ore->dmgFx = flashObject->AddComponent<SpriteRenderer>();
-    ore->dmgFx->sprite = flash;
-    ore->dmgFx->color = Color::Clear();
-    ore->dmgFx->SetEnabled(false);
+    ore->makeHitOverlays = [flash](OreBox& hit) {
+      Transform& shaken = *hit.shakeTarget;
+      GameObject* crack = Child("Crack", shaken, {0, 0, -0.52f});
+      hit.crack = crack->AddComponent<SpriteRenderer>();
+      hit.crack->SetEnabled(false);
+      GameObject* flashObject = Child("Flash", shaken, {0, 0, -0.53f});
+      hit.dmgFx = flashObject->AddComponent<SpriteRenderer>();
+      hit.dmgFx->sprite = flash;
+      hit.dmgFx->color = Color::Clear();
+      hit.dmgFx->SetEnabled(false);
+    };
     ore->SetData(data.id, data.hp, data.dmg, look.material);
   };
 }
@@ -297,7 +303,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   // The sky fills the view behind everything; the chosen theme paints it and the ground.
   auto& painter = context.Get<LevelPainter>();
   painter.groundTextures = [](const LevelSkin& skin) {
-    return LevelThemes::GroundTexture(LevelThemes::ForTexture(skin.textureName), 256);
+    return LevelThemes::SharedGround(LevelThemes::ForTexture(skin.textureName), 256);
   };
   GameObject* sky = scene.CreateGameObject("Sky");
   sky->AddComponent<SkyGradient>();
@@ -403,12 +409,18 @@ RectTransform* BuildJoystick(Transform& screen, DigLevelHud* hud, InputControls&
 void BuildLeaveButton(Transform& parent, DigLevelHud* hud) {
   UIKit::ButtonParts leave = UIKit::MakeButton("LeaveButton", parent, {0, 1}, {70, -78}, {96, 96}, "", 40,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, UIKit::CREAM);
-  ArtCanvas icon(64, 64, Color::Clear());
-  icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
-  icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+  // The HUD's pictures are drawn once per run, when first shown.
+  auto leaveIcon = RenderRegistry::Cached("hud-leave", [] {
+    return Textures::Deferred(64, 64, [] {
+      ArtCanvas icon(64, 64, Color::Clear());
+      icon.Line(20, 20, 44, 44, 9, UIKit::CREAM);
+      icon.Line(44, 20, 20, 44, 9, UIKit::CREAM);
+      return icon.Result();
+    });
+  });
   RectTransform* mark = UIKit::Rect("Icon", leave.object->GetTransform(), {0.5f, 0.5f}, {0, 0}, {56, 56});
   auto* markImage = mark->GetGameObject().AddComponent<Image>();
-  markImage->sprite = icon.Result();
+  markImage->sprite = leaveIcon;
   markImage->raycastTarget = false;
   leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
 }
@@ -452,14 +464,19 @@ void BuildCoinCounter(Transform& screen, GameObject& owner, DigLevelHud* hud) {
 // A hand that drags, for a phone.
 RectTransform* BuildMobileHint(Transform& hints) {
   RectTransform* mobileHint = UIKit::Rect("MobileHint", hints, {0.5f, 0.5f}, {0, 0}, {560, 260});
-  ArtCanvas hand(128, 128, Color::Clear());
-  hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
-  hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
-  hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
-  hand.Disc(64, 22, 9, UIKit::CREAM);
+  auto handPicture = RenderRegistry::Cached("hud-steer-hand", [] {
+    return Textures::Deferred(128, 128, [] {
+      ArtCanvas hand(128, 128, Color::Clear());
+      hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
+      hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
+      hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
+      hand.Disc(64, 22, 9, UIKit::CREAM);
+      return hand.Result();
+    });
+  });
   RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
   auto* handImage = handRect->GetGameObject().AddComponent<Image>();
-  handImage->sprite = hand.Result();
+  handImage->sprite = handPicture;
   handImage->raycastTarget = false;
   RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
   UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
@@ -470,18 +487,23 @@ RectTransform* BuildMobileHint(Transform& hints) {
 void ArrowKey(Transform& parent, Vector2 at, float angle) {
   Image* cap = UIKit::Panel("Key", parent, {0.5f, 0.5f}, at + Vector2{0, 20}, {68, 68}, UIKit::CREAM,
                             Color::FromHex(0xD9C9A8FF), 12, 3);
-  ArtCanvas arrow(64, 64, Color::Clear());
-  float rad = angle * std::numbers::pi_v<float> / 180;
-  Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
-  Vector2 side{-dir.y, dir.x};
-  Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
-  arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
-  Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
-  arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
-  arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+  auto arrowPicture = RenderRegistry::Cached("hud-key-arrow " + std::to_string(angle), [angle] {
+    return Textures::Deferred(64, 64, [angle] {
+      ArtCanvas arrow(64, 64, Color::Clear());
+      float rad = angle * std::numbers::pi_v<float> / 180;
+      Vector2 dir{std::sin(rad), -std::cos(rad)};  // pixels grow downward
+      Vector2 side{-dir.y, dir.x};
+      Vector2 tip = Vector2{32, 32} + dir * 18, tail = Vector2{32, 32} - dir * 16;
+      arrow.Line(tail.x, tail.y, tip.x, tip.y, 7, UIKit::INK);
+      Vector2 a = tip - dir * 12 + side * 11, b = tip - dir * 12 - side * 11;
+      arrow.Line(a.x, a.y, tip.x, tip.y, 7, UIKit::INK);
+      arrow.Line(b.x, b.y, tip.x, tip.y, 7, UIKit::INK);
+      return arrow.Result();
+    });
+  });
   RectTransform* mark = UIKit::Rect("Arrow", cap->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {48, 48});
   auto* markImage = mark->GetGameObject().AddComponent<Image>();
-  markImage->sprite = arrow.Result();
+  markImage->sprite = arrowPicture;
   markImage->raycastTarget = false;
 }
 

@@ -48,8 +48,9 @@ namespace {
 
 // The lobby is built again after every level; its icons are painted once per run.
 std::shared_ptr<Texture> LobbyIconTexture(LobbyIcon icon) {
-  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)),
-                                [icon] { return LobbyIconArt::Make(icon); });
+  return RenderRegistry::Cached("lobby-icon " + std::to_string(static_cast<int>(icon)), [icon] {
+    return Textures::Deferred(LobbyIconArt::SIZE, LobbyIconArt::SIZE, [icon] { return LobbyIconArt::Make(icon); });
+  });
 }
 
 constexpr Color PLATE_TOP = Color::FromHex(0x4A3322E6);
@@ -173,7 +174,10 @@ NewPickaxeDialog* BuildNewPickaxeDialog(Transform& parent, GameContext& context)
   Transform& p = shell.panel->GetGameObject().GetTransform();
 
   // The celebration: slowly turning rays behind the pickaxe, restarted per showing.
-  Image* rays = UIKit::Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, Rays(256));
+  Image* rays =
+      UIKit::Picture("CongratsFx", p, {0.5f, 0.5f}, {0, 60}, {460, 460}, RenderRegistry::Cached("new-pickaxe-rays", [] {
+                       return Textures::Deferred(256, 256, [] { return Rays(256); });
+                     }));
   auto* spin = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   spin->startValue = {0, 0, 0};
   spin->targetValue = {0, 0, -30};  // one ray's turn, looped: a steady spin
@@ -226,7 +230,7 @@ ComingSoonPanel* BuildComingSoon(Transform& parent) {
 // `mirrored`: the hand comes from the lower left.
 Transform* Hand(Transform& parent, bool mirrored) {
   Image* hand =
-      UIKit::Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Make(mirrored));
+      UIKit::Picture("Finger", parent, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE}, TutorialHandArt::Shared(mirrored));
   Vector2 tip = TutorialHandArt::FINGERTIP;
   if (mirrored) tip.x = 1 - tip.x;
   hand->GetRectTransform()->SetPivot(tip);

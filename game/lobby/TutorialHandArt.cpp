@@ -1,6 +1,8 @@
 #include "game/lobby/TutorialHandArt.h"
 
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
+#include "engine/render/Textures.h"
 #include "game/art/ArtCanvas.h"
 
 namespace ow::game {
@@ -28,6 +30,12 @@ void Draw(ArtCanvas& canvas, const Part& p, float grow, Color color) {
 }
 
 }  // namespace
+
+std::shared_ptr<Texture> TutorialHandArt::Shared(bool mirrored) {
+  return RenderRegistry::Cached(mirrored ? "tutorial-hand mirrored" : "tutorial-hand", [mirrored] {
+    return Textures::Deferred(SIZE, SIZE, [mirrored] { return Make(mirrored); });
+  });
+}
 
 std::shared_ptr<Texture> TutorialHandArt::Make(bool mirrored) {
   ArtCanvas canvas(SIZE, SIZE, Color::Clear());

@@ -19,6 +19,8 @@ class TutorialHandArt {
   static constexpr Vector2 FINGERTIP{0.29f, 0.92f};
   // `mirrored`: pointing up and to the right, the tip at (1 - FINGERTIP.x, FINGERTIP.y).
   static std::shared_ptr<Texture> Make(bool mirrored = false);
+  // One image of each hand per run, painted when it is first drawn.
+  static std::shared_ptr<Texture> Shared(bool mirrored);
 };
 
 }  // namespace ow::game

@@ -97,7 +97,8 @@ std::shared_ptr<Texture> MergeArt::Icon(const PickaxeData& data) {
   auto found = _icons.find(data.id);
   if (found != _icons.end()) return found->second;
   // The interface's one picture of a pickaxe, the same the gift box picker shows.
-  std::shared_ptr<Texture> icon = PickaxeIcon::Make(data, ICON_SIZE);
+  std::shared_ptr<Texture> icon =
+      Textures::Deferred(ICON_SIZE, ICON_SIZE, [data] { return PickaxeIcon::Make(data, ICON_SIZE); });
   _icons.emplace(data.id, icon);
   return icon;
 }

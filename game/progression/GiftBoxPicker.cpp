@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/RenderRegistry.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/art/PickaxeIcon.h"
@@ -56,9 +57,10 @@ void GiftBoxPicker::BuildRewards() {
         pastTop > 0 && price <= std::numeric_limits<int>::max() / pastTop ? pastTop * price : 0;
     PickaxeData record = catalogue.Get(id);
     _iconIds[static_cast<size_t>(i)] = record.id;
-    _icons[static_cast<size_t>(i)] =
-        RenderRegistry::Cached("pickaxe-icon " + std::to_string(record.id) + " " + std::to_string(ICON_SIZE),
-                               [&record] { return PickaxeIcon::Make(record, ICON_SIZE); });
+    _icons[static_cast<size_t>(i)] = RenderRegistry::Cached(
+        "pickaxe-icon " + std::to_string(record.id) + " " + std::to_string(ICON_SIZE), [&record] {
+          return Textures::Deferred(ICON_SIZE, ICON_SIZE, [record] { return PickaxeIcon::Make(record, ICON_SIZE); });
+        });
   }
   for (const SectorIcon& s : sectorIcons) {
     if (Image* small = s.image.Get(); small && s.index >= 0 && s.index < 3)

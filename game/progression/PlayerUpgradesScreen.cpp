@@ -73,7 +73,7 @@ RectTransform* TextColumn(std::string_view name, Transform& row, float y, float 
 }
 
 // Golden rays that pop and fade over the picture of the skill just bought.
-GameObject* BuildCongrats(Transform& parent) {
+std::shared_ptr<Texture> CongratsRays() {
   auto texture = std::make_shared<Texture>(128, 128);
   for (int y = 0; y < 128; ++y)
     for (int x = 0; x < 128; ++x) {
@@ -84,7 +84,14 @@ GameObject* BuildCongrats(Transform& parent) {
       const float alpha = std::min(1.0f, ray * (1 - r) * 0.8f + std::max(0.0f, 1 - r * 1.8f) * 0.7f);
       texture->SetPixelColor(x, y, UIKit::GOLD.WithAlpha(alpha));
     }
-  Image* rays = UIKit::Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250}, texture);
+  return texture;
+}
+
+GameObject* BuildCongrats(Transform& parent) {
+  Image* rays = UIKit::Picture("UpgradesCongratsFx", parent, {0.5f, 0.5f}, {0, 0}, {250, 250},
+                               RenderRegistry::Cached("upgrades-congrats", [] {
+                                 return Textures::Deferred(128, 128, [] { return CongratsRays(); });
+                               }));
   GameObject& object = rays->GetGameObject();
   object.AddComponent<CanvasGroup>();
   auto* pop = object.AddComponent<DoScaleAnimation>();
@@ -119,10 +126,11 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Image* well = UIKit::Panel("IconWell", row, {0, 0.5f}, {74, 8}, {116, 116}, WELL_TOPS[static_cast<size_t>(skill)],
                              WELL_BOTTOMS[static_cast<size_t>(skill)], 30, 4);
   Transform& w = well->GetGameObject().GetTransform();
-  Image* icon = UIKit::Picture("Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96},
-                               RenderRegistry::Cached("skill-icon " + std::to_string(skill), [skill] {
-                                 return SkillIconArt::Make(static_cast<SkillType>(skill));
-                               }));
+  Image* icon = UIKit::Picture(
+      "Icon", w, {0.5f, 0.5f}, {0, 6}, {96, 96}, RenderRegistry::Cached("skill-icon " + std::to_string(skill), [skill] {
+        return Textures::Deferred(SkillIconArt::SIZE, SkillIconArt::SIZE,
+                                  [skill] { return SkillIconArt::Make(static_cast<SkillType>(skill)); });
+      }));
   button->celebrationPoint = &icon->GetTransform();
   Image* badge =
       UIKit::Panel("ValueBadge", w, {0.5f, 0}, {0, -6}, {108, 38}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 19, 2);
@@ -144,7 +152,9 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   Transform& pv = preview->GetTransform();
   RectTransform* from = UIKit::Rect("From", pv, {0, 0.5f}, {55, 0}, {110, 44});
   button->vFromLabel = UIKit::Label(Named("UpgradeFrom", skill), from->GetTransform(), "", 32, UIKit::CREAM);
-  Image* arrow = UIKit::Picture("Arrow", pv, {0, 0.5f}, {131, 0}, {36, 36}, SkillIconArt::UpgradeArrow());
+  Image* arrow = UIKit::Picture("Arrow", pv, {0, 0.5f}, {131, 0}, {36, 36}, RenderRegistry::Cached("skill-arrow", [] {
+                                  return Textures::Deferred(48, 48, [] { return SkillIconArt::UpgradeArrow(); });
+                                }));
   RectTransform* to = UIKit::Rect("To", pv, {0, 0.5f}, {207, 0}, {110, 44});
   button->vToLabel = UIKit::Label(Named("UpgradeTo", skill), to->GetTransform(), "", 32, NEXT_VALUE);
   auto* previewMirror = preview->GetGameObject().AddComponent<RightToLeftMirror>();
@@ -181,7 +191,9 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
                10);
   RectTransform* starsRect = TextColumn("Stars", mx, -42, 40);
   Image* stars = UIKit::Picture("Picture", starsRect->GetTransform(), {0, 0.5f}, {100, 0}, {200, 40},
-                                RenderRegistry::Cached("skill-stars", [] { return SkillIconArt::Stars(); }));
+                                RenderRegistry::Cached("skill-stars", [] {
+                                  return Textures::Deferred(200, 40, [] { return SkillIconArt::Stars(); });
+                                }));
   button->maxLabel = &max->GetGameObject();
   max->GetGameObject().SetActive(false);
 

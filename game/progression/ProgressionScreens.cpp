@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/RenderRegistry.h"
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -99,7 +100,9 @@ Color HeadColor(const SkinsCollection& skins) {
 void BuildWinPanel(Transform& r, LevelCompletedScreen* screen, Color headColor) {
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
-  Image* rays = UIKit::Picture("Rays", w, {0.5f, 0.5f}, {0, 290}, {820, 820}, Sunburst(256));
+  Image* rays = Picture("Rays", w, {0, 290}, {820, 820}, RenderRegistry::Cached("results-sunburst", [] {
+                          return Textures::Deferred(256, 256, [] { return Sunburst(256); });
+                        }));
   auto* turn = rays->GetGameObject().AddComponent<DoRotateAnimation>();
   turn->startValue = {0, 0, 0};
   turn->targetValue = {0, 0, -30};  // one ray's step: the loop looks seamless

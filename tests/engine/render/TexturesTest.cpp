@@ -81,5 +81,29 @@ TEST(TexturesTest, PixelAccessOutsideTheImageIsHarmless) {
   EXPECT_EQ(shortData.GetPixel(1, 1), 0u);
 }
 
+TEST(TexturesTest, GeneratedImagesArePaintedOnceAtTheirFirstUse) {
+  int paints = 0;
+  Texture lazy(2, 2, [&paints] {
+    ++paints;
+    return std::vector<std::uint32_t>{0x000000FFu};
+  });
+  EXPECT_FALSE(lazy.IsPainted());
+  EXPECT_EQ(lazy.Width(), 2);
+  EXPECT_EQ(paints, 0);
+  lazy.SetPixel(1, 1, 0xFF0000FFu);
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(lazy.GetPixel(1, 1), 0xFF0000FFu) << "a write before the first read is kept";
+  EXPECT_EQ(lazy.GetPixel(0, 0), 0x000000FFu);
+  EXPECT_EQ(lazy.Pixels().size(), 4u) << "a short painting is padded";
+  EXPECT_FALSE(lazy.IsOpaque());
+  EXPECT_EQ(paints, 1);
+
+  auto panel = Textures::RoundedRect(300, 200, 40, Color::White(), 4, Color::Red());
+  EXPECT_FALSE(panel->IsPainted()) << "a panel nobody draws costs no pixels";
+  auto same = Textures::RoundedRect(300, 200, 40, Color::White(), 4, Color::Red());
+  EXPECT_EQ(same->Pixels(), panel->Pixels());
+  ExpectColor(panel->GetPixelColor(150, 100), Color::White());
+}
+
 }  // namespace
 }  // namespace ow

@@ -145,6 +145,24 @@ TEST_F(DiggingArtTest, TexturesAreTheSameEveryTime) {
   }
 }
 
+// A level built again paints nothing again, and a level of another theme or block gets its own image.
+TEST_F(DiggingArtTest, SharedArtIsOneImagePerThemeAndBlock) {
+  const LevelTheme &lava = LevelThemes::Get("lava"), &ice = LevelThemes::Get("ice");
+  auto ground = LevelThemes::SharedGround(lava, 64);
+  EXPECT_FALSE(ground->IsPainted()) << "painted when first drawn";
+  EXPECT_EQ(LevelThemes::SharedGround(lava, 64), ground);
+  EXPECT_NE(LevelThemes::SharedGround(ice, 64), ground);
+  EXPECT_EQ(LevelThemes::SharedGround(ice, 64)->Pixels(), LevelThemes::GroundTexture(ice, 64)->Pixels());
+  EXPECT_EQ(ground->Pixels(), LevelThemes::GroundTexture(lava, 64)->Pixels());
+
+  const auto& blocks = DataAssets::Get<DiggerBlocksDB>();
+  BlockLook gold = BlockArt::Make(blocks.Get(16)), again = BlockArt::Make(blocks.Get(16));
+  EXPECT_EQ(gold.material->MainTexture(), again.material->MainTexture());
+  EXPECT_NE(gold.material, again.material) << "each level tints its own material";
+  EXPECT_NE(BlockArt::Make(blocks.Get(15)).material->MainTexture(), gold.material->MainTexture());
+  EXPECT_EQ(gold.material->MainTexture()->Pixels(), BlockArt::OreTexture(blocks.Get(16))->Pixels());
+}
+
 // A block only ever cracks further: each stage keeps the strokes of the one before and
 // covers more of the face.
 TEST_F(DiggingArtTest, CrackStagesGrowFromLightToHeavy) {

@@ -111,6 +111,27 @@ TEST_F(OreBoxTest, HitAnimationIsMadeOnceAndReplayed) {
   EXPECT_NEAR(block->dmgFx->color.a, 0.0f, 1e-3f);
 }
 
+// A level lays out its blocks bare; the crack and the flash come with the first hit.
+TEST_F(OreBoxTest, OverlaysAreMadeAtTheFirstHitOnly) {
+  OreBox* block = MakeBlock(1, {0, 0});
+  block->crack = nullptr;
+  block->dmgFx = nullptr;
+  int made = 0;
+  block->makeHitOverlays = [&made](OreBox& hit) {
+    ++made;
+    hit.crack = GameObject::Create("Crack", &hit.GetTransform())->AddComponent<SpriteRenderer>();
+    hit.dmgFx = GameObject::Create("Flash", &hit.GetTransform())->AddComponent<SpriteRenderer>();
+  };
+  Steps(2);
+  EXPECT_EQ(made, 0);
+  block->OnHit(2, false);
+  ASSERT_EQ(made, 1);
+  EXPECT_TRUE(block->crack->Enabled()) << "the first hit already shows its crack";
+  EXPECT_TRUE(block->dmgFx->Enabled());
+  block->OnHit(2, false);
+  EXPECT_EQ(made, 1);
+}
+
 TEST_F(OreBoxTest, ShakingTheBodyLeavesTheColliderAtRest) {
   OreBox* block = MakeBlock(2, {0, 0});
   GameObject* body = GameObject::Create("Body", &block->GetTransform());
