@@ -23,7 +23,7 @@
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace ow::app {
 

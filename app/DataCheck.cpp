@@ -17,7 +17,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/SoundManagerSettings.h"
 #include "game/localization/LocalizationCheck.h"

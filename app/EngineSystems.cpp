@@ -11,7 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace ow::app {
 

@@ -36,7 +36,7 @@
 #include "engine/script/ScriptRunner.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/catalogue/DiggerGameBalance.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"

@@ -19,7 +19,7 @@
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheelBuilder.h"

@@ -16,7 +16,7 @@
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/DiggingCatalogues.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/level/DigLevelController.h"

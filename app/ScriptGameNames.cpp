@@ -14,7 +14,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScriptNames.h"
 #include "engine/script/ScriptPlaces.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/level/DigLevelController.h"

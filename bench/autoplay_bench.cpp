@@ -14,7 +14,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
 #include "game/autoplay/AutoplayPlayer.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/level/DigLevelController.h"
 #include "game/localization/LocalizationLoader.h"
 

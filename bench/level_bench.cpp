@@ -19,7 +19,7 @@
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggingCatalogues.h"
 #include "game/catalogue/LevelText.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/level/DigLevelController.h"
 #include "game/localization/LocalizationLoader.h"

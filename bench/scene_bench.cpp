@@ -19,7 +19,7 @@
 #include "engine/input/KeyCode.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"

@@ -19,7 +19,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/digging/DiggerWheel.h"

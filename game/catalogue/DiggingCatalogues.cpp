@@ -6,7 +6,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace ow::game {
 

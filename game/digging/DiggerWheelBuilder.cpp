@@ -12,7 +12,7 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/digging/BrickExploder.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/HeadLook.h"

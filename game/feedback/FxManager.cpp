@@ -4,8 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
-#include "game/core/assets/DataAssets.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/DataAssets.h"
+#include "game/context/GameContext.h"
 
 namespace ow::game {
 

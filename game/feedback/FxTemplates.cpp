@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/feedback/CritFx.h"
 #include "game/feedback/FxManagerSettings.h"
 #include "game/feedback/FxPopLabel.h"

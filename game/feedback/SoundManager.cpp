@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Systems.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/GameContext.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/GameContext.h"
+#include "game/context/TextKeys.h"
 
 namespace ow::game {
 namespace {

@@ -3,7 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/platform/Haptics.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/feedback/VibratorState.h"
 
 namespace ow::game {

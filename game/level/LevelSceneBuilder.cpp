@@ -48,7 +48,7 @@
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
 #include "game/catalogue/SkyGradientUI.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"
 #include "game/core/profile/PlayerData.h"

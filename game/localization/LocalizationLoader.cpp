@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Locale.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace ow::game {

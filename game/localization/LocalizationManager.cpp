@@ -15,7 +15,7 @@
 #include "engine/core/TextFile.h"
 #include "engine/ui/RightToLeftText.h"
 #include "engine/ui/Text.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/localization/LocalizationXml.h"
 #include "game/localization/Localize.h"
 

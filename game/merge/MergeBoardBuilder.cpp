@@ -13,7 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/events/SingletonUpdater.h"
 #include "game/core/profile/PlayerData.h"

@@ -17,7 +17,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesUI.h"

@@ -16,7 +16,7 @@
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"

@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/data/DataFile.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/StandInAdNetwork.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 
 namespace ow::game {
 

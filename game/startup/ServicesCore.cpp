@@ -5,7 +5,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 
 namespace ow::game {
 namespace {

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 
 namespace ow::game {
 

@@ -1,7 +1,7 @@
 #include "game/ui/RewardedVideoButton.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/events/TimerBehaviour.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/SingleScreen.h"

@@ -1,7 +1,7 @@
 #include "game/ui/SingleScreen.h"
 
 #include "engine/core/GameObject.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/events/StandaloneTimer.h"
 #include "game/core/profile/PlayerData.h"
 

@@ -10,7 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::app {

@@ -9,7 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SdlGraphics.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxManager.h"
 #include "game/feedback/OreExplosionFx.h"

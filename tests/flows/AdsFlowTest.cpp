@@ -16,7 +16,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/level/DigLevelController.h"

@@ -9,7 +9,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/Vibrator.h"

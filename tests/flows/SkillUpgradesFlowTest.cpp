@@ -16,7 +16,7 @@
 #include "engine/ui/Button.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/OreKiller.h"

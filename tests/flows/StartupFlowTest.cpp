@@ -3,7 +3,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsManager.h"
 #include "game/startup/GameScenes.h"

@@ -33,8 +33,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/DataAssets.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/DataAssets.h"
+#include "game/context/TextKeys.h"
 #include "game/core/profile/PlayerData.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 
 namespace ow::game {
 

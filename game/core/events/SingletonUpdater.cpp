@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 
 namespace ow::game {
 

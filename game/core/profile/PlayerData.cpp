@@ -16,8 +16,8 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkinsCollection.h"
-#include "game/core/assets/DataAssets.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/DataAssets.h"
+#include "game/context/TextKeys.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/StringUtils.h"
 

@@ -16,7 +16,7 @@
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/DiggingCatalogues.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "tests/support/EngineTest.h"
 #include "tests/support/LogCapture.h"
 

@@ -9,7 +9,7 @@
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/LevelText.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {

@@ -10,7 +10,7 @@
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/LevelPainterMono.h"
 #include "game/catalogue/SkyGradientUI.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::game {

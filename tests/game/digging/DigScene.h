@@ -15,7 +15,7 @@
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/CracksCollection.h"
 #include "game/digging/IDigLevelEvents.h"

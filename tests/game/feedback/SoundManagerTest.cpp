@@ -12,7 +12,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/feedback/SoundEffectPlayer.h"
 #include "game/feedback/SoundManager.h"
 #include "game/feedback/SoundManagerLoader.h"

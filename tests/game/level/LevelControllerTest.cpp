@@ -21,7 +21,7 @@
 #include "game/catalogue/DiggerLevelViewGenerator.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/SessionTimer.h"
 #include "game/core/events/TimerBehaviour.h"

@@ -6,7 +6,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "tests/support/EngineTest.h"
 

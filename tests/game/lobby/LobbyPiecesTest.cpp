@@ -10,7 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/lobby/CameraUtils.h"
 #include "game/lobby/ComingSoonPanel.h"
 #include "game/lobby/NewPickaxeDialog.h"

@@ -9,7 +9,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
 #include "game/catalogue/DiggerGameBalance.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/core/profile/StringUtils.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/lobby/LobbyScreenBuilder.h"

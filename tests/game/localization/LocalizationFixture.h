@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/localization/LocalizationManager.h"
 #include "tests/support/EngineTest.h"
 

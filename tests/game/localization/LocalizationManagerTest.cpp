@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Text.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"

@@ -8,7 +8,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/UICanvas.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/core/events/ScriptableEvents.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"

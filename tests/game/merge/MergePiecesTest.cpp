@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/PickaxesDB.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/digging/WeaponVisual.h"
 #include "game/merge/BuyWeaponButton.h"
 #include "game/merge/GiftBoxFx.h"

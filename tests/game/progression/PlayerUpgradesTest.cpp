@@ -8,7 +8,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/Text.h"
 #include "game/catalogue/PlayerSkillsData.h"
-#include "game/core/assets/TextKeys.h"
+#include "game/context/TextKeys.h"
 #include "game/localization/LocalizationLoader.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesScreen.h"

@@ -5,7 +5,7 @@
 #include "engine/prefs/PreferencesStore.h"
 #include "engine/ui/UICanvas.h"
 #include "game/catalogue/DiggingCatalogues.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsManager.h"
 #include "tests/support/EngineTest.h"

@@ -12,7 +12,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AnalyticsFlushSystem.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/ManualPointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UISystem.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
 #include "game/services/StandInAdNetwork.h"

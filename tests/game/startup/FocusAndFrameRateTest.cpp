@@ -4,7 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PreferencesStore.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/settings/BatteryUI.h"
 #include "game/settings/TargetFrameRate.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "engine/core/Engine.h"
-#include "game/core/assets/DataAssets.h"
+#include "game/context/DataAssets.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/core/events/ScriptableEvents.h"
 

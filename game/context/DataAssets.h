@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/core/assets/GameContext.h"
+#include "game/context/GameContext.h"
 
 namespace ow::game {
 
