@@ -158,6 +158,7 @@ void Engine::RunList(int kind, float dt) {
 }
 
 void Engine::ComponentWentLive(Component& c) {
+  if (c.GetTransform().Watched()) NoteWatchedChange(true);
   if (!c._started) {
     if (c._pendingStart < 0) {
       c._pendingStart = static_cast<int>(_pendingStarts.size());
@@ -173,6 +174,7 @@ void Engine::ComponentWentLive(Component& c) {
 }
 
 void Engine::ComponentLeftLive(Component& c) {
+  if (c.GetTransform().Watched()) NoteWatchedChange(true);
   if (c._pendingStart >= 0) {
     _pendingStarts[static_cast<size_t>(c._pendingStart)] = nullptr;
     c._pendingStart = -1;

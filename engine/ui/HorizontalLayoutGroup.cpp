@@ -36,4 +36,8 @@ void HorizontalLayoutGroup::Rebuild() {
   }
 }
 
+void HorizontalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {spacing, childForceExpandHeight ? 1.0f : 0.0f});
+}
+
 }  // namespace ow

@@ -17,6 +17,9 @@ class HorizontalLayoutGroup final : public LayoutGroup {
   void Rebuild() override;
   Vector2 ContentSize() const override;
 
+ protected:
+  void AppendSettings(std::vector<float>& out) const override;
+
  private:
   std::vector<RectTransform*> _children;
 };

@@ -56,6 +56,7 @@ const TextLayoutResult& Text::Layout() {
 }
 
 Vector2 Text::PreferredSize() {
+  ++UIRegistry::Get().Counts().textMeasures;
   std::vector<RichSegment> segments;
   if (richText)
     segments = RichTextParser::Parse(_text);

@@ -35,4 +35,8 @@ void VerticalLayoutGroup::Rebuild() {
   }
 }
 
+void VerticalLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {spacing, childForceExpandWidth ? 1.0f : 0.0f});
+}
+
 }  // namespace ow
