@@ -346,12 +346,12 @@ void Engine::ForEachSystem(F&& f) {
 }
 
 template <typename F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLiveComponent(std::uint8_t hook, F&& f) {
   std::vector<Ref<Component>> live;
   for (Scene* scene : {_persistent.get(), _active.get()})
     for (const auto& o : scene->_objects)
       for (const auto& c : o->_components)
-        if (c->_live) live.emplace_back(c.get());
+        if (c->_live && (c->_hooks & hook) != 0) live.emplace_back(c.get());
   for (const Ref<Component>& ref : live)
     if (Component* c = ref.Get(); c && c->_live) f(*c);
 }
@@ -359,7 +359,7 @@ void Engine::ForEachLiveComponent(F&& f) {
 void Engine::NotifyFocus(bool isFocused) {
   DispatchScope dispatch(*this);
   focused = isFocused;
-  ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(isFocused); });
+  ForEachLiveComponent(Component::HOOK_FOCUS, [&](Component& c) { c.OnApplicationFocus(isFocused); });
   ForEachSystem([&](EngineSystem& s) { s.OnFocus(isFocused); });
 }
 
@@ -368,7 +368,7 @@ void Engine::Quit() {
   _hasQuit = true;
   quitRequested = true;
   DispatchScope dispatch(*this);
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachLiveComponent(Component::HOOK_QUIT, [](Component& c) { c.OnApplicationQuit(); });
   ForEachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 

@@ -148,8 +148,9 @@ class Engine {
   void AdvanceSceneLoad();
   void ActivateScene(std::unique_ptr<Scene> scene);
   void FreeBuried();
+  // The live components that override `hook` (a Component::Hook bit).
   template <typename F>
-  void ForEachLiveComponent(F&& f);
+  void ForEachLiveComponent(std::uint8_t hook, F&& f);
   template <typename F>
   void ForEachSystem(F&& f);
 

@@ -155,6 +155,23 @@ TEST_F(DrawOrderTest, CullingMaskAndDisabledRenderersHideThings) {
   EXPECT_TRUE(QuadColors().empty());
 }
 
+TEST_F(DrawOrderTest, RenderersStayInEnableOrderThroughRemovalsAndReturns) {
+  std::vector<SpriteRenderer*> squares;
+  for (int i = 0; i < 6; ++i) squares.push_back(Square({0, 0, 0}, Color::White()));
+  squares[1]->SetEnabled(false);
+  squares[5]->SetEnabled(false);  // the last one
+  DestroyImmediate(&squares[3]->GetGameObject());
+  squares[1]->SetEnabled(true);  // back at the end, as newly enabled
+  SpriteRenderer* extra = Square({0, 0, 0}, Color::White());
+  squares[2]->SetEnabled(false);
+  const std::vector<Renderer*> expected{squares[0], squares[4], squares[1], extra};
+  EXPECT_EQ(Renderer::All(), expected);
+  squares[2]->SetEnabled(true);
+  squares[0]->SetEnabled(false);
+  const std::vector<Renderer*> later{squares[4], squares[1], extra, squares[2]};
+  EXPECT_EQ(Renderer::All(), later);
+}
+
 TEST_F(DrawOrderTest, SpritesShowTheirRectFromThePivotAndFlip) {
   auto sprite = std::make_shared<Sprite>();
   sprite->texture = std::make_shared<Texture>(100, 50);

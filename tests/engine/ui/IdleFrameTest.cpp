@@ -61,12 +61,24 @@ TEST_F(IdleFrameTest, EachChangeBringsTheWorkBackOnce) {
     bool overUiAfter;
   };
   const Case cases[] = {
-      {"pointer moved off", [this] { pointer->Move({10, 10}); }, false},
-      {"target moved away", [this] { target->GetTransform().SetLocalPosition({-300, 500, 0}); }, false},
+      {"pointer moved off",
+       [this] {
+         pointer->Move({10, 10});
+       },
+       false},
+      {"target moved away",
+       [this] {
+         target->GetTransform().SetLocalPosition({-300, 500, 0});
+       },
+       false},
       {"target hidden", [this] { target->GetGameObject().SetActive(false); }, false},
       {"target image disabled", [this] { target->SetEnabled(false); }, false},
       {"target destroyed", [this] { Destroy(&target->GetGameObject()); }, false},
-      {"target resized", [this] { target->GetRectTransform()->SetSizeDelta({200, 200}); }, true},
+      {"target resized",
+       [this] {
+         target->GetRectTransform()->SetSizeDelta({200, 200});
+       },
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
