@@ -25,7 +25,9 @@ namespace ow {
 // subsystem, so headless runs draw and take screenshots like windowed ones).
 class SdlGraphics final : public Graphics {
  public:
-  // Null, after an error line, when the surface or the renderer cannot be made.
+  // The surface and its renderer are made at the first drawing or reading, so a headless
+  // run that never draws holds no screen-sized buffer; when they cannot be made, an error
+  // line, and nothing is drawn.
   static std::unique_ptr<SdlGraphics> CreateOffscreen(int width, int height);
   static std::unique_ptr<SdlGraphics> CreateForWindow(SDL_Window* window, bool vsync);
   ~SdlGraphics() override;
@@ -38,17 +40,20 @@ class SdlGraphics final : public Graphics {
   void Clear(Color color) override;
   void Present() override;
   bool ReadPixels(std::vector<std::uint32_t>& rgba) override;
-  bool KeepsPixelsAfterPresent() const override { return _surface != nullptr; }
+  bool KeepsPixelsAfterPresent() const override { return _offscreen; }
   void ReleaseTexture(Texture& texture) override;
 
-  bool IsOffscreen() const { return _surface != nullptr; }
+  bool IsOffscreen() const { return _offscreen; }
   SDL_Renderer* NativeRenderer() const { return _renderer; }
   void RefreshOutputSize() override;
   bool SetVSync(bool on) override;
   int UploadedTextureCount() const { return static_cast<int>(_uploaded.size()); }
 
  private:
-  SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface);
+  explicit SdlGraphics(SDL_Renderer* renderer);
+  SdlGraphics(int width, int height);  // offscreen, made on first use
+  // True once there is a renderer to draw with (offscreen: made now if it is not yet).
+  bool EnsureTarget();
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
@@ -106,8 +111,10 @@ class SdlGraphics final : public Graphics {
   void CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
                 std::uint8_t alpha);
 
-  SDL_Renderer* _renderer;
-  SDL_Surface* _surface;  // offscreen only
+  SDL_Renderer* _renderer = nullptr;
+  SDL_Surface* _surface = nullptr;  // offscreen only, once made
+  bool _offscreen = false;
+  bool _targetFailed = false;
   int _width = 0, _height = 0;
   std::vector<SDL_Vertex> _scratch;
   std::vector<int> _indexScratch;
