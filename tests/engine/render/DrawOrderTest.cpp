@@ -87,8 +87,13 @@ TEST_F(DrawOrderTest, MeshesOutsideTheViewAreSkippedAndOnesAtItsEdgeDrawn) {
                         Case{{3.5f, 0, 0}, 3, true, "its centre is out, its left edge in view"}}) {
     cube->GetTransform().SetPosition(c.at);
     cube->GetTransform().SetLocalScale(Vector3::One() * c.scale);
+    // Both kinds of back end: triangles for the software one, whole meshes for GL.
+    recorder->takesMeshes = false;
     Step();
     EXPECT_EQ(recorder->TriangleCount() > 0, c.drawn) << c.why;
+    recorder->takesMeshes = true;
+    Step();
+    EXPECT_EQ(recorder->meshesDrawn, c.drawn ? 1 : 0) << c.why << ", as a whole mesh";
   }
 }
 
