@@ -51,6 +51,8 @@ bool SdlGraphics::EnsureTarget() {
     return false;
   }
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  // Copied to the window as it is, not blended over what the window showed.
+  SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
   return true;
 }
 
@@ -66,6 +68,20 @@ std::unique_ptr<SdlGraphics> SdlGraphics::CreateForWindow(SDL_Window* window, bo
   return std::unique_ptr<SdlGraphics>(new SdlGraphics(renderer));
 }
 
+std::unique_ptr<SdlGraphics> SdlGraphics::CreateForWindowSurface(SDL_Window* window) {
+  // Without the hint SDL presents a window surface through a texture of an accelerated
+  // renderer, which loads the GL driver after all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (!shown) {
+    Log::Error("Graphics: cannot get the window's surface: {0}", SDL_GetError());
+    return nullptr;
+  }
+  auto graphics = std::unique_ptr<SdlGraphics>(new SdlGraphics(shown->w, shown->h));
+  graphics->_window = window;
+  return graphics;
+}
+
 SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   RefreshOutputSize();
@@ -73,7 +89,9 @@ SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : _renderer(renderer) {
 
 SdlGraphics::SdlGraphics(int width, int height) : _offscreen(true), _width(width), _height(height) {}
 
-SdlGraphics::~SdlGraphics() {
+SdlGraphics::~SdlGraphics() { DropTarget(); }
+
+void SdlGraphics::DropTarget() {
   // Textures may outlive this backend; they forget their upload and upload again to
   // whichever backend draws them next.
   for (const Texture* t : _uploaded) {
@@ -87,10 +105,22 @@ SdlGraphics::~SdlGraphics() {
   _prescaled.clear();
   _quads.clear();
   if (_renderer) SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
+  _renderer = nullptr;
   if (_surface) SDL_FreeSurface(_surface);
+  _surface = nullptr;
 }
 
 void SdlGraphics::RefreshOutputSize() {
+  if (_window) {
+    // A window's surface follows its size: drawing starts again on one of the new size.
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (shown && (shown->w != _width || shown->h != _height)) {
+      DropTarget();
+      _width = shown->w;
+      _height = shown->h;
+    }
+    return;
+  }
   if (_offscreen) return;  // its size is the one it was made with
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
@@ -703,8 +733,8 @@ void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
 }
 
 void SdlGraphics::Clear(Color color) {
-  if (!EnsureTarget()) return;
   RefreshOutputSize();
+  if (!EnsureTarget()) return;
   if (++_frame % PRESCALED_TRIM_FRAMES == 0) TrimPrescaled();
   // Clearing ignores the clip rectangle in intent, as a new frame starts here.
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -714,7 +744,12 @@ void SdlGraphics::Clear(Color color) {
 }
 
 void SdlGraphics::Present() {
-  if (EnsureTarget()) SDL_RenderPresent(_renderer);
+  if (!EnsureTarget()) return;
+  SDL_RenderPresent(_renderer);
+  if (!_window) return;
+  SDL_Surface* shown = SDL_GetWindowSurface(_window);
+  if (!shown || SDL_BlitSurface(_surface, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(_window) != 0)
+    ReportFailure("showing the frame in the window");
 }
 
 bool SdlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {

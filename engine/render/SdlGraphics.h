@@ -30,6 +30,10 @@ class SdlGraphics final : public Graphics {
   // line, and nothing is drawn.
   static std::unique_ptr<SdlGraphics> CreateOffscreen(int width, int height);
   static std::unique_ptr<SdlGraphics> CreateForWindow(SDL_Window* window, bool vsync);
+  // Draws as offscreen, into a surface of the window's size, and presents by copying it to
+  // the window's own surface (SDL_UpdateWindowSurface): no GL context, so no GL driver is
+  // loaded (a window made without SDL_WINDOW_OPENGL). A resize starts a new surface.
+  static std::unique_ptr<SdlGraphics> CreateForWindowSurface(SDL_Window* window);
   ~SdlGraphics() override;
 
   int Width() const override { return _width; }
@@ -43,7 +47,7 @@ class SdlGraphics final : public Graphics {
   bool KeepsPixelsAfterPresent() const override { return _offscreen; }
   void ReleaseTexture(Texture& texture) override;
 
-  bool IsOffscreen() const { return _offscreen; }
+  bool IsOffscreen() const { return _offscreen && !_window; }
   SDL_Renderer* NativeRenderer() const { return _renderer; }
   void RefreshOutputSize() override;
   bool SetVSync(bool on) override;
@@ -54,6 +58,8 @@ class SdlGraphics final : public Graphics {
   SdlGraphics(int width, int height);  // offscreen, made on first use
   // True once there is a renderer to draw with (offscreen: made now if it is not yet).
   bool EnsureTarget();
+  // Lets go of the renderer, the surface and every upload to them.
+  void DropTarget();
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
@@ -113,7 +119,8 @@ class SdlGraphics final : public Graphics {
 
   SDL_Renderer* _renderer = nullptr;
   SDL_Surface* _surface = nullptr;  // offscreen only, once made
-  bool _offscreen = false;
+  bool _offscreen = false;          // drawn into _surface (a window's too, see _window)
+  SDL_Window* _window = nullptr;    // shown through its window surface, else null
   bool _targetFailed = false;
   int _width = 0, _height = 0;
   std::vector<SDL_Vertex> _scratch;
