@@ -162,6 +162,7 @@ TEST_F(DrawOrderTest, CullingMaskAndDisabledRenderersHideThings) {
 
 TEST_F(DrawOrderTest, RenderersStayInEnableOrderThroughRemovalsAndReturns) {
   std::vector<SpriteRenderer*> squares;
+  squares.reserve(6);
   for (int i = 0; i < 6; ++i) squares.push_back(Square({0, 0, 0}, Color::White()));
   squares[1]->SetEnabled(false);
   squares[5]->SetEnabled(false);  // the last one

@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "engine/render/SdlGraphics.h"
 
@@ -27,9 +29,10 @@ class WindowSurfaceTest : public ::testing::Test {
   // The colour of a pixel of the window's surface, in its own format.
   SDL_Color Shown(int x, int y) {
     SDL_Surface* shown = SDL_GetWindowSurface(window);
-    const auto* row = static_cast<const std::uint8_t*>(shown->pixels) + y * shown->pitch;
+    const auto* row = static_cast<const std::uint8_t*>(shown->pixels) + static_cast<std::ptrdiff_t>(y) * shown->pitch;
     std::uint32_t pixel = 0;
-    SDL_memcpy(&pixel, row + x * shown->format->BytesPerPixel, shown->format->BytesPerPixel);
+    SDL_memcpy(&pixel, row + static_cast<std::ptrdiff_t>(x) * shown->format->BytesPerPixel,
+               shown->format->BytesPerPixel);
     SDL_Color c{};
     SDL_GetRGBA(pixel, shown->format, &c.r, &c.g, &c.b, &c.a);
     return c;
