@@ -73,8 +73,9 @@ std::unique_ptr<Graphics> HostDisplay::MakeWindowGraphics(Options::Renderer rend
       return gl;
     }
     Log::Info("Host: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
+    return SdlGraphics::CreateForWindow(_window, true);
   }
-  return SdlGraphics::CreateForWindow(_window, true);
+  return SdlGraphics::CreateForWindowSurface(_window);
 }
 
 std::unique_ptr<Graphics> HostDisplay::MakeOffscreenGraphics(const Options& options, bool picturesWanted) {

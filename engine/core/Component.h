@@ -59,7 +59,7 @@ class Component : public Object {
   virtual void OnTriggerEnter2D(Collider2D& /*other*/) {}
   virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
 
-  enum Hook : std::uint8_t { HOOK_FIXED = 1, HOOK_UPDATE = 2, HOOK_LATE = 4 };
+  enum Hook : std::uint8_t { HOOK_FIXED = 1, HOOK_UPDATE = 2, HOOK_LATE = 4, HOOK_FOCUS = 8, HOOK_QUIT = 16 };
 
  private:
   friend class GameObject;
@@ -76,13 +76,13 @@ class Component : public Object {
   bool _started = false;
   bool _destroyQueued = false;  // Destroy was called; goes at the end of the frame
   bool _dying = false;          // DestroyImmediate is under way
-  std::uint8_t _hooks = HOOK_FIXED | HOOK_UPDATE | HOOK_LATE;
+  std::uint8_t _hooks = HOOK_FIXED | HOOK_UPDATE | HOOK_LATE | HOOK_FOCUS | HOOK_QUIT;
   int _slot[3] = {-1, -1, -1};  // index in the engine's fixed, update and late lists
   int _pendingStart = -1;       // index in the engine's pending-start list
 };
 
-// Which of the per-step hooks T overrides. An override T declares non-public cannot be
-// seen from here, and is then assumed to exist.
+// Which of the per-step, focus and quit hooks T overrides. An override T declares
+// non-public cannot be seen from here, and is then assumed to exist.
 template <typename T>
 constexpr std::uint8_t HookMaskOf() {
   std::uint8_t mask = 0;
@@ -100,6 +100,17 @@ constexpr std::uint8_t HookMaskOf() {
     if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)(float)>) mask |= Component::HOOK_LATE;
   } else {
     mask |= Component::HOOK_LATE;
+  }
+  if constexpr (requires { &T::OnApplicationFocus; }) {
+    if constexpr (!std::is_same_v<decltype(&T::OnApplicationFocus), void (Component::*)(bool)>)
+      mask |= Component::HOOK_FOCUS;
+  } else {
+    mask |= Component::HOOK_FOCUS;
+  }
+  if constexpr (requires { &T::OnApplicationQuit; }) {
+    if constexpr (!std::is_same_v<decltype(&T::OnApplicationQuit), void (Component::*)()>) mask |= Component::HOOK_QUIT;
+  } else {
+    mask |= Component::HOOK_QUIT;
   }
   return mask;
 }

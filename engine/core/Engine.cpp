@@ -162,6 +162,7 @@ void Engine::RunList(int kind, float dt) {
 }
 
 void Engine::ComponentWentLive(Component& c) {
+  if (c.GetTransform().Watched()) NoteWatchedChange(true);
   if (!c._started) {
     if (c._pendingStart < 0) {
       c._pendingStart = static_cast<int>(_pendingStarts.size());
@@ -177,6 +178,7 @@ void Engine::ComponentWentLive(Component& c) {
 }
 
 void Engine::ComponentLeftLive(Component& c) {
+  if (c.GetTransform().Watched()) NoteWatchedChange(true);
   if (c._pendingStart >= 0) {
     _pendingStarts[static_cast<size_t>(c._pendingStart)] = nullptr;
     c._pendingStart = -1;
@@ -348,12 +350,12 @@ void Engine::ForEachSystem(F&& f) {
 }
 
 template <typename F>
-void Engine::ForEachLiveComponent(F&& f) {
+void Engine::ForEachLiveComponent(std::uint8_t hook, F&& f) {
   std::vector<Ref<Component>> live;
   for (Scene* scene : {_persistent.get(), _active.get()})
     for (const auto& o : scene->_objects)
       for (const auto& c : o->_components)
-        if (c->_live) live.emplace_back(c.get());
+        if (c->_live && (c->_hooks & hook) != 0) live.emplace_back(c.get());
   for (const Ref<Component>& ref : live)
     if (Component* c = ref.Get(); c && c->_live) f(*c);
 }
@@ -361,7 +363,7 @@ void Engine::ForEachLiveComponent(F&& f) {
 void Engine::NotifyFocus(bool isFocused) {
   DispatchScope dispatch(*this);
   focused = isFocused;
-  ForEachLiveComponent([&](Component& c) { c.OnApplicationFocus(isFocused); });
+  ForEachLiveComponent(Component::HOOK_FOCUS, [&](Component& c) { c.OnApplicationFocus(isFocused); });
   ForEachSystem([&](EngineSystem& s) { s.OnFocus(isFocused); });
 }
 
@@ -370,7 +372,7 @@ void Engine::Quit() {
   _hasQuit = true;
   quitRequested = true;
   DispatchScope dispatch(*this);
-  ForEachLiveComponent([](Component& c) { c.OnApplicationQuit(); });
+  ForEachLiveComponent(Component::HOOK_QUIT, [](Component& c) { c.OnApplicationQuit(); });
   ForEachSystem([&](EngineSystem& s) { s.OnQuit(); });
 }
 

@@ -109,6 +109,18 @@ class Engine {
   bool focused = true;
   bool quitRequested = false;
 
+  // Increases with every change that can alter what a watched tree of objects (the UI)
+  // shows or where: one of its components going live or leaving, a re-parenting or a
+  // sibling order change in it, a move of one of its transforms. The UI's per-frame work
+  // (hover, layout) is skipped while it stands still. The structure version leaves the
+  // moves out: it changes when what the tree holds, or its order, changes.
+  std::uint64_t WatchedVersion() const { return _watchedVersion; }
+  std::uint64_t WatchedStructureVersion() const { return _watchedStructureVersion; }
+  void NoteWatchedChange(bool structural) {
+    ++_watchedVersion;
+    if (structural) ++_watchedStructureVersion;
+  }
+
   // Bookkeeping used by GameObject and Component; not for game code.
   // Marks a call of the engine into game code (a frame, focus, quit, a lifecycle hook); a
   // scene load asked for inside one waits for the frame boundary. Scopes nest.
@@ -146,8 +158,9 @@ class Engine {
   void AdvanceSceneLoad();
   void ActivateScene(std::unique_ptr<Scene> scene);
   void FreeBuried();
+  // The live components that override `hook` (a Component::Hook bit).
   template <typename F>
-  void ForEachLiveComponent(F&& f);
+  void ForEachLiveComponent(std::uint8_t hook, F&& f);
   template <typename F>
   void ForEachSystem(F&& f);
 
@@ -185,6 +198,8 @@ class Engine {
   int _dispatchDepth = 0;
   bool _hasQuit = false;
   bool _shuttingDown = false;
+  std::uint64_t _watchedVersion = 0;
+  std::uint64_t _watchedStructureVersion = 0;
   std::set<std::string, std::less<>> _reported;
 };
 

@@ -21,6 +21,7 @@ void GameObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, LAYER_COUNT
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  if (_transform.Watched()) Engine::Current().NoteWatchedChange(true);
   RefreshActiveInHierarchy();
 }
 
@@ -35,9 +36,14 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
 // valid because removed components are buried until the end of the frame.
 std::vector<Component*> GameObject::ComponentSnapshot() const {
   std::vector<Component*> out;
+  ComponentSnapshot(out);
+  return out;
+}
+
+void GameObject::ComponentSnapshot(std::vector<Component*>& out) const {
+  out.clear();
   out.reserve(_components.size());
   for (const auto& c : _components) out.push_back(c.get());
-  return out;
 }
 
 void GameObject::RefreshActiveInHierarchy() {
@@ -156,14 +162,17 @@ void DestroyImmediate(GameObject* object) {
   for (GameObject* o : subtree) o->_dying = true;
   // Leaving the hierarchy disables everything below (OnDisable), then each component
   // that woke learns that it goes (OnDestroy).
+  std::vector<Component*> components;
   for (GameObject* o : subtree) {
     if (!o->_activeInHierarchy) continue;
     o->_activeInHierarchy = false;
-    for (Component* c : o->ComponentSnapshot()) GameObject::DeactivateComponent(*c);
+    o->ComponentSnapshot(components);
+    for (Component* c : components) GameObject::DeactivateComponent(*c);
     engine.StopRoutinesOf(*o);
   }
   for (GameObject* o : subtree) {
-    for (Component* c : o->ComponentSnapshot()) {
+    o->ComponentSnapshot(components);
+    for (Component* c : components) {
       c->_dying = true;
       if (c->_awoken && c->IsAlive()) c->OnDestroy();
     }
@@ -172,12 +181,11 @@ void DestroyImmediate(GameObject* object) {
   bool wasRoot = object->_transform.Parent() == nullptr;
   object->_transform.DetachFromParent();
   if (wasRoot && !scene._unloading) scene.RemoveRoot(object);
+  // Children detach from each other last so hooks above could still walk the hierarchy.
+  // No hook runs from here on, so each object is marked dead and buried in one pass.
   for (GameObject* o : subtree) {
     for (auto& c : o->_components) c->MarkDead();
     o->MarkDead();
-  }
-  // Children detach from each other last so hooks above could still walk the hierarchy.
-  for (GameObject* o : subtree) {
     for (auto& c : o->_components) engine.Bury(std::move(c));
     o->_components.clear();
     o->_transform._children.clear();

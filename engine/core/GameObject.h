@@ -101,6 +101,8 @@ class GameObject final : public Object {
   void SetRootIndex(int index);
   void CollectSubtree(std::vector<GameObject*>& out);
   std::vector<Component*> ComponentSnapshot() const;
+  // The same into `out`, whose storage is kept from one object to the next.
+  void ComponentSnapshot(std::vector<Component*>& out) const;
   friend void DestroyImmediate(GameObject*);
   friend void DestroyImmediate(Component*);
   friend void Destroy(GameObject*);

@@ -2,13 +2,19 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 
 namespace ow {
 
+void Transform::NoteWatchedChange(bool structural) {
+  if (Engine::Exists()) Engine::Current().NoteWatchedChange(structural);
+}
+
 void Transform::MarkDirty() {
   ++_version;
   _worldDirty = true;
+  if (_watched) NoteWatchedChange(false);
   if (_listener) _listener->OnTransformChanged(*this);
   for (Transform* c : _children) c->MarkDirty();
 }
@@ -67,6 +73,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   Quaternion worldRot = Rotation();
   Vector3 worldScale = LossyScale();
   bool wasRoot = _parent == nullptr;
+  if (_watched || (_parent && _parent->_watched) || (parent && parent->_watched)) NoteWatchedChange(true);
   DetachFromParent();
   _parent = parent;
   if (parent) parent->_children.push_back(this);
@@ -94,6 +101,7 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
+  if (_watched) NoteWatchedChange(true);
   if (!_parent) {
     _owner->SetRootIndex(index);
     return;

@@ -76,6 +76,10 @@ class Transform {
   // Bumped on every change of this transform or one above it; renderers and physics
   // compare it to skip unchanged objects.
   unsigned Version() const { return _version; }
+  // A watched transform (the UI's) counts its moves and the changes of its place in the
+  // hierarchy in the engine's WatchedVersion.
+  bool Watched() const { return _watched; }
+  void SetWatched(bool watched) { _watched = watched; }
   Listener* GetListener() const { return _listener; }
   void SetListener(Listener* listener) { _listener = listener; }
 
@@ -83,6 +87,7 @@ class Transform {
   friend class GameObject;
   friend void DestroyImmediate(GameObject*);
   void MarkDirty();
+  static void NoteWatchedChange(bool structural);
   void DetachFromParent();
 
   GameObject* _owner;
@@ -94,6 +99,7 @@ class Transform {
   mutable Matrix4x4 _world;
   mutable bool _worldDirty = true;
   unsigned _version = 0;
+  bool _watched = false;
   Listener* _listener = nullptr;
 };
 

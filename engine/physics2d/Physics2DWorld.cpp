@@ -1,6 +1,17 @@
 #include "engine/physics2d/Physics2DWorld.h"
 
+#include <box2d/b2_timer.h>
+
 #include "engine/physics2d/Collider2D.h"
+
+// Box2D times each part of every step for b2World::GetProfile, which nothing here reads,
+// and its timer asks the system clock (gettimeofday) a dozen times a step. The library
+// calls its timer through the dynamic linker, so these definitions, linked into the
+// program with the worlds that step, take the place of its own: the timers are off and
+// the profile reads zero.
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.0f; }
 
 namespace ow {
 

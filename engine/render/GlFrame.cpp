@@ -22,7 +22,7 @@ std::uint64_t Mix(std::uint64_t h, const void* data, size_t size) {
   return h;
 }
 
-std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+std::uint8_t Byte(float v) { return ColorByte(v); }
 
 }  // namespace
 

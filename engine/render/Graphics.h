@@ -64,6 +64,16 @@ class Texture {
   mutable int _opaque = -1;  // unknown until asked
 };
 
+// A colour channel as a byte: clamped to 0..1, times 255 and rounded half away from zero,
+// the bytes std::lround gives, without its call: the whole part, plus one when the rest
+// is a half or more (the rest of a float under 2^23 less its whole part is exact).
+inline std::uint8_t ColorByte(float v) {
+  const float x = Mathf::Clamp01(v) * 255.0f;
+  if (!(x > 0.0f)) return 0;  // NaN too, as lround's result cast to a byte is
+  const auto whole = static_cast<std::uint32_t>(x);
+  return static_cast<std::uint8_t>(whole + (x - static_cast<float>(whole) >= 0.5f ? 1u : 0u));
+}
+
 // 0xRRGGBBAA from a colour, each channel clamped to 0..1 and rounded.
 std::uint32_t PackColor(Color c);
 Color UnpackColor(std::uint32_t rgba);

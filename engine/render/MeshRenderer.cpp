@@ -161,6 +161,10 @@ void MeshRenderer::Collect(RenderView& view) {
   const Material& material = DrawMaterial();
   const Matrix4x4& local = GetTransform().LocalToWorldMatrix();
   const Color tint = material.MainColor();
+  const Matrix4x4 toView = view.worldToCamera * local;
+  const Bounds bounds = m.GetBounds();
+  // Culled on every back end: one outside the view is not handed to the GL one either.
+  if (OutsideView(view, toView, bounds)) return;
   // Opaque meshes go whole to a backend with a depth buffer; see-through ones (by
   // colour or texture) stay sorted triangles, blended over them.
   if (view.drawsMeshes && tint.a >= 1.0f) {
@@ -171,9 +175,6 @@ void MeshRenderer::Collect(RenderView& view) {
       return;
     }
   }
-  const Matrix4x4 toView = view.worldToCamera * local;
-  const Bounds bounds = m.GetBounds();
-  if (OutsideView(view, toView, bounds)) return;
   const size_t count = m.positions.size();
   g_world.resize(count);
   g_view.resize(count);

@@ -26,7 +26,11 @@ class RenderRegistry final : public EngineSystem {
   static RenderRegistry& Get();
 
   std::vector<Camera*>& Cameras() { return _cameras; }
-  std::vector<Renderer*>& Renderers() { return _renderers; }
+  // The enabled renderers in the order they were enabled. Removal is constant time (it
+  // leaves a gap); the gaps are closed here, once for any number of removals.
+  const std::vector<Renderer*>& Renderers();
+  void AddRenderer(Renderer& renderer);
+  void RemoveRenderer(Renderer& renderer);
   // Increases with every camera or renderer enabled: ties in order go to the earlier one.
   std::uint64_t NextEnableOrder() { return ++_enableCounter; }
   SceneLight& Light() { return _light; }
@@ -41,7 +45,8 @@ class RenderRegistry final : public EngineSystem {
 
  private:
   std::vector<Camera*> _cameras;
-  std::vector<Renderer*> _renderers;
+  std::vector<Renderer*> _renderers;  // null where one was removed
+  size_t _rendererGaps = 0;
   std::uint64_t _enableCounter = 0;
   SceneLight _light = SceneLight::Default();
   Graphics* _surface = nullptr;

@@ -1,7 +1,5 @@
 #include "engine/render/Renderer.h"
 
-#include <algorithm>
-
 #include "engine/core/Engine.h"
 #include "engine/render/RenderRegistry.h"
 
@@ -34,7 +32,7 @@ void Renderer::OnEnable() {
   _registered = true;
   RenderRegistry& registry = RenderRegistry::Get();
   _enableOrder = registry.NextEnableOrder();
-  registry.Renderers().push_back(this);
+  registry.AddRenderer(*this);
 }
 
 void Renderer::OnDisable() { Unregister(); }
@@ -45,9 +43,7 @@ void Renderer::Unregister() {
   if (!_registered) return;
   _registered = false;
   RenderRegistry* registry = FindSystem<RenderRegistry>();
-  if (!registry) return;
-  auto& r = registry->Renderers();
-  r.erase(std::remove(r.begin(), r.end(), this), r.end());
+  if (registry) registry->RemoveRenderer(*this);
 }
 
 }  // namespace ow

@@ -42,11 +42,13 @@ class Renderer : public Component {
   const Material& DrawMaterial() const;
 
  private:
+  friend class RenderRegistry;
   void Unregister();
   std::shared_ptr<Material> _material;
   bool _ownsMaterial = false;
   bool _registered = false;
   std::uint64_t _enableOrder = 0;
+  size_t _registrySlot = 0;  // the place in the registry's list while registered
 };
 
 }  // namespace ow

@@ -36,20 +36,30 @@ bool WorthKeeping(int width, int height) {
 }  // namespace
 
 std::unique_ptr<SdlGraphics> SdlGraphics::CreateOffscreen(int width, int height) {
-  width = std::max(width, 1);
-  height = std::max(height, 1);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA8888);
-  if (!surface) {
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(std::max(width, 1), std::max(height, 1)));
+}
+
+bool SdlGraphics::EnsureTarget() {
+  if (_renderer) return true;
+  if (!_offscreen || _targetFailed) return false;
+  _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA8888);
+  if (!_surface) {
     Log::Error("Graphics: cannot make an offscreen surface: {0}", SDL_GetError());
-    return nullptr;
+    _targetFailed = true;
+    return false;
   }
-  SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-  if (!renderer) {
+  _renderer = SDL_CreateSoftwareRenderer(_surface);
+  if (!_renderer) {
     Log::Error("Graphics: cannot make a software renderer: {0}", SDL_GetError());
-    SDL_FreeSurface(surface);
-    return nullptr;
+    SDL_FreeSurface(_surface);
+    _surface = nullptr;
+    _targetFailed = true;
+    return false;
   }
-  return std::unique_ptr<SdlGraphics>(new SdlGraphics(renderer, surface));
+  SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
+  // Copied to the window as it is, not blended over what the window showed.
+  SDL_SetSurfaceBlendMode(_surface, SDL_BLENDMODE_NONE);
+  return true;
 }
 
 std::unique_ptr<SdlGraphics> SdlGraphics::CreateForWindow(SDL_Window* window, bool vsync) {
@@ -61,15 +71,33 @@ std::unique_ptr<SdlGraphics> SdlGraphics::CreateForWindow(SDL_Window* window, bo
     Log::Error("Graphics: cannot make a renderer for the window: {0}", SDL_GetError());
     return nullptr;
   }
-  return std::unique_ptr<SdlGraphics>(new SdlGraphics(renderer, nullptr));
+  return std::unique_ptr<SdlGraphics>(new SdlGraphics(renderer));
 }
 
-SdlGraphics::SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface) : _renderer(renderer), _surface(surface) {
+std::unique_ptr<SdlGraphics> SdlGraphics::CreateForWindowSurface(SDL_Window* window) {
+  // Without the hint SDL presents a window surface through a texture of an accelerated
+  // renderer, which loads the GL driver after all.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_Surface* shown = SDL_GetWindowSurface(window);
+  if (!shown) {
+    Log::Error("Graphics: cannot get the window's surface: {0}", SDL_GetError());
+    return nullptr;
+  }
+  auto graphics = std::unique_ptr<SdlGraphics>(new SdlGraphics(shown->w, shown->h));
+  graphics->_window = window;
+  return graphics;
+}
+
+SdlGraphics::SdlGraphics(SDL_Renderer* renderer) : _renderer(renderer) {
   SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_BLEND);
   RefreshOutputSize();
 }
 
-SdlGraphics::~SdlGraphics() {
+SdlGraphics::SdlGraphics(int width, int height) : _offscreen(true), _width(width), _height(height) {}
+
+SdlGraphics::~SdlGraphics() { DropTarget(); }
+
+void SdlGraphics::DropTarget() {
   // Textures may outlive this backend; they forget their upload and upload again to
   // whichever backend draws them next.
   for (const Texture* t : _uploaded) {
@@ -82,11 +110,24 @@ SdlGraphics::~SdlGraphics() {
   _gradients.clear();
   _prescaled.clear();
   _quads.clear();
-  SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
+  if (_renderer) SDL_DestroyRenderer(_renderer);  // destroys the SDL textures with it
+  _renderer = nullptr;
   if (_surface) SDL_FreeSurface(_surface);
+  _surface = nullptr;
 }
 
 void SdlGraphics::RefreshOutputSize() {
+  if (_window) {
+    // A window's surface follows its size: drawing starts again on one of the new size.
+    SDL_Surface* shown = SDL_GetWindowSurface(_window);
+    if (shown && (shown->w != _width || shown->h != _height)) {
+      DropTarget();
+      _width = shown->w;
+      _height = shown->h;
+    }
+    return;
+  }
+  if (_offscreen) return;  // its size is the one it was made with
   int w = 0, h = 0;
   if (SDL_GetRendererOutputSize(_renderer, &w, &h) == 0) {
     _width = w;
@@ -94,7 +135,7 @@ void SdlGraphics::RefreshOutputSize() {
   }
 }
 
-bool SdlGraphics::SetVSync(bool on) { return SDL_RenderSetVSync(_renderer, on ? 1 : 0) == 0 && on && !_surface; }
+bool SdlGraphics::SetVSync(bool on) { return !_offscreen && SDL_RenderSetVSync(_renderer, on ? 1 : 0) == 0 && on; }
 
 void SdlGraphics::ReportFailure(const char* what) {
   if (_reportedFailure) return;  // once per backend: a failing draw repeats every frame
@@ -148,7 +189,7 @@ void SdlGraphics::ReleaseTexture(Texture& texture) {
 
 void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                                 int indexCount) {
-  if (!vertices || vertexCount < 3) return;
+  if (!vertices || vertexCount < 3 || !EnsureTarget()) return;
   if (indices && indexCount < 3) return;
   SDL_Texture* sdl = texture ? AsSdl(Upload(*texture)) : nullptr;
   _scratch.resize(static_cast<size_t>(vertexCount));
@@ -674,6 +715,7 @@ void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, co
 
 void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
   _clip = rect;
+  if (!EnsureTarget()) return;
   if (!rect) {
     SDL_RenderSetClipRect(_renderer, nullptr);
     return;
@@ -685,7 +727,8 @@ void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
 }
 
 void SdlGraphics::Clear(Color color) {
-  if (!_surface) RefreshOutputSize();
+  RefreshOutputSize();
+  if (!EnsureTarget()) return;
   if (++_frame % PRESCALED_TRIM_FRAMES == 0) TrimPrescaled();
   // Clearing ignores the clip rectangle in intent, as a new frame starts here.
   SDL_RenderSetClipRect(_renderer, nullptr);
@@ -694,11 +737,18 @@ void SdlGraphics::Clear(Color color) {
   SDL_RenderClear(_renderer);
 }
 
-void SdlGraphics::Present() { SDL_RenderPresent(_renderer); }
+void SdlGraphics::Present() {
+  if (!EnsureTarget()) return;
+  SDL_RenderPresent(_renderer);
+  if (!_window) return;
+  SDL_Surface* shown = SDL_GetWindowSurface(_window);
+  if (!shown || SDL_BlitSurface(_surface, nullptr, shown, nullptr) != 0 || SDL_UpdateWindowSurface(_window) != 0)
+    ReportFailure("showing the frame in the window");
+}
 
 bool SdlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {
   rgba.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
-  if (rgba.empty()) return false;
+  if (rgba.empty() || !EnsureTarget()) return false;
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, rgba.data(), _width * 4) != 0) {
     ReportFailure("reading pixels");
     return false;

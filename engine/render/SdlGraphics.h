@@ -25,9 +25,15 @@ namespace ow {
 // subsystem, so headless runs draw and take screenshots like windowed ones).
 class SdlGraphics final : public Graphics {
  public:
-  // Null, after an error line, when the surface or the renderer cannot be made.
+  // The surface and its renderer are made at the first drawing or reading, so a headless
+  // run that never draws holds no screen-sized buffer; when they cannot be made, an error
+  // line, and nothing is drawn.
   static std::unique_ptr<SdlGraphics> CreateOffscreen(int width, int height);
   static std::unique_ptr<SdlGraphics> CreateForWindow(SDL_Window* window, bool vsync);
+  // Draws as offscreen, into a surface of the window's size, and presents by copying it to
+  // the window's own surface (SDL_UpdateWindowSurface): no GL context, so no GL driver is
+  // loaded (a window made without SDL_WINDOW_OPENGL). A resize starts a new surface.
+  static std::unique_ptr<SdlGraphics> CreateForWindowSurface(SDL_Window* window);
   ~SdlGraphics() override;
 
   int Width() const override { return _width; }
@@ -38,17 +44,22 @@ class SdlGraphics final : public Graphics {
   void Clear(Color color) override;
   void Present() override;
   bool ReadPixels(std::vector<std::uint32_t>& rgba) override;
-  bool KeepsPixelsAfterPresent() const override { return _surface != nullptr; }
+  bool KeepsPixelsAfterPresent() const override { return _offscreen; }
   void ReleaseTexture(Texture& texture) override;
 
-  bool IsOffscreen() const { return _surface != nullptr; }
+  bool IsOffscreen() const { return _offscreen && !_window; }
   SDL_Renderer* NativeRenderer() const { return _renderer; }
   void RefreshOutputSize() override;
   bool SetVSync(bool on) override;
   int UploadedTextureCount() const { return static_cast<int>(_uploaded.size()); }
 
  private:
-  SdlGraphics(SDL_Renderer* renderer, SDL_Surface* surface);
+  explicit SdlGraphics(SDL_Renderer* renderer);
+  SdlGraphics(int width, int height);  // offscreen, made on first use
+  // True once there is a renderer to draw with (offscreen: made now if it is not yet).
+  bool EnsureTarget();
+  // Lets go of the renderer, the surface and every upload to them.
+  void DropTarget();
   void* Upload(const Texture& texture);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
@@ -121,8 +132,11 @@ class SdlGraphics final : public Graphics {
   void CopyKept(const std::vector<std::uint32_t>& pixels, int x, int y, int width, int height, bool opaque,
                 std::uint8_t alpha);
 
-  SDL_Renderer* _renderer;
-  SDL_Surface* _surface;  // offscreen only
+  SDL_Renderer* _renderer = nullptr;
+  SDL_Surface* _surface = nullptr;  // offscreen only, once made
+  bool _offscreen = false;          // drawn into _surface (a window's too, see _window)
+  SDL_Window* _window = nullptr;    // shown through its window surface, else null
+  bool _targetFailed = false;
   int _width = 0, _height = 0;
   std::vector<SDL_Vertex> _scratch;
   std::vector<int> _indexScratch;

@@ -7,7 +7,7 @@
 namespace ow {
 
 namespace {
-std::uint32_t Channel(float v) { return static_cast<std::uint32_t>(std::lround(Mathf::Clamp01(v) * 255.0f)); }
+std::uint32_t Channel(float v) { return ColorByte(v); }
 }  // namespace
 
 std::uint32_t PackColor(Color c) {

@@ -42,4 +42,8 @@ void GridLayoutGroup::Rebuild() {
   }
 }
 
+void GridLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {cellSize.x, cellSize.y, spacing.x, spacing.y, static_cast<float>(columns)});
+}
+
 }  // namespace ow

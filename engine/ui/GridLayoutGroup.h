@@ -19,6 +19,9 @@ class GridLayoutGroup final : public LayoutGroup {
   void Rebuild() override;
   Vector2 ContentSize() const override;
 
+ protected:
+  void AppendSettings(std::vector<float>& out) const override;
+
  private:
   std::vector<RectTransform*> _children;
 };

@@ -1,10 +1,34 @@
 #include "engine/ui/LayoutGroup.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace ow {
+
+void LayoutGroup::Start() { RebuildCounted(); }
+
+void LayoutGroup::LateUpdate(float /*dt*/) {
+  ReadSettings(_settings);
+  if (_built && Engine::Current().WatchedVersion() == _builtVersion && _settings == _builtSettings) return;
+  RebuildCounted();
+}
+
+void LayoutGroup::ReadSettings(std::vector<float>& out) const {
+  out.assign({padding.left, padding.right, padding.top, padding.bottom, static_cast<float>(childAlignment)});
+  AppendSettings(out);
+}
+
+void LayoutGroup::RebuildCounted() {
+  Rebuild();
+  ReadSettings(_builtSettings);
+  ++UIRegistry::Get().Counts().layoutRebuilds;
+  // Read after placing: what the placing itself moved is already in place.
+  _builtVersion = Engine::Current().WatchedVersion();
+  _built = true;
+}
 
 void LayoutGroup::ActiveChildren(std::vector<RectTransform*>& out) const {
   out.clear();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,8 +16,10 @@ class RectTransform;
 // children to `childAlignment` in the space left over. Children are pinned to the top
 // left of the parent, so their anchors and positions are the group's to set; their
 // pivots and sizes are kept unless the group says otherwise. The layout is redone as
-// it starts and after every frame's updates, so children added, removed, resized or
-// relabelled fall into place before the frame is drawn.
+// it starts and after a frame's updates whenever the UI changed (Engine::WatchedVersion:
+// a rect moved or resized, an object added, removed, shown or hidden), so children fall
+// into place before the frame is drawn, as they do when the group's own settings change;
+// a frame where nothing changed places nothing.
 class LayoutGroup : public Component {
  public:
   struct Padding {
@@ -30,8 +33,8 @@ class LayoutGroup : public Component {
   // The size the children take with the padding, in canvas units.
   virtual Vector2 ContentSize() const = 0;
 
-  void Start() override { Rebuild(); }
-  void LateUpdate(float /*dt*/) override { Rebuild(); }
+  void Start() override;
+  void LateUpdate(float /*dt*/) override;
 
  protected:
   void ActiveChildren(std::vector<RectTransform*>& out) const;
@@ -42,6 +45,17 @@ class LayoutGroup : public Component {
   // Puts `child`'s top-left corner at `topLeft` (from the parent's top-left corner, y
   // downward) with the given size.
   static void Place(RectTransform& child, Vector2 topLeft, Vector2 size);
+  // The settings of the kind of group, each as a number: a change of any of them lays
+  // the children out again.
+  virtual void AppendSettings(std::vector<float>& out) const = 0;
+
+ private:
+  void RebuildCounted();
+  void ReadSettings(std::vector<float>& out) const;
+
+  std::uint64_t _builtVersion = 0;
+  std::vector<float> _builtSettings, _settings;
+  bool _built = false;
 };
 
 }  // namespace ow

@@ -51,4 +51,8 @@ void LinearLayoutGroup::Rebuild() {
   }
 }
 
+void LinearLayoutGroup::AppendSettings(std::vector<float>& out) const {
+  out.insert(out.end(), {spacing, ExpandsAcross() ? 1.0f : 0.0f});
+}
+
 }  // namespace ow

@@ -21,6 +21,7 @@ class LinearLayoutGroup : public LayoutGroup {
   explicit LinearLayoutGroup(bool horizontal) : _horizontal(horizontal) {}
   // Whether every child takes the whole inner size across the axis.
   virtual bool ExpandsAcross() const = 0;
+  void AppendSettings(std::vector<float>& out) const override;
 
  private:
   bool _horizontal;

@@ -62,6 +62,9 @@ class RectTransform final : public Component {
   // The canvas above this rect (or on its object), or null.
   UICanvas* Canvas() const;
 
+  // Watches the object's transform, so the UI sees it move (Engine::WatchedVersion).
+  void Awake() override { GetTransform().SetWatched(true); }
+
   // Size and pivot of the rect that a child of `parent` is laid out in.
   static void ParentFrame(const Transform* parent, Vector2& size, Vector2& pivot);
   // Runs `change` keeping the anchored positions of every rect in `root`'s subtree.

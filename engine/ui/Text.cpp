@@ -1,5 +1,6 @@
 #include "engine/ui/Text.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
@@ -13,7 +14,14 @@ GlyphRunSource& Text::Source() const { return glyphSource ? *glyphSource : UIReg
 const SpriteAtlas& Text::Atlas() const { return spriteAtlas ? *spriteAtlas : SpriteAtlas::Shared(); }
 
 float Text::PixelScale() const {
-  const UICanvas* canvas = GetGameObject().GetComponentInParent<UICanvas>();
+  const bool engine = Engine::Exists();
+  const std::uint64_t version = engine ? Engine::Current().WatchedStructureVersion() : 0;
+  if (!engine || !_canvasKnown || version != _canvasVersion) {
+    _canvas = GetGameObject().GetComponentInParent<UICanvas>();
+    _canvasVersion = version;
+    _canvasKnown = true;
+  }
+  const UICanvas* canvas = _canvas.Get();
   return canvas && canvas->ScaleFactor() > 0 ? canvas->ScaleFactor() : 1.0f;
 }
 
@@ -56,6 +64,7 @@ const TextLayoutResult& Text::Layout() {
 }
 
 Vector2 Text::PreferredSize() {
+  ++UIRegistry::Get().Counts().textMeasures;
   std::vector<RichSegment> segments;
   if (richText)
     segments = RichTextParser::Parse(_text);

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "engine/core/Object.h"
 #include "engine/ui/Bidi.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
 namespace ow {
+
+class UICanvas;
 
 class GlyphRunSource;
 class SpriteAtlas;
@@ -70,6 +74,10 @@ class Text final : public Graphic {
   bool _hasLayout = false;
   TextLayoutResult _layout;
   int _layoutBuilds = 0;
+  // The canvas above, looked for again only when the UI's objects changed.
+  mutable Ref<UICanvas> _canvas;
+  mutable std::uint64_t _canvasVersion = 0;
+  mutable bool _canvasKnown = false;
 };
 
 }  // namespace ow

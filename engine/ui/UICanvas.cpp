@@ -65,7 +65,10 @@ void UICanvas::Refresh() {
     RectTransform::KeepAnchoredPositions(GetTransform(), false, apply);
 }
 
-void UICanvas::Awake() { Refresh(); }
+void UICanvas::Awake() {
+  GetTransform().SetWatched(true);
+  Refresh();
+}
 
 void UICanvas::OnEnable() {
   UIRegistry& registry = UIRegistry::Get();

@@ -35,6 +35,16 @@ class UIRegistry final : public EngineSystem {
   const std::optional<Rect>& SafeArea() const { return _safeArea; }
   void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
 
+  // How often the UI's per-frame paths did their work, for tests that check a frame with
+  // nothing changed does none of it: a hover test of the pointer, a layout group's
+  // placing of its children, a label's measuring of its text.
+  struct WorkCounts {
+    long hoverTests = 0;
+    long layoutRebuilds = 0;
+    long textMeasures = 0;
+  };
+  WorkCounts& Counts() { return _counts; }
+
   // True the first time a name is given: an error is logged once per missing sprite.
   bool FirstReportOfMissingSprite(const std::string& name) { return _reportedSprites.insert(name).second; }
 
@@ -44,6 +54,7 @@ class UIRegistry final : public EngineSystem {
   long _enableCounter = 0;
   std::set<std::string, std::less<>> _reportedSprites;
   std::optional<Rect> _safeArea;
+  WorkCounts _counts;
 };
 
 }  // namespace ow

@@ -1,5 +1,6 @@
 #include "engine/ui/UISystem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Systems.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/InputPointerSource.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRegistry.h"
 
 namespace ow {
 
@@ -60,9 +62,32 @@ GameObject* UISystem::RaycastObject(Vector2 screen) {
   return hit ? &hit->GetGameObject() : nullptr;
 }
 
+GameObject* UISystem::HitObject(Vector2 screen) {
+  const std::uint64_t version = Engine::Current().WatchedStructureVersion();
+  if (!_targetsValid || version != _targetsVersion) {
+    _targets.Collect();
+    _targetsValid = true;
+    _targetsVersion = version;
+  }
+  Graphic* hit = _targets.Hit(screen);
+  return hit ? &hit->GetGameObject() : nullptr;
+}
+
 void UISystem::Reset() {
   _data = PointerEventData{};
   _pressed = false;
+  _hoverValid = false;
+}
+
+void UISystem::Hover(Vector2 position) {
+  const std::uint64_t version = Engine::Current().WatchedVersion();
+  if (_hoverValid && position == _hoverPosition && version == _hoverVersion) return;
+  _data.position = position;
+  _data.pointerEnter = HitObject(position);
+  ++UIRegistry::Get().Counts().hoverTests;
+  _hoverValid = true;
+  _hoverPosition = position;
+  _hoverVersion = version;
 }
 
 void UISystem::Process(const PointerState& pointer) {
@@ -73,12 +98,11 @@ void UISystem::Process(const PointerState& pointer) {
   } else if (_pressed && pointer.position != _lastPosition) {
     Moved(pointer.position);
   } else if (!_pressed) {
-    _data.position = pointer.position;
-    _data.pointerEnter = RaycastObject(pointer.position);
+    Hover(pointer.position);
   }
   if (pointer.released && _pressed) Release(pointer.position);
   if (pointer.scrollDelta != Vector2::Zero()) {
-    GameObject* over = RaycastObject(pointer.position);
+    GameObject* over = HitObject(pointer.position);
     EventDispatch::ExecuteHierarchy<IScrollHandler>(over, [&](IScrollHandler& h) { h.OnScroll(_data); });
   }
   _data.scrollDelta = {};
@@ -86,6 +110,7 @@ void UISystem::Process(const PointerState& pointer) {
 
 void UISystem::Press(Vector2 position) {
   _pressed = true;
+  _hoverValid = false;
   _lastPosition = position;
   _data.position = position;
   _data.pressPosition = position;
@@ -94,7 +119,7 @@ void UISystem::Press(Vector2 position) {
   _data.eligibleForClick = true;
   _data.useDragThreshold = true;
   _data.used = false;
-  GameObject* over = RaycastObject(position);
+  GameObject* over = HitObject(position);
   _data.pointerEnter = over;
   GameObject* press = EventDispatch::ExecuteHierarchy<IPointerDownHandler>(
       over, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
@@ -111,7 +136,7 @@ void UISystem::Moved(Vector2 position) {
   _data.delta = position - _lastPosition;
   _data.position = position;
   _lastPosition = position;
-  _data.pointerEnter = RaycastObject(position);
+  _data.pointerEnter = HitObject(position);
   GameObject* drag = _data.pointerDrag.Get();
   if (!drag) return;
   if (!_data.dragging) {
@@ -134,7 +159,7 @@ void UISystem::Moved(Vector2 position) {
 void UISystem::Release(Vector2 position) {
   if (position != _lastPosition) Moved(position);
   _data.position = position;
-  GameObject* over = RaycastObject(position);
+  GameObject* over = HitObject(position);
   _data.pointerEnter = over;
   if (GameObject* press = _data.pointerPress.Get()) {
     EventDispatch::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/PointerSource.h"
+#include "engine/ui/RaycastTargets.h"
 
 namespace ow {
 
@@ -19,7 +21,9 @@ class RenderSystem;
 // the topmost raycast target's handler, up to the object that took the down, click when
 // the release is over that same object, drags to the nearest drag handler once the
 // pointer moved `dragThreshold` pixels (a drag cancels the click), and wheel turns to the
-// scroll handler under the pointer. Add it after the InputSystem so it reads this
+// scroll handler under the pointer. A resting pointer is tested against the UI again
+// only when it moves or the UI changes (Engine::WatchedVersion); the targets are walked
+// again only when the UI's objects change. Add it after the InputSystem so it reads this
 // frame's input. With a RenderSystem running it draws every canvas as that system's
 // overlay, after the world; without one it draws in its own Draw step unless
 // `drawInDrawPhase` is cleared (a host that calls DrawCanvases itself).
@@ -61,6 +65,11 @@ class UISystem final : public EngineSystem {
   void Press(Vector2 position);
   void Release(Vector2 position);
   void Moved(Vector2 position);
+  // The object under a resting pointer, tested again only when something changed.
+  void Hover(Vector2 position);
+  // The object of the topmost raycast target under a screen point, through the targets
+  // collected while the UI's objects stay the same.
+  GameObject* HitObject(Vector2 screen);
   void Reset();
 
   void AttachOverlay();
@@ -71,6 +80,14 @@ class UISystem final : public EngineSystem {
   PointerEventData _data;
   bool _pressed = false;
   Vector2 _lastPosition;
+  // What the hover test last saw: the pointer stays over the same object until the
+  // pointer moves or the UI changes.
+  bool _hoverValid = false;
+  Vector2 _hoverPosition;
+  std::uint64_t _hoverVersion = 0;
+  RaycastTargets _targets;
+  bool _targetsValid = false;
+  std::uint64_t _targetsVersion = 0;
 };
 
 }  // namespace ow

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -18,15 +19,23 @@ void FitLabel::LateUpdate(float /*dt*/) {
     _baseFontSize = found->fontSize;
   }
   Text& label = *found;
-  const float scaleX = GetTransform().LocalScale().x;
-  if (label.GetText() == _fitted && scaleX == _scaleX) return;
-  _fitted = label.GetText();
-  _scaleX = scaleX;
+  // The box and the scales can only have changed when the UI did.
+  const std::uint64_t version = Engine::Current().WatchedVersion();
+  if (version == _version && label.GetText() == _fitted) return;
+  _version = version;
   RectTransform* rect = label.GetRectTransform();
   if (!rect) return;
+  const float scaleX = GetTransform().LocalScale().x;
+  const float room = rect->Size().x;
+  // The scale on screen: the canvas's (which the text renders at) and the parents'.
+  const float screenScale = GetTransform().LossyScale().x;
+  if (label.GetText() == _fitted && scaleX == _scaleX && room == _room && screenScale == _screenScale) return;
+  _fitted = label.GetText();
+  _scaleX = scaleX;
+  _room = room;
+  _screenScale = screenScale;
   label.fontSize = _baseFontSize;
   const float needed = label.PreferredSize().x * scaleX;
-  const float room = rect->Size().x;
   if (needed > room && needed > 0) label.fontSize = std::max(minFontSize, _baseFontSize * room / needed);
 }
 

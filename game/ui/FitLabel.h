@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -14,7 +15,8 @@ namespace ow::game {
 // Shrinks its label's font, down to `minFontSize`, whenever the text would run wider than
 // the label's rect (scale included: Hindi and Arabic labels are enlarged), and gives it
 // back its built size when the text fits again. Texts change with the language, so a
-// label built for English keeps inside its rect in every language.
+// label built for English keeps inside its rect in every language. The text is measured
+// again only when the text, the label's scale, its box or the canvas scale changed.
 class FitLabel : public Component {
  public:
   float minFontSize = 18;
@@ -25,6 +27,9 @@ class FitLabel : public Component {
   Ref<Text> _label;
   std::string _fitted;
   float _scaleX = 0;
+  float _room = -1;
+  float _screenScale = 0;
+  std::uint64_t _version = UINT64_MAX;  // none seen yet
   float _baseFontSize = 0;
 };
 

@@ -87,8 +87,13 @@ TEST_F(DrawOrderTest, MeshesOutsideTheViewAreSkippedAndOnesAtItsEdgeDrawn) {
                         Case{{3.5f, 0, 0}, 3, true, "its centre is out, its left edge in view"}}) {
     cube->GetTransform().SetPosition(c.at);
     cube->GetTransform().SetLocalScale(Vector3::One() * c.scale);
+    // Both kinds of back end: triangles for the software one, whole meshes for GL.
+    recorder->takesMeshes = false;
     Step();
     EXPECT_EQ(recorder->TriangleCount() > 0, c.drawn) << c.why;
+    recorder->takesMeshes = true;
+    Step();
+    EXPECT_EQ(recorder->meshesDrawn, c.drawn ? 1 : 0) << c.why << ", as a whole mesh";
   }
 }
 
@@ -153,6 +158,24 @@ TEST_F(DrawOrderTest, CullingMaskAndDisabledRenderersHideThings) {
   a->SetEnabled(false);
   Step();
   EXPECT_TRUE(QuadColors().empty());
+}
+
+TEST_F(DrawOrderTest, RenderersStayInEnableOrderThroughRemovalsAndReturns) {
+  std::vector<SpriteRenderer*> squares;
+  squares.reserve(6);
+  for (int i = 0; i < 6; ++i) squares.push_back(Square({0, 0, 0}, Color::White()));
+  squares[1]->SetEnabled(false);
+  squares[5]->SetEnabled(false);  // the last one
+  DestroyImmediate(&squares[3]->GetGameObject());
+  squares[1]->SetEnabled(true);  // back at the end, as newly enabled
+  SpriteRenderer* extra = Square({0, 0, 0}, Color::White());
+  squares[2]->SetEnabled(false);
+  const std::vector<Renderer*> expected{squares[0], squares[4], squares[1], extra};
+  EXPECT_EQ(Renderer::All(), expected);
+  squares[2]->SetEnabled(true);
+  squares[0]->SetEnabled(false);
+  const std::vector<Renderer*> later{squares[4], squares[1], extra, squares[2]};
+  EXPECT_EQ(Renderer::All(), later);
 }
 
 TEST_F(DrawOrderTest, SpritesShowTheirRectFromThePivotAndFlip) {

@@ -17,6 +17,9 @@ class RecordingGraphics final : public Graphics {
   };
   std::vector<Call> calls;
   std::vector<Color> clears;
+  // As a back end with a depth buffer: opaque meshes come whole, counted per frame.
+  bool takesMeshes = false;
+  int meshesDrawn = 0;
 
   int Width() const override { return _width; }
   int Height() const override { return _height; }
@@ -26,7 +29,10 @@ class RecordingGraphics final : public Graphics {
   void Clear(Color color) override {
     clears.push_back(color);
     calls.clear();
+    meshesDrawn = 0;
   }
+  bool DrawsMeshes() const override { return takesMeshes; }
+  void DrawMeshes(const MeshDraw*, int count) override { meshesDrawn += count; }
 
   // Every triangle vertex of the last frame, in drawing order.
   std::vector<Vertex> AllVertices() const;

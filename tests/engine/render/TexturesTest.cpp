@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
 #include "engine/render/Textures.h"
 
 namespace ow {
@@ -10,6 +16,29 @@ void ExpectColor(Color actual, Color expected, float tolerance = 1.5f / 255.0f) 
   EXPECT_NEAR(actual.g, expected.g, tolerance);
   EXPECT_NEAR(actual.b, expected.b, tolerance);
   EXPECT_NEAR(actual.a, expected.a, tolerance);
+}
+
+// The bytes a channel becomes are the ones lround gave: the art tests compare pixels.
+TEST(TexturesTest, ColourBytesRoundAsLroundDid) {
+  auto expected = [](float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+  std::vector<float> values{0.0f,
+                            -0.0f,
+                            -1.0f,
+                            1.0f,
+                            2.0f,
+                            1e-30f,
+                            std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity()};
+  // Around every half-way point, ulp by ulp, where a rounding shortcut would slip.
+  for (int n = 0; n < 255; ++n) {
+    float v = (static_cast<float>(n) + 0.5f) / 255.0f;
+    for (int i = 0; i < 64; ++i) v = std::nextafter(v, 0.0f);
+    for (int i = 0; i < 128; ++i, v = std::nextafter(v, 2.0f)) values.push_back(v);
+  }
+  for (int i = 0; i <= 200000; ++i) values.push_back(static_cast<float>(i) / 200000.0f);
+  for (float v : values) ASSERT_EQ(expected(v), ColorByte(v)) << v;
+  EXPECT_EQ(0, ColorByte(std::numeric_limits<float>::quiet_NaN()));
+  EXPECT_EQ(0xFF804000u, PackColor(Color(1, 128.0f / 255.0f, 0.25f, 0)));
 }
 
 TEST(TexturesTest, GradientsAtKnownPixels) {

@@ -3,6 +3,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRegistry.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/ui/FitLabel.h"
 #include "game/ui/RightToLeftMirror.h"
@@ -47,6 +48,29 @@ TEST_F(LocalizedLayoutTest, ALabelTooWideForItsRectShrinksAndGrowsBackWhenTheTex
   label->SetText("Hi");
   Step();
   EXPECT_FLOAT_EQ(label->fontSize, 40);
+}
+
+TEST_F(LocalizedLayoutTest, ALabelIsMeasuredOnlyWhenItsTextOrBoxChanges) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<UICanvas>();
+  RectTransform* rect = RectTransform::Create("Label", &canvas->GetTransform());
+  rect->SetSizeDelta({400, 60});
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->fontSize = 40;
+  label->wrap = false;
+  rect->GetGameObject().AddComponent<FitLabel>();
+  label->SetText("Twelve chars");
+  Step();
+  ASSERT_FLOAT_EQ(label->fontSize, 40);
+  const long measured = UIRegistry::Get().Counts().textMeasures;
+  Step(5);
+  EXPECT_EQ(measured, UIRegistry::Get().Counts().textMeasures);
+
+  // A narrower box with the same text shrinks the label.
+  rect->SetSizeDelta({150, 60});
+  Step();
+  EXPECT_LT(label->fontSize, 40);
+  EXPECT_LE(label->PreferredSize().x, 150 * 1.02f);
 }
 
 TEST_F(LocalizedLayoutTest, ARowMirrorsWhileTheLanguageIsArabicAndComesBack) {
