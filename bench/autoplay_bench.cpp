@@ -51,13 +51,14 @@ void FullLevel(benchmark::State& state) {
     ow::game::AutoplayPlayer player(1);
     using Clock = std::chrono::steady_clock;
     double gameSeconds = 0, wall = 0, levelSeconds = 0, levelWall = 0;
-    ow::Ref<ow::game::DigLevelController> level;
+    ow::Ref<ow::game::DigLevelController> controller;
     for (auto _ : state) {
       auto start = Clock::now();
       int frames = 0;
       while (player.BeforeFrame()) {
-        if (!level.Get()) level = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DigLevelController>();
-        const ow::game::DigLevelController* l = level.Get();
+        if (!controller.Get())
+          controller = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DigLevelController>();
+        const ow::game::DigLevelController* l = controller.Get();
         const bool digging = l && l->IsStarted() && !l->IsGameComplete();
         auto frameStart = Clock::now();
         engine.Frame(FRAME);
