@@ -156,12 +156,23 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, Cra
     auto* ore = block.AddComponent<OreBox>();
     ore->killer = handle;
     ore->cracksCollection = &cracks;
-    GameObject* body = GameObject::Create("Body", &block.GetTransform());
-    auto* mesh = body->AddComponent<MeshRenderer>();
+    // The block draws itself until its first hit; then a body child takes its look, so
+    // the punches shake the body and the collider stays put. Most blocks are never hit,
+    // and a level is laid out again for every attempt.
+    auto* mesh = block.AddComponent<MeshRenderer>();
     mesh->mesh = look.mesh;
     ore->mesh = mesh;
-    ore->shakeTarget = &body->GetTransform();
     ore->makeHitOverlays = [flash](OreBox& hit) {
+      GameObject* body = Child("Body", hit.GetTransform(), {0, 0, 0});
+      auto* shown = body->AddComponent<MeshRenderer>();
+      if (auto* own = dynamic_cast<MeshRenderer*>(hit.mesh)) {
+        shown->mesh = own->mesh;
+        shown->SetSharedMaterial(own->SharedMaterial());
+        shown->sortingOrder = own->sortingOrder;
+        Destroy(own);
+      }
+      hit.mesh = shown;
+      hit.shakeTarget = &body->GetTransform();
       Transform& shaken = *hit.shakeTarget;
       GameObject* crack = Child("Crack", shaken, {0, 0, -0.52f});
       hit.crack = crack->AddComponent<SpriteRenderer>();
