@@ -87,8 +87,9 @@ TEST_F(IdleFrameTest, EachChangeBringsTheWorkBackOnce) {
     c.change();
     const long hoverBefore = Counts().hoverTests;
     Step(6);
-    EXPECT_EQ(hoverBefore + 1, Counts().hoverTests);
+    EXPECT_EQ(hoverBefore, Counts().hoverTests) << "tested before anyone asked";
     EXPECT_EQ(c.overUiAfter, ui->IsPointerOverUI());
+    EXPECT_EQ(hoverBefore + 1, Counts().hoverTests);
   }
 }
 
