@@ -52,6 +52,7 @@ Engine::~Engine() {
     const EngineSystem* gone = _systems.back().get();
     _systems.back().reset();
     std::erase_if(_systemsByType, [gone](const auto& entry) { return entry.second == gone; });
+    _systemLookups.clear();
     _systems.pop_back();
   }
   _systemsByType.clear();
@@ -64,6 +65,19 @@ Engine& Engine::Current() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+
+EngineSystem* Engine::GetSystem(const std::type_info& type) const {
+  for (const auto& [info, system] : _systemLookups)
+    if (info == &type) return system;
+  EngineSystem* system = GetSystem(std::type_index(type));
+  if (system) _systemLookups.emplace_back(&type, system);
+  return system;
+}
+
+EngineSystem* FindSystem(const std::type_info& type) {
+  if (!g_current) return nullptr;
+  return g_current->GetSystem(type);
+}
 
 EngineSystem* FindSystem(std::type_index type) {
   if (!g_current) return nullptr;

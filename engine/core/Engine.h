@@ -7,7 +7,9 @@
 #include <set>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -62,6 +64,7 @@ class Engine {
     auto system = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *system;
     _systemsByType[std::type_index(typeid(T))] = system.get();
+    _systemLookups.clear();
     _systems.push_back(std::move(system));
     return ref;
   }
@@ -74,8 +77,9 @@ class Engine {
   }
   template <typename T>
   T* GetSystem() const {
-    return static_cast<T*>(GetSystem(std::type_index(typeid(T))));
+    return static_cast<T*>(GetSystem(typeid(T)));
   }
+  EngineSystem* GetSystem(const std::type_info& type) const;
   EngineSystem* GetSystem(std::type_index type) const {
     auto it = _systemsByType.find(type);
     return it == _systemsByType.end() ? nullptr : it->second;
@@ -170,6 +174,10 @@ class Engine {
   WallClock _wallClock;
   std::vector<std::unique_ptr<EngineSystem>> _systems;
   std::unordered_map<std::type_index, EngineSystem*> _systemsByType;
+  // The systems found so far by the address of their type's type_info: a look-up the
+  // program made before is a pointer compare, not a hash of the type's name. Emptied
+  // whenever a system comes or goes.
+  mutable std::vector<std::pair<const std::type_info*, EngineSystem*>> _systemLookups;
 
   std::unique_ptr<Scene> _active;
   std::unique_ptr<Scene> _persistent;

@@ -64,20 +64,33 @@ const TextLayoutResult& Text::Layout() {
 }
 
 Vector2 Text::PreferredSize() {
+  const float scale = PixelScale();
+  Key key;
+  key.text = _text;
+  key.pixelSize = std::max(1, Mathf::RoundToInt(fontSize * scale));
+  key.wrap = false;
+  key.richText = richText;
+  key.lineSpacing = lineSpacing;
+  key.direction = direction;
+  key.source = &Source();
+  key.atlas = &Atlas();
+  if (_hasMeasure && key == _measuredKey) return _measured / scale;
   ++UIRegistry::Get().Counts().textMeasures;
   std::vector<RichSegment> segments;
   if (richText)
     segments = RichTextParser::Parse(_text);
   else
     segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
-  const float scale = PixelScale();
   TextLayoutSettings settings;
-  settings.pixelSize = std::max(1, Mathf::RoundToInt(fontSize * scale));
+  settings.pixelSize = key.pixelSize;
   settings.wrap = false;
   settings.lineSpacing = lineSpacing;
   settings.direction = direction;
   settings.render = false;
   TextLayoutResult r = TextLayout::Build(segments, settings, Source(), Atlas());
+  _measuredKey = std::move(key);
+  _hasMeasure = true;
+  _measured = r.size;
   return r.size / scale;
 }
 

@@ -73,6 +73,11 @@ class Text final : public Graphic {
   Key _key;
   bool _hasLayout = false;
   TextLayoutResult _layout;
+  // The last PreferredSize, in pixels: a label fitted to its box while its parents scale
+  // (a pulsing title, a punched counter) asks again for the same text every frame.
+  Key _measuredKey;
+  bool _hasMeasure = false;
+  Vector2 _measured;
   int _layoutBuilds = 0;
   // The canvas above, looked for again only when the UI's objects changed.
   mutable Ref<UICanvas> _canvas;

@@ -77,17 +77,26 @@ void UISystem::Reset() {
   _data = PointerEventData{};
   _pressed = false;
   _hoverValid = false;
+  _hoverPending = false;
 }
 
 void UISystem::Hover(Vector2 position) {
   const std::uint64_t version = Engine::Current().WatchedVersion();
   if (_hoverValid && position == _hoverPosition && version == _hoverVersion) return;
   _data.position = position;
-  _data.pointerEnter = HitObject(position);
-  ++UIRegistry::Get().Counts().hoverTests;
+  _hoverPending = true;
   _hoverValid = true;
   _hoverPosition = position;
   _hoverVersion = version;
+}
+
+const PointerEventData& UISystem::Pointer() {
+  if (_hoverPending) {
+    _hoverPending = false;
+    _data.pointerEnter = HitObject(_hoverPosition);
+    ++UIRegistry::Get().Counts().hoverTests;
+  }
+  return _data;
 }
 
 void UISystem::Process(const PointerState& pointer) {
@@ -121,6 +130,7 @@ void UISystem::Press(Vector2 position) {
   _data.used = false;
   GameObject* over = HitObject(position);
   _data.pointerEnter = over;
+  _hoverPending = false;
   GameObject* press = EventDispatch::ExecuteHierarchy<IPointerDownHandler>(
       over, [&](IPointerDownHandler& h) { h.OnPointerDown(_data); });
   if (!press) press = EventDispatch::HandlerOf<IPointerClickHandler>(over);
@@ -137,6 +147,7 @@ void UISystem::Moved(Vector2 position) {
   _data.position = position;
   _lastPosition = position;
   _data.pointerEnter = HitObject(position);
+  _hoverPending = false;
   GameObject* drag = _data.pointerDrag.Get();
   if (!drag) return;
   if (!_data.dragging) {
@@ -161,6 +172,7 @@ void UISystem::Release(Vector2 position) {
   _data.position = position;
   GameObject* over = HitObject(position);
   _data.pointerEnter = over;
+  _hoverPending = false;
   if (GameObject* press = _data.pointerPress.Get()) {
     EventDispatch::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(_data); });
     GameObject* clickHandler = EventDispatch::HandlerOf<IPointerClickHandler>(over);

@@ -57,15 +57,16 @@ class UISystem final : public EngineSystem {
   // The object of the topmost raycast target under a screen point, or null.
   static GameObject* RaycastObject(Vector2 screen);
   // True while the pointer is over a raycast target of the UI (game input under the UI
-  // ignores such touches).
-  bool IsPointerOverUI() const { return static_cast<bool>(_data.pointerEnter); }
-  const PointerEventData& Pointer() const { return _data; }
+  // ignores such touches). A resting pointer's object is looked for when first asked.
+  bool IsPointerOverUI() { return static_cast<bool>(Pointer().pointerEnter); }
+  const PointerEventData& Pointer();
 
  private:
   void Press(Vector2 position);
   void Release(Vector2 position);
   void Moved(Vector2 position);
-  // The object under a resting pointer, tested again only when something changed.
+  // Notes where a resting pointer is; the object under it is tested again, when asked
+  // for, only when something changed. Most frames nobody asks (the HUD animates the UI).
   void Hover(Vector2 position);
   // The object of the topmost raycast target under a screen point, through the targets
   // collected while the UI's objects stay the same.
@@ -83,6 +84,7 @@ class UISystem final : public EngineSystem {
   // What the hover test last saw: the pointer stays over the same object until the
   // pointer moves or the UI changes.
   bool _hoverValid = false;
+  bool _hoverPending = false;  // the pointer's object is not looked for yet
   Vector2 _hoverPosition;
   std::uint64_t _hoverVersion = 0;
   RaycastTargets _targets;

@@ -23,19 +23,24 @@ int DiggerLevelViewGenerator::SpawnLevel(int levelIndex) {
     return 0;
   }
   GameObject* root = levelRoot ? levelRoot.Get() : &GetGameObject();
-  Template recipe{"Block", nullptr};
+  // One recipe for every block, reading the block at hand: its build captures two
+  // pointers, which std::function keeps without an allocation of its own.
+  struct Next {
+    BlockData data;
+    Vector3 position;
+  } next;
+  Template recipe{"Block", [this, &next](GameObject& block) {
+                    block.GetTransform().SetLocalPosition(next.position);
+                    blockTemplate(block, next.data);
+                  }};
   int count = 0;
   for (int r = 0; r < grid.height; ++r) {
     for (int c = 0; c < grid.width; ++c) {
       const int id = grid.At(r, c);
       if (id <= 0) continue;
-      const BlockData data = blocks.Get(id);
-      const Vector3 position{blockSize * static_cast<float>(c), blockSize * static_cast<float>(grid.height - 1 - r), 0};
+      next.data = blocks.Get(id);
+      next.position = {blockSize * static_cast<float>(c), blockSize * static_cast<float>(grid.height - 1 - r), 0};
       recipe.name = std::to_string(r) + "_" + std::to_string(c);
-      recipe.build = [&](GameObject& block) {
-        block.GetTransform().SetLocalPosition(position);
-        blockTemplate(block, data);
-      };
       Instantiate(recipe, &root->GetTransform());
       ++count;
     }

@@ -14,6 +14,9 @@ class CracksCollection {
   static constexpr int PROCEDURAL_COUNT = 5;
 
   std::vector<std::shared_ptr<Sprite>> cracks;
+  // The white square a hit flashes over the block; null: the level's builder has not
+  // made it yet.
+  std::shared_ptr<Sprite> flash;
 
   // Null when the collection holds no sprite.
   std::shared_ptr<Sprite> GetCrack(int currentHP, int totalHP) const;

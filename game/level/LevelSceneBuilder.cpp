@@ -134,6 +134,7 @@ SpriteRenderer* AddSprite(GameObject& object, std::shared_ptr<Texture> texture, 
 
 // The crack overlays come from the art, lightest first.
 void FillCracks(CracksCollection& cracks) {
+  if (!cracks.flash) cracks.flash = Sprite::Create(Textures::Solid(8, 8, Color::White()), 8);
   if (!cracks.cracks.empty()) return;
   for (int stage = 0; stage < CrackArt::STAGES; ++stage)
     cracks.cracks.push_back(Sprite::Create(
@@ -145,9 +146,8 @@ void FillCracks(CracksCollection& cracks) {
 // block cracks from `cracks` and dies into `killer`.
 DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, CracksCollection& cracks) {
   auto looks = std::make_shared<std::map<int, BlockLook>>();
-  auto flash = Sprite::Create(Textures::Solid(8, 8, Color::White()), 8);
   Ref<OreKiller> handle = &killer;
-  return [looks, flash, handle, &cracks](GameObject& block, const BlockData& data) {
+  return [looks, handle, &cracks](GameObject& block, const BlockData& data) {
     auto found = looks->find(data.id);
     if (found == looks->end()) found = looks->emplace(data.id, BlockArt::Make(data)).first;
     const BlockLook& look = found->second;
@@ -156,19 +156,31 @@ DiggerLevelViewGenerator::BlockTemplate MakeBlockTemplate(OreKiller& killer, Cra
     auto* ore = block.AddComponent<OreBox>();
     ore->killer = handle;
     ore->cracksCollection = &cracks;
-    GameObject* body = GameObject::Create("Body", &block.GetTransform());
-    auto* mesh = body->AddComponent<MeshRenderer>();
+    // The block draws itself until its first hit; then a body child takes its look, so
+    // the punches shake the body and the collider stays put. Most blocks are never hit,
+    // and a level is laid out again for every attempt.
+    auto* mesh = block.AddComponent<MeshRenderer>();
     mesh->mesh = look.mesh;
     ore->mesh = mesh;
-    ore->shakeTarget = &body->GetTransform();
-    ore->makeHitOverlays = [flash](OreBox& hit) {
+    // It captures nothing, so no block holds a copy of anything until its first hit.
+    ore->makeHitOverlays = [](OreBox& hit) {
+      GameObject* body = Child("Body", hit.GetTransform(), {0, 0, 0});
+      auto* shown = body->AddComponent<MeshRenderer>();
+      if (auto* own = dynamic_cast<MeshRenderer*>(hit.mesh)) {
+        shown->mesh = own->mesh;
+        shown->SetSharedMaterial(own->SharedMaterial());
+        shown->sortingOrder = own->sortingOrder;
+        Destroy(own);
+      }
+      hit.mesh = shown;
+      hit.shakeTarget = &body->GetTransform();
       Transform& shaken = *hit.shakeTarget;
       GameObject* crack = Child("Crack", shaken, {0, 0, -0.52f});
       hit.crack = crack->AddComponent<SpriteRenderer>();
       hit.crack->SetEnabled(false);
       GameObject* flashObject = Child("Flash", shaken, {0, 0, -0.53f});
       hit.dmgFx = flashObject->AddComponent<SpriteRenderer>();
-      hit.dmgFx->sprite = flash;
+      hit.dmgFx->sprite = hit.cracksCollection ? hit.cracksCollection->flash : nullptr;
       hit.dmgFx->color = Color::Clear();
       hit.dmgFx->SetEnabled(false);
     };

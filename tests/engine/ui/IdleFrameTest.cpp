@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/Text.h"
@@ -87,8 +88,48 @@ TEST_F(IdleFrameTest, EachChangeBringsTheWorkBackOnce) {
     c.change();
     const long hoverBefore = Counts().hoverTests;
     Step(6);
-    EXPECT_EQ(hoverBefore + 1, Counts().hoverTests);
+    EXPECT_EQ(hoverBefore, Counts().hoverTests) << "tested before anyone asked";
     EXPECT_EQ(c.overUiAfter, ui->IsPointerOverUI());
+    EXPECT_EQ(hoverBefore + 1, Counts().hoverTests);
+  }
+}
+
+// A label asked for its size again (a fitted label under a parent that scales) measures
+// only when something the measure depends on changed, and then gives the new size.
+TEST_F(IdleFrameTest, ALabelIsMeasuredAgainOnlyWhenItsTextOrSettingsChanged) {
+  struct Case {
+    std::string name;
+    std::function<void()> change;
+    bool measures;
+    bool wider;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [] {}, false, false},
+      {"its box",
+       [this] {
+         label->GetRectTransform()->SetSizeDelta({100, 20});
+       },
+       false, false},
+      {"the same text set again", [this] { label->SetText("Idle"); }, false, false},
+      {"the text", [this] { label->SetText("Idle and more"); }, true, true},
+      {"the font size", [this] { label->fontSize = 60; }, true, true},
+      {"rich text off", [this] { label->richText = false; }, true, false},
+      {"the line spacing", [this] { label->lineSpacing = 2; }, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Restart();
+    Build();
+    const Vector2 before = label->PreferredSize();
+    const long measures = Counts().textMeasures;
+    c.change();
+    const Vector2 after = label->PreferredSize();
+    EXPECT_EQ(measures + (c.measures ? 1 : 0), Counts().textMeasures);
+    if (c.wider) {
+      EXPECT_GT(after.x, before.x);
+    } else if (!c.measures) {
+      EXPECT_EQ(before, after);
+    }
   }
 }
 

@@ -86,6 +86,44 @@ TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArms
   EXPECT_EQ(game->player->GetAliveWeaponsCount(), 0) << "armed when the level starts, not before";
 }
 
+// A block draws itself until its first hit, then through a body child that the punch
+// shakes: always exactly one drawn look, the block's own, and the collider stays put.
+TEST_F(LevelSceneBuilderTest, ABlockHandsItsLookToAShakenBodyAtItsFirstHit) {
+  DataAssets::Get<LevelOverride>().Set("test.level", "ab\n");
+  DataAssets::Get<PlayerData>().LoadData();
+  ASSERT_NE(Open(), nullptr);
+  std::vector<OreBox*> blocks = Blocks();
+  ASSERT_EQ(blocks.size(), 2u);
+  OreBox& block = *blocks[0];
+  auto drawn = [&block] {
+    std::vector<MeshRenderer*> all;
+    block.GetGameObject().GetComponentsInChildren(all, false);
+    return all;
+  };
+  const Material* look = block.mesh->SharedMaterial().get();
+  ASSERT_NE(look, nullptr);
+  ASSERT_EQ(drawn().size(), 1u);
+  EXPECT_EQ(&drawn()[0]->GetGameObject(), &block.GetGameObject());
+  EXPECT_EQ(block.GetTransform().ChildCount(), 0) << "no object below an unhit block";
+
+  const Vector3 at = block.GetTransform().Position();
+  block.OnHit(1, false);
+  Step(3);
+  ASSERT_EQ(drawn().size(), 1u);
+  MeshRenderer* body = drawn()[0];
+  EXPECT_EQ(body->GetGameObject().Name(), "Body");
+  EXPECT_EQ(body, block.mesh);
+  EXPECT_EQ(body->SharedMaterial().get(), look);
+  EXPECT_EQ(block.shakeTarget, &body->GetTransform());
+  EXPECT_NE(body->GetTransform().LocalScale(), Vector3::One()) << "the punch shakes the body";
+  EXPECT_EQ(block.GetTransform().Position(), at);
+
+  block.OnHit(1, false);
+  Step(3);
+  EXPECT_EQ(drawn().size(), 1u) << "later hits make no second body";
+  EXPECT_EQ(block.GetTransform().ChildCount(), 1);
+}
+
 TEST_F(LevelSceneBuilderTest, AMalformedOverrideIsNamedByThePathGiven) {
   DataAssets::Get<LevelOverride>().Set("qa/broken.level", "abc\nd");
   DataAssets::Get<PlayerData>().LoadData();
