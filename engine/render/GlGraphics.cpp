@@ -282,7 +282,8 @@ void GlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, i
   // dropped, so the panels under it are neither painted nor uploaded nor drawn. The
   // sprite program writes the cover's colour over every sample whatever lay beneath,
   // and nothing outside the world tests against depth.
-  if (!frame.InWorld() && !frame.Clipped() && FillsOutput(vertices, vertexCount, indices, indexCount, _width, _height) &&
+  if (!frame.InWorld() && !frame.Clipped() &&
+      FillsOutput(vertices, vertexCount, indices, indexCount, _width, _height) &&
       AllOpaque(texture, vertices, vertexCount))
     frame.Cover();
   const GLuint id = Upload(texture);
