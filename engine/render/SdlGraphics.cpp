@@ -477,7 +477,7 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
                    flip};
   Prescaled& entry = _prescaled[key];
   if (!KeepWanted(entry, width, height)) return false;
-  if (!entry.image) {
+  if (!entry.Kept()) {
     SDL_Texture* previous = nullptr;
     SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;
@@ -500,7 +500,7 @@ bool SdlGraphics::KeepWanted(Prescaled& entry, int width, int height) {
   const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
   const bool firstSight = entry.lastFrame == 0;
   entry.lastFrame = _frame;
-  if (entry.image) return true;
+  if (entry.Kept()) return true;
   // An image drawn at a size of its own only once (a punch, a fade of its scale) is
   // cheaper drawn in place.
   return !firstSight && seenLastFrame && _prescaledPixels + std::int64_t{width} * height <= PRESCALED_MAX_TOTAL;
@@ -536,7 +536,12 @@ bool SdlGraphics::FinishKept(Prescaled& entry, SDL_Texture* image, SDL_Texture* 
     SDL_DestroyTexture(image);
     return false;
   }
-  entry.image = image;
+  // One copy is kept: the pixels read back, else (when reading failed) SDL's image.
+  if (entry.pixels.empty()) {
+    entry.image = image;
+  } else {
+    SDL_DestroyTexture(image);
+  }
   _prescaledPixels += area;
   return true;
 }
@@ -562,8 +567,8 @@ void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
       ++it;
       continue;
     }
-    if (it->second.image) {
-      SDL_DestroyTexture(it->second.image);
+    if (it->second.Kept()) {
+      if (it->second.image) SDL_DestroyTexture(it->second.image);
       pixels -= std::int64_t{it->first.width} * it->first.height;
     }
     it = map.erase(it);
@@ -665,7 +670,7 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
   }
   Prescaled& entry = _quads[key];
   if (!KeepWanted(entry, width, height)) return false;
-  if (!entry.image) {
+  if (!entry.Kept()) {
     SDL_Texture* previous = nullptr;
     SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;

@@ -112,10 +112,13 @@ class SdlGraphics final : public Graphics {
   struct QuadHash {
     size_t operator()(const QuadKey& k) const;
   };
+  // Kept once it was asked for in two frames running: as its pixels, for copies by hand,
+  // or, when they could not be read back, as SDL's image.
   struct Prescaled {
-    SDL_Texture* image = nullptr;       // null until it was asked for in two frames running
-    std::vector<std::uint32_t> pixels;  // the image's pixels, for copies by hand
+    SDL_Texture* image = nullptr;
+    std::vector<std::uint32_t> pixels;
     std::int64_t lastFrame = 0;
+    bool Kept() const { return image || !pixels.empty(); }
   };
   // The kept images of both caches. KeepWanted marks `entry` as drawn this frame: true
   // when it has its image, or was drawn two frames running and its image fits the budget.
