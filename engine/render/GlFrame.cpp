@@ -35,6 +35,7 @@ void GlColorBytes(std::uint8_t out[4], Color c) {
 
 void GlFrame::Begin(Color clear) {
   _inWorld = false;
+  _clipped = false;
   _vertices.clear();
   _indices.clear();
   _instances.clear();
@@ -81,8 +82,25 @@ void GlFrame::Flush() {
   _batchStart = _indices.size();
 }
 
+void GlFrame::Cover() {
+  _vertices.clear();
+  _indices.clear();
+  _instances.clear();
+  _commands.resize(std::min<size_t>(_commands.size(), 1));  // the clear
+  _batchStart = 0;
+}
+
+void GlFrame::DrawnTextures(std::vector<GLuint>& names) const {
+  names.clear();
+  for (const GlCommand& c : _commands)
+    if (c.kind == GlCommand::SPRITES || c.kind == GlCommand::MESHES) names.push_back(c.texture);
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+}
+
 void GlFrame::Clip(std::optional<Rect> rect, int outputHeight) {
   Flush();
+  _clipped = rect.has_value();
   GlCommand c;
   c.kind = rect ? GlCommand::CLIP : GlCommand::NO_CLIP;
   if (rect) {

@@ -49,6 +49,11 @@ class GlFrame {
   void AddTriangles(GLuint texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
   // Ends the open batch of triangles as a recorded step.
   void Flush();
+  // What is recorded so far is hidden by opaque triangles over the whole output that come
+  // next: it goes, all but the clear. Only outside the world and a clip rectangle.
+  void Cover();
+  // The GL names of the textures the recorded steps draw with, sorted, once each.
+  void DrawnTextures(std::vector<GLuint>& names) const;
   // rect in output pixels (row 0 on top) of an output outputHeight pixels high.
   void Clip(std::optional<Rect> rect, int outputHeight);
   void BeginWorld(const WorldView& view);
@@ -58,6 +63,7 @@ class GlFrame {
   std::uint64_t Hash(int width, int height) const;
 
   bool InWorld() const { return _inWorld; }
+  bool Clipped() const { return _clipped; }
   const std::vector<GlSpriteVertex>& Vertices() const { return _vertices; }
   const std::vector<GLuint>& Indices() const { return _indices; }
   const std::vector<GlMeshInstance>& Instances() const { return _instances; }
@@ -71,6 +77,7 @@ class GlFrame {
   GLuint _batchTexture = 0;
   size_t _batchStart = 0;  // first index of the open batch
   bool _inWorld = false;
+  bool _clipped = false;
   float _depthRow[4] = {0, -1, 0, 1};
   std::vector<int> _order;
 };

@@ -219,7 +219,7 @@ unsigned GlGraphics::Upload(const Texture* texture) {
   if (texture->backendOwner && texture->backendOwner != this)
     texture->backendOwner->ReleaseTexture(const_cast<Texture&>(*texture));
   MakeCurrent();
-  return _gl->textures.Upload(*texture, this, _dirty);
+  return _gl->textures.Name(*texture, this);
 }
 
 void GlGraphics::ReleaseTexture(Texture& texture) {
@@ -240,8 +240,15 @@ void GlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, i
         return;
       }
   }
+  GlFrame& frame = _gl->frame;
+  // A full-screen opaque cover (a fade at its darkest) hides what came before: it is
+  // dropped, so the panels under it are neither painted nor uploaded nor drawn. The
+  // sprite program writes the cover's colour over every sample whatever lay beneath,
+  // and nothing outside the world tests against depth.
+  if (!frame.InWorld() && !frame.Clipped() && CoversOutput(texture, vertices, vertexCount, indices, indexCount))
+    frame.Cover();
   const GLuint id = Upload(texture);
-  _gl->frame.AddTriangles(id, vertices, vertexCount, indices, indexCount);
+  frame.AddTriangles(id, vertices, vertexCount, indices, indexCount);
 }
 
 void GlGraphics::SetClipRect(std::optional<Rect> rect) { _gl->frame.Clip(rect, _height); }
@@ -266,6 +273,8 @@ void GlGraphics::DrawMeshes(const MeshDraw* draws, int count) {
 bool GlGraphics::Execute() {
   Impl& gl = *_gl;
   gl.frame.Flush();
+  gl.frame.DrawnTextures(_drawnTextures);
+  gl.textures.UploadPending(_drawnTextures, _dirty);
   const std::uint64_t hash = gl.frame.Hash(_width, _height);
   // The same frame as the one that ran, with nothing uploaded since: its picture is there.
   if (_executions > 0 && hash == _executedHash && !_dirty) return false;

@@ -86,6 +86,7 @@ class GlGraphics final : public Graphics {
   int _drawCalls = 0;
   bool _resolved = false;
   bool _dirty = true;  // something uploaded since the frame last ran
+  std::vector<unsigned> _drawnTextures;
   std::uint64_t _executedHash = 0;
   std::int64_t _executions = 0;
   std::int64_t _shownExecution = -1;

@@ -21,13 +21,20 @@ void GlTargets::Release() {
   GLuint renderbuffers[3] = {_msaaColor, _msaaDepth, _resolveColor};
   glDeleteRenderbuffers(3, renderbuffers);
   _msaaFbo = _resolveFbo = _msaaColor = _msaaDepth = _resolveColor = 0;
+  _resolveWidth = _resolveHeight = 0;
 }
 
-void GlTargets::Resize(int width, int height) {
+void GlTargets::SizeResolve(int width, int height) {
   glBindRenderbuffer(GL_RENDERBUFFER, _resolveColor);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, _resolveFbo);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, _resolveColor);
+  _resolveWidth = width;
+  _resolveHeight = height;
+}
+
+void GlTargets::Resize(int width, int height) {
+  if (_resolveWidth > 0) SizeResolve(width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, _msaaColor);
   glRenderbufferStorageMultisample(GL_RENDERBUFFER, _samples, GL_RGBA8, width, height);
   glBindRenderbuffer(GL_RENDERBUFFER, _msaaDepth);
@@ -42,7 +49,8 @@ bool GlTargets::Complete() const { return glCheckFramebufferStatus(GL_FRAMEBUFFE
 
 void GlTargets::BindFrame() const { glBindFramebuffer(GL_FRAMEBUFFER, _msaaFbo); }
 
-void GlTargets::Resolve(int width, int height) const {
+void GlTargets::Resolve(int width, int height) {
+  if (_resolveWidth != width || _resolveHeight != height) SizeResolve(width, height);
   glDisable(GL_SCISSOR_TEST);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _msaaFbo);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _resolveFbo);

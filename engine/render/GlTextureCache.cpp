@@ -57,6 +57,7 @@ struct GlTextureCache::Handle {
   GLuint id = 0;
   int filter = -1;  // 1 linear with mipmaps, 0 nearest
   bool mipmapped = false;
+  bool pending = false;  // in _pending
 };
 
 void GlTextureCache::CreateWhite() {
@@ -68,7 +69,7 @@ void GlTextureCache::CreateWhite() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
 }
 
-GLuint GlTextureCache::Upload(const Texture& texture, Graphics* owner, bool& dirty) {
+GLuint GlTextureCache::Name(const Texture& texture, Graphics* owner) {
   auto* handle = static_cast<Handle*>(texture.backendHandle);
   if (!handle) {
     handle = new Handle;
@@ -78,26 +79,47 @@ GLuint GlTextureCache::Upload(const Texture& texture, Graphics* owner, bool& dir
     texture.backendStale = true;
     _uploaded.insert(&texture);
   }
-  glBindTexture(GL_TEXTURE_2D, handle->id);
   const int filter = texture.linearFilter ? 1 : 0;
-  if (texture.backendStale || (filter == 1 && !handle->mipmapped)) {
-    UploadLevels(texture, filter == 1, _bytes);
-    texture.backendStale = false;
-    dirty = true;
-    handle->mipmapped = filter == 1;
-    handle->filter = -1;
-  }
-  if (handle->filter != filter) {
-    dirty = true;
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
-    handle->filter = filter;
+  const bool behind = texture.backendStale || (filter == 1 && !handle->mipmapped) || handle->filter != filter;
+  if (behind && !handle->pending) {
+    handle->pending = true;
+    _pending.push_back(&texture);
   }
   return handle->id;
 }
 
+void GlTextureCache::UploadPending(const std::vector<GLuint>& drawn, bool& dirty) {
+  bool uploaded = false;
+  for (const Texture* texture : _pending) {
+    auto* handle = static_cast<Handle*>(texture->backendHandle);
+    handle->pending = false;
+    // One not drawn after all stays behind until a frame that draws it names it again.
+    if (!std::binary_search(drawn.begin(), drawn.end(), handle->id)) continue;
+    glBindTexture(GL_TEXTURE_2D, handle->id);
+    const int filter = texture->linearFilter ? 1 : 0;
+    if (texture->backendStale || (filter == 1 && !handle->mipmapped)) {
+      UploadLevels(*texture, filter == 1, _bytes);
+      texture->backendStale = false;
+      dirty = true;
+      uploaded = true;
+      handle->mipmapped = filter == 1;
+      handle->filter = -1;
+    }
+    if (handle->filter != filter) {
+      dirty = true;
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter ? GL_LINEAR_MIPMAP_LINEAR : GL_NEAREST);
+      glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter ? GL_LINEAR : GL_NEAREST);
+      handle->filter = filter;
+    }
+  }
+  _pending.clear();
+  // The staging bytes are as big as the largest image uploaded; GL has its own copy now.
+  if (uploaded) std::vector<std::uint8_t>().swap(_bytes);
+}
+
 void GlTextureCache::Forget(Texture& texture) {
   auto* handle = static_cast<Handle*>(texture.backendHandle);
+  if (handle && handle->pending) std::erase(_pending, &texture);
   if (handle) {
     // The frame being recorded may still draw it.
     _forgotten.push_back(handle->id);
@@ -124,6 +146,7 @@ void GlTextureCache::ReleaseAll() {
     t->backendStale = true;
   }
   _uploaded.clear();
+  _pending.clear();
   DeleteForgotten();
   glDeleteTextures(1, &_white);
   _white = 0;

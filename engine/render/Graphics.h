@@ -123,6 +123,10 @@ class Graphics {
 
   virtual int Width() const = 0;  // output size in pixels
   virtual int Height() const = 0;
+  // The triangles are two halves of one rectangle over the whole output, every vertex and
+  // texel opaque: drawn outside a clip rectangle and the world, they hide all before them.
+  bool CoversOutput(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                    int indexCount) const;
   // Triangles with vertex colours; `texture` may be null for flat colour. Alpha blends.
   virtual void DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
                              int indexCount) = 0;

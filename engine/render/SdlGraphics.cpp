@@ -106,6 +106,8 @@ void SdlGraphics::DropTarget() {
     t->backendStale = true;
   }
   _uploaded.clear();
+  DropRecorded();
+  _recordedClip.reset();
   _opaque.clear();
   _gradients.clear();
   _prescaled.clear();
@@ -176,6 +178,9 @@ void* SdlGraphics::Upload(const Texture& texture) {
 
 void SdlGraphics::ReleaseTexture(Texture& texture) {
   if (texture.backendOwner != this) return;
+  // What was recorded with it is drawn while it is still here.
+  if (std::any_of(_recorded.begin(), _recorded.end(), [&](const Recorded& r) { return r.texture == &texture; }))
+    DrawRecorded();
   if (texture.backendHandle) {
     ForgetPrescaled(AsSdl(texture.backendHandle));
     SDL_DestroyTexture(AsSdl(texture.backendHandle));
@@ -191,6 +196,57 @@ void SdlGraphics::DrawTriangles(const Texture* texture, const Vertex* vertices, 
                                 int indexCount) {
   if (!vertices || vertexCount < 3 || !EnsureTarget()) return;
   if (indices && indexCount < 3) return;
+  if (!_offscreen) {
+    DrawNow(texture, vertices, vertexCount, indices, indexCount);
+    return;
+  }
+  // A full-screen opaque cover (a fade at its darkest) hides what came before in the
+  // frame: it is dropped, so the panels under it are neither painted nor uploaded.
+  if (!_recordedClip && CoversOutput(texture, vertices, vertexCount, indices, indexCount)) DropRecorded();
+  if (texture && texture->backendOwner != this) {
+    // Told when the texture goes, so what draws it is drawn first.
+    if (texture->backendOwner) texture->backendOwner->ReleaseTexture(const_cast<Texture&>(*texture));
+    texture->backendOwner = this;
+    texture->backendStale = true;
+    _uploaded.insert(texture);
+  }
+  Recorded r;
+  r.texture = texture;
+  r.firstVertex = _recordedVertices.size();
+  r.vertexCount = vertexCount;
+  r.firstIndex = _recordedIndices.size();
+  r.indexCount = indices ? indexCount : -1;
+  _recordedVertices.insert(_recordedVertices.end(), vertices, vertices + vertexCount);
+  if (indices) _recordedIndices.insert(_recordedIndices.end(), indices, indices + indexCount);
+  _recorded.push_back(r);
+}
+
+void SdlGraphics::DropRecorded() {
+  _recorded.clear();
+  _recordedVertices.clear();
+  _recordedIndices.clear();
+}
+
+void SdlGraphics::DrawRecorded() {
+  // Taken out first: drawing may release a texture, which draws what is recorded.
+  std::swap(_recorded, _drawing);
+  std::swap(_recordedVertices, _drawingVertices);
+  std::swap(_recordedIndices, _drawingIndices);
+  for (const Recorded& r : _drawing) {
+    if (r.clip) {
+      ApplyClip(r.rect);
+      continue;
+    }
+    DrawNow(r.texture, _drawingVertices.data() + r.firstVertex, r.vertexCount,
+            r.indexCount >= 0 ? _drawingIndices.data() + r.firstIndex : nullptr, r.indexCount);
+  }
+  _drawing.clear();
+  _drawingVertices.clear();
+  _drawingIndices.clear();
+}
+
+void SdlGraphics::DrawNow(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                          int indexCount) {
   SDL_Texture* sdl = texture ? AsSdl(Upload(*texture)) : nullptr;
   _scratch.resize(static_cast<size_t>(vertexCount));
   for (int i = 0; i < vertexCount; ++i) {
@@ -477,7 +533,7 @@ bool SdlGraphics::DrawPrescaled(SDL_Texture* sdl, const SDL_Rect* src, const SDL
                    flip};
   Prescaled& entry = _prescaled[key];
   if (!KeepWanted(entry, width, height)) return false;
-  if (!entry.image) {
+  if (!entry.Kept()) {
     SDL_Texture* previous = nullptr;
     SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;
@@ -500,7 +556,7 @@ bool SdlGraphics::KeepWanted(Prescaled& entry, int width, int height) {
   const bool seenLastFrame = entry.lastFrame == _frame - 1 || entry.lastFrame == _frame;
   const bool firstSight = entry.lastFrame == 0;
   entry.lastFrame = _frame;
-  if (entry.image) return true;
+  if (entry.Kept()) return true;
   // An image drawn at a size of its own only once (a punch, a fade of its scale) is
   // cheaper drawn in place.
   return !firstSight && seenLastFrame && _prescaledPixels + std::int64_t{width} * height <= PRESCALED_MAX_TOTAL;
@@ -531,12 +587,17 @@ bool SdlGraphics::FinishKept(Prescaled& entry, SDL_Texture* image, SDL_Texture* 
       entry.pixels.clear();
   }
   SDL_SetRenderTarget(_renderer, previous);
-  SetClipRect(_clip);  // a change of target drops the clip rectangle
+  ApplyClip(_clip);  // a change of target drops the clip rectangle
   if (!drawn) {
     SDL_DestroyTexture(image);
     return false;
   }
-  entry.image = image;
+  // One copy is kept: the pixels read back, else (when reading failed) SDL's image.
+  if (entry.pixels.empty()) {
+    entry.image = image;
+  } else {
+    SDL_DestroyTexture(image);
+  }
   _prescaledPixels += area;
   return true;
 }
@@ -562,8 +623,8 @@ void DropKept(Map& map, std::int64_t& pixels, Pick gone) {
       ++it;
       continue;
     }
-    if (it->second.image) {
-      SDL_DestroyTexture(it->second.image);
+    if (it->second.Kept()) {
+      if (it->second.image) SDL_DestroyTexture(it->second.image);
       pixels -= std::int64_t{it->first.width} * it->first.height;
     }
     it = map.erase(it);
@@ -665,7 +726,7 @@ bool SdlGraphics::DrawKeptQuad(SDL_Texture* sdl, const int* six) {
   }
   Prescaled& entry = _quads[key];
   if (!KeepWanted(entry, width, height)) return false;
-  if (!entry.image) {
+  if (!entry.Kept()) {
     SDL_Texture* previous = nullptr;
     SDL_Texture* image = StartKept(width, height, previous);
     if (!image) return false;
@@ -714,6 +775,18 @@ void SdlGraphics::DrawOffscreenGeometry(void* texture, const Texture* source, co
 }
 
 void SdlGraphics::SetClipRect(std::optional<Rect> rect) {
+  if (_offscreen) {
+    _recordedClip = rect;
+    Recorded r;
+    r.clip = true;
+    r.rect = rect;
+    _recorded.push_back(r);
+    return;
+  }
+  ApplyClip(rect);
+}
+
+void SdlGraphics::ApplyClip(std::optional<Rect> rect) {
   _clip = rect;
   if (!EnsureTarget()) return;
   if (!rect) {
@@ -730,7 +803,10 @@ void SdlGraphics::Clear(Color color) {
   RefreshOutputSize();
   if (!EnsureTarget()) return;
   if (++_frame % PRESCALED_TRIM_FRAMES == 0) TrimPrescaled();
-  // Clearing ignores the clip rectangle in intent, as a new frame starts here.
+  // Clearing ignores the clip rectangle in intent, as a new frame starts here; what was
+  // drawn since the last one and never shown is cleared away unseen.
+  DropRecorded();
+  _recordedClip.reset();
   SDL_RenderSetClipRect(_renderer, nullptr);
   _clip.reset();
   SDL_SetRenderDrawColor(_renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
@@ -739,6 +815,7 @@ void SdlGraphics::Clear(Color color) {
 
 void SdlGraphics::Present() {
   if (!EnsureTarget()) return;
+  DrawRecorded();
   SDL_RenderPresent(_renderer);
   if (!_window) return;
   SDL_Surface* shown = SDL_GetWindowSurface(_window);
@@ -749,6 +826,7 @@ void SdlGraphics::Present() {
 bool SdlGraphics::ReadPixels(std::vector<std::uint32_t>& rgba) {
   rgba.assign(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
   if (rgba.empty() || !EnsureTarget()) return false;
+  DrawRecorded();
   if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, rgba.data(), _width * 4) != 0) {
     ReportFailure("reading pixels");
     return false;

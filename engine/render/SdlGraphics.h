@@ -61,6 +61,19 @@ class SdlGraphics final : public Graphics {
   // Lets go of the renderer, the surface and every upload to them.
   void DropTarget();
   void* Upload(const Texture& texture);
+  // Drawing into a surface, the calls of a frame are recorded and drawn when it is shown
+  // or read (or a texture they draw goes), so a full-screen cover can drop those it hides.
+  struct Recorded {
+    const Texture* texture = nullptr;
+    size_t firstVertex = 0, firstIndex = 0;
+    int vertexCount = 0, indexCount = -1;  // -1: not indexed
+    bool clip = false;                     // a change of the clip rectangle to `rect`, not triangles
+    std::optional<Rect> rect;
+  };
+  void DrawRecorded();
+  void DropRecorded();
+  void DrawNow(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount);
+  void ApplyClip(std::optional<Rect> rect);
   void ReportFailure(const char* what);
   void DrawGeometry(void* texture, const int* indices, int indexCount);
   // Offscreen: triangles are filled by our own rasteriser straight into the surface.
@@ -112,10 +125,13 @@ class SdlGraphics final : public Graphics {
   struct QuadHash {
     size_t operator()(const QuadKey& k) const;
   };
+  // Kept once it was asked for in two frames running: as its pixels, for copies by hand,
+  // or, when they could not be read back, as SDL's image.
   struct Prescaled {
-    SDL_Texture* image = nullptr;       // null until it was asked for in two frames running
-    std::vector<std::uint32_t> pixels;  // the image's pixels, for copies by hand
+    SDL_Texture* image = nullptr;
+    std::vector<std::uint32_t> pixels;
     std::int64_t lastFrame = 0;
+    bool Kept() const { return image || !pixels.empty(); }
   };
   // The kept images of both caches. KeepWanted marks `entry` as drawn this frame: true
   // when it has its image, or was drawn two frames running and its image fits the budget.
@@ -144,6 +160,10 @@ class SdlGraphics final : public Graphics {
   std::unordered_set<const Texture*> _opaque;                  // uploads whose every pixel is opaque
   std::unordered_map<std::uint64_t, SDL_Texture*> _gradients;  // by the two colours
   std::optional<Rect> _clip;
+  std::vector<Recorded> _recorded, _drawing;
+  std::vector<Vertex> _recordedVertices, _drawingVertices;
+  std::vector<int> _recordedIndices, _drawingIndices;
+  std::optional<Rect> _recordedClip;  // as the recorded calls leave it
   std::unordered_map<PrescaledKey, Prescaled, PrescaledHash> _prescaled;
   std::unordered_map<QuadKey, Prescaled, QuadHash> _quads;
   std::int64_t _prescaledPixels = 0;

@@ -142,6 +142,60 @@ TEST_F(GlGraphicsTest, AFrameLikeTheLastRunsAgainOnlyWhenATextureChanged) {
   EXPECT_TRUE(Near(At(px, 16, 12, 12), {0, 0, 255})) << "a different clear is a different frame";
 }
 
+// A fade at its darkest hides the screens under it: they are dropped from the frame and
+// their textures neither painted nor uploaded until a frame shows them.
+TEST_F(GlGraphicsTest, AFullScreenOpaqueCoverDropsWhatItHides) {
+  auto g = MakeGl(16, 16);
+  REQUIRE_GL(g);
+  const Rect whole{0, 0, 16, 16}, lowerHalf{0, 8, 16, 8};
+  // (12, 15) is in the panel, and outside a cover a pixel short and the clip rectangle.
+  struct Case {
+    const char* name;
+    Rect cover;
+    Color color;
+    bool clipped;
+    bool hides;
+    Rgba probe;
+  };
+  const Case cases[] = {
+      {"opaque over the whole output", whole, Color::Blue(), false, true, {0, 0, 255}},
+      {"larger than the output", {-4, -4, 24, 24}, Color::Blue(), false, true, {0, 0, 255}},
+      {"see-through", whole, Color(0, 0, 1, 0.5f), false, false, {128, 0, 128}},
+      {"a pixel short", {0, 0, 16, 15}, Color::Blue(), false, false, {255, 0, 0}},
+      {"inside a clip rectangle", whole, Color::Blue(), true, false, {255, 0, 0}},
+  };
+  std::vector<std::uint32_t> px;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto panel = std::make_shared<Texture>(2, 2, [] { return std::vector<std::uint32_t>(4, 0xFF0000FFu); });
+    g->Clear(Color::Black());
+    Quad(*g, panel.get(), lowerHalf, Color::White());
+    if (c.clipped) g->SetClipRect(Rect{0, 0, 8, 16});
+    Quad(*g, nullptr, c.cover, c.color);
+    g->SetClipRect(std::nullopt);
+    ASSERT_TRUE(g->ReadPixels(px));
+    EXPECT_EQ(panel->IsPainted(), !c.hides);
+    EXPECT_TRUE(Near(At(px, 16, 12, 15), c.probe)) << Text(At(px, 16, 12, 15));
+    // Shown in the next frame, the panel that was hidden uploads then.
+    g->Clear(Color::Black());
+    Quad(*g, panel.get(), lowerHalf, Color::White());
+    ASSERT_TRUE(g->ReadPixels(px));
+    EXPECT_TRUE(Near(At(px, 16, 8, 12), {255, 0, 0})) << Text(At(px, 16, 8, 12));
+  }
+  // Two triangles over the whole output that are not its two halves leave part of it.
+  auto panel = std::make_shared<Texture>(2, 2, [] { return std::vector<std::uint32_t>(4, 0xFF0000FFu); });
+  g->Clear(Color::Black());
+  Quad(*g, panel.get(), lowerHalf, Color::White());
+  const Color blue = Color::Blue();
+  Vertex v[4] = {{{0, 0}, blue, {}}, {{16, 0}, blue, {}}, {{16, 16}, blue, {}}, {{0, 16}, blue, {}}};
+  const int sharingAnEdge[6] = {0, 1, 2, 0, 1, 3};
+  g->DrawTriangles(nullptr, v, 4, sharingAnEdge, 6);
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_TRUE(panel->IsPainted());
+  EXPECT_TRUE(Near(At(px, 16, 8, 14), {255, 0, 0})) << Text(At(px, 16, 8, 14));
+  EXPECT_TRUE(Near(At(px, 16, 8, 2), {0, 0, 255})) << Text(At(px, 16, 8, 2));
+}
+
 // A whole engine drawing into GL: a camera at (0, 0, −10) looking along +z.
 class GlSceneTest : public test::EngineTest {
  protected:

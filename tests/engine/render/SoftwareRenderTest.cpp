@@ -72,6 +72,43 @@ TEST(SoftwareRenderTest, TexturesUploadAgainWhenChangedAndClipRestricts) {
   EXPECT_EQ(survivor->backendHandle, nullptr) << "a backend that goes first forgets its uploads";
 }
 
+// A fade at its darkest hides the screens under it: they are neither painted nor
+// uploaded. A texture that goes before the frame is shown is still in the picture.
+TEST(SoftwareRenderTest, AFullScreenCoverDropsWhatItHidesAndATextureThatGoesStillShows) {
+  auto g = SdlGraphics::CreateOffscreen(16, 16);
+  ASSERT_TRUE(g);
+  auto quad = [&](const Texture* texture, Rect r, Color c) {
+    Vertex v[4] = {{{r.x, r.y}, c, {0, 0}},
+                   {{r.x + r.width, r.y}, c, {1, 0}},
+                   {{r.x + r.width, r.y + r.height}, c, {1, 1}},
+                   {{r.x, r.y + r.height}, c, {0, 1}}};
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    g->DrawTriangles(texture, v, 4, idx, 6);
+  };
+  auto panel = [] { return std::make_shared<Texture>(2, 2, [] { return std::vector<std::uint32_t>(4, RED); }); };
+  std::vector<std::uint32_t> px;
+
+  auto hidden = panel();
+  g->Clear(Color::Black());
+  quad(hidden.get(), {0, 8, 16, 8}, Color::White());
+  quad(nullptr, {0, 0, 16, 16}, Color::Blue());
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_FALSE(hidden->IsPainted());
+  EXPECT_EQ(hidden->backendHandle, nullptr) << "no copy of it was made";
+  EXPECT_EQ(At(px, 16, 8, 12), BLUE);
+
+  auto shown = panel();
+  g->Clear(Color::Black());
+  quad(shown.get(), {0, 8, 16, 8}, Color::White());
+  quad(nullptr, {0, 0, 16, 15}, Color::Blue());  // a pixel short of the whole output
+  shown.reset();
+  ASSERT_TRUE(g->ReadPixels(px));
+  EXPECT_EQ(At(px, 16, 8, 15), RED);
+  EXPECT_EQ(At(px, 16, 8, 12), BLUE);
+  hidden.reset();
+  EXPECT_EQ(g->UploadedTextureCount(), 0);
+}
+
 TEST(SoftwareRenderTest, UprightQuadsKeepTheirFlipTintAndBlend) {
   // Upright quads are drawn as blits; the picture must be what the vertices describe:
   // the texture flipped both ways by its coordinates, tinted, blended half over blue.
