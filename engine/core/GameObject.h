@@ -99,7 +99,8 @@ class GameObject final : public Object {
   void MoveToScene(Scene& scene, bool wasRoot);
   int RootIndex() const;
   void SetRootIndex(int index);
-  void CollectSubtree(std::vector<GameObject*>& out);
+  // Depth first, this object first; with markDying each is marked as going.
+  void CollectSubtree(std::vector<GameObject*>& out, bool markDying = false);
   std::vector<Component*> ComponentSnapshot() const;
   // The same into `out`, whose storage is kept from one object to the next.
   void ComponentSnapshot(std::vector<Component*>& out) const;

@@ -70,10 +70,30 @@ void Scene::RemoveRoot(GameObject* object) {
 
 void Scene::DestroyAll() {
   _unloading = true;
+  _deadInPlace = 0;
   std::vector<GameObject*> roots = _roots;
   for (GameObject* root : roots)
     if (root->IsAlive()) DestroyImmediate(root);
   _roots.clear();
+  // The objects destroyed meanwhile are still listed; made during the unload, others
+  // stay (they go with the scene).
+  Engine& engine = Engine::Current();
+  if (_deadInPlace == _objects.size()) {
+    engine.Bury(std::move(_objects));
+    _objects.clear();
+  } else {
+    size_t kept = 0;
+    for (auto& object : _objects) {
+      if (!object->IsAlive()) {
+        engine.Bury(std::move(object));
+        continue;
+      }
+      object->_sceneIndex = kept;
+      _objects[kept++] = std::move(object);
+    }
+    _objects.resize(kept);
+  }
+  _deadInPlace = 0;
   _unloading = false;
 }
 

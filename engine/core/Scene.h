@@ -56,6 +56,7 @@ class Scene {
   std::vector<std::unique_ptr<GameObject>> _objects;
   std::vector<GameObject*> _roots;
   bool _unloading = false;
+  size_t _deadInPlace = 0;  // destroyed during the unload, still in _objects
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingActivation;
 };
