@@ -129,17 +129,19 @@ void GameObject::MoveToScene(Scene& target, bool wasRoot) {
 }
 
 int GameObject::RootIndex() const {
-  const auto& roots = _scene->_roots;
-  return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+  const auto& roots = _scene->RootObjects();
+  return _rootSlot >= 0 ? _rootSlot : static_cast<int>(roots.size());
 }
 
 void GameObject::SetRootIndex(int index) {
+  if (_rootSlot < 0) return;
+  _scene->RootObjects();
   auto& roots = _scene->_roots;
-  auto it = std::find(roots.begin(), roots.end(), this);
-  if (it == roots.end()) return;
-  roots.erase(it);
+  roots.erase(roots.begin() + _rootSlot);
   index = std::clamp(index, 0, static_cast<int>(roots.size()));
   roots.insert(roots.begin() + index, this);
+  for (int i = std::min(index, _rootSlot); i < static_cast<int>(roots.size()); ++i)
+    roots[static_cast<size_t>(i)]->_rootSlot = i;
 }
 
 void Destroy(GameObject* object) {
@@ -195,6 +197,8 @@ void DestroyImmediate(GameObject* object) {
     for (auto& c : o->_components) engine.Bury(std::move(c));
     o->_components.clear();
     o->_transform._children.clear();
+    o->_transform._holes = 0;
+    o->_transform._slot = -1;
     o->_transform._parent = nullptr;
     if (inPlace) {
       ++scene._deadInPlace;

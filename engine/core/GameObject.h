@@ -120,6 +120,7 @@ class GameObject final : public Object {
   bool _destroying = false;  // Destroy was called; goes at the end of the frame
   bool _dying = false;       // DestroyImmediate is under way
   size_t _sceneIndex = 0;
+  mutable int _rootSlot = -1;  // the place in the scene's roots, holes included; -1: not a root
 };
 
 template <typename T>
