@@ -117,10 +117,10 @@ class GameObject final : public Object {
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
-  bool _destroying = false;  // Destroy was called; goes at the end of the frame
-  bool _dying = false;       // DestroyImmediate is under way
-  size_t _sceneIndex = 0;
+  bool _destroying = false;    // Destroy was called; goes at the end of the frame
+  bool _dying = false;         // DestroyImmediate is under way
   mutable int _rootSlot = -1;  // the place in the scene's roots, holes included; -1: not a root
+  size_t _sceneIndex = 0;
 };
 
 template <typename T>

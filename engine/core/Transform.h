@@ -108,8 +108,8 @@ class Transform {
   Vector3 _localScale = Vector3::One();
   mutable Matrix4x4 _world;
   mutable bool _worldDirty = true;
-  unsigned _version = 0;
   bool _watched = false;
+  unsigned _version = 0;
   Listener* _listener = nullptr;
 };
 
