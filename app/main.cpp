@@ -1,5 +1,9 @@
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/Host.h"
@@ -7,6 +11,13 @@
 #include "engine/core/Log.h"
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  // A level is hundreds of thousands of small objects made and freed together. With
+  // glibc's fast bins every free that joins a large free block walks the whole of them
+  // again (malloc_consolidate), most of the cost of unloading a level and of quitting;
+  // without them the same frees go through the per-thread cache and the ordinary bins.
+  mallopt(M_MXFAST, 0);
+#endif
   // First of all, so a signal while the game starts (the profile loading, the window
   // opening) is a quit through the normal path, not the end of the process.
   ow::app::QuitSignals signals;

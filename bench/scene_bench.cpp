@@ -9,6 +9,10 @@
 #include <string>
 #include <vector>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/EngineSystems.h"
 #include "app/Host.h"
@@ -224,6 +228,9 @@ BENCHMARK(MainRebuild)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->U
 BENCHMARK(Steps)->Arg(25)->Arg(50)->Arg(100)->Arg(200)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+  mallopt(M_MXFAST, 0);  // as the game's own main sets the allocator
+#endif
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   StepsReporter reporter;

@@ -234,6 +234,20 @@ void Engine::StopRoutinesOf(const GameObject& object) {
     if (Component* c = r.owner.Get(); c && &c->GetGameObject() == &object) r.step = nullptr;
 }
 
+void Engine::StopRoutinesOfDying() {
+  for (Routine& r : _routines)
+    if (Component* c = r.owner.Get(); c && c->GetGameObject()._dying) r.step = nullptr;
+}
+
+void Engine::Bury(std::vector<std::unique_ptr<GameObject>>&& objects) {
+  if (_graveyard.empty()) {
+    _graveyard = std::move(objects);
+    return;
+  }
+  _graveyard.reserve(_graveyard.size() + objects.size());
+  for (auto& o : objects) _graveyard.push_back(std::move(o));
+}
+
 void Engine::RunRoutines() {
   const size_t n = _routines.size();
   for (size_t i = 0; i < n; ++i) {

@@ -144,6 +144,7 @@ class Engine {
   void QueueDestroy(Object* object);
   void Bury(std::unique_ptr<GameObject> object) { _graveyard.push_back(std::move(object)); }
   void Bury(std::unique_ptr<Component> component) { _componentGraveyard.push_back(std::move(component)); }
+  void Bury(std::vector<std::unique_ptr<GameObject>>&& objects);
   struct Routine {
     Ref<Component> owner;
     std::function<bool()> step;
@@ -152,6 +153,8 @@ class Engine {
   void AddRoutine(Component& owner, std::function<bool()> step);
   void StopRoutines(const Component& owner);
   void StopRoutinesOf(const GameObject& object);
+  // Stops the routines of the objects that DestroyImmediate is removing.
+  void StopRoutinesOfDying();
 
  private:
   void RunPendingStarts();

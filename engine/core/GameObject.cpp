@@ -114,9 +114,10 @@ void GameObject::OnParentChanged(bool wasRoot) {
   RefreshActiveInHierarchy();
 }
 
-void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
+void GameObject::CollectSubtree(std::vector<GameObject*>& out, bool markDying) {
   out.push_back(this);
-  for (Transform* child : _transform.Children()) child->GetGameObject().CollectSubtree(out);
+  if (markDying) _dying = true;
+  for (Transform* child : _transform.Children()) child->GetGameObject().CollectSubtree(out, markDying);
 }
 
 void GameObject::MoveToScene(Scene& target, bool wasRoot) {
@@ -128,17 +129,19 @@ void GameObject::MoveToScene(Scene& target, bool wasRoot) {
 }
 
 int GameObject::RootIndex() const {
-  const auto& roots = _scene->_roots;
-  return static_cast<int>(std::find(roots.begin(), roots.end(), this) - roots.begin());
+  const auto& roots = _scene->RootObjects();
+  return _rootSlot >= 0 ? _rootSlot : static_cast<int>(roots.size());
 }
 
 void GameObject::SetRootIndex(int index) {
+  if (_rootSlot < 0) return;
+  _scene->RootObjects();
   auto& roots = _scene->_roots;
-  auto it = std::find(roots.begin(), roots.end(), this);
-  if (it == roots.end()) return;
-  roots.erase(it);
+  roots.erase(roots.begin() + _rootSlot);
   index = std::clamp(index, 0, static_cast<int>(roots.size()));
   roots.insert(roots.begin() + index, this);
+  for (int i = std::min(index, _rootSlot); i < static_cast<int>(roots.size()); ++i)
+    roots[static_cast<size_t>(i)]->_rootSlot = i;
 }
 
 void Destroy(GameObject* object) {
@@ -157,9 +160,11 @@ void DestroyImmediate(GameObject* object) {
   if (!object || !object->IsAlive() || object->_dying) return;
   Engine& engine = Engine::Current();
   Engine::DispatchScope dispatch(engine);
+  // Each pass below walks every object of the subtree, which for a whole level is far
+  // more than the caches hold: marking is done while collecting, and routines are
+  // stopped in one walk of the routines rather than one per object.
   std::vector<GameObject*> subtree;
-  object->CollectSubtree(subtree);
-  for (GameObject* o : subtree) o->_dying = true;
+  object->CollectSubtree(subtree, true);
   // Leaving the hierarchy disables everything below (OnDisable), then each component
   // that woke learns that it goes (OnDestroy).
   std::vector<Component*> components;
@@ -168,8 +173,8 @@ void DestroyImmediate(GameObject* object) {
     o->_activeInHierarchy = false;
     o->ComponentSnapshot(components);
     for (Component* c : components) GameObject::DeactivateComponent(*c);
-    engine.StopRoutinesOf(*o);
   }
+  engine.StopRoutinesOfDying();
   for (GameObject* o : subtree) {
     o->ComponentSnapshot(components);
     for (Component* c : components) {
@@ -183,14 +188,23 @@ void DestroyImmediate(GameObject* object) {
   if (wasRoot && !scene._unloading) scene.RemoveRoot(object);
   // Children detach from each other last so hooks above could still walk the hierarchy.
   // No hook runs from here on, so each object is marked dead and buried in one pass.
+  // While the whole scene goes, the objects stay in its list and are buried together
+  // at the end, in the order they were made.
+  const bool inPlace = scene._unloading;
   for (GameObject* o : subtree) {
     for (auto& c : o->_components) c->MarkDead();
     o->MarkDead();
     for (auto& c : o->_components) engine.Bury(std::move(c));
     o->_components.clear();
     o->_transform._children.clear();
+    o->_transform._holes = 0;
+    o->_transform._slot = -1;
     o->_transform._parent = nullptr;
-    engine.Bury(o->_scene->Release(o));
+    if (inPlace) {
+      ++scene._deadInPlace;
+    } else {
+      engine.Bury(o->_scene->Release(o));
+    }
   }
 }
 

@@ -99,7 +99,8 @@ class GameObject final : public Object {
   void MoveToScene(Scene& scene, bool wasRoot);
   int RootIndex() const;
   void SetRootIndex(int index);
-  void CollectSubtree(std::vector<GameObject*>& out);
+  // Depth first, this object first; with markDying each is marked as going.
+  void CollectSubtree(std::vector<GameObject*>& out, bool markDying = false);
   std::vector<Component*> ComponentSnapshot() const;
   // The same into `out`, whose storage is kept from one object to the next.
   void ComponentSnapshot(std::vector<Component*>& out) const;
@@ -116,8 +117,9 @@ class GameObject final : public Object {
   int _layer = 0;
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
-  bool _destroying = false;  // Destroy was called; goes at the end of the frame
-  bool _dying = false;       // DestroyImmediate is under way
+  bool _destroying = false;    // Destroy was called; goes at the end of the frame
+  bool _dying = false;         // DestroyImmediate is under way
+  mutable int _rootSlot = -1;  // the place in the scene's roots, holes included; -1: not a root
   size_t _sceneIndex = 0;
 };
 

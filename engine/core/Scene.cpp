@@ -23,7 +23,8 @@ GameObject* Scene::CreateGameObject(std::string name, Transform* parent) {
 
 GameObject* Scene::Find(std::string_view name) const {
   std::vector<const Transform*> stack;
-  for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(&(*it)->GetTransform());
+  const auto& roots = RootObjects();
+  for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(&(*it)->GetTransform());
   while (!stack.empty()) {
     const Transform* t = stack.back();
     stack.pop_back();
@@ -63,17 +64,63 @@ std::unique_ptr<GameObject> Scene::Release(GameObject* object) {
   return owned;
 }
 
+void Scene::AddRoot(GameObject* object) {
+  object->_rootSlot = static_cast<int>(_roots.size());
+  _roots.push_back(object);
+}
+
 void Scene::RemoveRoot(GameObject* object) {
-  auto it = std::find(_roots.begin(), _roots.end(), object);
-  if (it != _roots.end()) _roots.erase(it);
+  const int slot = object->_rootSlot;
+  if (slot < 0 || static_cast<size_t>(slot) >= _roots.size() || _roots[static_cast<size_t>(slot)] != object) return;
+  object->_rootSlot = -1;
+  if (static_cast<size_t>(slot) + 1 == _roots.size()) {
+    _roots.pop_back();
+  } else {
+    _roots[static_cast<size_t>(slot)] = nullptr;
+    ++_rootHoles;
+  }
+}
+
+void Scene::CloseRootHoles() const {
+  size_t kept = 0;
+  for (GameObject* o : _roots) {
+    if (!o) continue;
+    o->_rootSlot = static_cast<int>(kept);
+    _roots[kept++] = o;
+  }
+  _roots.resize(kept);
+  _rootHoles = 0;
 }
 
 void Scene::DestroyAll() {
   _unloading = true;
-  std::vector<GameObject*> roots = _roots;
+  _deadInPlace = 0;
+  std::vector<GameObject*> roots = RootObjects();
   for (GameObject* root : roots)
     if (root->IsAlive()) DestroyImmediate(root);
+  for (GameObject* root : _roots)
+    if (root) root->_rootSlot = -1;
   _roots.clear();
+  _rootHoles = 0;
+  // The objects destroyed meanwhile are still listed; made during the unload, others
+  // stay (they go with the scene).
+  Engine& engine = Engine::Current();
+  if (_deadInPlace == _objects.size()) {
+    engine.Bury(std::move(_objects));
+    _objects.clear();
+  } else {
+    size_t kept = 0;
+    for (auto& object : _objects) {
+      if (!object->IsAlive()) {
+        engine.Bury(std::move(object));
+        continue;
+      }
+      object->_sceneIndex = kept;
+      _objects[kept++] = std::move(object);
+    }
+    _objects.resize(kept);
+  }
+  _deadInPlace = 0;
   _unloading = false;
 }
 

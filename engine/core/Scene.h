@@ -23,13 +23,16 @@ class Scene {
 
   GameObject* CreateGameObject(std::string name, Transform* parent = nullptr);
   // Root objects in their sibling order (creation order unless changed).
-  const std::vector<GameObject*>& RootObjects() const { return _roots; }
+  const std::vector<GameObject*>& RootObjects() const {
+    if (_rootHoles > 0) CloseRootHoles();
+    return _roots;
+  }
   // The first live object with this name, depth first over the roots.
   GameObject* Find(std::string_view name) const;
   size_t ObjectCount() const { return _objects.size(); }
   template <typename T>
   T* FindComponent(bool includeInactive = false) const {
-    for (GameObject* o : _roots)
+    for (GameObject* o : RootObjects())
       if (T* t = o->GetComponentInChildren<T>(includeInactive)) return t;
     return nullptr;
   }
@@ -48,14 +51,18 @@ class Scene {
 
   void Adopt(std::unique_ptr<GameObject> object);
   std::unique_ptr<GameObject> Release(GameObject* object);
-  void AddRoot(GameObject* object) { _roots.push_back(object); }
+  void AddRoot(GameObject* object);
   void RemoveRoot(GameObject* object);
+  void CloseRootHoles() const;
   void DestroyAll();
 
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;
-  std::vector<GameObject*> _roots;
+  // As a transform's children: a root leaving leaves a null, closed up at the next read.
+  mutable std::vector<GameObject*> _roots;
+  mutable int _rootHoles = 0;
   bool _unloading = false;
+  size_t _deadInPlace = 0;  // destroyed during the unload, still in _objects
   int _buildDepth = 0;
   std::vector<Ref<Component>> _pendingActivation;
 };

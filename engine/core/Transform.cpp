@@ -16,7 +16,8 @@ void Transform::MarkDirty() {
   _worldDirty = true;
   if (_watched) NoteWatchedChange(false);
   if (_listener) _listener->OnTransformChanged(*this);
-  for (Transform* c : _children) c->MarkDirty();
+  for (Transform* c : _children)
+    if (c) c->MarkDirty();
 }
 
 void Transform::SetLocalPosition(Vector3 p) {
@@ -62,8 +63,31 @@ void Transform::SetRotation(Quaternion r) { SetLocalRotation(_parent ? _parent->
 void Transform::DetachFromParent() {
   if (!_parent) return;
   auto& siblings = _parent->_children;
-  siblings.erase(std::find(siblings.begin(), siblings.end(), this));
+  const auto slot = static_cast<size_t>(_slot);
+  if (slot + 1 == siblings.size()) {
+    siblings.pop_back();
+  } else {
+    siblings[slot] = nullptr;
+    ++_parent->_holes;
+  }
+  _slot = -1;
   _parent = nullptr;
+}
+
+void Transform::AddChild(Transform& child) {
+  child._slot = static_cast<int>(_children.size());
+  _children.push_back(&child);
+}
+
+void Transform::CloseHoles() const {
+  size_t kept = 0;
+  for (Transform* c : _children) {
+    if (!c) continue;
+    c->_slot = static_cast<int>(kept);
+    _children[kept++] = c;
+  }
+  _children.resize(kept);
+  _holes = 0;
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -76,7 +100,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (_watched || (_parent && _parent->_watched) || (parent && parent->_watched)) NoteWatchedChange(true);
   DetachFromParent();
   _parent = parent;
-  if (parent) parent->_children.push_back(this);
+  if (parent) parent->AddChild(*this);
   if (worldPositionStays) {
     if (parent) {
       _localPosition = parent->InverseTransformPoint(worldPos);
@@ -96,8 +120,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
 
 int Transform::GetSiblingIndex() const {
   if (!_parent) return _owner->RootIndex();
-  const auto& s = _parent->_children;
-  return static_cast<int>(std::find(s.begin(), s.end(), this) - s.begin());
+  _parent->Children();
+  return _slot;
 }
 
 void Transform::SetSiblingIndex(int index) {
@@ -106,10 +130,12 @@ void Transform::SetSiblingIndex(int index) {
     _owner->SetRootIndex(index);
     return;
   }
+  _parent->Children();
   auto& s = _parent->_children;
-  s.erase(std::find(s.begin(), s.end(), this));
+  s.erase(s.begin() + _slot);
   index = std::clamp(index, 0, static_cast<int>(s.size()));
   s.insert(s.begin() + index, this);
+  for (int i = std::min(index, _slot); i < static_cast<int>(s.size()); ++i) s[static_cast<size_t>(i)]->_slot = i;
   ++_version;
 }
 
@@ -129,7 +155,7 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 Transform* Transform::Find(std::string_view childName) const {
   for (Transform* c : _children)
-    if (c->_owner->Name() == childName) return c;
+    if (c && c->_owner->Name() == childName) return c;
   return nullptr;
 }
 

@@ -62,9 +62,12 @@ class Transform {
   // Re-parents; with worldPositionStays the world pose is kept, else the local one.
   // A null parent makes the object a root. Parenting under a descendant is refused.
   void SetParent(Transform* parent, bool worldPositionStays = true);
-  int ChildCount() const { return static_cast<int>(_children.size()); }
-  Transform* GetChild(int index) const { return _children[static_cast<size_t>(index)]; }
-  const std::vector<Transform*>& Children() const { return _children; }
+  int ChildCount() const { return static_cast<int>(_children.size()) - _holes; }
+  Transform* GetChild(int index) const { return Children()[static_cast<size_t>(index)]; }
+  const std::vector<Transform*>& Children() const {
+    if (_holes > 0) CloseHoles();
+    return _children;
+  }
   int GetSiblingIndex() const;
   void SetSiblingIndex(int index);
   void SetAsFirstSibling() { SetSiblingIndex(0); }
@@ -89,17 +92,24 @@ class Transform {
   void MarkDirty();
   static void NoteWatchedChange(bool structural);
   void DetachFromParent();
+  void AddChild(Transform& child);
+  void CloseHoles() const;
 
   GameObject* _owner;
   Transform* _parent = nullptr;
-  std::vector<Transform*> _children;
+  // A child leaving leaves a null in its place, closed up in one pass when the children
+  // are next read: removing many siblings one by one stays linear. Each child knows
+  // its place in its parent's list.
+  mutable std::vector<Transform*> _children;
+  mutable int _holes = 0;
+  mutable int _slot = -1;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
   mutable Matrix4x4 _world;
   mutable bool _worldDirty = true;
-  unsigned _version = 0;
   bool _watched = false;
+  unsigned _version = 0;
   Listener* _listener = nullptr;
 };
 

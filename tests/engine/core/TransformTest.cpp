@@ -1,7 +1,13 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::test {
@@ -52,6 +58,53 @@ TEST_F(TransformTest, ReparentKeepsOrResetsTheWorldPose) {
   b.SetParent(&a);
   a.SetParent(&b);
   EXPECT_EQ(a.Parent(), nullptr);
+}
+
+std::vector<std::string> Names(const std::vector<Transform*>& children) {
+  std::vector<std::string> names;
+  for (const Transform* t : children) names.push_back(t->GetGameObject().Name());
+  return names;
+}
+
+std::vector<std::string> RootNames() {
+  std::vector<std::string> names;
+  for (const GameObject* o : SceneManager::GetActiveScene().RootObjects()) names.push_back(o->Name());
+  return names;
+}
+
+// Siblings leave in any order, singly or many between two reads, and moves come between:
+// the rest keep their order and report their place in it.
+TEST_F(TransformTest, SiblingsLeavingKeepTheOrderOfTheRest) {
+  Transform& parent = GameObject::Create("p")->GetTransform();
+  std::vector<GameObject*> kids;
+  for (char c : std::string("abcdef")) kids.push_back(GameObject::Create(std::string(1, c), &parent));
+  DestroyImmediate(kids[1]);
+  kids[3]->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(parent.ChildCount(), 4);
+  EXPECT_EQ(kids[4]->GetTransform().GetSiblingIndex(), 2);
+  EXPECT_THAT(Names(parent.Children()), ::testing::ElementsAre("a", "c", "e", "f"));
+  DestroyImmediate(kids[5]);  // the last one
+  DestroyImmediate(kids[0]);
+  kids[4]->GetTransform().SetAsFirstSibling();
+  GameObject::Create("g", &parent);
+  EXPECT_EQ(parent.GetChild(1)->GetGameObject().Name(), "c");
+  EXPECT_EQ(parent.Find("g")->GetSiblingIndex(), 2);
+  EXPECT_THAT(Names(parent.Children()), ::testing::ElementsAre("e", "c", "g"));
+  EXPECT_THAT(RootNames(), ::testing::ElementsAre("p", "d"));
+}
+
+TEST_F(TransformTest, RootsLeavingKeepTheOrderOfTheRest) {
+  std::vector<GameObject*> roots;
+  for (char c : std::string("abcde")) roots.push_back(GameObject::Create(std::string(1, c)));
+  DestroyImmediate(roots[0]);
+  roots[2]->GetTransform().SetParent(&roots[4]->GetTransform());
+  EXPECT_EQ(roots[3]->GetTransform().GetSiblingIndex(), 1);
+  roots[4]->GetTransform().SetAsFirstSibling();
+  DestroyImmediate(roots[1]);
+  roots[2]->GetTransform().SetParent(nullptr);
+  EXPECT_THAT(RootNames(), ::testing::ElementsAre("e", "d", "c"));
+  EXPECT_EQ(roots[2]->GetTransform().GetSiblingIndex(), 2);
+  EXPECT_EQ(SceneManager::GetActiveScene().Find("c"), roots[2]);
 }
 
 TEST_F(TransformTest, EulerAnglesRoundTrip) {
