@@ -62,6 +62,7 @@ TEST_F(TransformTest, ReparentKeepsOrResetsTheWorldPose) {
 
 std::vector<std::string> Names(const std::vector<Transform*>& children) {
   std::vector<std::string> names;
+  names.reserve(children.size());
   for (const Transform* t : children) names.push_back(t->GetGameObject().Name());
   return names;
 }
