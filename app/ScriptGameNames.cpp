@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -20,6 +21,7 @@
 #include "game/level/DigLevelController.h"
 #include "game/lobby/LobbyUI.h"
 #include "game/merge/MergeController.h"
+#include "game/offline/PlayerOfflineCoins.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/ui/ModalScreensController.h"
@@ -143,8 +145,8 @@ void ScriptGameNames::Register() {
     if (!place) return std::nullopt;
     return place->Position();
   });
-  // The dialog open over the lobby ("NewPickaxeDialog", "GiftBoxPicker", "ComingSoonPanel"),
-  // "None" when there is none or no lobby.
+  // The dialog open over the lobby ("NewPickaxeDialog", "GiftBoxPicker", "ComingSoonPanel",
+  // "OfflineCoinsDialog"), "None" when there is none or no lobby.
   ScriptNames::Register("dialog", [](const ScriptContext&, std::string_view) {
     const game::ModalScreensController* controller = DataAssets::Get<game::ScreenNavigator>().Controller();
     if (controller)
@@ -152,6 +154,16 @@ void ScriptGameNames::Register() {
         if (const auto* lobby = dynamic_cast<const game::LobbyUI*>(screen.Get()))
           return ScriptValue{true, lobby->OpenDialogName()};
     return ScriptValue{true, "None"};
+  });
+  // The offline pot: coins in it now, coins per second, the most it holds.
+  ScriptNames::Register("offline.pot", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, std::to_string(DataAssets::Get<game::PlayerOfflineCoins>().GetOfflineReward())};
+  });
+  ScriptNames::Register("offline.rate", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, ToInvariant(DataAssets::Get<game::PlayerOfflineCoins>().GetRewardPerSecond())};
+  });
+  ScriptNames::Register("offline.cap", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, std::to_string(DataAssets::Get<game::PlayerOfflineCoins>().GetMaxReward())};
   });
   // Interstitials the stand-in advertising network has shown in this run.
   ScriptNames::Register("ads.interstitials", [](const ScriptContext&, std::string_view) {

@@ -32,6 +32,8 @@
 #include "game/merge/MergeArt.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/StartGameButton.h"
+#include "game/offline/OfflineCoinsBuilder.h"
+#include "game/offline/OfflineCoinsDialog.h"
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/services/AdsManager.h"
 #include "game/ui/DoRotateAnimation.h"
@@ -278,7 +280,7 @@ GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby) {
                 "fortune_wheel");
   FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
   lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
-                                            "offline_coins", lobby, "offline_coins");
+                                            "offline_coins", lobby, LobbyUI::OFFLINE_COINS_FEATURE);
   return upgradesMark;
 }
 
@@ -393,11 +395,15 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameConte
   parts.dialogs = &dialogs->GetTransform();
   lobby->newWeaponDialog = BuildNewPickaxeDialog(dialogs->GetTransform(), context);
   lobby->comingSoonPanel = BuildComingSoon(dialogs->GetTransform());
+  lobby->offlineCoinsDialog = OfflineCoinsBuilder::BuildDialog(dialogs->GetTransform(), context, nullptr);
+  lobby->offlineCoins =
+      OfflineCoinsBuilder::DressButton(*lobby->offlineCoinsButton, context, lobby->offlineCoinsDialog);
 
   CoinsEffect* coins = BuildCoinsEffect(screen);
   parts.coins = coins;
   lobby->newWeaponDialog->coinsEffect = coins;
   lobby->newWeaponDialog->coinCounter = lobby->playerDataUI;
+  lobby->offlineCoinsDialog->coinsEffect = coins;
   tutorial->coinsEffect = coins;
   tutorial->coinCounter = lobby->playerDataUI;
 

@@ -16,7 +16,8 @@ class TutorialController;
 // Builds the lobby screen under a canvas, wired to the merge board: the top bar (coins,
 // level, settings), the feature buttons down both sides, the buy and start buttons, the
 // touch area for the board, the tutorial's backdrop and hands, the new-pickaxe dialog,
-// the coming-soon panel and the coin fly-out. Its object names are listed in the README.
+// the offline coins dialog, the coming-soon panel and the coin fly-out. Its object names
+// are listed in the README.
 class LobbyScreenBuilder {
  public:
   struct Parts {

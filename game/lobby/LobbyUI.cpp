@@ -14,6 +14,8 @@
 #include "game/merge/BuyWeaponButton.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/StartGameButton.h"
+#include "game/offline/OfflineCoinsButton.h"
+#include "game/offline/OfflineCoinsDialog.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/services/AdPlacement.h"
 #include "game/services/AdsManager.h"
@@ -169,12 +171,17 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowPlayerUpgradesUI();
     return;
   }
+  if (featureKey == OFFLINE_COINS_FEATURE && offlineCoins) {
+    if (!_isBusy) offlineCoins->OnButtonClick();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 
 std::string LobbyUI::OpenDialogName() const {
   const GameObject* dialogs[] = {newWeaponDialog ? &newWeaponDialog->GetGameObject() : nullptr, giftboxDialog,
-                                 comingSoonPanel ? &comingSoonPanel->GetGameObject() : nullptr};
+                                 comingSoonPanel ? &comingSoonPanel->GetGameObject() : nullptr,
+                                 offlineCoinsDialog ? &offlineCoinsDialog->GetGameObject() : nullptr};
   for (const GameObject* dialog : dialogs)
     if (dialog && dialog->ActiveInHierarchy()) return dialog->Name();
   return "None";
@@ -185,6 +192,8 @@ bool LobbyUI::OnBackKey() {
     newWeaponDialog->OnCloseButtonClick();
   else if (comingSoonPanel && comingSoonPanel->GetGameObject().ActiveInHierarchy())
     comingSoonPanel->OnCloseButtonClick();
+  else if (offlineCoinsDialog && offlineCoinsDialog->GetGameObject().ActiveInHierarchy())
+    offlineCoinsDialog->OnCloseButtonClick();
   return true;
 }
 

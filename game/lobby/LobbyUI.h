@@ -20,6 +20,8 @@ class DiggerGameBalance;
 class ScreenNavigator;
 class MergeController;
 class NewPickaxeDialog;
+class OfflineCoinsButton;
+class OfflineCoinsDialog;
 class PlayerUpgradesUI;
 class PlayerDataUI;
 class StartGameButton;
@@ -58,12 +60,16 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   TutorialController* tutorialController = nullptr;
   // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
   PlayerUpgradesUI* playerUpgradesUI = nullptr;
+  // The pot on offlineCoinsButton, which opens the offline coins dialog.
+  OfflineCoinsButton* offlineCoins = nullptr;
+  OfflineCoinsDialog* offlineCoinsDialog = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
 
   ScreenType GetScreenType() const override { return ScreenType::Lobby; }
   void Show() override;
-  // Closes the new pickaxe dialog or the coming-soon panel; the lobby itself is the first
+  // Closes the new pickaxe dialog, the offline coins dialog (unless it is busy) or the
+  // coming-soon panel; the lobby itself is the first
   // screen, and the gift box picker stays until it is stopped (its box is being opened).
   bool OnBackKey() override;
   void UpdateButtons();
@@ -79,6 +85,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   void ShowGoToArena(bool value);
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
+  static constexpr const char* OFFLINE_COINS_FEATURE = "offline_coins";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

@@ -25,6 +25,7 @@
 #include "game/merge/MergePools.h"
 #include "game/merge/MergeSystem.h"
 #include "game/merge/MergeTouchArea.h"
+#include "game/offline/PlayerOfflineCoins.h"
 
 namespace ow::game {
 
@@ -137,6 +138,7 @@ MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, GameContext& context
   system->giftBoxesPool = &pools.giftBoxes;
   system->mergeController = controller;
   system->playerInput = &context.Get<InputControls>();
+  system->playerOfflineCoins = &context.Get<PlayerOfflineCoins>();
   board.system = system;
   controllerObject->SetActive(true);
   return board;

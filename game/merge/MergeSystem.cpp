@@ -3,6 +3,7 @@
 #include "game/digging/InputControls.h"
 #include "game/merge/MergeController.h"
 #include "game/merge/WeaponsPool.h"
+#include "game/offline/PlayerOfflineCoins.h"
 #include "game/ui/SceneFaderUI.h"
 
 namespace ow::game {
@@ -12,6 +13,7 @@ void MergeSystem::Awake() {
   if (weaponsPool) weaponsPool->CreatePool();
   if (giftBoxesPool) giftBoxesPool->CreatePool();
   if (mergeController) mergeController->OnAwake();
+  if (playerOfflineCoins) playerOfflineCoins->Init();
   if (sceneFaderUI) sceneFaderUI->Disappear();
 }
 

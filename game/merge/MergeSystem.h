@@ -6,11 +6,12 @@ namespace ow::game {
 
 class InputControls;
 class MergeController;
+class PlayerOfflineCoins;
 class SceneFaderUI;
 class WeaponsPool;
 
 // Starts the lobby in order: steering cleared, both pools filled, the board loaded from
-// the profile, then the scene faded in. When the lobby goes, the pools forget its objects.
+// the profile, the offline coins started, then the scene faded in. When the lobby goes, the pools forget its objects.
 class MergeSystem final : public Component {
  public:
   WeaponsPool* weaponsPool = nullptr;
@@ -18,6 +19,7 @@ class MergeSystem final : public Component {
   MergeController* mergeController = nullptr;
   SceneFaderUI* sceneFaderUI = nullptr;
   InputControls* playerInput = nullptr;
+  PlayerOfflineCoins* playerOfflineCoins = nullptr;
 
   void Awake() override;
   void OnDestroy() override;

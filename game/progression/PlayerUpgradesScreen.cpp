@@ -19,6 +19,7 @@
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/context/GameContext.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/offline/PlayerOfflineCoins.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesUI.h"
 #include "game/progression/SkillIconArt.h"
@@ -219,6 +220,7 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas, GameContext& co
   screen->playerData = &context.Get<PlayerData>();
   screen->skillsData = &context.Get<PlayerSkillsData>();
   screen->messages = &context.Get<ScreenNavigator>();
+  screen->playerOfflineCoins = &context.Get<PlayerOfflineCoins>();
   Transform& r = root->GetTransform();
 
   UIKit::DialogParts dialog = UIKit::MakeDialog(

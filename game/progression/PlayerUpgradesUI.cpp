@@ -10,6 +10,7 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/core/profile/SkillEffects.h"
 #include "game/feedback/SoundManager.h"
+#include "game/offline/PlayerOfflineCoins.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -93,8 +94,8 @@ void PlayerUpgradesUI::OnUpgradeButtonClick(SkillType skillType) {
   }
   if (SoundManager* sound = SoundManager::Instance())
     sound->PlaySoundAtPosition(GetTransform().Position(), SoundEffectType::character_upgrade, false);
-  // No offline pot exists yet to re-rate after a CoinsMiner upgrade; it will read the
-  // new level from the profile.
+  // The new rate applies to the pending time at once.
+  if (skillType == SkillType::CoinsMiner && playerOfflineCoins) playerOfflineCoins->UpdateRewardPerSecond();
 }
 
 void PlayerUpgradesUI::OnCloseButtonClick() {

@@ -9,6 +9,7 @@
 namespace ow::game {
 
 class PlayerDataUI;
+class PlayerOfflineCoins;
 class PlayerSkillsData;
 class PlayerUpgradeButton;
 class ScreenNavigator;
@@ -27,7 +28,8 @@ class PlayerUpgradesUI final : public SingleScreen {
   ScreenNavigator* messages = nullptr;  // the close button goes back through it
   Ref<GameObject> alarmMark;            // on the lobby's upgrades button
   GameObject* congratsFx = nullptr;
-  PlayerDataUI* playerDataUI = nullptr;  // the screen's coin counter
+  PlayerDataUI* playerDataUI = nullptr;              // the screen's coin counter
+  PlayerOfflineCoins* playerOfflineCoins = nullptr;  // re-rated by an offline income level
 
   ScreenType GetScreenType() const override { return ScreenType::PlayerUpgrades; }
   void Show() override;
