@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/context/TextKeys.h"
 #include "game/localization/LocalizationLoader.h"
+#include "game/offline/PlayerOfflineCoins.h"
 #include "game/progression/PlayerUpgradeButton.h"
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/progression/PlayerUpgradesUI.h"
@@ -130,6 +132,24 @@ TEST_F(PlayerUpgradesTest, OfflineIncomeShowsOneDecimalWithAPointInEveryLanguage
     EXPECT_EQ(Button(SkillType::CoinsMiner).vToLabel->GetText(), std::string("0.7") + COIN);
   }
   LocalizationLoader::LoadLanguage("en");
+}
+
+TEST_F(PlayerUpgradesTest, AnOfflineIncomeLevelReratesThePendingPotAtOnce) {
+  PlayerData& profile = Open({0, 0, 0, 0, 0}, 1000);
+  PlayerOfflineCoins& offline = DataAssets::Get<PlayerOfflineCoins>();
+  const std::int64_t now = PlayerOfflineCoins::GetCurrentTime();
+  PreferencesStore::Instance().SetString(TextKeys::PREFS_GAME_START_TIME, std::to_string(now - 60));
+  offline.Init();
+  EXPECT_FLOAT_EQ(offline.GetRewardPerSecond(), 0.5f);
+  EXPECT_EQ(offline.GetOfflineReward(), 30);
+  screen->OnUpgradeButtonClick(SkillType::CoinsMiner);
+  EXPECT_EQ(profile.Upgrades[4], 1);
+  EXPECT_FLOAT_EQ(offline.GetRewardPerSecond(), 0.7f);
+  EXPECT_EQ(offline.GetMaxReward(), 70);
+  EXPECT_GE(offline.GetOfflineReward(), 42);  // the same minute at the new rate
+  EXPECT_LE(offline.GetOfflineReward(), 43);
+  screen->OnUpgradeButtonClick(SkillType::Crit);
+  EXPECT_FLOAT_EQ(offline.GetRewardPerSecond(), 0.7f);
 }
 
 TEST_F(PlayerUpgradesTest, CoinsEqualToThePriceBuyTheLevelAndItIsCommitted) {
