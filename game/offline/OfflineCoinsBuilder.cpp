@@ -20,7 +20,8 @@
 namespace ow::game {
 namespace {
 
-constexpr Vector2 PANEL{600, 720};
+// Low enough for a landscape window, whose canvas is 720 units high, ribbon included.
+constexpr Vector2 PANEL{600, 620};
 constexpr Color GLOW = Color::FromHex(0xFFE27ACC);
 constexpr Color VIDEO_RED = Color::FromHex(0xFF5A4EFF);
 constexpr Color POT_TOP = Color::FromHex(0x4A3322F2);
@@ -29,22 +30,22 @@ constexpr Color POT_INK = Color::FromHex(0xFFD54AFF);
 
 // A heap of coins in a glow: what the pot is.
 void BuildTreasure(Transform& p) {
-  UIKit::Picture("Glow", p, {0.5f, 0.5f}, {0, 190}, {340, 340}, Textures::RadialGradient(128, GLOW, GLOW.WithAlpha(0)));
+  UIKit::Picture("Glow", p, {0.5f, 0.5f}, {0, 150}, {300, 300}, Textures::RadialGradient(128, GLOW, GLOW.WithAlpha(0)));
   struct Coin {
     Vector2 at;
     float size;
   };
-  for (Coin c : {Coin{{-74, 160}, 112}, Coin{{74, 160}, 112}, Coin{{0, 150}, 124}, Coin{{-38, 222}, 116},
-                 Coin{{42, 228}, 118}})
+  for (Coin c :
+       {Coin{{-66, 124}, 100}, Coin{{66, 124}, 100}, Coin{{0, 116}, 110}, Coin{{-34, 176}, 104}, Coin{{38, 182}, 106}})
     UIKit::Picture("Coin", p, {0.5f, 0.5f}, c.at, {c.size, c.size}, SpriteAtlas::MakeCoin(128));
 }
 
 void BuildButtons(Transform& p, GameContext& context, OfflineCoinsDialog* dialog) {
-  UIKit::ButtonParts twice = UIKit::MakeButton("OfflineCoinsDouble", p, {0.5f, 0}, {0, 222}, {460, 116}, "", 50,
+  UIKit::ButtonParts twice = UIKit::MakeButton("OfflineCoinsDouble", p, {0.5f, 0}, {0, 182}, {460, 108}, "", 50,
                                                UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   // The label leaves room for the badge on the left.
   RectTransform* labelRect = twice.label->GetRectTransform();
-  labelRect->SetOffsetMin({labelRect->OffsetMin().x + 70, labelRect->OffsetMin().y});
+  labelRect->SetOffsetMin({labelRect->OffsetMin().x + 84, labelRect->OffsetMin().y});
   // A video badge says what doubling costs.
   Image* badge = UIKit::Picture("VideoBadge", twice.object->GetTransform(), {0, 0.5f}, {64, 0}, {72, 72},
                                 Textures::Circle(72, Color::White()));
@@ -53,11 +54,11 @@ void BuildButtons(Transform& p, GameContext& context, OfflineCoinsDialog* dialog
   UIKit::OnClick(twice.button, dialog, &OfflineCoinsDialog::OnMultiplyRewardButtonClick);
   dialog->multiplyLabel = twice.label;
 
-  UIKit::ButtonParts collect = UIKit::MakeButton("OfflineCoinsCollect", p, {0.5f, 0}, {0, 84}, {400, 104}, "collect",
+  UIKit::ButtonParts collect = UIKit::MakeButton("OfflineCoinsCollect", p, {0.5f, 0}, {0, 66}, {400, 100}, "collect",
                                                  46, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   UIKit::OnClick(collect.button, dialog, &OfflineCoinsDialog::OnClaimButtonClick);
 
-  UIKit::ButtonParts close = UIKit::MakeButton("OfflineCoinsClose", p, {1, 1}, {-18, -18}, {84, 84}, "", 44,
+  UIKit::ButtonParts close = UIKit::MakeButton("OfflineCoinsClose", p, {1, 1}, {-10, -10}, {84, 84}, "", 44,
                                                UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White());
   close.label->SetText("\u2715");
   UIKit::OnClick(close.button, dialog, &OfflineCoinsDialog::OnCloseButtonClick);
@@ -77,19 +78,19 @@ OfflineCoinsDialog* OfflineCoinsBuilder::BuildDialog(Transform& parent, GameCont
   dialog->coinsEffect = coins;
   dialog->hideTimer = object.AddComponent<TimerBehaviour>();
 
-  UIKit::DialogParts shell = UIKit::MakeDialog(r, {.panelPosition = {0, -20},
+  UIKit::DialogParts shell = UIKit::MakeDialog(r, {.panelPosition = {0, -30},
                                                    .panelSize = PANEL,
                                                    .titleKey = "offline_coins",
                                                    .titleSize = 50,
-                                                   .ribbonSize = {480, 112}});
+                                                   .ribbonSize = {440, 112}});
   Transform& p = shell.panel->GetGameObject().GetTransform();
   BuildTreasure(p);
 
-  Image* pot = UIKit::Panel("PotPlate", p, {0.5f, 0.5f}, {0, 50}, {380, 100}, POT_TOP, POT_BOTTOM, 50, 4);
-  dialog->coinsValue = UIKit::Label("OfflineCoinsValue", pot->GetGameObject().GetTransform(), "", 64, POT_INK,
+  Image* pot = UIKit::Panel("PotPlate", p, {0.5f, 0.5f}, {0, 30}, {380, 88}, POT_TOP, POT_BOTTOM, 50, 4);
+  dialog->coinsValue = UIKit::Label("OfflineCoinsValue", pot->GetGameObject().GetTransform(), "", 60, POT_INK,
                                     TextAnchor::MiddleCenter, 12);
   dialog->coinsFxSource = &pot->GetGameObject().GetTransform();
-  RectTransform* rate = UIKit::Rect("Rate", p, {0.5f, 0.5f}, {0, -32}, {548, 72});
+  RectTransform* rate = UIKit::Rect("Rate", p, {0.5f, 0.5f}, {0, -46}, {548, 56});
   dialog->title = UIKit::Label("OfflineCoinsRate", rate->GetTransform(), "", 30, UIKit::CREAM);
   BuildButtons(p, context, dialog);
 
@@ -108,8 +109,7 @@ OfflineCoinsDialog* OfflineCoinsBuilder::BuildDialog(Transform& parent, GameCont
 OfflineCoinsButton* OfflineCoinsBuilder::DressButton(GameObject& button, GameContext& context,
                                                      OfflineCoinsDialog* dialog) {
   Transform& t = button.GetTransform();
-  Image* plate =
-      UIKit::Panel("OfflineCoinsPot", t, {0.5f, 1}, {0, -6}, {132, 40}, POT_TOP, POT_BOTTOM, 20, 3);
+  Image* plate = UIKit::Panel("OfflineCoinsPot", t, {0.5f, 1}, {0, -6}, {132, 40}, POT_TOP, POT_BOTTOM, 20, 3);
   plate->raycastTarget = false;
   auto* pot = button.AddComponent<OfflineCoinsButton>();
   pot->playerData = &context.Get<PlayerData>();

@@ -36,8 +36,8 @@ class OfflineCoinsDialog final : public Component {
   // Handed over by its builder.
   PlayerData* playerData = nullptr;
   PlayerOfflineCoins* offlineCoins = nullptr;
-  Text* coinsValue = nullptr;  // the pot
-  Text* title = nullptr;       // the rate and the cap
+  Text* coinsValue = nullptr;     // the pot
+  Text* title = nullptr;          // the rate and the cap
   Text* multiplyLabel = nullptr;  // "Claim ×2" on the video button
   Ref<PlayerDataUI> playerDataUI;
   float claimRewardTime = 1;
