@@ -62,9 +62,7 @@ class OfflineCoinsTest : public test::ProgressionFixture {
     started.Init();
     return started;
   }
-  std::string Committed(const char* key) {
-    return PreferencesStore::Instance().ValueText(key, true).value_or("");
-  }
+  std::string Committed(const char* key) { return PreferencesStore::Instance().ValueText(key, true).value_or(""); }
 };
 
 TEST_F(OfflineCoinsTest, ThePotIsTheRateTimesTheTimeAwayRoundedAndCapped) {
@@ -102,8 +100,11 @@ TEST_F(OfflineCoinsTest, AFirstStartOrABadStoredTimeLeavesAboutTheDefaultReward)
     const char* stored;  // null: no key
     bool error;
   };
-  const Case cases[] = {{"no key", nullptr, false},     {"not a number", "soon", true}, {"zero", "0", true},
-                        {"negative", "-63934573327", true}, {"a fraction", "63934573327.5", true}};
+  const Case cases[] = {{"no key", nullptr, false},
+                        {"not a number", "soon", true},
+                        {"zero", "0", true},
+                        {"negative", "-63934573327", true},
+                        {"a fraction", "63934573327.5", true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PlayerData& profile = LoadProfile(2, 100);
@@ -164,8 +165,7 @@ class OfflineCoinsDialogTest : public OfflineCoinsTest {
     Tick();
   }
   // Enough frames for a physics step, where the pot is read.
-  void Tick() { Step(2); 
-  }
+  void Tick() { Step(2); }
   StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(DataAssets::Get<AdsManager>().Network()); }
   bool Open() const { return dialog->GetGameObject().ActiveSelf(); }
 
@@ -185,8 +185,7 @@ TEST_F(OfflineCoinsDialogTest, CollectingPaysThePotAndRestartsItInOneCommit) {
   // Every commit holds both or neither: a kill between two could pay the pot again.
   std::vector<std::pair<std::string, std::string>> commits;
   PreferencesStore::Instance().SetCommitObserver([&](bool committed) {
-    if (committed)
-      commits.emplace_back(Committed(TextKeys::PREFS_COINS), Committed(TextKeys::PREFS_GAME_START_TIME));
+    if (committed) commits.emplace_back(Committed(TextKeys::PREFS_COINS), Committed(TextKeys::PREFS_GAME_START_TIME));
   });
   dialog->OnClaimButtonClick();
   dialog->OnClaimButtonClick();  // busy: ignored
