@@ -38,6 +38,17 @@ void AddMesh(GameObject& object, std::shared_ptr<Mesh> mesh, Color color) {
   renderer->mesh = std::move(mesh);
   renderer->SetSharedMaterial(std::make_shared<Material>(color));
 }
+
+// The lobby's start-up, run when the controller's object wakes.
+MergeSystem* AddStartUp(GameObject& object, GameContext& context, MergePools& pools, MergeController* controller) {
+  auto* system = object.AddComponent<MergeSystem>();
+  system->weaponsPool = &pools.weapons;
+  system->giftBoxesPool = &pools.giftBoxes;
+  system->mergeController = controller;
+  system->playerInput = &context.Get<InputControls>();
+  system->playerOfflineCoins = &context.Get<PlayerOfflineCoins>();
+  return system;
+}
 }  // namespace
 
 MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, GameContext& context, Vector3 centre,
@@ -133,13 +144,7 @@ MergeBoardParts MergeBoardBuilder::Build(GameObject& wheel, GameContext& context
     area->GetGameObject().AddComponent<MergeTouchArea>()->mergeController = controller;
   }
 
-  auto* system = controllerObject->AddComponent<MergeSystem>();
-  system->weaponsPool = &pools.weapons;
-  system->giftBoxesPool = &pools.giftBoxes;
-  system->mergeController = controller;
-  system->playerInput = &context.Get<InputControls>();
-  system->playerOfflineCoins = &context.Get<PlayerOfflineCoins>();
-  board.system = system;
+  board.system = AddStartUp(*controllerObject, context, pools, controller);
   controllerObject->SetActive(true);
   return board;
 }
