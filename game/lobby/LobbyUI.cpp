@@ -169,6 +169,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowPlayerUpgradesUI();
     return;
   }
+  if (featureKey == SKINS_FEATURE && unitSkinsUI) {
+    if (!_isBusy) Messages().ShowUnitSkinsUI();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

@@ -24,6 +24,7 @@ class PlayerUpgradesUI;
 class PlayerDataUI;
 class StartGameButton;
 class TutorialController;
+class UnitSkinsUI;
 
 // The lobby screen around the merge board: the level and the coins, the level's pickaxe
 // for coins, the start of the level, the dialogs for a new pickaxe and a gift box, and
@@ -58,6 +59,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   TutorialController* tutorialController = nullptr;
   // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
   PlayerUpgradesUI* playerUpgradesUI = nullptr;
+  // Opened by the skins button.
+  UnitSkinsUI* unitSkinsUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
 
@@ -79,6 +82,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   void ShowGoToArena(bool value);
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
+  static constexpr const char* SKINS_FEATURE = "skins";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 
