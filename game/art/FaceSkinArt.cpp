@@ -40,8 +40,8 @@ constexpr Color STEEL = Color::FromHex(0xB8C2CCFF);
 
 // Fifteen looks, each plain at a glance: its own headwear, eyes and mouth.
 const std::array<Look, 15> LOOKS = {{
-    {"miner", Color::FromHex(0xF2C9A0FF), Hat::MinerHelmet, GOLD, Color::FromHex(0xE0A412FF), Eyes::Round,
-     Mouth::Grin, WHITE, Glove::Mitten, Color::FromHex(0xFFB02EFF), Color::FromHex(0x8D5524FF)},
+    {"miner", Color::FromHex(0xF2C9A0FF), Hat::MinerHelmet, GOLD, Color::FromHex(0xE0A412FF), Eyes::Round, Mouth::Grin,
+     WHITE, Glove::Mitten, Color::FromHex(0xFFB02EFF), Color::FromHex(0x8D5524FF)},
     {"ruby", Color::FromHex(0xC68642FF), Hat::HardHat, Color::FromHex(0xE8383DFF), Color::FromHex(0xA61E22FF),
      Eyes::Happy, Mouth::Smile, WHITE, Glove::Mitten, Color::FromHex(0xE8383DFF), Color::FromHex(0xFFFFFFFF)},
     {"goggles", Color::FromHex(0xFFDBACFF), Hat::HardHat, Color::FromHex(0x3E8EF7FF), Color::FromHex(0x1F5FC0FF),
@@ -52,9 +52,8 @@ const std::array<Look, 15> LOOKS = {{
      Color::FromHex(0x3DA35AFF)},
     {"cat", Color::FromHex(0xFF9F43FF), Hat::CatEars, Color::FromHex(0xFF9F43FF), Color::FromHex(0xFFB8C6FF),
      Eyes::Round, Mouth::Cat, WHITE, Glove::Paw, Color::FromHex(0xFF9F43FF), Color::FromHex(0xFFFFFFFF)},
-    {"robot", Color::FromHex(0xA9B4C2FF), Hat::Bolts, Color::FromHex(0x6B7785FF), Color::FromHex(0xFF4F5EFF),
-     Eyes::Led, Mouth::Grill, Color::FromHex(0x5CF2FFFF), Glove::Claw, Color::FromHex(0x8994A3FF),
-     Color::FromHex(0x4B5563FF)},
+    {"robot", Color::FromHex(0xA9B4C2FF), Hat::Bolts, Color::FromHex(0x6B7785FF), Color::FromHex(0xFF4F5EFF), Eyes::Led,
+     Mouth::Grill, Color::FromHex(0x5CF2FFFF), Glove::Claw, Color::FromHex(0x8994A3FF), Color::FromHex(0x4B5563FF)},
     {"pirate", Color::FromHex(0xE0AC69FF), Hat::Bandana, Color::FromHex(0xD62839FF), Color::FromHex(0xFFFFFFFF),
      Eyes::Patch, Mouth::Grin, Color::FromHex(0x3B2A20FF), Glove::Mitten, Color::FromHex(0xF4F1DEFF),
      Color::FromHex(0xD62839FF)},
@@ -69,8 +68,8 @@ const std::array<Look, 15> LOOKS = {{
     {"viking", Color::FromHex(0xFFDBACFF), Hat::Horns, Color::FromHex(0x8C96A3FF), Color::FromHex(0xF4E9C8FF),
      Eyes::Round, Mouth::Beard, Color::FromHex(0xF08A24FF), Glove::Gauntlet, Color::FromHex(0x9C6B3CFF),
      Color::FromHex(0x8C96A3FF)},
-    {"astronaut", Color::FromHex(0xC68642FF), Hat::Bubble, WHITE, Color::FromHex(0xFF8A1EFF), Eyes::Happy,
-     Mouth::Grin, Color::FromHex(0x9FE8FFFF), Glove::Mitten, WHITE, Color::FromHex(0xFF8A1EFF)},
+    {"astronaut", Color::FromHex(0xC68642FF), Hat::Bubble, WHITE, Color::FromHex(0xFF8A1EFF), Eyes::Happy, Mouth::Grin,
+     Color::FromHex(0x9FE8FFFF), Glove::Mitten, WHITE, Color::FromHex(0xFF8A1EFF)},
     {"king", Color::FromHex(0xF2C9A0FF), Hat::Crown, GOLD, Color::FromHex(0xE8383DFF), Eyes::Round, Mouth::Beard,
      Color::FromHex(0xF4F1DEFF), Glove::Mitten, Color::FromHex(0xB5179EFF), GOLD},
     {"vampire", Color::FromHex(0xD9DCF2FF), Hat::Bandana, Color::FromHex(0x2B1B3DFF), Color::FromHex(0xB5179EFF),
@@ -78,9 +77,9 @@ const std::array<Look, 15> LOOKS = {{
      Color::FromHex(0xB5179EFF)},
 }};
 
-constexpr std::array<std::string_view, 15> LOOK_NAMES = {"miner", "ruby",   "goggles", "dwarf",     "cat",
-                                                         "robot", "pirate", "frog",    "alien",     "knight",
-                                                         "panda", "viking", "astronaut", "king", "vampire"};
+constexpr std::array<std::string_view, 15> LOOK_NAMES = {"miner", "ruby",   "goggles",   "dwarf", "cat",
+                                                         "robot", "pirate", "frog",      "alien", "knight",
+                                                         "panda", "viking", "astronaut", "king",  "vampire"};
 
 enum class Kind { Head, Hands, Icon };
 
@@ -101,8 +100,8 @@ const Look* FindLook(std::string_view name) {
 
 // The kind by prefix (an icon without one) and the look, null when the name is unknown.
 Parsed Parse(std::string_view textureName) {
-  for (auto [prefix, kind] : {std::pair{HEAD_PREFIX, Kind::Head}, std::pair{HANDS_PREFIX, Kind::Hands},
-                              std::pair{ICON_PREFIX, Kind::Icon}})
+  for (auto [prefix, kind] :
+       {std::pair{HEAD_PREFIX, Kind::Head}, std::pair{HANDS_PREFIX, Kind::Hands}, std::pair{ICON_PREFIX, Kind::Icon}})
     if (textureName.starts_with(prefix)) return {kind, FindLook(textureName.substr(prefix.size()))};
   return {Kind::Icon, nullptr};
 }
@@ -164,7 +163,8 @@ void DrawBehindHead(ArtCanvas& c, const Look& look, Frame f) {
       break;
     case Hat::Antennae:
       for (float side : {-1.0f, 1.0f}) {
-        c.Line(cx + side * r * 0.3f, cy - r * 0.8f, cx + side * r * 0.6f, cy - r * 1.3f, r * 0.07f, Darker(look.skin, 0.6f));
+        c.Line(cx + side * r * 0.3f, cy - r * 0.8f, cx + side * r * 0.6f, cy - r * 1.3f, r * 0.07f,
+               Darker(look.skin, 0.6f));
         c.Disc(cx + side * r * 0.6f, cy - r * 1.3f, r * 0.14f, look.trim);
       }
       break;
@@ -224,7 +224,8 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
       }
       break;
     case Eyes::Happy:
-      for (float side : {-1.0f, 1.0f}) c.Arc(cx + side * r * 0.36f, ey + r * 0.08f, r * 0.16f, 200, 340, r * 0.07f, INK);
+      for (float side : {-1.0f, 1.0f})
+        c.Arc(cx + side * r * 0.36f, ey + r * 0.08f, r * 0.16f, 200, 340, r * 0.07f, INK);
       break;
     case Eyes::Goggles:
       c.Line(cx - r * 1.0f, ey - r * 0.05f, cx + r * 1.0f, ey - r * 0.05f, r * 0.16f, Color::FromHex(0x5A3A22FF));
@@ -492,8 +493,8 @@ std::shared_ptr<Texture> FaceSkinArt::Shared(std::string_view textureName) {
     parsed.look = &LOOKS[0];
   }
   const int size = parsed.kind == Kind::Hands ? HAND_SIZE : parsed.kind == Kind::Head ? HEAD_SIZE : ICON_SIZE;
-  const std::string key = "face-skin " + std::to_string(static_cast<int>(parsed.kind)) + " " +
-                          std::string(parsed.look->name);
+  const std::string key =
+      "face-skin " + std::to_string(static_cast<int>(parsed.kind)) + " " + std::string(parsed.look->name);
   const Look* look = parsed.look;
   const Kind kind = parsed.kind;
   // Painted when first drawn: a headless run never paints one.

@@ -48,13 +48,18 @@ void DrawSign(ArtCanvas& c, int place, float q, float groundY, const LevelTheme&
     case 1:  // a cactus under a big sun
       c.Disc(q * 0.75f, q * 0.25f, q * 0.13f, Color::FromHex(0xFFE066FF));
       c.Line(cx - q * 0.08f, groundY, cx - q * 0.08f, groundY - q * 0.42f, q * 0.12f, Color::FromHex(0x2E8B57FF));
-      c.Line(cx - q * 0.2f, groundY - q * 0.3f, cx - q * 0.2f, groundY - q * 0.18f, q * 0.07f, Color::FromHex(0x2E8B57FF));
-      c.Line(cx - q * 0.2f, groundY - q * 0.18f, cx - q * 0.08f, groundY - q * 0.18f, q * 0.07f, Color::FromHex(0x2E8B57FF));
-      c.Line(cx + q * 0.05f, groundY - q * 0.34f, cx + q * 0.05f, groundY - q * 0.24f, q * 0.07f, Color::FromHex(0x2E8B57FF));
+      c.Line(cx - q * 0.2f, groundY - q * 0.3f, cx - q * 0.2f, groundY - q * 0.18f, q * 0.07f,
+             Color::FromHex(0x2E8B57FF));
+      c.Line(cx - q * 0.2f, groundY - q * 0.18f, cx - q * 0.08f, groundY - q * 0.18f, q * 0.07f,
+             Color::FromHex(0x2E8B57FF));
+      c.Line(cx + q * 0.05f, groundY - q * 0.34f, cx + q * 0.05f, groundY - q * 0.24f, q * 0.07f,
+             Color::FromHex(0x2E8B57FF));
       break;
     case 2:  // ice peaks with snow caps
-      Triangle(c, {q * 0.05f, groundY}, {q * 0.62f, groundY}, {q * 0.33f, groundY - q * 0.5f}, Color::FromHex(0x9CCBE8FF));
-      Triangle(c, {q * 0.4f, groundY}, {q * 0.98f, groundY}, {q * 0.7f, groundY - q * 0.4f}, Color::FromHex(0xB9DDF2FF));
+      Triangle(c, {q * 0.05f, groundY}, {q * 0.62f, groundY}, {q * 0.33f, groundY - q * 0.5f},
+               Color::FromHex(0x9CCBE8FF));
+      Triangle(c, {q * 0.4f, groundY}, {q * 0.98f, groundY}, {q * 0.7f, groundY - q * 0.4f},
+               Color::FromHex(0xB9DDF2FF));
       Triangle(c, {q * 0.24f, groundY - q * 0.34f}, {q * 0.42f, groundY - q * 0.34f}, {q * 0.33f, groundY - q * 0.5f},
                Color::FromHex(0xFFFFFFFF));
       Triangle(c, {q * 0.62f, groundY - q * 0.27f}, {q * 0.78f, groundY - q * 0.27f}, {q * 0.7f, groundY - q * 0.4f},
@@ -72,7 +77,8 @@ void DrawSign(ArtCanvas& c, int place, float q, float groundY, const LevelTheme&
     case 4:  // crystals under a moon
       c.Disc(q * 0.78f, q * 0.22f, q * 0.1f, Color::FromHex(0xF4F1DEFF));
       c.Disc(q * 0.83f, q * 0.19f, q * 0.09f, Color::FromHex(0x0B1033FF).WithAlpha(0.9f));
-      for (auto [x, h, w] : {std::array{0.3f, 0.42f, 0.09f}, std::array{0.5f, 0.55f, 0.11f}, std::array{0.68f, 0.36f, 0.08f}}) {
+      for (auto [x, h, w] :
+           {std::array{0.3f, 0.42f, 0.09f}, std::array{0.5f, 0.55f, 0.11f}, std::array{0.68f, 0.36f, 0.08f}}) {
         Triangle(c, {q * (x - w), groundY}, {q * (x + w), groundY}, {q * x, groundY - q * h}, ground.accent);
         Triangle(c, {q * x, groundY}, {q * (x + w), groundY}, {q * x, groundY - q * h}, Darker(ground.accent, 0.7f));
       }
@@ -112,7 +118,8 @@ std::shared_ptr<Texture> ThemeIconArt::Make(const LevelSkin& theme) {
         c.Blend(x, y, sky);
         continue;
       }
-      const float noise = ArtCanvas::Random(static_cast<std::uint32_t>(place + 7), static_cast<std::uint32_t>(y * 97 + x));
+      const float noise =
+          ArtCanvas::Random(static_cast<std::uint32_t>(place + 7), static_cast<std::uint32_t>(y * 97 + x));
       c.Blend(x, y, Color::Lerp(ground.groundLow, ground.groundHigh, 0.35f + noise * 0.4f));
     }
   }

@@ -16,7 +16,12 @@ class UnitSkinIcon final : public Component {
   static constexpr std::array<Vector2, 4> SKIN_UVS = {{{0.5f, 0}, {0.5f, 0.5f}, {1, 0.5f}, {1, 0}}};
   static constexpr std::array<Vector2, 4> THEME_UVS = {{{0, 0.5f}, {0, 1}, {0.5f, 1}, {0.5f, 0.5f}}};
 
-  bool skin = true;  // false: a theme
+  bool skin = true;  // false: a theme; set through SetSkin once enabled
+
+  void SetSkin(bool value) {
+    skin = value;
+    if (IsActiveAndEnabled()) ModifyMesh();
+  }
 
   void OnEnable() override { ModifyMesh(); }
   void OnDisable() override;

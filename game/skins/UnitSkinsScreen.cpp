@@ -62,7 +62,7 @@ SkinButton* MakeEntry(Transform& parent, float side, bool faceSkin) {
                                Textures::RoundedRect(128, 128, 22, Color::White()));
   well->color = WELL;
   Image* icon = UIKit::Picture("Icon", t, {0.5f, 0.5f}, {0, 0}, {side - 18, side - 18}, nullptr);
-  icon->GetGameObject().AddComponent<UnitSkinIcon>()->skin = faceSkin;
+  icon->GetGameObject().AddComponent<UnitSkinIcon>()->SetSkin(faceSkin);
   button->icon = icon;
 
   Image* tick = UIKit::Picture("InUse", t, {1, 1}, {-14, -14}, {40, 40}, Textures::Circle(64, Color::White()));
@@ -157,8 +157,8 @@ UnitSkinsUI* UnitSkinsScreen::Build(Transform& canvas, GameContext& context, Lev
   screen->close = [messages] { messages->OnSingleScreenBackButtonClick(); };
   Transform& r = root->GetTransform();
 
-  UIKit::DialogParts dialog = UIKit::MakeDialog(
-      r, {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "skins", .backdrop = BACKDROP});
+  UIKit::DialogParts dialog =
+      UIKit::MakeDialog(r, {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "skins", .backdrop = BACKDROP});
   Transform& p = dialog.panel->GetGameObject().GetTransform();
   screen->skinsTab = MakeTab("SkinsTabFaces", p, -TAB.x * 0.5f - 8, "skins_tab_faces", UnitSkinsUI::SKINS_TAB, screen);
   screen->themesTab =
@@ -166,7 +166,7 @@ UnitSkinsUI* UnitSkinsScreen::Build(Transform& canvas, GameContext& context, Lev
   BuildPages(p, screen);
   // In Arabic the first tab stands on the right.
   p.GetGameObject().AddComponent<RightToLeftMirror>()->rects = {screen->skinsTab->GetComponent<RectTransform>(),
-                                                               screen->themesTab->GetComponent<RectTransform>()};
+                                                                screen->themesTab->GetComponent<RectTransform>()};
 
   UIKit::ButtonParts close = UIKit::MakeButton("SkinsCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);
   UIKit::OnClick(close.button, screen, &UnitSkinsUI::OnCloseButtonClick);

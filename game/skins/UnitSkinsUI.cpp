@@ -154,7 +154,7 @@ void UnitSkinsUI::ShowSkinName() {
   const UnitSkinData* skin = skinsCollection->GetSkinById(_currentSkinId);
   LocalizationManager::UpdateArabic(skinNameLabel);
   skinNameLabel->SetText(skin && !skin->localizationKey.empty() ? LocalizationManager::GetText(skin->localizationKey)
-                                                                 : std::string());
+                                                                : std::string());
 }
 
 void UnitSkinsUI::PlayClick() {
