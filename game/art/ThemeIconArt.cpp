@@ -129,7 +129,22 @@ std::shared_ptr<Texture> ThemeIconArt::Make(const LevelSkin& theme) {
     c.Disc(ArtCanvas::Random(31, static_cast<std::uint32_t>(i)) * q,
            groundY + q * 0.06f + ArtCanvas::Random(37, static_cast<std::uint32_t>(i)) * q * 0.18f, q * 0.025f,
            ground.accent.WithAlpha(0.8f));
-  return c.Result();
+  // Rounded corners, to sit in the buttons' rounded frames.
+  std::shared_ptr<Texture> result = c.Result();
+  const float radius = q * 0.14f;
+  for (int y = 0; y < quarter; ++y)
+    for (int x = 0; x < quarter; ++x) {
+      const float dx =
+          std::max({radius - (static_cast<float>(x) + 0.5f), static_cast<float>(x) + 0.5f - (q - radius), 0.0f});
+      const float dy =
+          std::max({radius - (static_cast<float>(y) + 0.5f), static_cast<float>(y) + 0.5f - (q - radius), 0.0f});
+      const float outside = std::sqrt(dx * dx + dy * dy) - radius;
+      if (outside <= -0.5f) continue;
+      Color p = result->GetPixelColor(x, y);
+      p.a *= std::clamp(0.5f - outside, 0.0f, 1.0f);
+      result->SetPixelColor(x, y, p);
+    }
+  return result;
 }
 
 std::shared_ptr<Texture> ThemeIconArt::Shared(const LevelSkin& theme) {

@@ -14,6 +14,7 @@
 #include "game/catalogue/SkinsCollection.h"
 #include "game/context/GameContext.h"
 #include "game/core/profile/PlayerData.h"
+#include "game/skins/HeightFit.h"
 #include "game/skins/SkinButton.h"
 #include "game/skins/SkinsTabButton.h"
 #include "game/skins/UnitSkinIcon.h"
@@ -38,9 +39,10 @@ constexpr Color WELL = Color::FromHex(0x22355FFF);
 constexpr Vector2 PANEL{660, 1060};
 constexpr Vector2 TAB{288, 88};
 constexpr float SKIN_CELL = 134;
-constexpr float THEME_CELL = 180;
+constexpr float THEME_CELL = 190;
 constexpr float GRID_SPACING = 16;
 constexpr float COIN_COUNT_SECONDS = 0.5f;
+constexpr float FIT_HEIGHT = 1260;  // the panel, its title ribbon and a margin
 
 // One entry: a frame, the picture on a dark well, the green tick of the chosen one and
 // the dark plate with the level of a locked one.
@@ -157,8 +159,14 @@ UnitSkinsUI* UnitSkinsScreen::Build(Transform& canvas, GameContext& context, Lev
   screen->close = [messages] { messages->OnSingleScreenBackButtonClick(); };
   Transform& r = root->GetTransform();
 
-  UIKit::DialogParts dialog =
-      UIKit::MakeDialog(r, {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "skins", .backdrop = BACKDROP});
+  // The dimming stays whole while the dialog shrinks to fit a short window.
+  UIKit::Fill("Dim", r, BACKDROP);
+  RectTransform* fit = RectTransform::Create("Fit", &r);
+  fit->Stretch();
+  fit->GetGameObject().AddComponent<HeightFit>()->neededHeight = FIT_HEIGHT;
+  UIKit::DialogParts dialog = UIKit::MakeDialog(
+      fit->GetTransform(),
+      {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "skins", .backdrop = Color::Clear()});
   Transform& p = dialog.panel->GetGameObject().GetTransform();
   screen->skinsTab = MakeTab("SkinsTabFaces", p, -TAB.x * 0.5f - 8, "skins_tab_faces", UnitSkinsUI::SKINS_TAB, screen);
   screen->themesTab =
