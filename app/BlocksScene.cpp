@@ -16,7 +16,7 @@
 #include "engine/render/Textures.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
-#include "game/art/DiggerFace.h"
+#include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
 #include "game/catalogue/DiggerBlocksDB.h"
@@ -111,8 +111,8 @@ void BlocksScene::Build(Scene& scene) {
 
   // The face, then one swatch of each theme's ground.
   const game::UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
-  Color head = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
-  Sprite2D(scene, "Digger Face", {-3.3f, -6.9f, 0}, game::DiggerFace::Make(head), 2.2f);
+  Sprite2D(scene, "Digger Face", {-3.3f, -6.9f, 0},
+           game::FaceSkinArt::Make(skin ? std::string_view(skin->headTex) : "head_miner"), 2.2f);
   float x = -1.6f;
   for (const game::LevelSkin& each : painter.GetAllSkins()) {
     Sprite2D(scene, each.name + " Sky", {x, -6.7f, 0.1f}, Textures::LinearGradient(64, 64, each.skyTop, each.skyBottom),

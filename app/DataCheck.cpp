@@ -2,13 +2,16 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/DataFile.h"
+#include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
+#include "game/art/ThemeIconArt.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/DiggingCatalogues.h"
@@ -34,6 +37,53 @@ namespace {
 using namespace ow::game;
 
 constexpr int BLOCK_KINDS = 26;  // level grids name blocks "a" to "z"
+
+// A picture a record names: missing, or one the art does not draw, is one line.
+void CheckPicture(std::string_view file, const std::string& field, const std::string& name, bool drawn) {
+  if (name.empty())
+    Log::Error("DataFile: {0}: field \"{1}\" is missing; a texture name is needed", file, field);
+  else if (!drawn)
+    Log::Error("DataFile: {0}: field \"{1}\" is \"{2}\", a texture the game does not draw", file, field, name);
+}
+
+// Each theme's id is its place in the list (the theme with id k is the k-th), used
+// once; its ground and its icon are ones the art draws.
+void CheckThemes(const std::vector<LevelSkin>& themes) {
+  if (themes.empty())
+    Log::Error("DataFile: themes.json: field \"themes\" is empty; every level would have a white sky");
+  std::set<int> ids;
+  for (std::size_t i = 0; i < themes.size(); ++i) {
+    if (!ids.insert(themes[i].id).second)
+      Log::Error("DataFile: themes.json: field \"themes[{0}].id\" is {1}, an id an earlier theme has", i, themes[i].id);
+    else if (themes[i].id != static_cast<int>(i) + 1)
+      Log::Error("DataFile: themes.json: field \"themes[{0}].id\" is {1}; the theme at this place is {2}", i,
+                 themes[i].id, i + 1);
+    // The art draws the ground of each texture name it knows; any other is drawn as earth.
+    if (!LevelThemes::HasTexture(themes[i].textureName))
+      Log::Error("DataFile: themes.json: field \"themes[{0}].texture\" is \"{1}\", a ground the game does not draw", i,
+                 themes[i].textureName);
+    CheckPicture("themes.json", "themes[" + std::to_string(i) + "].icon", themes[i].icon,
+                 ThemeIconArt::Has(themes[i].icon));
+  }
+}
+
+// Ids used once, the default skin among them, and every picture one the art draws.
+void CheckSkins(const SkinsCollection& skins) {
+  if (!skins.GetSkinById(skins.GetDefaultSkinId()))
+    Log::Error("DataFile: skins.json: field \"defaultSkinId\" names skin {0}, which the skin list does not hold",
+               skins.GetDefaultSkinId());
+  std::set<int> ids;
+  const std::vector<UnitSkinData>& all = skins.GetAllSkins();
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const UnitSkinData& skin = all[i];
+    const std::string at = "skins[" + std::to_string(i) + "]";
+    if (!ids.insert(skin.id).second)
+      Log::Error("DataFile: skins.json: field \"{0}.id\" is {1}, an id an earlier skin has", at, skin.id);
+    CheckPicture("skins.json", at + ".icon", skin.icon, FaceSkinArt::Has(skin.icon));
+    CheckPicture("skins.json", at + ".headTexture", skin.headTex, FaceSkinArt::Has(skin.headTex));
+    CheckPicture("skins.json", at + ".handTexture", skin.handTex, FaceSkinArt::Has(skin.handTex));
+  }
+}
 
 void CheckCrossReferences(GameContext& context, const std::string& assetsDir) {
   const auto& pickaxes = context.Get<PickaxesDB>();
@@ -79,22 +129,8 @@ void CheckCrossReferences(GameContext& context, const std::string& assetsDir) {
   // Reading every block id reports the holes (one error line per missing id).
   for (int id = 1; id <= BLOCK_KINDS; ++id) blocks.Get(id);
 
-  const auto& themes = context.Get<LevelPainter>().GetAllSkins();
-  if (themes.empty())
-    Log::Error("DataFile: themes.json: field \"themes\" is empty; every level would have a white sky");
-  for (std::size_t i = 0; i < themes.size(); ++i) {
-    if (themes[i].id != static_cast<int>(i) + 1)
-      Log::Error("DataFile: themes.json: field \"themes[{0}].id\" is {1}; the theme at this place is {2}", i,
-                 themes[i].id, i + 1);
-    // The art draws the ground of each texture name it knows; any other is drawn as earth.
-    if (!LevelThemes::HasTexture(themes[i].textureName))
-      Log::Error("DataFile: themes.json: field \"themes[{0}].texture\" is \"{1}\", a ground the game does not draw", i,
-                 themes[i].textureName);
-  }
-
-  if (!skins.GetSkinById(skins.GetDefaultSkinId()))
-    Log::Error("DataFile: skins.json: field \"defaultSkinId\" names skin {0}, which the skin list does not hold",
-               skins.GetDefaultSkinId());
+  CheckThemes(context.Get<LevelPainter>().GetAllSkins());
+  CheckSkins(skins);
   if (skills.GetPrices().empty()) Log::Error("DataFile: skills.json: field \"prices\" is empty");
 }
 

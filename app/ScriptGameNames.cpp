@@ -15,6 +15,8 @@
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScriptNames.h"
 #include "engine/script/ScriptPlaces.h"
+#include "game/catalogue/LevelPainter.h"
+#include "game/catalogue/SkinsCollection.h"
 #include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
@@ -170,6 +172,13 @@ void ScriptGameNames::Register() {
     auto* standIn = dynamic_cast<game::StandInAdNetwork*>(&DataAssets::Get<game::AdsManager>().Network());
     if (!standIn) return ScriptValue::Fail("no stand-in advertising network");
     return ScriptValue{true, std::to_string(standIn->InterstitialShownCount())};
+  });
+  // The face skin on the digger's materials and the theme painted on the level, as shown.
+  ScriptNames::Register("skin.face", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, std::to_string(DataAssets::Get<game::SkinsCollection>().AppliedSkinId())};
+  });
+  ScriptNames::Register("skin.theme", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, std::to_string(DataAssets::Get<game::LevelPainter>().PaintedSkinId())};
   });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {

@@ -30,6 +30,9 @@ class Graphic : public Component {
   // lower-left, upper-left, upper-right, lower-right; `uv` in texture space (row 0 on top).
   static void DrawQuad(Graphics& graphics, const Transform& transform, Rect local, const Texture* texture, Rect uv,
                        const Color corners[4]);
+  // The same with one texture coordinate per corner, in the corners' order.
+  static void DrawQuad(Graphics& graphics, const Transform& transform, Rect local, const Texture* texture,
+                       const Vector2 uvs[4], const Color corners[4]);
 };
 
 }  // namespace ow

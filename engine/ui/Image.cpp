@@ -7,6 +7,15 @@ namespace ow {
 void Image::DrawUI(Graphics& graphics, float groupAlpha) {
   RectTransform* rect = GetRectTransform();
   if (!rect) return;
+  if (vertexUvs) {
+    Color corners[4];
+    for (int i = 0; i < 4; ++i) {
+      corners[i] = cornerColors ? color * (*cornerColors)[static_cast<size_t>(i)] : color;
+      corners[i].a *= groupAlpha;
+    }
+    DrawQuad(graphics, rect->GetTransform(), rect->LocalRect(), sprite.get(), vertexUvs->data(), corners);
+    return;
+  }
   float fill = Mathf::Clamp01(fillAmount);
   if (fill <= 0) return;
   Rect local = rect->LocalRect();

@@ -18,6 +18,9 @@ class Image final : public Graphic {
   std::optional<std::array<Color, 4>> cornerColors;
   Rect uvRect{0, 0, 1, 1};
   float fillAmount = 1;
+  // Set (by a mesh modifier), one texture coordinate per corner in the corners' order,
+  // row 0 on top: they replace uvRect, and a fill below 1 is ignored.
+  std::optional<std::array<Vector2, 4>> vertexUvs;
 
   // Shows a sprite's part of its texture (null: plain colour).
   void SetSprite(const std::shared_ptr<Sprite>& picture) {

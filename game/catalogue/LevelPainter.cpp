@@ -16,6 +16,7 @@ constexpr DataRule RULES[] = {
     {.field = "themes[].id", .type = DataType::Int, .min = 1, .max = 64, .defaultValue = 1},
     {.field = "themes[].name", .type = DataType::Text, .maxLength = 64, .optional = true},
     {.field = "themes[].texture", .type = DataType::Text, .maxLength = 64, .optional = true},
+    {.field = "themes[].icon", .type = DataType::Text, .maxLength = 64, .optional = true},
     {.field = "themes[].accessLevel",
      .type = DataType::Int,
      .min = 1,
@@ -41,6 +42,7 @@ void LevelPainter::FillFrom(const DataFile& file) {
     skin.id = file.Int("themes[].id", i);
     skin.name = file.Text("themes[].name", i);
     skin.textureName = file.Text("themes[].texture", i);
+    skin.icon = file.Text("themes[].icon", i);
     skin.accessLevel = file.Int("themes[].accessLevel", i);
     skin.skyTop = file.ColorValue("themes[].skyTop", i);
     skin.skyBottom = file.ColorValue("themes[].skyBottom", i);
@@ -58,6 +60,7 @@ LevelSkin LevelPainter::GetSkinById(int skinId) const {
 
 void LevelPainter::ApplyLevelSkin(int skinId, GameObject* skyObject) {
   const LevelSkin skin = GetSkinById(skinId);
+  _paintedSkinId = skin.id;
   if (skyObject)
     if (auto* sky = skyObject->GetComponent<SkyGradientUI>()) sky->SetGradient(skin.skyTop, skin.skyBottom);
   GroundMaterial()->SetMainTexture(GroundTexture(skin));

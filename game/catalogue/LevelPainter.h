@@ -30,7 +30,7 @@ class LevelPainter {
   std::function<std::shared_ptr<Texture>(const LevelSkin&)> groundTextures;
 
   void Load();
-  // The array "themes" (fields id, name, texture, accessLevel, skyTop, skyBottom,
+  // The array "themes" (fields id, name, texture, icon, accessLevel, skyTop, skyBottom,
   // groundLow, groundHigh). A file that did not load leaves the list empty, so every
   // level has a white sky. A bad field takes its default from Rules()
   // (docs/data-files.md).
@@ -41,6 +41,8 @@ class LevelPainter {
   // white theme of id 0 when the list is empty.
   LevelSkin GetSkinById(int skinId) const;
   const std::vector<LevelSkin>& GetAllSkins() const { return skins; }
+  // The id of the theme painted last; 0 before any was.
+  int PaintedSkinId() const { return _paintedSkinId; }
   // Puts the theme's sky on skyObject's SkyGradientUI (none, or no object: the sky is
   // left alone) and its ground texture on the ground material as "_MainTex".
   void ApplyLevelSkin(int skinId, GameObject* skyObject);
@@ -51,6 +53,7 @@ class LevelPainter {
 
  private:
   std::shared_ptr<Material> _groundMaterial;
+  int _paintedSkinId = 0;
 };
 
 }  // namespace ow::game

@@ -13,6 +13,7 @@ struct LevelSkin {
   std::string name;
   int id = 0;
   std::string textureName;
+  std::string icon;                   // the theme button's picture, drawn by that name
   int accessLevel = 1;                // the level from which the theme can be chosen
   Color skyTop = Color::White();      // top of the sky
   Color skyBottom = Color::White();   // bottom of the sky

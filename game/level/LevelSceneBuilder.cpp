@@ -33,7 +33,7 @@
 #include "game/art/ArtCanvas.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
-#include "game/art/DiggerFace.h"
+#include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
 #include "game/board/MergeBoard.h"
@@ -94,6 +94,8 @@ constexpr int GROUND_SIDE_TILES = 1;  // copies of the ground on each side of th
 constexpr float PICKAXE_SCALE = 1.25f;
 constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
 constexpr float FACE_SIZE = 1.35f;
+constexpr float HAND_SIZE = 0.62f;
+constexpr Vector2 HAND_OFFSET{0.6f, -0.34f};
 constexpr Color GROUND_SHADE = Color(0.62f, 0.6f, 0.58f, 1);
 constexpr float COIN_COUNT_SECONDS = 0.6f;
 constexpr Color HUD_PANEL_TOP = Color::FromHex(0x3B2A1ECC);
@@ -211,16 +213,24 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile, const Pickaxe
   }
 }
 
-// The stand-in face of the wheel's builder gives way to the drawn one of the default skin.
-void PutOnFace(GameObject& wheel, const SkinsCollection& skins) {
+// The stand-in face of the wheel's builder gives way to the face skin's head and two
+// hands, which wear the skins' shared materials: choosing a skin changes them at once.
+void PutOnFace(GameObject& wheel, SkinsCollection& skins) {
   Transform* head = nullptr;
   for (Transform* child : wheel.GetTransform().Children())
     if (child->GetGameObject().Name() == "Head") head = child;
   if (!head) return;
   while (head->ChildCount() > 0) DestroyImmediate(&head->GetChild(0)->GetGameObject());
-  const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
-  Color headColor = skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
-  AddSprite(*Child("Face", *head, {0, 0, 0}), DiggerFace::Shared(headColor), FACE_SIZE);
+  auto* face = Child("Face", *head, {0, 0, 0})->AddComponent<SpriteRenderer>();
+  face->size = {FACE_SIZE, FACE_SIZE};
+  face->SetSharedMaterial(skins.HeadMaterial());
+  for (float side : {-1.0f, 1.0f}) {
+    auto* hand = Child(side < 0 ? "HandL" : "HandR", *head, {side * HAND_OFFSET.x, HAND_OFFSET.y, -0.01f})
+                     ->AddComponent<SpriteRenderer>();
+    hand->size = {HAND_SIZE, HAND_SIZE};
+    hand->flipX = side > 0;
+    hand->SetSharedMaterial(skins.HandMaterial());
+  }
   // A brass tyre around the wheel's dark rim.
   for (Transform* child : wheel.GetTransform().Children()) {
     if (child->GetGameObject().Name() != "Spinner") continue;
@@ -328,7 +338,9 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   wheelObject->GetTransform().SetPosition(wheelAt);
   auto* wheel = wheelObject->GetComponent<DiggerWheel>();
   wheel->startPosition = wheelAt;
-  PutOnFace(*wheelObject, context.Get<SkinsCollection>());
+  auto& skins = context.Get<SkinsCollection>();
+  skins.SetTextures(FaceSkinArt::Shared);
+  PutOnFace(*wheelObject, skins);
   if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
   // The rig follows the wheel; the camera under it shakes. It frames the level's width

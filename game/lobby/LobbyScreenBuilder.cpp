@@ -36,6 +36,7 @@
 #include "game/offline/OfflineCoinsDialog.h"
 #include "game/progression/PlayerUpgradesScreen.h"
 #include "game/services/AdsManager.h"
+#include "game/skins/UnitSkinsScreen.h"
 #include "game/ui/DoRotateAnimation.h"
 #include "game/ui/DoScaleAnimation.h"
 #include "game/ui/PlayerDataUI.h"
@@ -380,6 +381,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameConte
   Transform& m = menu->GetTransform();
   BuildTopBar(m, screenObject, lobby);
   parts.upgradesMark = BuildFeatureButtons(m, lobby);
+  parts.skinsMark = UnitSkinsScreen::BuildMark(lobby->skinsButton->GetTransform());
   lobby->rvWeaponButton = BuildRewardedButton(m, context, lobby);
   // Start before buy: the backdrop slips under the button pointed at, so pointing at
   // buying first keeps the start button dark.

@@ -175,6 +175,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) offlineCoins->OnButtonClick();
     return;
   }
+  if (featureKey == SKINS_FEATURE && unitSkinsUI) {
+    if (!_isBusy) Messages().ShowUnitSkinsUI();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

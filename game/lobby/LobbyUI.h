@@ -26,6 +26,7 @@ class PlayerUpgradesUI;
 class PlayerDataUI;
 class StartGameButton;
 class TutorialController;
+class UnitSkinsUI;
 
 // The lobby screen around the merge board: the level and the coins, the level's pickaxe
 // for coins, the start of the level, the dialogs for a new pickaxe and a gift box, and
@@ -63,6 +64,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   // The pot on offlineCoinsButton, which opens the offline coins dialog.
   OfflineCoinsButton* offlineCoins = nullptr;
   OfflineCoinsDialog* offlineCoinsDialog = nullptr;
+  // Opened by the skins button.
+  UnitSkinsUI* unitSkinsUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
 
@@ -86,6 +89,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
   static constexpr const char* OFFLINE_COINS_FEATURE = "offline_coins";
+  static constexpr const char* SKINS_FEATURE = "skins";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

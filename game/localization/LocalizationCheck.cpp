@@ -71,7 +71,7 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
     languages.push_back(*LocalizationManager::SupportedCode(code));
 
   std::set<std::string> keys;
-  for (pugi::xml_node textKey : section.children()) {
+  for (pugi::xml_node textKey : LocalizationXml::SectionChildren(section)) {
     if (textKey.type() != pugi::node_element) continue;
     if (std::string_view(textKey.name()) != "TextKey") {
       report(textKey, "element <" + std::string(textKey.name()) + "> is not a TextKey");

@@ -69,7 +69,7 @@ bool LocalizationExporter::CreateContentFromXml(std::string_view xmlText) {
   pugi::xml_document document;
   pugi::xml_node section;
   if (!LocalizationXml::Parse(xmlText, document, section, "LocalizationExporter")) return false;
-  for (pugi::xml_node textKey : section.children()) {
+  for (pugi::xml_node textKey : LocalizationXml::SectionChildren(section)) {
     if (textKey.type() != pugi::node_element || std::string_view(textKey.name()) != "TextKey") continue;
     std::string key = textKey.attribute("name").value();
     if (_content.count(key) != 0) {

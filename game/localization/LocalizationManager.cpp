@@ -148,7 +148,7 @@ void LocalizationManager::CreateContent() {
 
 void LocalizationManager::AddContent(const pugi::xml_node& section) {
   LocalizationManager& state = State();
-  for (pugi::xml_node textKey : section.children()) {
+  for (pugi::xml_node textKey : LocalizationXml::SectionChildren(section)) {
     if (textKey.type() != pugi::node_element || std::string_view(textKey.name()) != "TextKey") continue;
     std::string key = textKey.attribute("name").value();
     pugi::xml_node element = textKey.child(state._language.c_str());

@@ -37,6 +37,15 @@ bool LocalizationXml::Parse(std::string_view text, pugi::xml_document& document,
   return true;
 }
 
+std::vector<pugi::xml_node> LocalizationXml::SectionChildren(const pugi::xml_node& section) {
+  std::vector<pugi::xml_node> children;
+  for (pugi::xml_node at = section; at; at = at.next_sibling()) {
+    if (at.type() != pugi::node_element || std::string_view(at.name()) != std::string_view(section.name())) continue;
+    for (pugi::xml_node child : at.children()) children.push_back(child);
+  }
+  return children;
+}
+
 std::string LocalizationXml::InnerText(const pugi::xml_node& element) {
   std::string out;
   AppendText(element, out);

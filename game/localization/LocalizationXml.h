@@ -3,6 +3,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ow::game {
 
@@ -15,6 +16,9 @@ class LocalizationXml {
   // with `who` when the text is not well-formed XML or has no section; `line` numbers of
   // the error count from 1.
   static bool Parse(std::string_view text, pugi::xml_document& document, pugi::xml_node& section, std::string_view who);
+  // The child nodes of `section` and of every section element after it, in document
+  // order: features keep their keys in sections of their own.
+  static std::vector<pugi::xml_node> SectionChildren(const pugi::xml_node& section);
   // The concatenated text of every text and CDATA node below `element`.
   static std::string InnerText(const pugi::xml_node& element);
   // The line of the text that a byte offset falls on, counting from 1.

@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
-#include "game/art/DiggerFace.h"
+#include "game/art/FaceSkinArt.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/SkinsCollection.h"
@@ -91,13 +91,15 @@ void Pulse(GameObject& object, float by, float seconds) {
   pulse->animateOnEnable = true;
 }
 
-Color HeadColor(const SkinsCollection& skins) {
-  const UnitSkinData* skin = skins.GetSkinById(skins.GetDefaultSkinId());
-  return skin ? skin->headColor : Color::FromHex(0xF2C9A0FF);
+// The face skin the digger wears now.
+std::shared_ptr<Texture> HeadPicture(const SkinsCollection& skins) {
+  const UnitSkinData* skin = skins.GetSkinById(skins.AppliedSkinId());
+  if (!skin) skin = skins.GetSkinById(skins.GetDefaultSkinId());
+  return FaceSkinArt::Shared(skin ? std::string_view(skin->headTex) : "head_miner");
 }
 
 // Win: turning rays behind the happy digger and a golden title.
-void BuildWinPanel(Transform& r, LevelCompletedScreen* screen, Color headColor) {
+void BuildWinPanel(Transform& r, LevelCompletedScreen* screen, const std::shared_ptr<Texture>& head) {
   RectTransform* win = UIKit::Rect("WinPanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& w = win->GetTransform();
   Image* rays = Picture("Rays", w, {0, 290}, {820, 820}, RenderRegistry::Cached("results-sunburst", [] {
@@ -110,7 +112,7 @@ void BuildWinPanel(Transform& r, LevelCompletedScreen* screen, Color headColor) 
   turn->easeType = Ease::Linear;
   turn->animateOnStart = false;
   turn->animateOnEnable = true;
-  Image* face = UIKit::Picture("Digger", w, {0.5f, 0.5f}, {0, 290}, {330, 330}, DiggerFace::Shared(headColor));
+  Image* face = UIKit::Picture("Digger", w, {0.5f, 0.5f}, {0, 290}, {330, 330}, head);
   UIKit::PopIn(face->GetGameObject(), 0.4f, 0.45f);
   Ribbon("WinTitle", w, {0, 60}, "result_win", UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, UIKit::INK);
   screen->levelCompletedUI = &win->GetGameObject();
@@ -135,13 +137,13 @@ LevelProgressUI* BuildLevelProgress(Transform& l) {
 }
 
 // Loss: a sombre title and how far the level got.
-void BuildLosePanel(Transform& r, LevelCompletedScreen* screen, Color headColor) {
+void BuildLosePanel(Transform& r, LevelCompletedScreen* screen, const std::shared_ptr<Texture>& head) {
   RectTransform* lose = UIKit::Rect("LosePanel", r, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   Transform& l = lose->GetTransform();
   Image* glow = Picture("Glow", l, {0, 330}, {520, 520},
                         Textures::RadialGradient(128, Color::FromHex(0x5B7FC7AA), Color::FromHex(0x5B7FC700)));
   glow->raycastTarget = false;
-  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, DiggerFace::Shared(headColor));
+  Image* sad = Picture("Digger", l, {0, 330}, {300, 300}, head);
   sad->color = Color::FromHex(0xB8C4DDFF);
   sad->GetTransform().SetLocalEulerAngles({0, 0, 12});
   screen->lossTitleLabel =
@@ -231,9 +233,9 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   Transform& r = root->GetTransform();
 
   UIKit::Fill("Backdrop", r, BACKDROP);
-  const Color headColor = HeadColor(context.Get<SkinsCollection>());
-  BuildWinPanel(r, screen, headColor);
-  BuildLosePanel(r, screen, headColor);
+  const std::shared_ptr<Texture> head = HeadPicture(context.Get<SkinsCollection>());
+  BuildWinPanel(r, screen, head);
+  BuildLosePanel(r, screen, head);
   BuildCoinsEarned(r, screen);
   BuildButtons(r, context, screen);
   BuildCoinCounter(r, context, screen);

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
+#include "game/catalogue/LevelPainterMono.h"
 #include "game/context/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
@@ -29,6 +30,8 @@
 #include "game/settings/SettingsScreen.h"
 #include "game/settings/SettingsUI.h"
 #include "game/settings/TargetFrameRate.h"
+#include "game/skins/UnitSkinsScreen.h"
+#include "game/skins/UnitSkinsUI.h"
 #include "game/startup/ApplicationLoader.h"
 #include "game/startup/SceneChanger.h"
 #include "game/ui/ModalScreensController.h"
@@ -136,6 +139,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   upgrades->alarmMark = lobby.upgradesMark;
   lobby.lobby->playerUpgradesUI = upgrades;
   screens.push_back(upgrades);
+  UnitSkinsUI* skins = UnitSkinsScreen::Build(canvas, context, scene.FindComponent<LevelPainterMono>());
+  skins->alarmMark = lobby.skinsMark;
+  lobby.lobby->unitSkinsUI = skins;
+  screens.push_back(skins);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();

@@ -175,6 +175,27 @@ TEST_F(DataCheckTest, ThemesOutOfPlaceOrMissingAreProblems) {
   EXPECT_TRUE(Has(Check(), "themes.json: field \"themes\" is empty"));
 }
 
+TEST_F(DataCheckTest, SkinAndThemeProblemsAreOneLineEach) {
+  const std::string cat = R"("icon": "icon_cat", "headTexture": "head_cat", "handTexture": "hands_cat")";
+  Write("skins.json", R"({"defaultSkinId": 101, "skins": [{"id": 101, )" + cat + R"(}, {"id": 101, )" + cat +
+                          R"(}, {"id": 102, "icon": "icon_cat", "handTexture": "hands_dog"}]})");
+  const std::string meadow = R"("texture": "ground_meadow", "icon": "theme_meadow")";
+  Write("themes.json", R"({"themes": [{"id": 1, )" + meadow + R"(}, {"id": 1, )" + meadow +
+                           R"(}, {"id": 3, "texture": "ground_meadow", "accessLevel": 0}]})");
+  CheckRun run = Check();
+  EXPECT_EQ(run.exitCode, 1);
+  const std::vector<std::string> expected = {
+      "skins.json: field \"skins[1].id\" is 101, an id an earlier skin has",
+      "skins.json: field \"skins[2].headTexture\" is missing; a texture name is needed",
+      "skins.json: field \"skins[2].handTexture\" is \"hands_dog\", a texture the game does not draw",
+      "themes.json: field \"themes[1].id\" is 1, an id an earlier theme has",
+      "themes.json: field \"themes[2].accessLevel\" is 0, outside 1..100000",
+      "themes.json: field \"themes[2].icon\" is missing; a texture name is needed",
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(Has(run, line)) << line;
+  EXPECT_TRUE(Has(run, "data check: 6 problems")) << ::testing::PrintToString(run.lines);
+}
+
 TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   std::string text = R"({"blocks": [)";
   for (int i = 0; i < 100; ++i) text += std::string(i ? "," : "") + R"({"id": -1, "hp": -1, "dmg": -1, "reward": -1})";

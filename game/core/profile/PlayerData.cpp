@@ -138,6 +138,8 @@ void PlayerData::LoadLocalData() {
   CurrentSkin = store.GetInt(TextKeys::PREFS_FACE_ID, Skins().GetDefaultSkinId());
   BackSkin = store.GetInt(TextKeys::PREFS_HAT_ID, 1);
   Skins().ApplySkinById(CurrentSkin);
+  // Read back, so a later SaveOwnedSkins keeps what an earlier run stored.
+  OwnedSkins = ReadList(TextKeys::PREFS_SKINS, "");
 
   OwnedWeapons = ReadList(TextKeys::PREFS_OWNED_WEAPONS, DEFAULT_OWNED_WEAPONS);
   if (OwnedWeapons.size() <= static_cast<size_t>(MAX_EQUIPPED_WEAPONS)) {

@@ -66,7 +66,7 @@ class PlayerData {
   bool AppRated = false;
   bool TutorialCompleted = false;
   bool IsGameRated = false;
-  std::vector<int> OwnedSkins;
+  std::vector<int> OwnedSkins;  // "owned_skins", read back when the profile loads
   // The merge board's 17 places in MergeBoard's order: 0 (empty), -1 (gift box) or a
   // pickaxe id.
   std::vector<int> OwnedWeapons;

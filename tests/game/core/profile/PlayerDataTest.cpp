@@ -212,6 +212,9 @@ TEST_F(ProfileTest, StoredListsAreRepairedOrKept) {
        true},
       {TextKeys::PREFS_REVEALED_WEAPONS, "1_99999999999", &PlayerData::RevealedWeapons,
        Ints{1, 1, 1, 0, 0, 0, 0, 0, 0, 0}, true},
+      {TextKeys::PREFS_SKINS, "101_102", &PlayerData::OwnedSkins, Ints{101, 102}, false},
+      {TextKeys::PREFS_SKINS, "", &PlayerData::OwnedSkins, Ints{}, false},
+      {TextKeys::PREFS_SKINS, "101_x", &PlayerData::OwnedSkins, Ints{}, true},
   };
   for (const StoredListCase& c : cases) {
     SCOPED_TRACE(std::string(c.key) + " = \"" + c.stored + "\"");
@@ -227,6 +230,19 @@ TEST_F(ProfileTest, StoredListsAreRepairedOrKept) {
 }
 
 // Rows as an older build or a hand edit left them, each put in with its own SQL literal.
+TEST_F(ProfileTest, TheStoredFaceSkinIsPutOnWhenTheProfileLoads) {
+  for (int stored : {105, 999}) {
+    SCOPED_TRACE(stored);
+    StoreAndRestart([&](PreferencesStore& s) { s.SetInt(TextKeys::PREFS_FACE_ID, stored); });
+    SkinsCollection& skins = DataAssets::Get<SkinsCollection>();
+    skins.Load();
+    Profile().LoadLocalData();
+    EXPECT_EQ(Profile().CurrentSkin, stored);
+    // An id the list does not hold leaves the materials as they were: nothing on them yet.
+    EXPECT_EQ(skins.AppliedSkinId(), stored == 105 ? 105 : 0);
+  }
+}
+
 TEST_F(ProfileTest, StoredNumbersOfAnotherTypeLoadAndSaveBackAsInts) {
   struct Case {
     const char* key;
