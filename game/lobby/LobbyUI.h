@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "game/core/events/ScriptableEvent.h"
@@ -60,6 +62,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   PlayerUpgradesUI* playerUpgradesUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
+  // Features whose screens are in the game: the screen each feature key opens.
+  std::map<std::string, ScreenType, std::less<>> featureScreens;
 
   ScreenType GetScreenType() const override { return ScreenType::Lobby; }
   void Show() override;
@@ -79,6 +83,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   void ShowGoToArena(bool value);
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
+  static constexpr const char* FORTUNE_WHEEL_FEATURE = "fortune_wheel";
+  static constexpr const char* FORTUNE_WHEEL_BUTTON = "FortuneWheelButton";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 
