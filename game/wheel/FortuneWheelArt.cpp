@@ -39,14 +39,15 @@ std::shared_ptr<Texture> FortuneWheelArt::Sector(int sectors) {
   return Shared("fortune-sector " + std::to_string(sectors), SIZE, SIZE, [sectors] { return MakeSector(sectors); });
 }
 std::shared_ptr<Texture> FortuneWheelArt::Dividers(int sectors) {
-  return Shared("fortune-dividers " + std::to_string(sectors), SIZE, SIZE,
-                [sectors] { return MakeDividers(sectors); });
+  return Shared("fortune-dividers " + std::to_string(sectors), SIZE, SIZE, [sectors] { return MakeDividers(sectors); });
 }
 std::shared_ptr<Texture> FortuneWheelArt::Rim(int bulbs, bool evenLit) {
   return Shared("fortune-rim " + std::to_string(bulbs) + (evenLit ? " even" : " odd"), SIZE, SIZE,
                 [bulbs, evenLit] { return MakeRim(bulbs, evenLit); });
 }
-std::shared_ptr<Texture> FortuneWheelArt::Hub() { return Shared("fortune-hub", SIZE / 2, SIZE / 2, [] { return MakeHub(); }); }
+std::shared_ptr<Texture> FortuneWheelArt::Hub() {
+  return Shared("fortune-hub", SIZE / 2, SIZE / 2, [] { return MakeHub(); });
+}
 std::shared_ptr<Texture> FortuneWheelArt::Pointer() {
   return Shared("fortune-pointer", POINTER_WIDTH, POINTER_HEIGHT, [] { return MakePointer(); });
 }
@@ -79,8 +80,7 @@ std::shared_ptr<Texture> FortuneWheelArt::MakeDividers(int sectors) {
     // Between sector i (straight up, then turning) and the next one.
     const float a = (static_cast<float>(i) + 0.5f) * 2 * Mathf::PI / static_cast<float>(count);
     const float dx = std::sin(a), dy = -std::cos(a);
-    canvas.Line(HALF + dx * 30, HALF + dy * 30, HALF + dx * (RIM_INNER - 2), HALF + dy * (RIM_INNER - 2), 7,
-                GOLD_DARK);
+    canvas.Line(HALF + dx * 30, HALF + dy * 30, HALF + dx * (RIM_INNER - 2), HALF + dy * (RIM_INNER - 2), 7, GOLD_DARK);
     canvas.Line(HALF + dx * 30, HALF + dy * 30, HALF + dx * (RIM_INNER - 2), HALF + dy * (RIM_INNER - 2), 3.5f,
                 GOLD_LIGHT);
   }
@@ -94,8 +94,7 @@ std::shared_ptr<Texture> FortuneWheelArt::MakeRim(int bulbs, bool evenLit) {
       const Vector2 p = FromHub(x, y);
       const float r = std::sqrt(p.x * p.x + p.y * p.y);
       if (r < RIM_INNER - 1 || r > WHEEL_RADIUS + 1) continue;
-      const float coverage =
-          std::clamp(r - (RIM_INNER - 1), 0.0f, 1.0f) * std::clamp(WHEEL_RADIUS + 1 - r, 0.0f, 1.0f);
+      const float coverage = std::clamp(r - (RIM_INNER - 1), 0.0f, 1.0f) * std::clamp(WHEEL_RADIUS + 1 - r, 0.0f, 1.0f);
       // A rounded golden band, lit from the top, edged darker on both sides.
       const float across = (r - RIM_INNER) / (WHEEL_RADIUS - RIM_INNER);
       const float bevel = 1 - std::abs(across - 0.45f) * 2;
@@ -130,9 +129,9 @@ std::shared_ptr<Texture> FortuneWheelArt::MakeHub() {
       const float r = std::sqrt(dx * dx + dy * dy);
       if (r > c - 18) continue;
       // A dome lit from the upper left.
-      const float light = std::clamp(1 - std::sqrt((dx + c * 0.3f) * (dx + c * 0.3f) + (dy + c * 0.3f) * (dy + c * 0.3f)) /
-                                             (c * 1.3f),
-                                     0.0f, 1.0f);
+      const float light =
+          std::clamp(1 - std::sqrt((dx + c * 0.3f) * (dx + c * 0.3f) + (dy + c * 0.3f) * (dy + c * 0.3f)) / (c * 1.3f),
+                     0.0f, 1.0f);
       canvas.Blend(x, y, Mix(GOLD, GOLD_LIGHT, light), std::clamp(c - 18 - r + 0.5f, 0.0f, 1.0f));
     }
   for (int i = 0; i < 8; ++i) {

@@ -116,8 +116,8 @@ void FortuneWheelMinigameUI::StartSpin(bool freeSpin) {
   if (!wheelManager || wheelManager->GetRewards().empty() || !circle) return;
   _currentLerpRotationTime = 0;
   _finalAngleIndex = wheelManager->GetNextRewardIndex();
-  _finalAngle = -(SectorAngle(static_cast<std::size_t>(_finalAngleIndex)) + static_cast<float>(fullCircles) * 360 +
-                  OVERSHOOT);
+  _finalAngle =
+      -(SectorAngle(static_cast<std::size_t>(_finalAngleIndex)) + static_cast<float>(fullCircles) * 360 + OVERSHOOT);
   _prevAngle = _startAngle + FIRST_TICK_DEGREES;
   _isStarted = true;
   SetActive(spinButton, false);

@@ -92,14 +92,14 @@ void BuildSectors(Transform& disc, FortuneWheelMinigameUI* screen, const Fortune
   const int count = static_cast<int>(manager.GetRewards().size());
   for (int i = 0; i < count; ++i) {
     const std::string index = std::to_string(i);
-    Image* wedge =
-        Centred("FortuneSector_" + index, parent->GetTransform(), {0, 0}, {WHEEL, WHEEL}, FortuneWheelArt::Sector(count));
+    Image* wedge = Centred("FortuneSector_" + index, parent->GetTransform(), {0, 0}, {WHEEL, WHEEL},
+                           FortuneWheelArt::Sector(count));
     wedge->color = SECTOR_COLORS[static_cast<std::size_t>(i) % SECTOR_COLORS.size()];
     Image* plate = UIKit::Panel("FortuneAmount_" + index, wedge->GetGameObject().GetTransform(), {0.5f, 0.5f},
                                 {0, AMOUNT_RADIUS}, {128, 52}, AMOUNT_PLATE, AMOUNT_PLATE, 26);
     plate->raycastTarget = false;
-    Text* label = UIKit::Label("FortuneAmountLabel_" + index, plate->GetGameObject().GetTransform(), "", 32, UIKit::CREAM,
-                               TextAnchor::MiddleCenter, 6);
+    Text* label = UIKit::Label("FortuneAmountLabel_" + index, plate->GetGameObject().GetTransform(), "", 32,
+                               UIKit::CREAM, TextAnchor::MiddleCenter, 6);
     label->spriteAtlas = &atlas;
     plate->GetGameObject().AddComponent<TextParent>()->label = label;
   }
@@ -207,8 +207,8 @@ FortuneWheelMinigameUI* FortuneWheelScreen::Build(Transform& canvas, GameContext
   content->GetGameObject().AddComponent<FitToParent>();
   Transform& c = content->GetTransform();
 
-  Image* ribbon = UIKit::Panel("Title", c, {0.5f, 0.5f}, {0, 470}, {440, 100}, UIKit::ORANGE_TOP,
-                               UIKit::ORANGE_BOTTOM, 40, 5);
+  Image* ribbon =
+      UIKit::Panel("Title", c, {0.5f, 0.5f}, {0, 470}, {440, 100}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 40, 5);
   UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "fortune_wheel", 50, UIKit::INK,
                TextAnchor::MiddleCenter, 22);
   BuildWheel(c, screen, manager, Atlas(context));

@@ -33,7 +33,8 @@ void FortuneWheelScriptNames::Register() {
     return ScriptValue{true, std::to_string(DataAssets::Get<FortuneWheelManager>().GetTimeRemaining())};
   });
   ScriptNames::Register("fortune.spins", [](const ScriptContext&, std::string_view) {
-    return ScriptValue{true, std::to_string(PreferencesStore::Instance().GetInt(FortuneWheelManager::PREFS_FORTUNE_SPIN, 0))};
+    return ScriptValue{true,
+                       std::to_string(PreferencesStore::Instance().GetInt(FortuneWheelManager::PREFS_FORTUNE_SPIN, 0))};
   });
   ScriptNames::Register("fortune.state", [](const ScriptContext&, std::string_view) {
     const auto* screen = Engine::Current().ActiveScene().FindComponent<FortuneWheelMinigameUI>(true);

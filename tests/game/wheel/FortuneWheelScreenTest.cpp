@@ -82,9 +82,7 @@ class FortuneWheelScreenTest : public test::FortuneWheelFixture {
     while (z <= -180) z += 360;
     return z;
   }
-  StandInAdNetwork& StandIn() {
-    return dynamic_cast<StandInAdNetwork&>(DataAssets::Get<AdsManager>().Network());
-  }
+  StandInAdNetwork& StandIn() { return dynamic_cast<StandInAdNetwork&>(DataAssets::Get<AdsManager>().Network()); }
   // Rewards 1..n paying 100 × id; the scripted order pays sector k at spin k.
   void Rewards(int count, std::vector<float> angles) {
     manager->rewards.clear();
