@@ -27,8 +27,8 @@ constexpr Color POINTER_BOTTOM = Color::FromHex(0xC81E2EFF);
 Color Mix(Color a, Color b, float t) { return a * (1 - t) + b * t; }
 
 std::shared_ptr<Texture> Shared(const std::string& key, int width, int height,
-                                std::function<std::shared_ptr<Texture>()> make) {
-  return RenderRegistry::Cached(key, [width, height, make] { return Textures::Deferred(width, height, make); });
+                                const std::function<std::shared_ptr<Texture>()>& make) {
+  return RenderRegistry::Cached(key, [width, height, &make] { return Textures::Deferred(width, height, make); });
 }
 
 // Pixel centre relative to the hub, y up.
