@@ -14,6 +14,7 @@
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "game/context/GameContext.h"
+#include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/CoinsEffect.h"
 #include "game/feedback/FxTemplates.h"
@@ -199,6 +200,7 @@ FortuneWheelMinigameUI* FortuneWheelScreen::Build(Transform& canvas, GameContext
   screen->timeCurve = manager.timeCurve;
   screen->adsManager = &context.Get<AdsManager>();
   screen->closer = &context.Get<ScreenNavigator>();
+  screen->onFreeSpinUsed = &ScriptableEvents::Get(FREE_SPIN_USED_EVENT);
   Transform& r = root->GetTransform();
 
   Image* backdrop = UIKit::Fill("Backdrop", r, Color::White());

@@ -21,6 +21,9 @@ class GameContext;
 // FortuneCloseButton, FortuneCoinCounter, FortuneCoins.
 class FortuneWheelScreen {
  public:
+  // The named event a free spin raises, for features that count spins.
+  static constexpr const char* FREE_SPIN_USED_EVENT = "fortune_free_spin_used";
+
   static FortuneWheelMinigameUI* Build(Transform& canvas, GameContext& context);
   // The mark "FortuneWheelMark" under the lobby's wheel button and what keeps it.
   static FortuneWheelButtonManager* BuildButtonMark(GameObject& button, GameContext& context);

@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AdsManagerMono.h"
@@ -24,6 +25,11 @@ namespace ow::game {
 namespace {
 
 using State = FortuneWheelMinigameUI::State;
+
+struct EventCounter final : ScriptableEvent::IListener {
+  int count = 0;
+  void OnEvent(ScriptableEvent& /*e*/) override { ++count; }
+};
 
 // The screen the wheel goes back to.
 class BackScreen final : public SingleScreen {
@@ -102,6 +108,8 @@ class FortuneWheelScreenTest : public test::FortuneWheelFixture {
 
 TEST_F(FortuneWheelScreenTest, TheFirstVisitOffersTheFreeSpinThenTheTimerCountsAndTheVideoIsOffered) {
   Open();
+  EventCounter used;
+  screen->onFreeSpinUsed->Subscribe(&used);
   EXPECT_TRUE(SpinShown());
   EXPECT_FALSE(TimerShown());
   EXPECT_FALSE(AdShown());
@@ -110,6 +118,7 @@ TEST_F(FortuneWheelScreenTest, TheFirstVisitOffersTheFreeSpinThenTheTimerCountsA
   EXPECT_EQ(screen->GetState(), State::Spinning);
   EXPECT_FALSE(SpinShown());
   EXPECT_EQ(manager->GetTimeRemaining(), 600);
+  EXPECT_EQ(used.count, 1);
   RunToStop();
   EXPECT_EQ(Timer(), "10:00");
   EXPECT_TRUE(TimerShown());
@@ -154,6 +163,8 @@ TEST_F(FortuneWheelScreenTest, OneVideoSpinPerLoadOfMainThatLeavesTheWaitAlone) 
   At(100);
   Open();
   ASSERT_TRUE(AdShown());
+  EventCounter used;
+  screen->onFreeSpinUsed->Subscribe(&used);
   // A video that fails leaves everything as it was.
   StandIn().failRewarded = true;
   screen->OnAdsButtonClick();
@@ -172,6 +183,7 @@ TEST_F(FortuneWheelScreenTest, OneVideoSpinPerLoadOfMainThatLeavesTheWaitAlone) 
   RunToStop();
   EXPECT_EQ(manager->SpinCount(), 1);
   EXPECT_EQ(manager->GetTimeRemaining(), 500);
+  EXPECT_EQ(used.count, 0);
   EXPECT_FALSE(AdShown());
   EXPECT_TRUE(TimerShown());
   screen->Close();
@@ -187,7 +199,8 @@ TEST_F(FortuneWheelScreenTest, CloseWorksOnlyWhileIdle) {
   At(100);
   Open().OnAdsButtonClick();
   for (State state : {State::Ad, State::Spinning, State::Settling}) {
-    while (screen->GetState() != state) Step(1, 0.02f);
+    for (int i = 0; i < 1000 && screen->GetState() != state; ++i) Step(1, 0.02f);
+    ASSERT_EQ(screen->GetState(), state);
     screen->Close();
     Step();
     EXPECT_TRUE(Shown()) << static_cast<int>(state);
