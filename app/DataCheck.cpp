@@ -30,6 +30,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
 #include "game/ui/AnimationCurves.h"
+#include "game/wheel/FortuneWheelManager.h"
 
 namespace ow::app {
 namespace {
@@ -163,6 +164,7 @@ std::string DataRulesTables() {
   add(AnimationCurves::FILE_NAME, AnimationCurves::Rules());
   add(AdsManager::SETTINGS_FILE, AdsManager::SettingsRules());
   add(AnalyticsSettings::FILE_NAME, AnalyticsSettings::Rules());
+  add(FortuneWheelManager::FILE_NAME, FortuneWheelManager::Rules());
   return out;
 }
 
@@ -186,9 +188,11 @@ int RunDataCheck(const std::string& assetsDir) {
   context.Get<AnimationCurves>().Load();
   context.Get<AdsManager>().LoadSettings();
   AnalyticsSettings().Load();
+  context.Get<FortuneWheelManager>().Load();
   std::size_t problems = DataFile::TotalProblems() - before;
   const std::size_t loaderLines = lines.size();
   CheckCrossReferences(context, assetsDir);
+  context.Get<FortuneWheelManager>().CheckCrossReferences();
   problems += lines.size() - loaderLines;
   problems += static_cast<std::size_t>(CheckTexts(context, assetsDir));
   Log::SetSink(std::move(previous));

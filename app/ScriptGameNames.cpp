@@ -29,6 +29,7 @@
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
+#include "game/wheel/FortuneWheelScriptNames.h"
 
 namespace ow::app {
 namespace {
@@ -187,6 +188,7 @@ void ScriptGameNames::Register() {
     if (!current || !current->GetGameObject().ActiveInHierarchy()) return ScriptValue{true, "none"};
     return ScriptValue{true, std::string(game::ScreenTypeName(current->GetScreenType()))};
   });
+  game::FortuneWheelScriptNames::Register();
 }
 
 }  // namespace ow::app

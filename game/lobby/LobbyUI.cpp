@@ -179,6 +179,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowUnitSkinsUI();
     return;
   }
+  if (auto screen = featureScreens.find(featureKey); screen != featureScreens.end()) {
+    if (!_isBusy) Messages().ShowSingleScreenByType(screen->second);
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <map>
 #include <string>
 
 #include "game/core/events/ScriptableEvent.h"
@@ -68,6 +70,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   UnitSkinsUI* unitSkinsUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
+  // Features whose screens are in the game: the screen each feature key opens.
+  std::map<std::string, ScreenType, std::less<>> featureScreens;
 
   ScreenType GetScreenType() const override { return ScreenType::Lobby; }
   void Show() override;
@@ -90,6 +94,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
   static constexpr const char* OFFLINE_COINS_FEATURE = "offline_coins";
   static constexpr const char* SKINS_FEATURE = "skins";
+  static constexpr const char* FORTUNE_WHEEL_FEATURE = "fortune_wheel";
+  static constexpr const char* FORTUNE_WHEEL_BUTTON = "FortuneWheelButton";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

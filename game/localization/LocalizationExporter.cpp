@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/localization/LocalizationXml.h"

@@ -38,6 +38,8 @@
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
+#include "game/wheel/FortuneWheelMinigameUI.h"
+#include "game/wheel/FortuneWheelScreen.h"
 
 namespace ow::game {
 namespace {
@@ -145,6 +147,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   screens.push_back(skins);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
+  screens.push_back(FortuneWheelScreen::Build(canvas, context));
+  lobby.lobby->featureScreens.emplace(LobbyUI::FORTUNE_WHEEL_FEATURE, ScreenType::LuckyWheelMinigame);
+  if (GameObject* wheelButton = scene.Find(LobbyUI::FORTUNE_WHEEL_BUTTON))
+    FortuneWheelScreen::BuildButtonMark(*wheelButton, context);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
   controller->messagesManager = &context.Get<ScreenNavigator>();
   controller->screens = screens;

@@ -93,6 +93,17 @@ TEST_F(LocalizationManagerTest, ABrokenOrMissingFileLeavesKeysShowing) {
   EXPECT_EQ(Logs().Count("Couldnt Load Resources/String.xml"), 1) << "once, not once per lookup";
 }
 
+TEST_F(LocalizationManagerTest, EverySectionOfTheFileIsRead) {
+  // A feature's keys in a section of their own, after an element that is no section.
+  std::string xml = MakeXml({{"play", {{"EN", "Play"}}}});
+  const std::string more = MakeXml({{"spin", {{"EN", "Spin"}}}, {"play", {{"EN", "Again"}}}});
+  const std::size_t from = more.find("<Section>"), to = more.find("</Localization>");
+  xml.insert(xml.find("</Localization>"), "<Note/>\n\t" + more.substr(from, to - from));
+  LocalizationManager::UseResourceText(xml);
+  EXPECT_EQ(LocalizationManager::GetText("spin"), "Spin");
+  EXPECT_EQ(LocalizationManager::GetText("play"), "play has been found multiple times in the XML allowed only once!");
+}
+
 TEST(ConvertTimeToString, MinutesAndSecondsWithHoursFromOneHour) {
   struct Case {
     double seconds;
