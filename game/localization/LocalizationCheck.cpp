@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -71,7 +72,10 @@ int LocalizationCheck::Check(std::string_view xmlText, std::string_view fileName
     languages.push_back(*LocalizationManager::SupportedCode(code));
 
   std::set<std::string> keys;
-  for (pugi::xml_node textKey : section.children()) {
+  std::vector<pugi::xml_node> textKeys;
+  for (; section; section = LocalizationXml::NextSection(section))
+    for (pugi::xml_node node : section.children()) textKeys.push_back(node);
+  for (pugi::xml_node textKey : textKeys) {
     if (textKey.type() != pugi::node_element) continue;
     if (std::string_view(textKey.name()) != "TextKey") {
       report(textKey, "element <" + std::string(textKey.name()) + "> is not a TextKey");

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <pugixml.hpp>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "game/localization/LocalizationXml.h"
@@ -69,7 +70,10 @@ bool LocalizationExporter::CreateContentFromXml(std::string_view xmlText) {
   pugi::xml_document document;
   pugi::xml_node section;
   if (!LocalizationXml::Parse(xmlText, document, section, "LocalizationExporter")) return false;
-  for (pugi::xml_node textKey : section.children()) {
+  std::vector<pugi::xml_node> textKeys;
+  for (; section; section = LocalizationXml::NextSection(section))
+    for (pugi::xml_node node : section.children()) textKeys.push_back(node);
+  for (pugi::xml_node textKey : textKeys) {
     if (textKey.type() != pugi::node_element || std::string_view(textKey.name()) != "TextKey") continue;
     std::string key = textKey.attribute("name").value();
     if (_content.count(key) != 0) {

@@ -143,7 +143,7 @@ void LocalizationManager::CreateContent() {
   pugi::xml_document document;
   pugi::xml_node section;
   if (!LocalizationXml::Parse(*text, document, section, "LocalizationManager")) return;
-  AddContent(section);
+  for (; section; section = LocalizationXml::NextSection(section)) AddContent(section);
 }
 
 void LocalizationManager::AddContent(const pugi::xml_node& section) {

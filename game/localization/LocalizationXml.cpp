@@ -37,6 +37,13 @@ bool LocalizationXml::Parse(std::string_view text, pugi::xml_document& document,
   return true;
 }
 
+pugi::xml_node LocalizationXml::NextSection(const pugi::xml_node& section) {
+  pugi::xml_node next = section.next_sibling();
+  while (next && (next.type() != pugi::node_element || std::string_view(next.name()) != "Section"))
+    next = next.next_sibling();
+  return next;
+}
+
 std::string LocalizationXml::InnerText(const pugi::xml_node& element) {
   std::string out;
   AppendText(element, out);

@@ -15,6 +15,9 @@ class LocalizationXml {
   // with `who` when the text is not well-formed XML or has no section; `line` numbers of
   // the error count from 1.
   static bool Parse(std::string_view text, pugi::xml_document& document, pugi::xml_node& section, std::string_view who);
+  // The next section after `section`: its next sibling element named "Section", so the
+  // file may hold one section per feature. Empty after the last.
+  static pugi::xml_node NextSection(const pugi::xml_node& section);
   // The concatenated text of every text and CDATA node below `element`.
   static std::string InnerText(const pugi::xml_node& element);
   // The line of the text that a byte offset falls on, counting from 1.
