@@ -169,6 +169,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowPlayerUpgradesUI();
     return;
   }
+  if (featureKey == SHOP_FEATURE && shopScreen) {
+    if (!_isBusy) Messages().ShowShop();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

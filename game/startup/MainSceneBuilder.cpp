@@ -29,6 +29,8 @@
 #include "game/settings/SettingsScreen.h"
 #include "game/settings/SettingsUI.h"
 #include "game/settings/TargetFrameRate.h"
+#include "game/shop/IapShop.h"
+#include "game/shop/ShopScreen.h"
 #include "game/startup/ApplicationLoader.h"
 #include "game/startup/SceneChanger.h"
 #include "game/ui/ModalScreensController.h"
@@ -136,6 +138,9 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   upgrades->alarmMark = lobby.upgradesMark;
   lobby.lobby->playerUpgradesUI = upgrades;
   screens.push_back(upgrades);
+  IapShop* shop = ShopScreen::Build(canvas, context);
+  lobby.lobby->shopScreen = shop;
+  screens.push_back(shop);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
