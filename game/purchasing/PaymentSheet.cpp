@@ -34,8 +34,8 @@ GameObject* PaymentSheet::Create(StandInStore& store, const Product& product) {
 
   // Takes every touch that misses the sheet, so the game below stays still.
   UIKit::Fill("Backdrop", f, BACKDROP);
-  Image* panel = UIKit::Panel("Sheet", f, {0.5f, 0}, {0, SHEET.y * 0.5f + 40}, SHEET, UIKit::NAVY_TOP,
-                              UIKit::NAVY_BOTTOM, 48, 8);
+  Image* panel =
+      UIKit::Panel("Sheet", f, {0.5f, 0}, {0, SHEET.y * 0.5f + 40}, SHEET, UIKit::NAVY_TOP, UIKit::NAVY_BOTTOM, 48, 8);
   panel->raycastTarget = true;
   UIKit::PopIn(panel->GetGameObject(), 0.9f, 0.2f);
   Transform& p = panel->GetGameObject().GetTransform();
@@ -50,11 +50,10 @@ GameObject* PaymentSheet::Create(StandInStore& store, const Product& product) {
   LocalizationManager::UpdateArabic(titleLabel);
   titleLabel->SetText(product.metadata.localizedTitle.empty() ? product.id : product.metadata.localizedTitle);
 
-  Image* plate = UIKit::Panel("PricePlate", p, {0.5f, 1}, {0, -190}, {300, 76}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM,
-                              30, 3);
-  Text* price =
-      UIKit::Label("StoreSheetPrice", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD,
-                   TextAnchor::MiddleCenter, 12);
+  Image* plate =
+      UIKit::Panel("PricePlate", p, {0.5f, 1}, {0, -190}, {300, 76}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 30, 3);
+  Text* price = UIKit::Label("StoreSheetPrice", plate->GetGameObject().GetTransform(), "", 44, UIKit::GOLD,
+                             TextAnchor::MiddleCenter, 12);
   price->SetText(product.metadata.isoCurrencyCode + " " + product.metadata.localizedPrice);
 
   RectTransform* note = UIKit::Rect("Note", p, {0.5f, 1}, {0, -262}, {600, 44});

@@ -71,8 +71,10 @@ void StandInStore::Initialize(IStoreListener& listener, const ConfigurationBuild
     auto price = std::find_if(s.prices.begin(), s.prices.end(),
                               [&](const StandInStoreSettings::Price& p) { return p.productId == definition.id; });
     if (price == s.prices.end() || WithId(definition.id)) continue;
-    _products.push_back({definition.id, definition.type,
-                         {s.currencyCode, price->price, price->titleKey.empty() ? definition.id : LocalizationManager::GetText(price->titleKey)},
+    _products.push_back({definition.id,
+                         definition.type,
+                         {s.currencyCode, price->price,
+                          price->titleKey.empty() ? definition.id : LocalizationManager::GetText(price->titleKey)},
                          {}});
   }
   if (s.mode == StandInStoreSettings::Mode::FailInitialization) {
@@ -95,8 +97,7 @@ void StandInStore::Initialize(IStoreListener& listener, const ConfigurationBuild
     _listener->OnInitialized(*this);
     // Paid and never confirmed: delivered again, as a store does at every start.
     for (const StandInStoreLedger::Entry& entry : _ledger.Entries())
-      if (entry.state == StandInStoreLedger::State::Paid)
-        Later([this, id = entry.transactionId] { Deliver(id); });
+      if (entry.state == StandInStoreLedger::State::Paid) Later([this, id = entry.transactionId] { Deliver(id); });
   });
 }
 
@@ -147,7 +148,8 @@ void StandInStore::InitiatePurchase(const std::string& productId) {
   if (_sheet) return Fail(productId, PurchaseFailureReason::ExistingPurchasePending);
   const Product* product = WithId(productId);
   if (!product) return Fail(productId, PurchaseFailureReason::ProductUnavailable);
-  if (Settings().mode == StandInStoreSettings::Mode::Cancel) return Fail(productId, PurchaseFailureReason::UserCancelled);
+  if (Settings().mode == StandInStoreSettings::Mode::Cancel)
+    return Fail(productId, PurchaseFailureReason::UserCancelled);
   _sheet = *product;
   if (showSheet) _sheetObject = PaymentSheet::Create(*this, *product);
 }
@@ -159,9 +161,8 @@ void StandInStore::Buy() {
   if (Settings().mode == StandInStoreSettings::Mode::Decline)
     return Fail(productId, PurchaseFailureReason::PaymentDeclined, "the stand-in store declined the payment");
   const bool deferred = Settings().mode == StandInStoreSettings::Mode::Pending;
-  StandInStoreLedger::Entry& entry =
-      _ledger.Add(productId, deferred ? StandInStoreLedger::State::Deferred : StandInStoreLedger::State::Paid,
-                  NowMillis());
+  StandInStoreLedger::Entry& entry = _ledger.Add(
+      productId, deferred ? StandInStoreLedger::State::Deferred : StandInStoreLedger::State::Paid, NowMillis());
   const std::string transactionId = entry.transactionId;
   // Charged only once it is on disk: a purchase the ledger could not keep is refused.
   if (!_ledger.Save()) {

@@ -30,8 +30,8 @@ std::vector<std::string_view> Words(std::string_view line) {
 }
 
 bool ParseState(std::string_view word, StandInStoreLedger::State& state) {
-  for (auto s : {StandInStoreLedger::State::Deferred, StandInStoreLedger::State::Paid,
-                 StandInStoreLedger::State::Confirmed})
+  for (auto s :
+       {StandInStoreLedger::State::Deferred, StandInStoreLedger::State::Paid, StandInStoreLedger::State::Confirmed})
     if (word == StandInStoreLedger::StateName(s)) {
       state = s;
       return true;
@@ -143,7 +143,8 @@ void StandInStoreLedger::Load() {
     _writable = false;
     return;
   }
-  if (badLines > 0) Log::Error("StandInStore: the ledger {0} has {1} unreadable lines; they are skipped", _path, badLines);
+  if (badLines > 0)
+    Log::Error("StandInStore: the ledger {0} has {1} unreadable lines; they are skipped", _path, badLines);
 }
 
 bool StandInStoreLedger::Save() {
@@ -154,8 +155,8 @@ bool StandInStoreLedger::Save() {
 }
 
 StandInStoreLedger::Entry* StandInStoreLedger::Find(std::string_view transactionId) {
-  auto it = std::find_if(_entries.begin(), _entries.end(),
-                         [&](const Entry& e) { return e.transactionId == transactionId; });
+  auto it =
+      std::find_if(_entries.begin(), _entries.end(), [&](const Entry& e) { return e.transactionId == transactionId; });
   return it == _entries.end() ? nullptr : &*it;
 }
 

@@ -33,7 +33,7 @@ class StandInStoreSettings {
   };
   struct Price {
     std::string productId;
-    std::string price;  // a decimal number, "4.99"
+    std::string price;     // a decimal number, "4.99"
     std::string titleKey;  // the text key of the product's title on the payment sheet
   };
 

@@ -48,7 +48,8 @@ std::shared_ptr<Texture> ShopArt::CoinPile(int tier) {
     const float left = PILE_WIDTH * 0.5f - step * static_cast<float>(count - 1) * 0.5f;
     for (int i = 0; i < count; ++i) {
       // A little disorder, the same on every run, so the pile looks poured.
-      const float jitter = (ArtCanvas::Random(static_cast<std::uint32_t>(tier), static_cast<std::uint32_t>(row * 16 + i)) - 0.5f) * 4;
+      const float jitter =
+          (ArtCanvas::Random(static_cast<std::uint32_t>(tier), static_cast<std::uint32_t>(row * 16 + i)) - 0.5f) * 4;
       Coin(canvas, left + step * static_cast<float>(i) + jitter, y + jitter * 0.4f, rx, ry);
     }
   }

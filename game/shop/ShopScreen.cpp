@@ -106,8 +106,8 @@ GameObject* BuildCelebration(Transform& parent) {
 IapShopBtn* BuildCard(Transform& rows, IapShop* screen, std::size_t index, const ConsumableItem& item, int tier) {
   const Color top = item.bestValue ? BEST_TOP : UIKit::ROW_TOP;
   const Color bottom = item.bestValue ? BEST_BOTTOM : UIKit::ROW_BOTTOM;
-  Image* card = UIKit::Panel(Named("ShopPack", index), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, top, bottom,
-                             32, 3);
+  Image* card =
+      UIKit::Panel(Named("ShopPack", index), rows, {0.5f, 1}, {0, 0}, {ROW_WIDTH, ROW_HEIGHT}, top, bottom, 32, 3);
   Transform& c = card->GetGameObject().GetTransform();
   auto* btn = card->GetGameObject().AddComponent<IapShopBtn>();
 
@@ -134,12 +134,11 @@ IapShopBtn* BuildCard(Transform& rows, IapShop* screen, std::size_t index, const
   mirror->rects = {pile->GetRectTransform(), name, reward, buy.object->GetComponent<RectTransform>()};
   if (item.bestValue) {
     // Across the card's top edge, in the gap above it.
-    Image* ribbon = UIKit::Picture(Named("ShopBestValue", index), c, {1, 1}, {-112, 0},
-                                   {ShopArt::RIBBON_WIDTH, ShopArt::RIBBON_HEIGHT * 0.66f},
-                                   RenderRegistry::Cached("shop-ribbon", [] {
-                                     return Textures::Deferred(ShopArt::RIBBON_WIDTH, ShopArt::RIBBON_HEIGHT,
-                                                               [] { return ShopArt::Ribbon(); });
-                                   }));
+    Image* ribbon = UIKit::Picture(
+        Named("ShopBestValue", index), c, {1, 1}, {-112, 0}, {ShopArt::RIBBON_WIDTH, ShopArt::RIBBON_HEIGHT * 0.66f},
+        RenderRegistry::Cached("shop-ribbon", [] {
+          return Textures::Deferred(ShopArt::RIBBON_WIDTH, ShopArt::RIBBON_HEIGHT, [] { return ShopArt::Ribbon(); });
+        }));
     UIKit::Label("Label", ribbon->GetGameObject().GetTransform(), "shop_best_value", 26, Color::White(),
                  TextAnchor::MiddleCenter, 26);
     mirror->rects.push_back(ribbon->GetRectTransform());
