@@ -38,7 +38,13 @@ float StandInStore::AnswerSeconds() {
   return s.mode == StandInStoreSettings::Mode::Slow ? s.slowAnswerSeconds : s.answerSeconds;
 }
 
-void StandInStore::Later(std::function<void()> action) { _answers.push_back({AnswerSeconds(), std::move(action)}); }
+void StandInStore::Later(std::function<void()> action, bool toListener) {
+  _answers.push_back({AnswerSeconds(), std::move(action), toListener});
+}
+
+void StandInStore::DropListenerAnswers() {
+  std::erase_if(_answers, [](const Answer& answer) { return answer.toListener; });
+}
 
 void StandInStore::OpenLedger() {
   if (_ledgerOpen) return;
@@ -62,7 +68,7 @@ void StandInStore::OpenLedger() {
 void StandInStore::Initialize(IStoreListener& listener, const ConfigurationBuilder& configuration) {
   _listener = &listener;
   _initialized = false;
-  _answers.clear();
+  DropListenerAnswers();
   CloseSheet();
   OpenLedger();
   const StandInStoreSettings& s = Settings();
@@ -105,7 +111,7 @@ void StandInStore::Forget(IStoreListener& listener) {
   if (_listener != &listener) return;
   _listener = nullptr;
   _initialized = false;
-  _answers.clear();
+  DropListenerAnswers();
   CloseSheet();
 }
 
@@ -186,17 +192,20 @@ void StandInStore::Deliver(const std::string& transactionId) {
   const Product* known = WithId(entry->productId);
   Product product = known ? *known : Product{entry->productId, ProductType::Consumable, {}, {}};
   product.transactionId = transactionId;
-  if (_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete) Confirm(transactionId);
+  if (_listener->ProcessPurchase(product) == PurchaseProcessingResult::Complete)
+    Later([this, transactionId] { Confirm(transactionId); }, false);
 }
 
-void StandInStore::ConfirmPendingPurchase(const Product& product) { Confirm(product.transactionId); }
+void StandInStore::ConfirmPendingPurchase(const Product& product) {
+  Later([this, id = product.transactionId] { Confirm(id); }, false);
+}
 
 void StandInStore::Confirm(const std::string& transactionId) {
   StandInStoreLedger::Entry* entry = _ledger.Find(transactionId);
   if (!entry || entry->state == StandInStoreLedger::State::Confirmed) return;
   entry->state = StandInStoreLedger::State::Confirmed;
   // A confirmation that does not reach the disk only means one more delivery next start.
-  _ledger.Save();
+  if (_ledger.Save()) Log::Info("StandInStore: confirmed {0}", transactionId);
 }
 
 void StandInStore::CloseSheet() {

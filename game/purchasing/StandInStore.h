@@ -23,8 +23,9 @@ namespace ow::game {
 // payment sheet over the game (the product, its price, "Buy" and "Cancel"). "Buy" charges
 // the purchase into the ledger, written to disk before the game hears of it, and the
 // game's ProcessPurchase follows; a purchase answered Complete (or confirmed later) is
-// consumed, any other is delivered again after every later initialisation of a new run,
-// as a real store re-delivers a purchase paid and never confirmed.
+// consumed a little later still, as a store's confirmation takes its round trip; until
+// then, and for any purchase answered Pending, it is delivered again after every later
+// initialisation of a new run, as a real store re-delivers a purchase never confirmed.
 class StandInStore final : public IPurchasingService, public IStoreController {
  public:
   StandInStore() = default;
@@ -63,11 +64,14 @@ class StandInStore final : public IPurchasingService, public IStoreController {
   struct Answer {
     float remaining = 0;
     std::function<void()> action;
+    // An answer to the listener goes with it; a confirmation is the store's own work.
+    bool toListener = true;
   };
 
   StandInStoreSettings& Settings();
   float AnswerSeconds();
-  void Later(std::function<void()> action);
+  void Later(std::function<void()> action, bool toListener = true);
+  void DropListenerAnswers();
   void Fail(const std::string& productId, PurchaseFailureReason reason, std::string message = {});
   void Deliver(const std::string& transactionId);
   void Confirm(const std::string& transactionId);

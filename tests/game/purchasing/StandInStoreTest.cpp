@@ -135,6 +135,9 @@ TEST_F(StandInStoreTest, ABoughtPurchaseIsOnDiskBeforeItIsDeliveredAndConsumedWh
   ASSERT_EQ(listener->delivered.size(), 1u);
   EXPECT_EQ(listener->delivered[0].id, "pack.b");
   EXPECT_EQ(listener->delivered[0].transactionId, disk[0].transactionId);
+  // The confirmation takes its own round trip.
+  EXPECT_EQ(OnDisk()[0].state, State::Paid);
+  Run(0.6f);
   EXPECT_EQ(OnDisk()[0].state, State::Confirmed);
   EXPECT_EQ(store->PendingCount(), 0);
 }
@@ -157,7 +160,7 @@ TEST_F(StandInStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAtEveryStartUntilC
     NewStore(Mode::Normal);
     listener->result = answer;
     Initialize();
-    Run(1.5f);
+    Run(2.5f);
     ASSERT_EQ(listener->delivered.size(), 1u);
     EXPECT_EQ(listener->delivered[0].transactionId, transaction);
     EXPECT_EQ(listener->heard.front(), "initialized");
@@ -165,7 +168,7 @@ TEST_F(StandInStoreTest, AnUnconfirmedPurchaseIsDeliveredAgainAtEveryStartUntilC
   Restart();
   NewStore(Mode::Normal);
   Initialize();
-  Run(1.5f);
+  Run(2.5f);
   EXPECT_TRUE(listener->delivered.empty());
   EXPECT_EQ(store->PendingCount(), 0);
 }
@@ -180,6 +183,8 @@ TEST_F(StandInStoreTest, ALaterConfirmationConsumesAPendingPurchase) {
   ASSERT_EQ(listener->delivered.size(), 1u);
   EXPECT_EQ(store->PendingCount(), 1);
   store->ConfirmPendingPurchase(listener->delivered[0]);
+  store->Forget(*listener);  // the shop may go meanwhile
+  Run(0.6f);
   EXPECT_EQ(store->PendingCount(), 0);
   EXPECT_EQ(OnDisk()[0].state, State::Confirmed);
 }
@@ -214,7 +219,7 @@ TEST_F(StandInStoreTest, ModesMisbehaveAsARealStoreCan) {
   Restart();
   NewStore(Mode::Normal);
   Initialize();
-  Run(1.5f);
+  Run(2.5f);
   EXPECT_EQ(listener->heard, (std::vector<std::string>{"initialized", "purchase pack.a"}));
 }
 
