@@ -19,6 +19,7 @@
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/SoundEffectPlayer.h"
 #include "game/purchasing/PurchasingSystem.h"
+#include "game/shop/FitInParent.h"
 #include "game/shop/IapShop.h"
 #include "game/shop/IapShopBtn.h"
 #include "game/shop/ShopArt.h"
@@ -37,6 +38,8 @@ constexpr Color BACKDROP = Color::FromHex(0x0A0F1EE6);
 constexpr Color BEST_TOP = Color::FromHex(0x8A5CE0FF);
 constexpr Color BEST_BOTTOM = Color::FromHex(0x5A36B0FF);
 constexpr Vector2 PANEL{660, 1070};
+// The panel with its title ribbon and a margin.
+constexpr float FIT_HEIGHT = 1200;
 constexpr float ROW_WIDTH = 612;
 constexpr float ROW_HEIGHT = 150;
 constexpr Vector2 PRICE_BUTTON{190, 96};
@@ -161,7 +164,12 @@ IapShop* ShopScreen::Build(Transform& canvas, GameContext& context) {
 
   UIKit::DialogParts dialog =
       UIKit::MakeDialog(r, {.panelPosition = {0, -40}, .panelSize = PANEL, .titleKey = "shop", .backdrop = BACKDROP});
+  // The panel sits in an area that shrinks to fit a landscape window; the backdrop still
+  // fills the screen.
+  RectTransform* fit = UIKit::Rect("Fit", r, {0.5f, 0.5f}, {0, 0}, {PANEL.x, FIT_HEIGHT});
+  fit->GetGameObject().AddComponent<FitInParent>()->size = {PANEL.x + 40, FIT_HEIGHT};
   Transform& p = dialog.panel->GetGameObject().GetTransform();
+  p.SetParent(&fit->GetTransform(), false);
 
   RectTransform* rows = UIKit::Rect("Packs", p, {0.5f, 1}, {0, -84}, {ROW_WIDTH, 840});
   rows->SetPivot({0.5f, 1});
