@@ -81,7 +81,8 @@ class StandInStoreTest : public test::EngineTest {
     store->Initialize(*listener, builder);
   }
   void Run(float seconds) {
-    for (float t = 0; t < seconds; t += 0.1f) store->Update(0.1f);
+    const int steps = static_cast<int>(seconds * 10 + 0.5f);
+    for (int i = 0; i < steps; ++i) store->Update(0.1f);
   }
   // The ledger as the next start reads it from disk.
   std::vector<StandInStoreLedger::Entry> OnDisk() {
