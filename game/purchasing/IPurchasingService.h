@@ -25,8 +25,11 @@ class IPurchasingService {
   // Once per frame on the main thread, with the unscaled frame time.
   virtual void Update(float /*unscaledDeltaTime*/) {}
   virtual bool IsInitialized() const = 0;
-  // Purchases paid and not yet confirmed, and purchases started and not yet answered.
+  // Purchases charged and not yet confirmed.
   virtual int PendingCount() const = 0;
+  // The back key while the game's screens have it: true when a dialog of the service's own
+  // took it. A phone's store sheet takes the key before the game sees it.
+  virtual bool OnBackKey() { return false; }
 };
 
 }  // namespace ow::game

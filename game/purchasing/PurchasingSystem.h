@@ -23,7 +23,8 @@ class PurchasingSystem final : public EngineSystem {
   static PurchasingSystem& Of(Engine& engine);
 
   IPurchasingService& Service() { return *_service; }
-  // Null puts a new stand-in store back.
+  // Null puts a new stand-in store back. Before Main is built: a shop keeps the service it
+  // initialised.
   void SetService(std::unique_ptr<IPurchasingService> service);
 
   void AfterUpdate(float dt, float unscaledDt) override;

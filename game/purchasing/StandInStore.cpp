@@ -132,6 +132,12 @@ void StandInStore::Update(float unscaledDeltaTime) {
 
 int StandInStore::PendingCount() const { return _ledger.CountNotConfirmed(); }
 
+bool StandInStore::OnBackKey() {
+  if (!_sheet) return false;
+  Cancel();
+  return true;
+}
+
 const Product* StandInStore::WithId(const std::string& id) const {
   auto it = std::find_if(_products.begin(), _products.end(), [&](const Product& p) { return p.id == id; });
   return it == _products.end() ? nullptr : &*it;

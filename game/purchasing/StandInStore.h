@@ -46,6 +46,8 @@ class StandInStore final : public IPurchasingService, public IStoreController {
   void Update(float unscaledDeltaTime) override;
   bool IsInitialized() const override { return _initialized; }
   int PendingCount() const override;
+  // The open payment sheet is cancelled, as the back key closes a phone's sheet.
+  bool OnBackKey() override;
 
   const std::vector<Product>& Products() const override { return _products; }
   const Product* WithId(const std::string& id) const override;

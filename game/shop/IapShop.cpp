@@ -68,6 +68,8 @@ void IapShop::OnPurchaseButtonClick(int index) {
   _storeContoller->InitiatePurchase(items[static_cast<std::size_t>(index)].Id);
 }
 
+bool IapShop::OnBackKey() { return _serviceStarted && Service().OnBackKey(); }
+
 void IapShop::OnCloseButtonClick() {
   if (messages) messages->OnSingleScreenBackButtonClick();
 }

@@ -42,6 +42,8 @@ class IapShop final : public SingleScreen, public IStoreListener {
   void Show() override;
   void OnPurchaseButtonClick(int index);
   void OnCloseButtonClick();
+  // The store's own payment dialog takes the key first.
+  bool OnBackKey() override;
   void OnDestroy() override;
 
   void OnInitialized(IStoreController& controller) override;
