@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/ui/Text.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/feedback/SoundEffectPlayer.h"
 #include "game/purchasing/IPurchasingService.h"
@@ -117,7 +118,7 @@ PurchaseProcessingResult IapShop::ProcessPurchase(const Product& purchased) {
   // Pending with the coins, so the flush below commits both or neither.
   if (tracked) store.SetInt(paidKey, item->reward);
   profile.SaveCoins(true);
-  Celebrate();
+  Celebrate(item->reward);
   if (tracked && !store.ValueText(paidKey, true)) {
     Log::Info("IapShop: transaction {0} is not saved yet; the store keeps it", purchased.transactionId);
     return PurchaseProcessingResult::Pending;
@@ -125,9 +126,10 @@ PurchaseProcessingResult IapShop::ProcessPurchase(const Product& purchased) {
   return PurchaseProcessingResult::Complete;
 }
 
-void IapShop::Celebrate() {
+void IapShop::Celebrate(int reward) {
   GameObject* effect = fx.Get();
   if (!effect) return;
+  if (Text* label = fxLabel.Get()) label->SetText(Format(PAID_FORMAT, reward));
   effect->SetActive(false);
   effect->SetActive(true);
   if (auto* sound = effect->GetComponent<SoundEffectPlayer>()) sound->PlaySound();

@@ -8,6 +8,10 @@
 #include "game/shop/ConsumableItem.h"
 #include "game/ui/SingleScreen.h"
 
+namespace ow {
+class Text;
+}
+
 namespace ow::game {
 
 class IapShopBtn;
@@ -28,9 +32,11 @@ class IapShop final : public SingleScreen, public IStoreListener {
   // The save store key that marks a transaction paid (its value: the coins it paid).
   static constexpr const char* PAID_KEY_PREFIX = "iap_paid_";
   static constexpr const char* PRICE_FORMAT = "{0}{1}";
+  static constexpr const char* PAID_FORMAT = "+{0}<sprite name=\"coin_o\">";
 
   std::vector<ConsumableItem> items;
   Ref<GameObject> fx;  // the celebration; it carries a SoundEffectPlayer
+  Ref<Text> fxLabel;   // on the celebration: the coins just paid
   std::vector<IapShopBtn*> btns;
   // Handed over by the builder; null: the running engine's PurchasingSystem.
   IPurchasingService* service = nullptr;
@@ -61,7 +67,7 @@ class IapShop final : public SingleScreen, public IStoreListener {
  private:
   void UpdateBtnsData();
   void SetupBuilder();
-  void Celebrate();
+  void Celebrate(int reward);
 
   IStoreController* _storeContoller = nullptr;
   bool _serviceStarted = false;

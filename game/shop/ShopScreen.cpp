@@ -71,7 +71,7 @@ std::shared_ptr<Texture> PileTexture(int tier) {
   });
 }
 
-GameObject* BuildCelebration(Transform& parent) {
+GameObject* BuildCelebration(Transform& parent, IapShop& screen) {
   RectTransform* root = UIKit::Rect("ShopCelebration", parent, {0.5f, 0.5f}, {0, 40}, {460, 460});
   GameObject& object = root->GetGameObject();
   Transform& r = root->GetTransform();
@@ -79,6 +79,10 @@ GameObject* BuildCelebration(Transform& parent) {
                    return Textures::Deferred(160, 160, [] { return Rays(); });
                  }));
   UIKit::Picture("Coins", r, {0.5f, 0.5f}, {0, -10}, {300, 240}, PileTexture(MAX_TIER));
+  Image* plate =
+      UIKit::Panel("Paid", r, {0.5f, 0.5f}, {0, -150}, {300, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 34, 3);
+  screen.fxLabel = UIKit::Label("ShopPaid", plate->GetGameObject().GetTransform(), "", 50, UIKit::GOLD,
+                                TextAnchor::MiddleCenter, 14);
   object.AddComponent<CanvasGroup>();
   auto* pop = object.AddComponent<DoScaleAnimation>();
   pop->startValue = {0.3f, 0.3f, 1};
@@ -183,7 +187,7 @@ IapShop* ShopScreen::Build(Transform& canvas, GameContext& context) {
     const int tier = count <= 1 ? 0 : static_cast<int>((i * MAX_TIER + (count - 1) / 2) / (count - 1));
     screen->btns.push_back(BuildCard(rows->GetTransform(), screen, i, screen->items[i], tier));
   }
-  screen->fx = BuildCelebration(p);
+  screen->fx = BuildCelebration(p, *screen);
 
   UIKit::ButtonParts close = UIKit::MakeButton("ShopCloseButton", p, {0.5f, 0}, {0, 70}, {340, 104}, "close", 46);
   UIKit::OnClick(close.button, screen, &IapShop::OnCloseButtonClick);
