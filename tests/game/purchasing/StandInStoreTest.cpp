@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -81,8 +82,8 @@ class StandInStoreTest : public test::EngineTest {
     store->Initialize(*listener, builder);
   }
   void Run(float seconds) {
-    const int steps = static_cast<int>(seconds * 10 + 0.5f);
-    for (int i = 0; i < steps; ++i) store->Update(0.1f);
+    const long steps = std::lround(seconds * 10);
+    for (long i = 0; i < steps; ++i) store->Update(0.1f);
   }
   // The ledger as the next start reads it from disk.
   std::vector<StandInStoreLedger::Entry> OnDisk() {
