@@ -6,6 +6,7 @@
 
 #include "engine/core/WallClock.h"
 #include "game/localization/LocalizationManager.h"
+#include "game/purchasing/StandInStoreSettings.h"
 #include "game/ui/ScreenType.h"
 
 namespace ow::app {
@@ -65,6 +66,9 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
   } else if (name == "--screen") {
     if (!game::ParseScreenType(v)) return false;
     o.screen = v;
+  } else if (name == "--store") {
+    if (!game::StandInStoreSettings::ParseMode(v)) return false;
+    o.storeMode = v;
   } else {
     if (v.empty()) return false;
     if (name == "--data-dir") o.dataDir = v;
@@ -153,7 +157,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
                        name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log" ||
-                       name == "--clock";
+                       name == "--clock" || name == "--store";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -203,6 +207,8 @@ std::string CommandLine::Usage() {
          "  --report FILE          with --autoplay: write the level summaries to FILE as CSV\n"
          "  --commit-log FILE      append the coins and level of every save commit to FILE (for\n"
          "                         scripts/crash-test)\n"
+         "  --store MODE           how the desktop's stand-in store answers: normal, fail-init,\n"
+         "                         decline, cancel, slow, pending (default: its data file's)\n"
          "  --validate-data        check every data file and what they name of each other, print one\n"
          "                         line per problem and exit (0: none found, 1: problems)\n"
          "  --verbose              show information lines on the terminal too (they always go to\n"

@@ -36,6 +36,7 @@ struct Options {
   std::string report;                       // where autoplay writes its CSV; empty: nowhere
   std::string commitLog;                    // where every save commit is logged; empty: nowhere
   std::optional<std::int64_t> clockMillis;  // the UTC clock at the start, ms since 1970; none: now
+  std::string storeMode;                    // the stand-in store's mode; empty: its settings'
 };
 
 struct ParseResult {

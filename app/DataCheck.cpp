@@ -27,8 +27,10 @@
 #include "game/localization/LocalizationKeys.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/meta/CSVTableCheck.h"
+#include "game/purchasing/StandInStoreSettings.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/shop/ShopCatalogue.h"
 #include "game/ui/AnimationCurves.h"
 #include "game/wheel/FortuneWheelManager.h"
 
@@ -141,6 +143,11 @@ int CheckTexts(GameContext& context, const std::string& assetsDir) {
   std::vector<std::string> keys(LocalizationKeys::ALL.begin(), LocalizationKeys::ALL.end());
   for (const UnitSkinData& skin : context.Get<SkinsCollection>().GetAllSkins())
     if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
+  for (const ConsumableItem& item : context.Get<ShopCatalogue>().items)
+    for (const std::string& key : {item.Name, item.Desc})
+      if (!key.empty()) keys.push_back(key);
+  for (const StandInStoreSettings::Price& price : context.Get<StandInStoreSettings>().prices)
+    if (!price.titleKey.empty()) keys.push_back(price.titleKey);
   return LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys) +
          CSVTableCheck::CheckFolder(assetsDir + "/tables");
 }
@@ -165,6 +172,8 @@ std::string DataRulesTables() {
   add(AdsManager::SETTINGS_FILE, AdsManager::SettingsRules());
   add(AnalyticsSettings::FILE_NAME, AnalyticsSettings::Rules());
   add(FortuneWheelManager::FILE_NAME, FortuneWheelManager::Rules());
+  add(ShopCatalogue::FILE_NAME, ShopCatalogue::Rules());
+  add(StandInStoreSettings::FILE_NAME, StandInStoreSettings::Rules());
   return out;
 }
 
@@ -189,6 +198,8 @@ int RunDataCheck(const std::string& assetsDir) {
   context.Get<AdsManager>().LoadSettings();
   AnalyticsSettings().Load();
   context.Get<FortuneWheelManager>().Load();
+  context.Get<ShopCatalogue>().Load();
+  context.Get<StandInStoreSettings>().Load();
   std::size_t problems = DataFile::TotalProblems() - before;
   const std::size_t loaderLines = lines.size();
   CheckCrossReferences(context, assetsDir);

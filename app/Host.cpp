@@ -40,6 +40,9 @@
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/level/LevelOverride.h"
 #include "game/localization/LocalizationLoader.h"
+#include "game/purchasing/PurchasingSystem.h"
+#include "game/purchasing/StandInStore.h"
+#include "game/purchasing/StandInStoreSettings.h"
 #include "game/ui/ScreenNavigator.h"
 
 namespace ow::app {
@@ -269,6 +272,9 @@ int Host::StartGame(Engine& engine) {
     }
     context.Get<game::LevelOverride>().Set(_options.levelFile, std::move(text));
   }
+  if (auto mode = game::StandInStoreSettings::ParseMode(_options.storeMode))
+    if (auto* store = dynamic_cast<game::StandInStore*>(&game::PurchasingSystem::Of(engine).Service()))
+      store->mode = *mode;
   std::string scene = _options.scene.empty() ? StartSceneName() : _options.scene;
   if (!SceneManager::IsRegistered(scene)) {
     std::string known;

@@ -24,8 +24,10 @@
 #include "game/lobby/LobbyUI.h"
 #include "game/merge/MergeController.h"
 #include "game/offline/PlayerOfflineCoins.h"
+#include "game/purchasing/PurchasingSystem.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
+#include "game/shop/IapShop.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
@@ -180,6 +182,28 @@ void ScriptGameNames::Register() {
   });
   ScriptNames::Register("skin.theme", [](const ScriptContext&, std::string_view) {
     return ScriptValue{true, std::to_string(DataAssets::Get<game::LevelPainter>().PaintedSkinId())};
+  });
+  // The coin shop of Main: whether its store is ready, the purchases the store holds
+  // unconfirmed, and the celebrations its purchases played.
+  auto shop = []() -> const game::IapShop* {
+    const game::ModalScreensController* controller = DataAssets::Get<game::ScreenNavigator>().Controller();
+    if (controller)
+      for (const Ref<game::SingleScreen>& screen : controller->screens)
+        if (const auto* found = dynamic_cast<const game::IapShop*>(screen.Get())) return found;
+    return nullptr;
+  };
+  ScriptNames::Register("shop.ready", [shop](const ScriptContext&, std::string_view) {
+    const game::IapShop* found = shop();
+    if (!found) return ScriptValue::Fail("no shop");
+    return ScriptValue{true, found->IsReady() ? "true" : "false"};
+  });
+  ScriptNames::Register("shop.celebrations", [shop](const ScriptContext&, std::string_view) {
+    const game::IapShop* found = shop();
+    if (!found) return ScriptValue::Fail("no shop");
+    return ScriptValue{true, std::to_string(found->Celebrations())};
+  });
+  ScriptNames::Register("shop.pending", [](const ScriptContext&, std::string_view) {
+    return ScriptValue{true, std::to_string(game::PurchasingSystem::Of(Engine::Current()).Service().PendingCount())};
   });
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {

@@ -183,6 +183,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowSingleScreenByType(screen->second);
     return;
   }
+  if (featureKey == SHOP_FEATURE && shopScreen) {
+    if (!_isBusy) Messages().ShowShop();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

@@ -68,6 +68,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   OfflineCoinsDialog* offlineCoinsDialog = nullptr;
   // Opened by the skins button.
   UnitSkinsUI* unitSkinsUI = nullptr;
+  // Opened by the shop button; without one the button opens the coming-soon panel.
+  SingleScreen* shopScreen = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
   // Features whose screens are in the game: the screen each feature key opens.
@@ -96,6 +98,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   static constexpr const char* SKINS_FEATURE = "skins";
   static constexpr const char* FORTUNE_WHEEL_FEATURE = "fortune_wheel";
   static constexpr const char* FORTUNE_WHEEL_BUTTON = "FortuneWheelButton";
+  static constexpr const char* SHOP_FEATURE = "shop";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

@@ -32,6 +32,8 @@
 #include "game/settings/TargetFrameRate.h"
 #include "game/skins/UnitSkinsScreen.h"
 #include "game/skins/UnitSkinsUI.h"
+#include "game/shop/IapShop.h"
+#include "game/shop/ShopScreen.h"
 #include "game/startup/ApplicationLoader.h"
 #include "game/startup/SceneChanger.h"
 #include "game/ui/ModalScreensController.h"
@@ -145,6 +147,9 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   skins->alarmMark = lobby.skinsMark;
   lobby.lobby->unitSkinsUI = skins;
   screens.push_back(skins);
+  IapShop* shop = ShopScreen::Build(canvas, context);
+  lobby.lobby->shopScreen = shop;
+  screens.push_back(shop);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   screens.push_back(FortuneWheelScreen::Build(canvas, context));

@@ -67,6 +67,7 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_TRUE(o.stats);
   EXPECT_EQ(o.renderer, Options::Renderer::Software);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--renderer=gl"}).options.renderer, Options::Renderer::Gl);
+  EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--store", "decline"}).options.storeMode, "decline");
   EXPECT_EQ(o.script, "a.script");
   EXPECT_EQ(o.scriptShots, "shots");
   EXPECT_EQ(o.record, "a.rec");
@@ -146,6 +147,7 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--verbose=1"}, "--verbose takes no value"},
       {{"--stats=1"}, "--stats takes no value"},
       {{"--renderer", "vulkan"}, "invalid value for --renderer: vulkan"},
+      {{"--store", "broken"}, "invalid value for --store: broken"},
       {{"--renderer"}, "missing value for --renderer"},
       {{"--frames=", "3"}, "invalid value for --frames: "},
       {{"--script"}, "missing value for --script"},

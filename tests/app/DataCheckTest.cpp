@@ -196,6 +196,25 @@ TEST_F(DataCheckTest, SkinAndThemeProblemsAreOneLineEach) {
   EXPECT_TRUE(Has(run, "data check: 6 problems")) << ::testing::PrintToString(run.lines);
 }
 
+// Each bad coin pack is one line: an empty id, a reward of 0 or below, a repeated id; a
+// pack name without a text is one more.
+TEST_F(DataCheckTest, BadCoinPacksAreOneLineEach) {
+  Write("shop.json", R"({"products": [
+      {"name": "shop_pack_handful", "id": "", "price": "$1", "reward": 100},
+      {"name": "shop_pack_pouch", "id": "a", "price": "$1", "reward": 0},
+      {"name": "shop_pack_sack", "id": "b", "price": "$1", "reward": -3},
+      {"name": "shop_pack_chest", "id": "c", "price": "$1", "reward": 10},
+      {"name": "shop_pack_nameless", "id": "c", "price": "$1", "reward": 20}]})");
+  CheckRun run = Check();
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_TRUE(Has(run, "shop.json: field \"products[0].id\" is empty; the pack is left out"));
+  EXPECT_TRUE(Has(run, "shop.json: field \"products[1].reward\" is 0, outside 1..1000000000"));
+  EXPECT_TRUE(Has(run, "shop.json: field \"products[2].reward\" is -3, outside 1..1000000000"));
+  EXPECT_TRUE(Has(run, "shop.json: field \"products[4].id\" repeats \"c\""));
+  EXPECT_TRUE(Has(run, "shop_pack_nameless"));
+  EXPECT_EQ(run.lines.back(), "data check: 5 problems in " + _assets.Path());
+}
+
 TEST_F(DataCheckTest, AFileFullOfProblemsPrintsAScreenfulAndTheCount) {
   std::string text = R"({"blocks": [)";
   for (int i = 0; i < 100; ++i) text += std::string(i ? "," : "") + R"({"id": -1, "hp": -1, "dmg": -1, "reward": -1})";
