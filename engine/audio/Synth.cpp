@@ -24,31 +24,48 @@ size_t Samples(float seconds, int sampleRate) {
   return seconds > 0 ? static_cast<size_t>(std::lround(static_cast<double>(seconds) * sampleRate)) : 0;
 }
 
+// An envelope's times fitted to one tone, worked out once for all its samples.
+class EnvelopeCurve {
+ public:
+  EnvelopeCurve(const Envelope& e, float duration) : _duration(duration) {
+    _a = std::max(e.attack, 0.0f);
+    _d = std::max(e.decay, 0.0f);
+    _r = std::max(e.release, 0.0f);
+    float total = _a + _d + _r;
+    if (total > duration) {
+      float k = duration / total;
+      _a *= k;
+      _d *= k;
+      _r *= k;
+    }
+    _sustain = std::clamp(e.sustain, 0.0f, 1.0f);
+    _releaseStart = duration - _r;
+    _releaseLevel = Ads(_releaseStart);
+  }
+
+  float At(float t) const {
+    if (_duration <= 0 || t < 0) return 0.0f;
+    if (t >= _duration) return 0.0f;
+    if (_r <= 0 || t < _releaseStart) return Ads(t);
+    // A squared fall sounds like a natural decay and still lands exactly on zero.
+    float k = 1.0f - (t - _releaseStart) / _r;
+    return _releaseLevel * k * k;
+  }
+
+ private:
+  float Ads(float x) const {
+    if (x < _a) return _a > 0 ? x / _a : 1.0f;
+    if (x < _a + _d) return _d > 0 ? 1.0f + (_sustain - 1.0f) * (x - _a) / _d : _sustain;
+    return _sustain;
+  }
+
+  float _duration;
+  float _a = 0, _d = 0, _r = 0, _sustain = 0, _releaseStart = 0, _releaseLevel = 0;
+};
+
 }  // namespace
 
-float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) {
-  if (duration <= 0 || t < 0) return 0.0f;
-  float a = std::max(e.attack, 0.0f), d = std::max(e.decay, 0.0f), r = std::max(e.release, 0.0f);
-  float total = a + d + r;
-  if (total > duration) {
-    float k = duration / total;
-    a *= k;
-    d *= k;
-    r *= k;
-  }
-  float sustain = std::clamp(e.sustain, 0.0f, 1.0f);
-  auto ads = [&](float x) {
-    if (x < a) return a > 0 ? x / a : 1.0f;
-    if (x < a + d) return d > 0 ? 1.0f + (sustain - 1.0f) * (x - a) / d : sustain;
-    return sustain;
-  };
-  if (t >= duration) return 0.0f;
-  float releaseStart = duration - r;
-  if (r <= 0 || t < releaseStart) return ads(t);
-  // A squared fall sounds like a natural decay and still lands exactly on zero.
-  float k = 1.0f - (t - releaseStart) / r;
-  return ads(releaseStart) * k * k;
-}
+float Synth::EnvelopeLevel(const Envelope& e, float duration, float t) { return EnvelopeCurve(e, duration).At(t); }
 
 Synth::Buffer Synth::Tone(const ToneParams& params, int sampleRate) {
   size_t n = Samples(params.duration, sampleRate);
@@ -58,18 +75,22 @@ Synth::Buffer Synth::Tone(const ToneParams& params, int sampleRate) {
   float duration = static_cast<float>(n - 1) / static_cast<float>(sampleRate);
   double f0 = std::max(params.frequency, 0.0f);
   double f1 = params.endFrequency > 0 ? params.endFrequency : f0;
+  // A sweep glides exponentially from f0 to f1 over the tone: the frequency is multiplied
+  // by the same step at every sample. A steady tone keeps f0.
+  const bool sweep = f0 > 0 && f1 > 0 && f1 != f0;
+  const double sweepStep = sweep ? std::exp(std::log(f1 / f0) / (static_cast<double>(duration) * sampleRate)) : 1.0;
+  double f = f0;
+  const EnvelopeCurve envelope(params.envelope, duration);
   double phase = 0;
   Xorshift rng{params.seed == 0 ? 0x9e3779b9U : params.seed};
   float held = rng.Next();
   for (size_t i = 0; i < n; ++i) {
     float t = static_cast<float>(i) / static_cast<float>(sampleRate);
-    double progress = static_cast<double>(t) / duration;
-    double f = (f0 > 0 && f1 > 0) ? f0 * std::pow(f1 / f0, progress) : f0;
     float p = static_cast<float>(phase);
     float v = 0;
     switch (params.waveform) {
       case Waveform::Sine:
-        v = static_cast<float>(std::sin(TWO_PI * phase));
+        v = std::sin(static_cast<float>(TWO_PI * phase));
         break;
       case Waveform::Square:
         v = p < std::clamp(params.dutyCycle, 0.01f, 0.99f) ? 1.0f : -1.0f;
@@ -84,8 +105,9 @@ Synth::Buffer Synth::Tone(const ToneParams& params, int sampleRate) {
         v = f > 0 ? held : rng.Next();
         break;
     }
-    out[i] = v * params.amplitude * EnvelopeLevel(params.envelope, duration, t);
+    out[i] = v * params.amplitude * envelope.At(t);
     phase += f / sampleRate;
+    if (sweep) f *= sweepStep;
     if (phase >= 1.0) {
       phase -= std::floor(phase);
       if (params.waveform == Waveform::Noise) held = rng.Next();

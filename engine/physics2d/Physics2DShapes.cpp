@@ -131,6 +131,7 @@ void Physics2DShapes::Build(Collider2D& c) {
   fd.friction = 0.4f;
   fd.userData.pointer = reinterpret_cast<std::uintptr_t>(&c);
   c._fixture = body->CreateFixture(&fd);
+  c._world->newShapes = true;
   c._ownBody = home == Collider2D::Home::Own ? body : nullptr;
   c._home = home;
   if (home == Collider2D::Home::Rigidbody) Physics2DBodies::UpdateMass(*c._rigidbody);

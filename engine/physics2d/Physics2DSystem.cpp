@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Physics2DBodies.h"
+#include "engine/physics2d/Physics2DPairs.h"
 #include "engine/physics2d/Physics2DPose.h"
 #include "engine/physics2d/Physics2DQueries.h"
 #include "engine/physics2d/Physics2DShapes.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int VELOCITY_ITERATIONS = 8;
 constexpr int POSITION_ITERATIONS = 3;
+constexpr size_t FEW_BODIES = 16;
 
 using Pose = Pose2D;
 b2Vec2 ToB2(Vector2 v) { return Pose2D::ToB2(v); }
@@ -142,6 +144,10 @@ void Physics2DSystem::DropWorld(Physics2DWorld& world) {
     rb->_index = -1;
     rb->_body = nullptr;
   }
+  // With no other batch of resting shapes, no object's transform hook passes to one.
+  const bool alone = std::none_of(_worlds.begin(), _worlds.end(),
+                                  [&](const auto& w) { return w.get() != &world && w->resting.Size() > 0; });
+  world.resting.Clear(alone);
   auto it = std::find_if(_worlds.begin(), _worlds.end(), [&](const auto& w) { return w.get() == &world; });
   _worlds.erase(it);
 }
@@ -211,8 +217,17 @@ void Physics2DSystem::RemoveCollider(Collider2D& collider) {
 }
 
 Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
+  // Only a body in the collider's world counts, and a level has thousands of shapes but
+  // a few bodies: an object's components are searched only when one of them is on it.
+  if (!c._world) return nullptr;
+  const std::vector<Rigidbody2D*>& bodies = c._world->bodies;
+  const bool fewBodies = bodies.size() <= FEW_BODIES;
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
-    Rigidbody2D* rb = t->GetGameObject().GetComponent<Rigidbody2D>();
+    const GameObject& go = t->GetGameObject();
+    if (fewBodies &&
+        std::none_of(bodies.begin(), bodies.end(), [&](const Rigidbody2D* rb) { return &rb->GetGameObject() == &go; }))
+      continue;
+    Rigidbody2D* rb = go.GetComponent<Rigidbody2D>();
     if (rb && rb->_body && rb->_world == c._world) return rb;
   }
   return nullptr;
@@ -281,7 +296,11 @@ void Physics2DSystem::FixedStep(float dt) {
     SyncBodies(*w, dt);
     SyncColliders(*w, false);
   }
-  for (auto& w : _worlds) w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  for (auto& w : _worlds) {
+    if (w->newShapes) Physics2DPairs::FindNew(*w->world);
+    w->newShapes = false;
+    w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  }
   for (auto& w : _worlds) Physics2DBodies::WriteBack(*w);
   for (auto& w : _worlds) _triggers.Collect(*w->world);
   _triggers.EndStep();

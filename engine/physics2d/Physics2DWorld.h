@@ -29,6 +29,7 @@ struct Physics2DWorld {
   Scene* scene;
   std::unique_ptr<b2World> world;
   b2Body* staticBody = nullptr;  // holds every collider that has no body and does not move
+  bool newShapes = false;        // fixtures were made since the last step
   // Checked at every step: triggers, shapes of bodies, moving and new colliders.
   std::vector<Collider2D*> watched;
   RestingColliders resting;

@@ -95,6 +95,7 @@ Vector2 Text::PreferredSize() {
 }
 
 void Text::DrawUI(Graphics& graphics, float groupAlpha) {
+  if (beforeDraw) beforeDraw();
   RectTransform* rect = GetRectTransform();
   if (!rect || _text.empty()) return;
   const TextLayoutResult& layout = Layout();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,9 @@ class Text final : public Graphic {
   // Null: the shared font library and sprite atlas.
   GlyphRunSource* glyphSource = nullptr;
   const SpriteAtlas* spriteAtlas = nullptr;
+  // Called right before the label is drawn: what adjusts the label only for the eye
+  // (FitLabel, when frames are drawn on demand) can wait until a frame shows it.
+  std::function<void()> beforeDraw;
 
   Text() { raycastTarget = false; }
 

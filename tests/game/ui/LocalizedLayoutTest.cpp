@@ -1,9 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
+#include "engine/ui/ManualPointerSource.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UIRegistry.h"
+#include "engine/ui/UISystem.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/ui/FitLabel.h"
 #include "game/ui/RightToLeftMirror.h"
@@ -71,6 +78,46 @@ TEST_F(LocalizedLayoutTest, ALabelIsMeasuredOnlyWhenItsTextOrBoxChanges) {
   Step();
   EXPECT_LT(label->fontSize, 40);
   EXPECT_LE(label->PreferredSize().x, 150 * 1.02f);
+}
+
+// Headless, with frames drawn only when something reads them (a simulation).
+class OnDemandLayoutTest : public test::UiKitFixture {
+ protected:
+  void SetUp() override {
+    graphics = SdlGraphics::CreateOffscreen(360, 640);
+    if (!graphics) GTEST_SKIP() << "no software renderer";
+    UiKitFixture::SetUp();
+  }
+  void InstallSystems(Engine& engine) override {
+    engine.AddSystem<UISystem>(std::make_unique<ManualPointerSource>());
+    render = &engine.AddSystem<RenderSystem>(std::move(graphics));
+    render->drawOnDemand = true;
+  }
+  std::unique_ptr<SdlGraphics> graphics;
+  RenderSystem* render = nullptr;
+};
+
+TEST_F(OnDemandLayoutTest, ACounterNobodyDrawsIsFittedOnlyWhenAFrameShowsIt) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<UICanvas>();
+  RectTransform* rect = RectTransform::Create("Label", &canvas->GetTransform());
+  rect->SetSizeDelta({200, 60});
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->fontSize = 40;
+  label->wrap = false;
+  rect->GetGameObject().AddComponent<FitLabel>();
+  const long measured = UIRegistry::Get().Counts().textMeasures;
+  for (int coins = 1000000; coins < 1000010; ++coins) {
+    label->SetText("Coins " + std::to_string(coins));
+    Step();
+  }
+  EXPECT_EQ(measured, UIRegistry::Get().Counts().textMeasures) << "a counting label measured at every frame";
+  EXPECT_FLOAT_EQ(label->fontSize, 40);
+
+  std::vector<std::uint32_t> pixels;
+  ASSERT_TRUE(render->ReadPixels(pixels));
+  EXPECT_LT(label->fontSize, 40) << "the frame drawn shows the label fitted";
+  EXPECT_LE(label->PreferredSize().x, 200 * 1.02f);
 }
 
 TEST_F(LocalizedLayoutTest, ARowMirrorsWhileTheLanguageIsArabicAndComesBack) {
