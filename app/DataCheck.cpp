@@ -26,6 +26,7 @@
 #include "game/meta/CSVTableCheck.h"
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
+#include "game/tasks/TaskTableCheck.h"
 #include "game/ui/AnimationCurves.h"
 
 namespace ow::app {
@@ -105,7 +106,7 @@ int CheckTexts(GameContext& context, const std::string& assetsDir) {
   for (const UnitSkinData& skin : context.Get<SkinsCollection>().GetAllSkins())
     if (!skin.localizationKey.empty()) keys.push_back(skin.localizationKey);
   return LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys) +
-         CSVTableCheck::CheckFolder(assetsDir + "/tables");
+         CSVTableCheck::CheckFolder(assetsDir + "/tables") + TaskTableCheck::CheckFile(assetsDir);
 }
 
 }  // namespace

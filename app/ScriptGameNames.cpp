@@ -22,6 +22,7 @@
 #include "game/merge/MergeController.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
+#include "game/tasks/TaskScriptNames.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
@@ -166,6 +167,7 @@ void ScriptGameNames::Register() {
     if (!current || !current->GetGameObject().ActiveInHierarchy()) return ScriptValue{true, "none"};
     return ScriptValue{true, std::string(game::ScreenTypeName(current->GetScreenType()))};
   });
+  game::TaskScriptNames::Register();
 }
 
 }  // namespace ow::app

@@ -169,6 +169,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowPlayerUpgradesUI();
     return;
   }
+  if (featureKey == DAILY_TASKS_FEATURE && dailyTasksUI) {
+    if (!_isBusy) Messages().ShowDailyTasks();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

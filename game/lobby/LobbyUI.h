@@ -58,6 +58,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   TutorialController* tutorialController = nullptr;
   // Opened by the upgrades button; told to refresh its mark with the lobby's buttons.
   PlayerUpgradesUI* playerUpgradesUI = nullptr;
+  // Opened by the daily tasks button.
+  SingleScreen* dailyTasksUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
 
@@ -79,6 +81,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   void ShowGoToArena(bool value);
   // A lobby feature button: its screen, or the coming-soon panel named by `featureKey`.
   static constexpr const char* UPGRADES_FEATURE = "upgrades";
+  static constexpr const char* DAILY_TASKS_FEATURE = "daily_tasks";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

@@ -34,6 +34,16 @@ bool LocalizationXml::Parse(std::string_view text, pugi::xml_document& document,
     Log::Error("{0}: the localization file has no section", who);
     return false;
   }
+  // Each feature keeps its texts in a section of its own: the later sections' keys join the
+  // first, in file order, so every reader sees one list.
+  for (pugi::xml_node later = section.next_sibling(); later;) {
+    pugi::xml_node next = later.next_sibling();
+    if (later.type() == pugi::node_element) {
+      while (pugi::xml_node child = later.first_child()) section.append_move(child);
+      document.document_element().remove_child(later);
+    }
+    later = next;
+  }
   return true;
 }
 

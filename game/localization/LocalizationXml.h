@@ -11,7 +11,8 @@ namespace ow::game {
 class LocalizationXml {
  public:
   // Parses `text` (UTF-8; the declared encoding is not acted on) and finds the section:
-  // the first child element of the root element. False after one error line starting
+  // the first child element of the root element, which then also holds the children of
+  // every later one. False after one error line starting
   // with `who` when the text is not well-formed XML or has no section; `line` numbers of
   // the error count from 1.
   static bool Parse(std::string_view text, pugi::xml_document& document, pugi::xml_node& section, std::string_view who);

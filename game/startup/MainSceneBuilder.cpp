@@ -31,6 +31,8 @@
 #include "game/settings/TargetFrameRate.h"
 #include "game/startup/ApplicationLoader.h"
 #include "game/startup/SceneChanger.h"
+#include "game/tasks/DailyTasksScreen.h"
+#include "game/tasks/DailyTasksUI.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -136,6 +138,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   upgrades->alarmMark = lobby.upgradesMark;
   lobby.lobby->playerUpgradesUI = upgrades;
   screens.push_back(upgrades);
+  DailyTasksUI* tasks = DailyTasksScreen::Build(canvas, context);
+  if (lobby.dailyTasksButton) DailyTasksScreen::BuildMark(lobby.dailyTasksButton->GetTransform(), context);
+  lobby.lobby->dailyTasksUI = tasks;
+  screens.push_back(tasks);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   auto* controller = scene.CreateGameObject("ScreensController")->AddComponent<ModalScreensController>();
