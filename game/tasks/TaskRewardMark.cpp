@@ -5,7 +5,7 @@
 
 namespace ow::game {
 
-void TaskRewardMark::Update(float /*dt*/) {
+void TaskRewardMark::Refresh() {
   GameObject* shown = mark.Get();
   if (!shown || !taskManager) return;
   const bool waits = taskManager->HasReward();

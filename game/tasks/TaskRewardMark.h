@@ -14,7 +14,9 @@ class TaskRewardMark final : public Component {
   Ref<GameObject> mark;
   const TaskManager* taskManager = nullptr;
 
-  void Update(float dt) override;
+  void OnEnable() override { Refresh(); }
+  void Update(float /*dt*/) override { Refresh(); }
+  void Refresh();
 };
 
 }  // namespace ow::game
