@@ -103,9 +103,9 @@ void BuildRightColumn(TaskUI& ui, DailyTasksUI& screen, Transform& row, int slot
   ui.rewardObject = &plate->GetGameObject().GetTransform();
   ui.rewardLabel = UIKit::Label(Named("TaskReward", slot), plate->GetGameObject().GetTransform(), "", 32, UIKit::GOLD,
                                 TextAnchor::MiddleCenter, 8);
-  UIKit::ButtonParts claim = UIKit::MakeButton(Named("TaskClaimButton", slot), row, {1, 0.5f}, {RIGHT_X, -40},
-                                               {RIGHT_PLATE.x, 64}, "collect", 28, UIKit::GREEN_TOP,
-                                               UIKit::GREEN_BOTTOM, Color::White());
+  UIKit::ButtonParts claim =
+      UIKit::MakeButton(Named("TaskClaimButton", slot), row, {1, 0.5f}, {RIGHT_X, -40}, {RIGHT_PLATE.x, 64}, "collect",
+                        28, UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White());
   claim.button->onClick.AddListener([ref = Ref<DailyTasksUI>(&screen), slot] {
     if (DailyTasksUI* s = ref.Get()) s->OnClaimClick(slot);
   });
@@ -113,10 +113,9 @@ void BuildRightColumn(TaskUI& ui, DailyTasksUI& screen, Transform& row, int slot
   Image* disc = UIKit::Picture("CheckBack", row, {1, 0.5f}, {RIGHT_X, 0}, {128, 128},
                                Textures::Circle(128, Color::White().WithAlpha(0.18f)));
   ui.checkerBack = &disc->GetGameObject().GetTransform();
-  Image* tick = UIKit::Picture(Named("TaskCheck", slot), row, {1, 0.5f}, {RIGHT_X, 0}, {104, 104},
-                               RenderRegistry::Cached("task-check", [] {
-                                 return Textures::Deferred(96, 96, [] { return CheckMark(); });
-                               }));
+  Image* tick = UIKit::Picture(
+      Named("TaskCheck", slot), row, {1, 0.5f}, {RIGHT_X, 0}, {104, 104},
+      RenderRegistry::Cached("task-check", [] { return Textures::Deferred(96, 96, [] { return CheckMark(); }); }));
   ui.check = &tick->GetGameObject().GetTransform();
   mirrored.emplace_back(plate->GetRectTransform());
   mirrored.emplace_back(claim.object->GetComponent<RectTransform>());

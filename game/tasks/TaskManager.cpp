@@ -75,9 +75,9 @@ void TaskManager::Connect() {
   if (_connected) return;
   _connected = true;
   LoadTasks();
-  for (const char* name : {PlayerData::REPORT_LEVEL_STARTED, PlayerData::REPORT_LEVEL_WON, PlayerData::REPORT_LEVEL_LOST,
-                           PlayerData::REPORT_COINS_GAINED, PlayerData::REPORT_COINS_SPENT,
-                           PlayerData::REPORT_SKILL_UPGRADED})
+  for (const char* name :
+       {PlayerData::REPORT_LEVEL_STARTED, PlayerData::REPORT_LEVEL_WON, PlayerData::REPORT_LEVEL_LOST,
+        PlayerData::REPORT_COINS_GAINED, PlayerData::REPORT_COINS_SPENT, PlayerData::REPORT_SKILL_UPGRADED})
     ScriptableEvents::Get(name).Subscribe(this);
 }
 
@@ -91,8 +91,9 @@ bool TaskManager::TasksAvailableByPlayerProgress() const { return Profile().Curr
 std::int64_t TaskManager::GetTimer() const { return std::max<std::int64_t>(0, refreshTasksTimer - NowSeconds()); }
 
 bool TaskManager::HasReward() const {
-  return std::any_of(activeTasks.begin(), activeTasks.end(),
-                     [](const ActiveTask& slot) { return slot.task && slot.task->IsComplete() && !slot.rewardClaimed; });
+  return std::any_of(activeTasks.begin(), activeTasks.end(), [](const ActiveTask& slot) {
+    return slot.task && slot.task->IsComplete() && !slot.rewardClaimed;
+  });
 }
 
 int TaskManager::RewardOf(int taskIndex) const {
@@ -203,8 +204,8 @@ void TaskManager::ClaimReward(int taskIndex) {
   const int reward = RewardOf(taskIndex);
   PlayerData& profile = Profile();
   // Held at the int maximum, as every balance is.
-  profile.Coins = static_cast<int>(
-      std::min<std::int64_t>(std::int64_t{profile.Coins} + reward, std::numeric_limits<int>::max()));
+  profile.Coins =
+      static_cast<int>(std::min<std::int64_t>(std::int64_t{profile.Coins} + reward, std::numeric_limits<int>::max()));
   profile.NotifyListeners(PlayerData::DataType::Cash, reward);
   profile.SaveCoins(false);
   slot.rewardClaimed = true;

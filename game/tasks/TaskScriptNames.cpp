@@ -27,7 +27,8 @@ void TaskScriptNames::Register() {
       [](const ScriptContext&, std::string_view index) {
         const auto& set = DataAssets::Get<TaskManager>().GetActiveTasks();
         auto i = SlotIndex(index);
-        if (!i || static_cast<size_t>(*i) >= set.size()) return ScriptValue::Fail("no task in slot " + std::string(index));
+        if (!i || static_cast<size_t>(*i) >= set.size())
+          return ScriptValue::Fail("no task in slot " + std::string(index));
         const ActiveTask& slot = set[static_cast<size_t>(*i)];
         return ScriptValue{true, std::to_string(slot.task->taskId) + " " +
                                      TaskActionTypeIdentifier(slot.task->actionType) + " " + slot.progress + " " +

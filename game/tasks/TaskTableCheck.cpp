@@ -42,7 +42,8 @@ int TaskTableCheck::Check(std::string_view text, std::string_view fileName) {
   const auto type = Column(table.Header(), "type");
   const auto count = Column(table.Header(), "count");
   for (const char* name : {"id", "type", "count"})
-    if (!Column(table.Header(), name)) report(table.HeaderLine(), std::string("the table has no column \"") + name + "\"");
+    if (!Column(table.Header(), name))
+      report(table.HeaderLine(), std::string("the table has no column \"") + name + "\"");
   if (!id || !type || !count) return problems;
 
   const auto names = ParsingUtils::CreateEnumData<TaskActionType>();

@@ -59,7 +59,10 @@ void TaskUI::SetFill(float share, bool animate) {
     return;
   }
   _tweener = Tween::To([fill] { return fill->SizeDelta().x; },
-                       [fill](float width) { fill->SetSizeDelta({width, fill->SizeDelta().y}); }, target, FILL_SECONDS)
+                       [fill](float width) {
+                         fill->SetSizeDelta({width, fill->SizeDelta().y});
+                       },
+                       target, FILL_SECONDS)
                  .SetTarget(this);
 }
 
