@@ -40,7 +40,8 @@ class TasksFixture : public ow::test::EngineTest {
   }
   static std::string Ids(const TaskManager& tasks) {
     std::string ids;
-    for (const ActiveTask& slot : tasks.GetActiveTasks()) ids += (ids.empty() ? "" : " ") + std::to_string(slot.task->taskId);
+    for (const ActiveTask& slot : tasks.GetActiveTasks())
+      ids += (ids.empty() ? "" : " ") + std::to_string(slot.task->taskId);
     return ids;
   }
   static std::int64_t NowSeconds() { return DateTimeUtils::CurrentTimeInMillisUTC() / 1000; }

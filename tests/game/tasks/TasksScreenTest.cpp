@@ -30,9 +30,12 @@ TEST_F(TasksScreenTest, ATaskReadsAsASentenceInTheLanguage) {
     const char* text;
   };
   const Case cases[] = {
-      {"en", "win_games", 3, "Win 3 levels"},           {"en", "win_games", 1, "Win a level"},
-      {"en", "win_streak", 4, "Win 4 levels in a row"}, {"en", "spend_coins", 2, "Make 2 purchases"},
-      {"en", "gain_coins", 300, "Earn 300 coins"},      {"ru", "play_games", 5, "Сыграть уровней: 5"},
+      {"en", "win_games", 3, "Win 3 levels"},
+      {"en", "win_games", 1, "Win a level"},
+      {"en", "win_streak", 4, "Win 4 levels in a row"},
+      {"en", "spend_coins", 2, "Make 2 purchases"},
+      {"en", "gain_coins", 300, "Earn 300 coins"},
+      {"ru", "play_games", 5, "Сыграть уровней: 5"},
       {"hi", "win_games", 3, "3 लेवल जीतो"},
   };
   for (const Case& c : cases) {
