@@ -21,6 +21,7 @@
 #include "game/tasks/TaskManager.h"
 #include "game/tasks/TaskRewardMark.h"
 #include "game/tasks/TaskUI.h"
+#include "game/tasks/TasksPanelFit.h"
 #include "game/ui/FitLabel.h"
 #include "game/ui/NotificationAnimation.h"
 #include "game/ui/RightToLeftMirror.h"
@@ -167,6 +168,10 @@ DailyTasksUI* DailyTasksScreen::Build(Transform& canvas, GameContext& context) {
   UIKit::DialogParts dialog = UIKit::MakeDialog(
       r, {.panelPosition = {0, -46}, .panelSize = PANEL, .titleKey = "daily_tasks", .backdrop = BACKDROP});
   Transform& p = dialog.panel->GetGameObject().GetTransform();
+  auto* fit = root->GetGameObject().AddComponent<TasksPanelFit>();
+  fit->screen = root;
+  fit->panel = dialog.panel->GetRectTransform();
+  fit->reach = dialog.ribbon->GetRectTransform()->SizeDelta().y * 0.5f;
 
   RectTransform* area = UIKit::Rect("Tasks", p, {0.5f, 1}, {0, -96}, {ROW_WIDTH, 700});
   area->SetPivot({0.5f, 1});
