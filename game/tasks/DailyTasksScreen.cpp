@@ -85,15 +85,29 @@ void BuildBar(TaskUI& ui, Transform& row, int slot, std::vector<Ref<RectTransfor
   Image* back = UIKit::Panel("Bar", row, {0, 0.5f}, {TEXT_LEFT + TEXT_WIDTH * 0.5f, -40}, {TEXT_WIDTH, BAR_HEIGHT},
                              BAR_BACK, BAR_BACK, BAR_HEIGHT * 0.5f, 3);
   Transform& b = back->GetGameObject().GetTransform();
-  Image* fill = UIKit::Panel(Named("TaskFill", slot), b, {0, 0.5f}, {0, 0}, {TEXT_WIDTH, BAR_HEIGHT}, FILL_TOP,
-                             FILL_BOTTOM, BAR_HEIGHT * 0.5f);
-  fill->GetRectTransform()->SetPivot({0, 0.5f});
-  fill->GetRectTransform()->SetAnchoredPosition({0, 0});
-  ui.fillImage = fill->GetRectTransform();
+  // A plain strip between two discs, so the fill is round at both ends at any length; the
+  // strip's width is the share of the bar past the first disc.
+  RectTransform* strip =
+      UIKit::Rect(Named("TaskFill", slot), b, {0, 0.5f}, {0, 0}, {TEXT_WIDTH - BAR_HEIGHT, BAR_HEIGHT});
+  strip->SetPivot({0, 0.5f});
+  strip->SetAnchoredPosition({BAR_HEIGHT * 0.5f, 0});
+  auto* fill = strip->GetGameObject().AddComponent<Image>();
+  fill->SetVerticalGradient(FILL_BOTTOM, FILL_TOP);
+  fill->raycastTarget = false;
+  ui.fillImage = strip;
+  std::vector<RectTransform*> ends;
+  for (float x : {0.0f, 1.0f}) {
+    Image* end =
+        UIKit::Picture("End", strip->GetTransform(), {x, 0.5f}, {0, 0}, {BAR_HEIGHT, BAR_HEIGHT},
+                       RenderRegistry::Cached("task-bar-end", [] { return Textures::Circle(64, Color::White()); }));
+    end->SetVerticalGradient(FILL_BOTTOM, FILL_TOP);
+    ends.push_back(end->GetRectTransform());
+  }
   RectTransform* progress = UIKit::Rect("Progress", b, {0.5f, 0.5f}, {0, 0}, {TEXT_WIDTH, BAR_HEIGHT});
   ui.taskProgressLabel = UIKit::Label(Named("TaskProgress", slot), progress->GetTransform(), "", 30, Color::White());
   mirrored.emplace_back(back->GetRectTransform());
-  mirrored.emplace_back(fill->GetRectTransform());
+  mirrored.emplace_back(strip);
+  for (RectTransform* end : ends) mirrored.emplace_back(end);
 }
 
 // The reward plate, the claim button in the same column, and the check mark over both.

@@ -50,9 +50,10 @@ void TaskUI::InitWithTask(const ActiveTask* value, int reward) {
 void TaskUI::SetFill(float share, bool animate) {
   if (!fillImage) return;
   _tweener.Kill();
-  const float target = _maxWidth * std::clamp(share, 0.0f, 1.0f);
-  // An empty bar is hidden rather than drawn as a sliver of its rounded ends.
-  fillImage->GetGameObject().SetActive(target > 0 || animate);
+  const float clamped = std::clamp(share, 0.0f, 1.0f);
+  const float target = _maxWidth * clamped;
+  // The fill's round ends make a dot of any progress; none is no dot.
+  fillImage->GetGameObject().SetActive(clamped > 0);
   RectTransform* fill = fillImage;
   if (!animate) {
     fill->SetSizeDelta({target, fill->SizeDelta().y});
