@@ -76,6 +76,38 @@ std::shared_ptr<Texture> CheckMark() {
   return texture;
 }
 
+// A golden padlock, for the screen below the level tasks open from.
+std::shared_ptr<Texture> Padlock() {
+  constexpr int SIZE = 96;
+  auto texture = std::make_shared<Texture>(SIZE, SIZE);
+  const Color steel = Color::FromHex(0xC9D6F2FF);
+  const Color ink = Color::FromHex(0x5A3A10FF);
+  for (int y = 0; y < SIZE; ++y)
+    for (int x = 0; x < SIZE; ++x) {
+      const float px = static_cast<float>(x) + 0.5f, py = static_cast<float>(y) + 0.5f;
+      // Rows run from the top down: the shackle above, the body below.
+      const float ring = std::abs(std::hypot(px - 48, py - 42) - 20);
+      const bool shackle =
+          (py <= 42 && ring <= 5) || ((std::abs(px - 28) <= 5 || std::abs(px - 68) <= 5) && py > 42 && py < 52);
+      // A plate of 48 by 40 with corners of 8.
+      const bool body = std::hypot(std::max(0.0f, std::abs(px - 48) - 16), std::max(0.0f, std::abs(py - 68) - 12)) <= 8;
+      const bool hole = std::hypot(px - 48, py - 63) <= 6 || (std::abs(px - 48) <= 2.5f && py > 63 && py < 77);
+      if (body) {
+        const float shade = (py - 48) / 40;
+        const Color top = UIKit::ORANGE_TOP, bottom = UIKit::ORANGE_BOTTOM;
+        Color c = hole ? ink
+                       : Color{top.r + (bottom.r - top.r) * shade, top.g + (bottom.g - top.g) * shade,
+                               top.b + (bottom.b - top.b) * shade, 1};
+        texture->SetPixelColor(x, y, c);
+      } else if (shackle) {
+        texture->SetPixelColor(x, y, steel);
+      } else {
+        texture->SetPixelColor(x, y, Color::Clear());
+      }
+    }
+  return texture;
+}
+
 RectTransform* LeftColumn(std::string_view name, Transform& row, float y, float height) {
   return UIKit::Rect(name, row, {0, 0.5f}, {TEXT_LEFT + TEXT_WIDTH * 0.5f, y}, {TEXT_WIDTH, height});
 }
@@ -201,8 +233,13 @@ DailyTasksUI* DailyTasksScreen::Build(Transform& canvas, GameContext& context) {
     screen->rows.push_back(BuildRow(rows->GetTransform(), *screen, slot));
   BuildTimer(*screen, area->GetTransform());
 
-  RectTransform* locked = UIKit::Rect("Locked", p, {0.5f, 0.5f}, {0, 40}, {ROW_WIDTH - 40, 300});
-  screen->lockedLabel = UIKit::Label("TasksLocked", locked->GetTransform(), "", 40, UIKit::CREAM);
+  RectTransform* locked = UIKit::Rect("Locked", p, {0.5f, 0.5f}, {0, 40}, {ROW_WIDTH - 40, 420});
+  UIKit::Picture(
+      "Padlock", locked->GetTransform(), {0.5f, 1}, {0, -90}, {180, 180},
+      RenderRegistry::Cached("tasks-padlock", [] { return Textures::Deferred(96, 96, [] { return Padlock(); }); }));
+  RectTransform* lockedText = UIKit::Rect("Text", locked->GetTransform(), {0.5f, 0}, {0, 110}, {ROW_WIDTH - 40, 200});
+  screen->lockedLabel = UIKit::Label("TasksLocked", lockedText->GetTransform(), "", 40, UIKit::CREAM);
+  screen->lockedObject = &locked->GetGameObject();
 
   UIKit::ButtonParts close = UIKit::MakeButton("TasksCloseButton", p, {0.5f, 0}, {0, 72}, {340, 104}, "close", 46);
   close.button->onClick.AddListener([ref = Ref<DailyTasksUI>(screen)] {

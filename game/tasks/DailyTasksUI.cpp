@@ -53,7 +53,7 @@ void DailyTasksUI::UpdateRows() {
   const bool open = tasks.TasksAvailableByPlayerProgress();
   if (tasksObject) tasksObject->SetActive(open);
   if (lockedLabel) {
-    lockedLabel->GetGameObject().SetActive(!open);
+    if (lockedObject) lockedObject->SetActive(!open);
     LocalizationManager::UpdateArabic(lockedLabel);
     lockedLabel->SetText(Format(LocalizationManager::GetText(LOCKED_KEY), tasks.minWin));
   }

@@ -33,8 +33,9 @@ class DailyTasksUI final : public SingleScreen, public PlayerData::IPlayerDataLi
   std::vector<TaskUI*> rows;
   Text* timerLabel = nullptr;
   GameObject* timerObject = nullptr;
-  GameObject* tasksObject = nullptr;  // the rows and the timer
-  Text* lockedLabel = nullptr;        // "Daily tasks open at level 3"
+  GameObject* tasksObject = nullptr;   // the rows and the timer
+  Text* lockedLabel = nullptr;         // "Daily tasks open at level 3"
+  GameObject* lockedObject = nullptr;  // the padlock and that line
   CoinsEffect* coinsEffect = nullptr;
 
   ScreenType GetScreenType() const override { return ScreenType::DailyTasks; }

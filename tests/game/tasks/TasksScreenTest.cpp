@@ -98,7 +98,7 @@ TEST_F(TasksScreenTest, BelowLevelThreeTheScreenSaysWhereTasksOpen) {
   DailyTasksUI* screen = DailyTasksScreen::Build(canvas->GetTransform(), GameContext::Of(GetEngine()));
   screen->Show();
   Step();
-  EXPECT_TRUE(screen->lockedLabel->GetGameObject().ActiveSelf());
+  EXPECT_TRUE(screen->lockedLabel->GetGameObject().ActiveInHierarchy());
   EXPECT_EQ(screen->lockedLabel->GetText(), "Daily tasks open at level 3");
   EXPECT_FALSE(screen->tasksObject->ActiveSelf());
 }
