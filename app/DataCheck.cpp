@@ -31,6 +31,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/AnalyticsSettings.h"
 #include "game/shop/ShopCatalogue.h"
+#include "game/tasks/TaskTableCheck.h"
 #include "game/ui/AnimationCurves.h"
 #include "game/wheel/FortuneWheelManager.h"
 
@@ -149,7 +150,7 @@ int CheckTexts(GameContext& context, const std::string& assetsDir) {
   for (const StandInStoreSettings::Price& price : context.Get<StandInStoreSettings>().prices)
     if (!price.titleKey.empty()) keys.push_back(price.titleKey);
   return LocalizationCheck::CheckFile(assetsDir + "/" + LocalizationManager::RESOURCE_FILE, "Strings.xml", keys) +
-         CSVTableCheck::CheckFolder(assetsDir + "/tables");
+         CSVTableCheck::CheckFolder(assetsDir + "/tables") + TaskTableCheck::CheckFile(assetsDir);
 }
 
 }  // namespace

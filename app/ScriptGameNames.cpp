@@ -28,6 +28,7 @@
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/shop/IapShop.h"
+#include "game/tasks/TaskScriptNames.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
 #include "game/ui/SingleScreen.h"
@@ -213,6 +214,7 @@ void ScriptGameNames::Register() {
     return ScriptValue{true, std::string(game::ScreenTypeName(current->GetScreenType()))};
   });
   game::FortuneWheelScriptNames::Register();
+  game::TaskScriptNames::Register();
 }
 
 }  // namespace ow::app

@@ -271,7 +271,7 @@ void BuildTopBar(Transform& m, GameObject& screenObject, LobbyUI* lobby) {
 
 // Features down both sides, clear of the board and the wheel in the middle. Returns the
 // upgrades button's mark.
-GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby) {
+GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby, LobbyScreenBuilder::Parts& parts) {
   lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
   lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
   lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby,
@@ -279,7 +279,8 @@ GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby) {
   GameObject* upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
   FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
                 "fortune_wheel");
-  FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks, "daily_tasks", lobby, "daily_tasks");
+  parts.dailyTasksButton = FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks,
+                                         "daily_tasks", lobby, "daily_tasks");
   lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
                                             "offline_coins", lobby, LobbyUI::OFFLINE_COINS_FEATURE);
   return upgradesMark;
@@ -380,7 +381,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameConte
   menu->Stretch();
   Transform& m = menu->GetTransform();
   BuildTopBar(m, screenObject, lobby);
-  parts.upgradesMark = BuildFeatureButtons(m, lobby);
+  parts.upgradesMark = BuildFeatureButtons(m, lobby, parts);
   parts.skinsMark = UnitSkinsScreen::BuildMark(lobby->skinsButton->GetTransform());
   lobby->rvWeaponButton = BuildRewardedButton(m, context, lobby);
   // Start before buy: the backdrop slips under the button pointed at, so pointing at

@@ -24,9 +24,10 @@ class LobbyScreenBuilder {
     LobbyUI* lobby = nullptr;
     TutorialController* tutorial = nullptr;
     CoinsEffect* coins = nullptr;
-    Transform* dialogs = nullptr;        // where dialogs over the lobby go (the gift box picker)
-    GameObject* upgradesMark = nullptr;  // on the upgrades button, for the upgrades screen
-    GameObject* skinsMark = nullptr;     // on the skins button, for the skins screen
+    Transform* dialogs = nullptr;            // where dialogs over the lobby go (the gift box picker)
+    GameObject* upgradesMark = nullptr;      // on the upgrades button, for the upgrades screen
+    GameObject* skinsMark = nullptr;         // on the skins button, for the skins screen
+    GameObject* dailyTasksButton = nullptr;  // for the daily tasks' mark
   };
   // `giftboxDialog` may be set on the result's lobby later.
   static Parts Build(Transform& canvas, GameContext& context, MergeController* board);

@@ -187,6 +187,10 @@ void LobbyUI::OnFeatureClick(const std::string& featureKey) {
     if (!_isBusy) Messages().ShowShop();
     return;
   }
+  if (featureKey == DAILY_TASKS_FEATURE && dailyTasksUI) {
+    if (!_isBusy) Messages().ShowDailyTasks();
+    return;
+  }
   if (comingSoonPanel) comingSoonPanel->Show(featureKey);
 }
 

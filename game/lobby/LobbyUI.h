@@ -70,6 +70,8 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   UnitSkinsUI* unitSkinsUI = nullptr;
   // Opened by the shop button; without one the button opens the coming-soon panel.
   SingleScreen* shopScreen = nullptr;
+  // Opened by the daily tasks button.
+  SingleScreen* dailyTasksUI = nullptr;
   // Features whose screens are not in the game yet open this panel.
   ComingSoonPanel* comingSoonPanel = nullptr;
   // Features whose screens are in the game: the screen each feature key opens.
@@ -99,6 +101,7 @@ class LobbyUI final : public SingleScreen, public PlayerData::IPlayerDataListene
   static constexpr const char* FORTUNE_WHEEL_FEATURE = "fortune_wheel";
   static constexpr const char* FORTUNE_WHEEL_BUTTON = "FortuneWheelButton";
   static constexpr const char* SHOP_FEATURE = "shop";
+  static constexpr const char* DAILY_TASKS_FEATURE = "daily_tasks";
   void OnFeatureClick(const std::string& featureKey);
   void OnSettingsClick();
 

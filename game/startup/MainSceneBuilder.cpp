@@ -36,6 +36,8 @@
 #include "game/shop/ShopScreen.h"
 #include "game/startup/ApplicationLoader.h"
 #include "game/startup/SceneChanger.h"
+#include "game/tasks/DailyTasksScreen.h"
+#include "game/tasks/DailyTasksUI.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -150,6 +152,10 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   IapShop* shop = ShopScreen::Build(canvas, context);
   lobby.lobby->shopScreen = shop;
   screens.push_back(shop);
+  DailyTasksUI* tasks = DailyTasksScreen::Build(canvas, context);
+  if (lobby.dailyTasksButton) DailyTasksScreen::BuildMark(lobby.dailyTasksButton->GetTransform(), context);
+  lobby.lobby->dailyTasksUI = tasks;
+  screens.push_back(tasks);
   SettingsUI* settingsScreen = SettingsScreen::Build(canvas, context, scene.FindComponent<TargetFrameRate>());
   screens.push_back(settingsScreen);
   screens.push_back(FortuneWheelScreen::Build(canvas, context));

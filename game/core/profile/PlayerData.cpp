@@ -18,6 +18,7 @@
 #include "game/catalogue/SkinsCollection.h"
 #include "game/context/DataAssets.h"
 #include "game/context/TextKeys.h"
+#include "game/core/events/ScriptableEvents.h"
 #include "game/core/profile/DateTimeUtils.h"
 #include "game/core/profile/StringUtils.h"
 
@@ -267,9 +268,17 @@ void PlayerData::WipePlayer() {
   if (const auto& notification = WipeNotification()) notification();
 }
 
+void PlayerData::Report(const char* eventName, int amount) {
+  if (!GameContext::Find()) return;
+  ScriptableEvent& e = ScriptableEvents::Get(eventName);
+  e.IntParameter = amount;
+  e.Invoke();
+}
+
 void PlayerData::AddCoins(int value, bool saveProgress) {
   Coins = Saturated(std::int64_t{Coins} + value);
   NotifyListeners(DataType::Cash, value);
+  if (value > 0) Report(REPORT_COINS_GAINED, value);
   if (saveProgress) SaveCoins(false);
 }
 
@@ -277,6 +286,7 @@ void PlayerData::SpendCoins(int value, bool saveProgress) {
   AddCoins(value == std::numeric_limits<int>::min() ? INT_LIMIT : -value, saveProgress);
   NotifyListeners(DataType::Cash, value);
   TotalCoinsSpentEvents = Incremented(TotalCoinsSpentEvents);
+  if (value > 0) Report(REPORT_COINS_SPENT, value);
   if (saveProgress) SaveCoins(false);
 }
 
@@ -305,6 +315,16 @@ void PlayerData::SpendStars(int value, bool saveProgress) {
   NotifyListeners(DataType::Exp, value);
 }
 
+void PlayerData::OnGameLevelStart() {
+  if (CurrentAttempt < std::numeric_limits<int>::max()) ++CurrentAttempt;
+  Report(REPORT_LEVEL_STARTED, 1);
+}
+
+void PlayerData::OnLose() {
+  Report(REPORT_LEVEL_LOST, 1);
+  SaveCurrentAttempt(true);
+}
+
 void PlayerData::OnWin() {
   // The last int level is replayed rather than wrapping to a negative level number.
   CurrentWin = Incremented(CurrentWin);
@@ -321,6 +341,7 @@ void PlayerData::OnWin() {
   // The level's pickaxe, never past the top of the catalogue.
   OwnedWeapons[MAX_OWNED_WEAPONS] = DataAssets::Get<PickaxesDB>().ClampId(Balance().GetWeaponId(CurrentWin));
   CurrentAttempt = 0;
+  Report(REPORT_LEVEL_WON, 1);
 
   SaveCurrentAttempt(false);
   SaveCurrentWin(false);
@@ -350,6 +371,7 @@ bool PlayerData::IsWeaponRevealed(int weaponId) const {
 void PlayerData::UpgradeSkill(int skillIndex, bool finalize) {
   if (skillIndex >= 0 && static_cast<size_t>(skillIndex) < Upgrades.size())
     Upgrades[static_cast<size_t>(skillIndex)] = Incremented(Upgrades[static_cast<size_t>(skillIndex)]);
+  Report(REPORT_SKILL_UPGRADED, skillIndex);
   SaveUpgrades(finalize);
 }
 

@@ -41,6 +41,15 @@ class PlayerData {
   static constexpr const char* DEFAULT_UPGRADES = "0_0_0_0_0";
   static constexpr const char* DEFAULT_OWNED_WEAPONS = "0_0_0_0_0_0_0_0_0_1_0_0_0_0_0_0_0";
   static constexpr const char* PREFS_DAYS_REG = "PREFS_DAYS_REG";
+  // Named events (ScriptableEvents) the profile raises for features above it that count
+  // what the player does, before it saves the change: a level started, won or lost, coins
+  // gained (IntParameter: the amount), coins spent (the price) and a skill bought (its index).
+  static constexpr const char* REPORT_LEVEL_STARTED = "profile_level_started";
+  static constexpr const char* REPORT_LEVEL_WON = "profile_level_won";
+  static constexpr const char* REPORT_LEVEL_LOST = "profile_level_lost";
+  static constexpr const char* REPORT_COINS_GAINED = "profile_coins_gained";
+  static constexpr const char* REPORT_COINS_SPENT = "profile_coins_spent";
+  static constexpr const char* REPORT_SKILL_UPGRADED = "profile_skill_upgraded";
   // Board cells then wheel slots.
   static constexpr int OWNED_WEAPONS_LENGTH = MergeBoard::PLACE_COUNT;
 
@@ -121,12 +130,10 @@ class PlayerData {
   void ResetExp(bool saveProgress);
   void SpendStars(int value, bool saveProgress);
 
-  void OnGameLevelStart() {
-    if (CurrentAttempt < std::numeric_limits<int>::max()) ++CurrentAttempt;
-  }
+  void OnGameLevelStart();
   // Next level: empty board with three gift boxes, the level's pickaxe alone on the wheel.
   void OnWin();
-  void OnLose() { SaveCurrentAttempt(true); }
+  void OnLose();
 
   // Ids below 1 are ignored.
   void SetWeaponRevealed(int weaponId, bool finalize);
@@ -161,6 +168,8 @@ class PlayerData {
   int ReadInt(std::string_view key, int defaultValue, int lowest, int highest) const;
   void WriteList(std::string_view key, const std::vector<int>& list);
   bool IsListening(const IPlayerDataListener* listener) const;
+  // Raises the named event when an engine runs.
+  static void Report(const char* eventName, int amount);
 
   bool _isLoadedLocal = false;
   int _dayReg = 0;
