@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/core/Math.h"
@@ -49,6 +50,12 @@ class Input {
   static bool GetKeyUp(KeyCode key);
   // True while any keyboard key is held, including keys without a KeyCode.
   static bool AnyKey();
+  // The name the player's keyboard layout prints on the key at `key`'s position, which is
+  // the key the game reads: "Z" for W on a French layout, "W" on a US one. A letter key
+  // whose layout gives no Latin letter (Cyrillic, Arabic, Devanagari keyboards, which
+  // print the Latin letters too) or no name at all (no video yet) is named as on a US
+  // keyboard. Other keys are named as SDL names them ("Up", "Space").
+  static std::string KeyName(KeyCode key);
 };
 
 }  // namespace ow

@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/input/CameraShaker.h"
+#include "engine/input/Input.h"
+#include "engine/input/KeyCode.h"
 #include "engine/physics2d/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -541,7 +543,11 @@ RectTransform* BuildKeysHint(Transform& hints) {
   for (Key key : {Key{{0, 60}, 0}, Key{{-76, -14}, 270}, Key{{0, -14}, 180}, Key{{76, -14}, 90}})
     ArrowKey(pcHint->GetTransform(), key.at, key.angle);
   RectTransform* keysText = UIKit::Rect("Text", pcHint->GetTransform(), {0.5f, 0}, {0, 20}, {540, 60});
-  UIKit::Label("Label", keysText->GetTransform(), "hud_steer_hint_keys", 32, UIKit::CREAM);
+  Text* keysLabel = UIKit::Label("Label", keysText->GetTransform(), "hud_steer_hint_keys", 32, UIKit::CREAM);
+  // The game reads the keys by position, so they are named as the player's layout prints them.
+  std::string letters;
+  for (KeyCode key : {KeyCode::W, KeyCode::A, KeyCode::S, KeyCode::D}) letters += Input::KeyName(key);
+  keysLabel->GetGameObject().GetComponent<Localize>()->arguments = {letters};
   return pcHint;
 }
 

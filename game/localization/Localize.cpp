@@ -1,5 +1,6 @@
 #include "game/localization/Localize.h"
 
+#include "engine/core/Format.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
@@ -20,9 +21,12 @@ void Localize::OnDestroy() { LocalizationManager::Unsubscribe(this); }
 
 void Localize::OnLanguageChanged() {
   if (key.empty()) return;
-  if (_label)
+  if (_label && !arguments.empty()) {
+    LocalizationManager::UpdateArabic(_label.Get());
+    _label->SetText(FormatArgs(LocalizationManager::GetText(key), {arguments.begin(), arguments.end()}));
+  } else if (_label) {
     LocalizationManager::SetLabelText(_label.Get(), key);
-  else
+  } else
     LocalizationManager::SetObjectText(&GetGameObject(), key, true);
 
   const bool hindi = LocalizationManager::IsHindi();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -16,7 +17,8 @@ namespace ow::game {
 // non-empty label below it) from its start, and again whenever the manager's
 // OnLanguageChanged runs. Hindi and Arabic labels are enlarged, since their scripts read
 // small at the size Latin labels are laid out for; other languages show the label at the
-// size it was built with.
+// size it was built with. `arguments`, when given, fill the text's {0}, {1}... each
+// time it is shown.
 class Localize final : public Component {
  public:
   static constexpr Vector3 HINDI_SCALE{1.2f, 1.2f, 1};
@@ -24,6 +26,7 @@ class Localize final : public Component {
   static constexpr float ENLARGED_DEPTH = 1.2f;
 
   std::string key;
+  std::vector<std::string> arguments;
 
   void Start() override;
   void OnDestroy() override;

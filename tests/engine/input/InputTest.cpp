@@ -251,5 +251,19 @@ TEST(InputWithoutSystem, EverythingReadsReleased) {
   EXPECT_EQ(Input::MousePosition(), Vector2());
 }
 
+// Without a keyboard layout (no video, or the dummy driver's US map) the keys are named
+// as a US keyboard prints them; letters stay single capitals to spell WASD with.
+TEST(InputKeyNameTest, NamesTheKeysAtTheGamesPositions) {
+  const std::initializer_list<std::pair<KeyCode, const char*>> cases = {
+      {KeyCode::W, "W"},        {KeyCode::A, "A"},         {KeyCode::S, "S"},   {KeyCode::D, "D"},
+      {KeyCode::UpArrow, "Up"}, {KeyCode::Space, "Space"}, {KeyCode::None, ""},
+  };
+  for (const auto& [key, name] : cases) EXPECT_EQ(Input::KeyName(key), name) << "before video";
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  for (const auto& [key, name] : cases) EXPECT_EQ(Input::KeyName(key), name) << "with the dummy driver";
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
 }  // namespace
 }  // namespace ow

@@ -23,6 +23,7 @@ class LocalizeTest : public test::LocalizationTest {
     LocalizationManager::UseResourceText(MakeXml({
         {"play", {{"EN", "Play"}, {"HI", "खेलें"}, {"AR", "العب"}, {"RU", "Играть"}}},
         {"win", {{"EN", "You win!"}, {"AR", "فزت!"}, {"RU", "Победа!"}}},
+        {"steer", {{"EN", "Steer with {0}"}, {"RU", "Управляй {0}"}}},
     }));
     _scene = &OpenEmptyScene();
   }
@@ -50,6 +51,16 @@ TEST_F(LocalizeTest, ALabelShowsItsKeysTextFromItsStart) {
   EXPECT_EQ(LabelOf(unkeyed).GetText(), "placeholder") << "an empty key leaves the label alone";
   EXPECT_EQ(label->GetTransform().LocalScale(), Vector3(1, 1, 1));
   EXPECT_EQ(label->GetComponent<RightToLeftText>(), nullptr);
+}
+
+TEST_F(LocalizeTest, ArgumentsFillTheTextInEveryLanguage) {
+  Localize* label = AddLabel("steer");
+  label->arguments = {"ZQSD"};
+  Step();
+  EXPECT_EQ(LabelOf(label).GetText(), "Steer with ZQSD");
+  LocalizationManager::SetLanguage("RU");
+  LocalizationManager::OnLanguageChanged();
+  EXPECT_EQ(LabelOf(label).GetText(), "Управляй ZQSD") << "filled again on a change of language";
 }
 
 TEST_F(LocalizeTest, HindiAndArabicLabelsAreEnlargedAndArabicLaysOutRightToLeft) {
