@@ -36,7 +36,7 @@ TEST_F(TasksScreenTest, ATaskReadsAsASentenceInTheLanguage) {
       {"en", "spend_coins", 2, "Make 2 purchases"},
       {"en", "gain_coins", 300, "Earn 300 coins"},
       {"ru", "play_games", 5, "Сыграть уровней: 5"},
-      {"hi", "win_games", 3, "3 लेवल जीतो"},
+      {"hi", "win_games", 3, "3 लेवल जीतें"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
