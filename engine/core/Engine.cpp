@@ -141,6 +141,8 @@ void Engine::Frame(float unscaledDeltaTime) {
 }
 
 void Engine::FreeBuried() {
+  // A scene built over several frames still lists components made in earlier ones.
+  if (_load && _load->scene) _load->scene->ForgetDeadPending();
   _componentGraveyard.clear();
   _graveyard.clear();
   _retiredScenes.clear();

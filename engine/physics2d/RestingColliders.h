@@ -25,8 +25,9 @@ class RestingColliders final : public Transform::Listener {
 
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
-  // Forgets every shape and stops listening to their transforms.
-  void Clear();
+  // Forgets every shape and stops listening to their transforms. Without `othersHold`
+  // no other batch holds a shape, so no object's hook is handed to one.
+  void Clear(bool othersHold = true);
   const std::vector<Collider2D*>& All() const { return _list; }
   size_t Size() const { return _list.size(); }
 

@@ -43,6 +43,32 @@ TEST_F(SceneLoadTest, AsyncLoadReportsProgressFrameByFrameThenActivates) {
   EXPECT_EQ(SceneManager::GetActiveScene().ObjectCount(), 4u);
 }
 
+// A scene built over several frames holds its components until it opens; one destroyed
+// on an earlier frame has been freed by then, and is neither woken nor read.
+TEST_F(SceneLoadTest, ComponentDestroyedWhileItsSceneIsBuiltNeverWakes) {
+  OpenEmptyScene("Launch");
+  Recorder* doomed = nullptr;
+  Recorder* kept = nullptr;
+  SceneManager::Register("Main",
+                         std::vector<SceneManager::BuildStep>{
+                             [&](Scene&) {
+                               GameObject* go = GameObject::Create("doomed");
+                               doomed = go->AddComponent<Recorder>(journal, "D");
+                               go->AddComponent<Recorder>(journal, "E");
+                             },
+                             [&](Scene&) { kept = GameObject::Create("kept")->AddComponent<Recorder>(journal, "K"); },
+                             [&](Scene&) { DestroyImmediate(&doomed->GetGameObject()); },
+                             [](Scene&) {},
+                         });
+  auto op = SceneManager::LoadSceneAsync("Main");
+  for (int i = 0; i < 10 && !op->IsDone(); ++i) Step();
+  ASSERT_TRUE(op->IsDone());
+  ASSERT_NE(kept, nullptr);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "K.Awake");
+  for (const std::string& line : journal) EXPECT_EQ(line.front(), 'K') << line;
+}
+
 TEST_F(SceneLoadTest, ActivationCanBeHeldAt90Percent) {
   OpenEmptyScene("Launch");
   SceneManager::Register("Main", [](Scene&) { GameObject::Create("x"); });
