@@ -343,10 +343,13 @@ void Engine::AdvanceSceneLoad() {
       if (replaced()) return;
     }
   } else if (load.stepsDone < steps.size()) {
-    runStep(load.stepsDone++);
-    if (replaced()) return;
+    const double until = Realtime() + load.async->stepBudget;
+    do {
+      runStep(load.stepsDone++);
+      if (replaced()) return;
+    } while (load.stepsDone < steps.size() && Realtime() < until);
     load.async->_progress = 0.9f * static_cast<float>(load.stepsDone) / static_cast<float>(steps.size());
-    return;
+    if (load.stepsDone < steps.size() || Realtime() >= until || !load.async->allowSceneActivation) return;
   } else if (!load.async->allowSceneActivation) {
     load.async->_progress = 0.9f;
     return;

@@ -69,6 +69,39 @@ TEST_F(SceneLoadTest, ComponentDestroyedWhileItsSceneIsBuiltNeverWakes) {
   for (const std::string& line : journal) EXPECT_EQ(line.front(), 'K') << line;
 }
 
+// With a budget, a frame runs steps while its part of real time lasts, and opens the
+// scene in the same frame when the build is done within it.
+TEST_F(SceneLoadTest, AStepBudgetBuildsSeveralStepsAFrame) {
+  struct Case {
+    double budget;
+    double stepSeconds;  // real time each step takes
+    std::vector<float> progress;
+  };
+  const Case cases[] = {
+      {1.0, 0.0, {1.0f}},
+      {0.05, 0.02, {0.675f, 1.0f}},  // three steps fill the budget, the fourth opens it
+      {0.01, 0.02, {0.225f, 0.45f, 0.675f, 0.9f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    OpenEmptyScene("Launch");
+    std::vector<SceneManager::BuildStep> steps(4, [this, &c](Scene&) {
+      GameObject::Create("part");
+      AdvanceClock(c.stepSeconds);
+    });
+    SceneManager::Register("Main", steps);
+    auto op = SceneManager::LoadSceneAsync("Main");
+    op->stepBudget = c.budget;
+    std::vector<float> seen;
+    while (!op->IsDone() && seen.size() < 10) {
+      Step();
+      seen.push_back(op->Progress());
+    }
+    ASSERT_EQ(seen.size(), c.progress.size()) << "budget " << c.budget;
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.progress[i], 1e-6f) << "frame " << i;
+    EXPECT_EQ(SceneManager::GetActiveScene().ObjectCount(), 4u);
+  }
+}
+
 TEST_F(SceneLoadTest, ActivationCanBeHeldAt90Percent) {
   OpenEmptyScene("Launch");
   SceneManager::Register("Main", [](Scene&) { GameObject::Create("x"); });
