@@ -142,11 +142,6 @@ void Physics2DSystem::DropWorld(Physics2DWorld& world) {
     rb->_index = -1;
     rb->_body = nullptr;
   }
-  // A level's thousands of blocks have one collider each, all in this world: the search
-  // for another resting shape of each object is only needed while another world has some.
-  bool othersHold = std::any_of(_worlds.begin(), _worlds.end(),
-                                [&](const auto& w) { return w.get() != &world && w->resting.Size() > 0; });
-  world.resting.Clear(othersHold);
   auto it = std::find_if(_worlds.begin(), _worlds.end(), [&](const auto& w) { return w.get() == &world; });
   _worlds.erase(it);
 }

@@ -29,7 +29,7 @@ void RestingColliders::Remove(Collider2D& c) {
   t.SetListener(other ? &other->_world->resting : nullptr);
 }
 
-void RestingColliders::Clear(bool othersHold) {
+void RestingColliders::Clear() {
   for (Collider2D* c : _list) {
     c->_queuedAt = -1;
     c->_resting = false;
@@ -38,7 +38,7 @@ void RestingColliders::Clear(bool othersHold) {
   for (Collider2D* c : _list) {
     Transform& t = c->GetTransform();
     if (t.GetListener() != this) continue;
-    Collider2D* other = othersHold ? RestingOn(c->GetGameObject()) : nullptr;
+    Collider2D* other = RestingOn(c->GetGameObject());
     t.SetListener(other ? &other->_world->resting : nullptr);
   }
   _list.clear();

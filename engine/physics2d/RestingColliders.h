@@ -25,9 +25,8 @@ class RestingColliders final : public Transform::Listener {
 
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
-  // Forgets every shape and stops listening to their transforms. Without `othersHold`
-  // no other batch holds a shape, so no object's hook is handed to one.
-  void Clear(bool othersHold = true);
+  // Forgets every shape and stops listening to their transforms.
+  void Clear();
   const std::vector<Collider2D*>& All() const { return _list; }
   size_t Size() const { return _list.size(); }
 
