@@ -10,6 +10,8 @@
 #include "app/SessionClock.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Graphics.h"
@@ -110,6 +112,12 @@ bool WindowFrames::Gather(int frame) {
 
 void WindowFrames::Shown(int frame) {
   if (frame == 1) Log::Info("Host: first frame shown {0} ms after start", static_cast<int>(MillisecondsSinceStart()));
+  // Each scene's first frame too: start-up is timed to the lobby's, not the loading bar's.
+  const std::string& scene = SceneManager::GetActiveScene().Name();
+  if (scene == _shownScene) return;
+  _shownScene = scene;
+  Log::Info("Host: first frame of {0} shown at frame {1}, {2} ms after start", scene, frame,
+            static_cast<int>(MillisecondsSinceStart()));
 }
 
 int WindowFrames::DisplayRefreshRate() const {

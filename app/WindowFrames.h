@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 
 #include "app/FrameSource.h"
 
@@ -55,6 +56,7 @@ class WindowFrames : public FrameSource {
   float _dt = 0;
   Clock::time_point _last;
   Clock::time_point _frameStart;
+  std::string _shownScene;  // the scene of the last frame shown
 };
 
 }  // namespace ow::app

@@ -141,6 +141,8 @@ void Engine::Frame(float unscaledDeltaTime) {
 }
 
 void Engine::FreeBuried() {
+  // A scene built over several frames still lists components made in earlier ones.
+  if (_load && _load->scene) _load->scene->ForgetDeadPending();
   _componentGraveyard.clear();
   _graveyard.clear();
   _retiredScenes.clear();
@@ -341,10 +343,13 @@ void Engine::AdvanceSceneLoad() {
       if (replaced()) return;
     }
   } else if (load.stepsDone < steps.size()) {
-    runStep(load.stepsDone++);
-    if (replaced()) return;
+    const double until = Realtime() + load.async->stepBudget;
+    do {
+      runStep(load.stepsDone++);
+      if (replaced()) return;
+    } while (load.stepsDone < steps.size() && Realtime() < until);
     load.async->_progress = 0.9f * static_cast<float>(load.stepsDone) / static_cast<float>(steps.size());
-    return;
+    if (load.stepsDone < steps.size() || Realtime() >= until || !load.async->allowSceneActivation) return;
   } else if (!load.async->allowSceneActivation) {
     load.async->_progress = 0.9f;
     return;

@@ -71,15 +71,16 @@ void GameObject::RefreshActiveInHierarchy() {
 
 void GameObject::ActivateComponent(Component& c) {
   if (_scene->IsBuilding()) {
-    _scene->_pendingActivation.emplace_back(&c);
+    _scene->_pendingActivation.push_back(&c);
     return;
   }
   ActivateNow(c);
 }
 
 void GameObject::ActivateNow(Component& c) {
+  if (!c.IsAlive() || c._dying) return;
   GameObject& go = *c._gameObject;
-  if (!go._activeInHierarchy || c._dying || !c.IsAlive()) return;
+  if (!go._activeInHierarchy) return;
   Engine::DispatchScope dispatch(Engine::Current());
   if (!c._awoken) {
     c._awoken = true;
@@ -167,15 +168,29 @@ void DestroyImmediate(GameObject* object) {
   object->CollectSubtree(subtree, true);
   // Leaving the hierarchy disables everything below (OnDisable), then each component
   // that woke learns that it goes (OnDestroy).
+  // Each pass asks for the objects and components a few places ahead before it needs
+  // them, so the memory's latency overlaps the work instead of adding to it.
+  constexpr size_t AHEAD = 8;
+  const size_t count = subtree.size();
+  auto prefetch = [&](size_t i) {
+    if (i + 3 * AHEAD < count) __builtin_prefetch(&subtree[i + 3 * AHEAD]->_components);
+    if (i + 2 * AHEAD < count) __builtin_prefetch(subtree[i + 2 * AHEAD]->_components.data());
+    if (i + AHEAD < count)
+      for (const auto& c : subtree[i + AHEAD]->_components) __builtin_prefetch(&c->_live);
+  };
   std::vector<Component*> components;
-  for (GameObject* o : subtree) {
+  for (size_t i = 0; i < count; ++i) {
+    prefetch(i);
+    GameObject* o = subtree[i];
     if (!o->_activeInHierarchy) continue;
     o->_activeInHierarchy = false;
     o->ComponentSnapshot(components);
     for (Component* c : components) GameObject::DeactivateComponent(*c);
   }
   engine.StopRoutinesOfDying();
-  for (GameObject* o : subtree) {
+  for (size_t i = 0; i < count; ++i) {
+    prefetch(i);
+    GameObject* o = subtree[i];
     o->ComponentSnapshot(components);
     for (Component* c : components) {
       c->_dying = true;
@@ -191,11 +206,15 @@ void DestroyImmediate(GameObject* object) {
   // While the whole scene goes, the objects stay in its list and are buried together
   // at the end, in the order they were made.
   const bool inPlace = scene._unloading;
-  for (GameObject* o : subtree) {
+  for (size_t i = 0; i < count; ++i) {
+    prefetch(i);
+    GameObject* o = subtree[i];
     for (auto& c : o->_components) c->MarkDead();
     o->MarkDead();
-    for (auto& c : o->_components) engine.Bury(std::move(c));
-    o->_components.clear();
+    if (!inPlace) {
+      for (auto& c : o->_components) engine.Bury(std::move(c));
+      o->_components.clear();
+    }
     o->_transform._children.clear();
     o->_transform._holes = 0;
     o->_transform._slot = -1;

@@ -14,21 +14,34 @@ struct ObjectLife {
 
 // Carries the life flag that Refs read; the destructor clears it. Engine objects get it
 // through Object; plain interfaces that others keep handles to (listeners) derive from
-// it directly.
+// it directly. The shared flag is made when the first Ref asks for it: most objects of a
+// level (its blocks and their components) are never named by one, and a flag of their
+// own would be one more allocation to make, to touch when it dies and to free.
 class Trackable {
  public:
-  const std::shared_ptr<ObjectLife>& Life() const { return _life; }
+  const std::shared_ptr<ObjectLife>& Life() const {
+    if (!_life) _life = std::make_shared<ObjectLife>(ObjectLife{_alive});
+    return _life;
+  }
 
  protected:
-  Trackable() : _life(std::make_shared<ObjectLife>()) {}
-  Trackable(const Trackable&) : Trackable() {}  // a copy is a new object with a life of its own
+  Trackable() = default;
+  Trackable(const Trackable&) {}  // a copy is a new object with a life of its own
   // Each keeps its own life, so there is nothing to assign and self-assignment is harmless.
   // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
   Trackable& operator=(const Trackable&) { return *this; }
-  ~Trackable() { _life->alive = false; }
+  ~Trackable() {
+    if (_life) _life->alive = false;
+  }
+  bool LifeGoesOn() const { return _alive; }
+  void EndLife() {
+    _alive = false;
+    if (_life) _life->alive = false;
+  }
 
  private:
-  std::shared_ptr<ObjectLife> _life;
+  mutable std::shared_ptr<ObjectLife> _life;
+  bool _alive = true;
 };
 
 // Base of game objects and components.
@@ -41,9 +54,9 @@ class Object : public Trackable {
 
   // False from the moment the object is destroyed (DestroyImmediate, or the end of the
   // frame after Destroy), even while its memory is still held.
-  bool IsAlive() const { return Life()->alive; }
+  bool IsAlive() const { return LifeGoesOn(); }
   // Engine use: the object is destroyed, refs read empty from now on.
-  void MarkDead() { Life()->alive = false; }
+  void MarkDead() { EndLife(); }
 };
 
 // The life flag a Ref to T follows: the engine object's when T is one (a component that

@@ -40,11 +40,14 @@ void Scene::EndBuild() {
   // Taken in batches: an Awake that instantiates flushes its own build at once, as a
   // creation at run time does.
   while (!_pendingActivation.empty()) {
-    std::vector<Ref<Component>> batch;
+    std::vector<Component*> batch;
     batch.swap(_pendingActivation);
-    for (const Ref<Component>& ref : batch)
-      if (Component* c = ref.Get()) GameObject::ActivateNow(*c);
+    for (Component* c : batch) GameObject::ActivateNow(*c);
   }
+}
+
+void Scene::ForgetDeadPending() {
+  std::erase_if(_pendingActivation, [](const Component* c) { return !c->IsAlive(); });
 }
 
 void Scene::Adopt(std::unique_ptr<GameObject> object) {
@@ -129,9 +132,9 @@ GameObject* Instantiate(const Template& recipe, Transform* parent) {
   scene.BeginBuild();
   GameObject* root = scene.CreateGameObject(recipe.name, parent);
   if (recipe.build) recipe.build(*root);
-  Ref<GameObject> ref(root);
   scene.EndBuild();
-  return ref.Get();
+  // An Awake may have destroyed it; its memory is kept until the frame ends.
+  return root->IsAlive() ? root : nullptr;
 }
 
 GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rotation, Transform* parent) {
@@ -141,9 +144,9 @@ GameObject* Instantiate(const Template& recipe, Vector3 position, Quaternion rot
   if (recipe.build) recipe.build(*root);
   root->GetTransform().SetPosition(position);
   root->GetTransform().SetRotation(rotation);
-  Ref<GameObject> ref(root);
   scene.EndBuild();
-  return ref.Get();
+  // An Awake may have destroyed it; its memory is kept until the frame ends.
+  return root->IsAlive() ? root : nullptr;
 }
 
 }  // namespace ow

@@ -55,6 +55,8 @@ class Scene {
   void RemoveRoot(GameObject* object);
   void CloseRootHoles() const;
   void DestroyAll();
+  // Drops the components waiting for the build's end that have been destroyed.
+  void ForgetDeadPending();
 
   std::string _name;
   std::vector<std::unique_ptr<GameObject>> _objects;
@@ -64,7 +66,10 @@ class Scene {
   bool _unloading = false;
   size_t _deadInPlace = 0;  // destroyed during the unload, still in _objects
   int _buildDepth = 0;
-  std::vector<Ref<Component>> _pendingActivation;
+  // Plain pointers, as a Ref would give every component of a level a life flag of its
+  // own: a component destroyed meanwhile reads dead, and its memory waits for the end of
+  // the frame, when the engine drops it from a build that outlives the frame.
+  std::vector<Component*> _pendingActivation;
 };
 
 // A template (prefab): a recipe that fills a fresh root object with components and

@@ -18,6 +18,10 @@ class AsyncOperation {
   bool IsDone() const { return _done; }
   // When false, the load stops at 0.9 and waits; setting it true lets it activate.
   bool allowSceneActivation = true;
+  // Real seconds a frame may give the build. 0: one step a frame, the scene opening the
+  // frame after the last. More: steps follow one another while the frame's part lasts
+  // (at least one a frame), and a build done within it opens the scene in that frame.
+  double stepBudget = 0;
 
  private:
   friend class Engine;

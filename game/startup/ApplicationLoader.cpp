@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "game/catalogue/DiggingCatalogues.h"
@@ -91,7 +92,15 @@ void ApplicationLoader::Update(float /*dt*/) {
 }
 
 bool ApplicationLoader::LoadSceneStep() {
-  if (!_load) _load = SceneManager::LoadSceneAsync(MAIN_SCENE);
+  if (!_load) {
+    _load = SceneManager::LoadSceneAsync(MAIN_SCENE);
+    // In a window, Main is built in as few frames as a frame's time allows, so a fast
+    // machine shows the lobby without waiting one frame per step. Headless runs, and
+    // sessions recorded or replayed (their clock is the session's), build one step a
+    // frame: the same frames on every run, and as sessions recorded before were built.
+    const EngineOptions& options = Engine::Current().Options();
+    if (!options.headless && !options.realtimeClock) _load->stepBudget = STEP_BUDGET;
+  }
   if (_load->IsDone()) return false;
   ShowProgress(_load->Progress());
   return true;

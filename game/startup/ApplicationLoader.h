@@ -21,6 +21,8 @@ class SceneChanger;
 class ApplicationLoader : public Component {
  public:
   static constexpr const char* MAIN_SCENE = "Main";
+  // Real seconds of a frame the build of Main may take in a window.
+  static constexpr double STEP_BUDGET = 1.0 / 60.0;
 
   GameContext* context = nullptr;  // the one it loads the catalogues into
   PlayerData* playerData = nullptr;

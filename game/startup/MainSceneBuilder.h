@@ -11,7 +11,8 @@ namespace ow::game {
 // Builds "Main", the lobby and the level together: the level of CurrentWin laid out in
 // the world with the merge board in front of it, below the wheel the board arms; then
 // the screens: the lobby, the gameplay HUD, the results, the settings, the gift box
-// picker and the scene fader. Build steps run one a frame behind the loading bar.
+// picker and the scene fader. Build steps run behind the loading bar, in a window as
+// many a frame as its time allows.
 class MainSceneBuilder {
  public:
   // The lobby frames the wheel and the board the same way on every level; the level's

@@ -174,6 +174,21 @@ TEST_F(LifecycleTest, RefsReadEmptyOnceTheObjectIsGone) {
   EXPECT_EQ(GetEngine().ActiveScene().ObjectCount(), 1u);
 }
 
+// A Ref's flag is made when the first Ref asks for it: one made from an object already
+// destroyed, whose memory waits for the end of the frame, reads empty too.
+TEST_F(LifecycleTest, RefsTakenAfterTheObjectWentReadEmpty) {
+  OpenEmptyScene();
+  GameObject* go = GameObject::Create("a");
+  Recorder* r = Add(go, "A");
+  Ref<Recorder> early(r);
+  DestroyImmediate(go);
+  EXPECT_FALSE(early);
+  EXPECT_FALSE(Ref<GameObject>(go));
+  EXPECT_FALSE(Ref<Recorder>(r));
+  EXPECT_FALSE(Ref<Component>(r));
+  Step();
+}
+
 TEST_F(LifecycleTest, DestroyingTwiceAndInsideOnDestroyIsSafe) {
   OpenEmptyScene();
   GameObject* a = GameObject::Create("a");

@@ -43,6 +43,65 @@ TEST_F(SceneLoadTest, AsyncLoadReportsProgressFrameByFrameThenActivates) {
   EXPECT_EQ(SceneManager::GetActiveScene().ObjectCount(), 4u);
 }
 
+// A scene built over several frames holds its components until it opens; one destroyed
+// on an earlier frame has been freed by then, and is neither woken nor read.
+TEST_F(SceneLoadTest, ComponentDestroyedWhileItsSceneIsBuiltNeverWakes) {
+  OpenEmptyScene("Launch");
+  Recorder* doomed = nullptr;
+  Recorder* kept = nullptr;
+  SceneManager::Register("Main",
+                         std::vector<SceneManager::BuildStep>{
+                             [&](Scene&) {
+                               GameObject* go = GameObject::Create("doomed");
+                               doomed = go->AddComponent<Recorder>(journal, "D");
+                               go->AddComponent<Recorder>(journal, "E");
+                             },
+                             [&](Scene&) { kept = GameObject::Create("kept")->AddComponent<Recorder>(journal, "K"); },
+                             [&](Scene&) { DestroyImmediate(&doomed->GetGameObject()); },
+                             [](Scene&) {},
+                         });
+  auto op = SceneManager::LoadSceneAsync("Main");
+  for (int i = 0; i < 10 && !op->IsDone(); ++i) Step();
+  ASSERT_TRUE(op->IsDone());
+  ASSERT_NE(kept, nullptr);
+  ASSERT_FALSE(journal.empty());
+  EXPECT_EQ(journal.front(), "K.Awake");
+  for (const std::string& line : journal) EXPECT_EQ(line.front(), 'K') << line;
+}
+
+// With a budget, a frame runs steps while its part of real time lasts, and opens the
+// scene in the same frame when the build is done within it.
+TEST_F(SceneLoadTest, AStepBudgetBuildsSeveralStepsAFrame) {
+  struct Case {
+    double budget;
+    double stepSeconds;  // real time each step takes
+    std::vector<float> progress;
+  };
+  const Case cases[] = {
+      {1.0, 0.0, {1.0f}},
+      {0.05, 0.02, {0.675f, 1.0f}},  // three steps fill the budget, the fourth opens it
+      {0.01, 0.02, {0.225f, 0.45f, 0.675f, 0.9f, 1.0f}},
+  };
+  for (const Case& c : cases) {
+    OpenEmptyScene("Launch");
+    std::vector<SceneManager::BuildStep> steps(4, [this, &c](Scene&) {
+      GameObject::Create("part");
+      AdvanceClock(c.stepSeconds);
+    });
+    SceneManager::Register("Main", steps);
+    auto op = SceneManager::LoadSceneAsync("Main");
+    op->stepBudget = c.budget;
+    std::vector<float> seen;
+    while (!op->IsDone() && seen.size() < 10) {
+      Step();
+      seen.push_back(op->Progress());
+    }
+    ASSERT_EQ(seen.size(), c.progress.size()) << "budget " << c.budget;
+    for (size_t i = 0; i < seen.size(); ++i) EXPECT_NEAR(seen[i], c.progress[i], 1e-6f) << "frame " << i;
+    EXPECT_EQ(SceneManager::GetActiveScene().ObjectCount(), 4u);
+  }
+}
+
 TEST_F(SceneLoadTest, ActivationCanBeHeldAt90Percent) {
   OpenEmptyScene("Launch");
   SceneManager::Register("Main", [](Scene&) { GameObject::Create("x"); });
