@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/core/Random.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TrailRenderer.h"
 #include "tests/engine/render/RenderFixture.h"
@@ -71,6 +74,41 @@ TEST_F(EffectsTest, GravityPullsParticlesDownAndPlayOnAwakeStartsOnActivation) {
   float y0 = ps->Particles()[0].position.y;
   for (int i = 0; i < 50; ++i) ps->Simulate(0.01f);
   for (const auto& p : ps->Particles()) EXPECT_NEAR(p.position.y - y0, -0.5f * 9.81f * 0.5f * 0.5f, 0.06f);
+}
+
+// Particles that nobody looks at only age; their motion is applied when they are read or
+// drawn. Read at every step or only at the end, they must be bit for bit the same.
+TEST_F(EffectsTest, ParticlesReadLateMatchParticlesReadAtEveryStep) {
+  auto run = [&](bool readEveryStep) {
+    Random::InitState(11);
+    ParticleSystem* ps = Burst(6);
+    ps->startLifetime = {2, 9};
+    ps->startSpeed = {1, 3};
+    ps->angularVelocity = {-90, 90};
+    ps->gravityModifier = 0.5f;
+    ps->drag = 0.3f;
+    ps->Play();
+    std::vector<ParticleSystem::Particle> seen;
+    for (int i = 0; i < 400; ++i) {
+      if (i == 50) ps->Emit(4);
+      if (i == 120) ps->drag = 1.5f;
+      if (i % 97 == 0) ps->gravityModifier = -ps->gravityModifier;
+      ps->Simulate(i % 3 == 0 ? 0.02f : 1.0f / 60);
+      if (readEveryStep || i == 70 || i == 399) seen = ps->Particles();
+    }
+    ps->GetGameObject().SetActive(false);
+    return seen;
+  };
+  const auto eager = run(true);
+  const auto late = run(false);
+  ASSERT_EQ(eager.size(), late.size());
+  ASSERT_FALSE(eager.empty());
+  for (size_t i = 0; i < eager.size(); ++i) {
+    EXPECT_EQ(eager[i].position, late[i].position) << i;
+    EXPECT_EQ(eager[i].velocity, late[i].velocity) << i;
+    EXPECT_EQ(eager[i].rotation, late[i].rotation) << i;
+    EXPECT_EQ(eager[i].age, late[i].age) << i;
+  }
 }
 
 TEST_F(EffectsTest, ATrailFollowsRecentPositionsOnly) {
