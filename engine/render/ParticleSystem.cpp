@@ -116,6 +116,7 @@ void ParticleSystem::Simulate(float dt) {
     _emitCarry -= static_cast<float>(n);
     Emit(n);
   }
+  if (_particles.empty()) return;
   _pending.push_back({dt, Vector3::Down() * (9.81f * gravityModifier), std::max(0.0f, 1.0f - drag * dt)});
   bool anyDied = false;
   for (Particle& p : _particles) {
