@@ -3,8 +3,6 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
-#include <cstdlib>
-#include <unistd.h>
 
 #include "app/CommandLine.h"
 #include "app/EngineSystems.h"
@@ -63,10 +61,6 @@ void FullLevel(benchmark::State& state) {
         const ow::game::DigLevelController* l = controller.Get();
         const bool digging = l && l->IsStarted() && !l->IsGameComplete();
         auto frameStart = Clock::now();
-        static int ctl = getenv("PERF_CTL_FD") ? atoi(getenv("PERF_CTL_FD")) : -1;
-        static int ack = getenv("PERF_ACK_FD") ? atoi(getenv("PERF_ACK_FD")) : -1;
-        static bool on = false;
-        if (ctl >= 0 && digging != on) { on = digging; char buf[8]; if (write(ctl, on ? "enable\n" : "disable\n", on ? 7 : 8) < 0) {} if (read(ack, buf, 5) < 0) {} }
         engine.Frame(FRAME);
         if (digging) {
           levelWall += std::chrono::duration<double>(Clock::now() - frameStart).count();
