@@ -13,7 +13,7 @@ void Transform::NoteWatchedChange(bool structural) {
 
 void Transform::MarkDirty() {
   ++_version;
-  _worldDirty = true;
+  _worldDirty = _rotationDirty = _scaleDirty = true;
   if (_watched) NoteWatchedChange(false);
   if (_listener) _listener->OnTransformChanged(*this);
   for (Transform* c : _children)
@@ -48,12 +48,21 @@ Vector3 Transform::Position() const {
 }
 
 Quaternion Transform::Rotation() const {
-  return _parent ? (_parent->Rotation() * _localRotation).Normalized() : _localRotation;
+  if (!_parent) return _localRotation;
+  if (_rotationDirty) {
+    _rotation = (_parent->Rotation() * _localRotation).Normalized();
+    _rotationDirty = false;
+  }
+  return _rotation;
 }
 
 Vector3 Transform::LossyScale() const {
   if (!_parent) return _localScale;
-  return Vector3::Scale(_parent->LossyScale(), _localScale);
+  if (_scaleDirty) {
+    _lossyScale = Vector3::Scale(_parent->LossyScale(), _localScale);
+    _scaleDirty = false;
+  }
+  return _lossyScale;
 }
 
 void Transform::SetPosition(Vector3 p) { SetLocalPosition(_parent ? _parent->InverseTransformPoint(p) : p); }

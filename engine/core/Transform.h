@@ -107,7 +107,13 @@ class Transform {
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
   mutable Matrix4x4 _world;
+  // The world rotation and scale, each made the way the matrix is: from the parent's on
+  // the first read after a change.
+  mutable Quaternion _rotation;
+  mutable Vector3 _lossyScale;
   mutable bool _worldDirty = true;
+  mutable bool _rotationDirty = true;
+  mutable bool _scaleDirty = true;
   bool _watched = false;
   unsigned _version = 0;
   Listener* _listener = nullptr;

@@ -51,7 +51,10 @@ void ParticleSystem::Stop(bool clear) {
   if (clear) Clear();
 }
 
-void ParticleSystem::Clear() { _particles.clear(); }
+void ParticleSystem::Clear() {
+  _particles.clear();
+  _pending.clear();
+}
 
 void ParticleSystem::Emit(int count) {
   for (int i = 0; i < count && static_cast<int>(_particles.size()) < maxParticles; ++i) EmitOne();
@@ -84,6 +87,7 @@ void ParticleSystem::EmitOne() {
   p.size = Pick(startSize);
   p.rotation = Pick(startRotation);
   p.angularVelocity = Pick(angularVelocity);
+  p.pendingFrom = static_cast<int>(_pending.size());
   _particles.push_back(p);
 }
 
@@ -112,21 +116,46 @@ void ParticleSystem::Simulate(float dt) {
     _emitCarry -= static_cast<float>(n);
     Emit(n);
   }
-  const Vector3 gravity = Vector3::Down() * (9.81f * gravityModifier);
-  const float keep = std::max(0.0f, 1.0f - drag * dt);
+  if (_particles.empty()) return;
+  _pending.push_back({dt, Vector3::Down() * (9.81f * gravityModifier), std::max(0.0f, 1.0f - drag * dt)});
+  bool anyDied = false;
   for (Particle& p : _particles) {
     p.age += dt;
-    p.velocity = (p.velocity + gravity * dt) * keep;
-    p.position += p.velocity * dt;
-    p.rotation += p.angularVelocity * dt;
+    anyDied |= p.age >= p.lifetime;
   }
-  _particles.erase(
-      std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
-      _particles.end());
+  if (anyDied)
+    _particles.erase(
+        std::remove_if(_particles.begin(), _particles.end(), [](const Particle& p) { return p.age >= p.lifetime; }),
+        _particles.end());
+  if (_particles.empty()) {
+    _pending.clear();
+  } else if (_pending.size() >= MAX_PENDING_STEPS) {
+    CatchUp();
+  }
+}
+
+const std::vector<ParticleSystem::Particle>& ParticleSystem::Particles() const {
+  CatchUp();
+  return _particles;
+}
+
+void ParticleSystem::CatchUp() const {
+  if (_pending.empty()) return;
+  for (Particle& p : _particles) {
+    for (size_t i = static_cast<size_t>(p.pendingFrom); i < _pending.size(); ++i) {
+      const Step& s = _pending[i];
+      p.velocity = (p.velocity + s.gravity * s.dt) * s.keep;
+      p.position += p.velocity * s.dt;
+      p.rotation += p.angularVelocity * s.dt;
+    }
+    p.pendingFrom = 0;
+  }
+  _pending.clear();
 }
 
 void ParticleSystem::Collect(RenderView& view) {
   if (_particles.empty()) return;
+  CatchUp();
   const Material& material = DrawMaterial();
   std::shared_ptr<Texture> own = material.MainTexture();
   if (!own && !_defaultDot) _defaultDot = DefaultDot();

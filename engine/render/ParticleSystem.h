@@ -62,8 +62,11 @@ class ParticleSystem : public Renderer {
     float age = 0, lifetime = 1;
     float size = 1;
     float rotation = 0, angularVelocity = 0;
+    // The first of the steps not yet applied to its motion.
+    int pendingFrom = 0;
   };
-  const std::vector<Particle>& Particles() const { return _particles; }
+  // The particles, moved up to the last step.
+  const std::vector<Particle>& Particles() const;
 
   void OnEnable() override;
   void Update(float dt) override;
@@ -72,8 +75,19 @@ class ParticleSystem : public Renderer {
  private:
   // The soft dot drawn when the material has no texture, shared through the engine.
   std::shared_ptr<Texture> _defaultDot;
+  // One step of the motion, kept until a frame or a caller looks at the particles: a run
+  // that draws no frame only ages them. The steps are applied later in the same order,
+  // so the particles end where stepping each frame would have put them.
+  struct Step {
+    float dt;
+    Vector3 gravity;
+    float keep;
+  };
+  static constexpr size_t MAX_PENDING_STEPS = 240;
   void EmitOne();
-  std::vector<Particle> _particles;
+  void CatchUp() const;
+  mutable std::vector<Particle> _particles;
+  mutable std::vector<Step> _pending;
   bool _playing = false;
   bool _playOnEnable = false;
   float _elapsed = 0;

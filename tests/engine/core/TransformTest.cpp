@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,28 @@ TEST_F(TransformTest, WorldPoseFollowsTheParentChain) {
   parent.SetPosition({0, 0, 0});
   ExpectNear(child.Position(), {0, 0, 0});
   ExpectNear(parent.InverseTransformPoint(child.TransformPoint({1, 0, 0})), {1, 0, 0});
+}
+
+// The world rotation and scale are kept between reads: a change two levels up, or a new
+// parent, must reach a grandchild read before it.
+TEST_F(TransformTest, KeptWorldRotationAndScaleFollowChangesAbove) {
+  Transform& top = GameObject::Create("top")->GetTransform();
+  Transform& mid = GameObject::Create("mid", &top)->GetTransform();
+  Transform& leaf = GameObject::Create("leaf", &mid)->GetTransform();
+  mid.SetLocalEulerAngles({0, 0, 30});
+  leaf.SetLocalScale({1, 3, 1});
+  ExpectNear(leaf.Right(), {std::cos(Mathf::PI / 6), std::sin(Mathf::PI / 6), 0});
+  ExpectNear(leaf.LossyScale(), {1, 3, 1});
+  top.SetLocalEulerAngles({0, 0, 60});
+  top.SetLocalScale({2, 2, 2});
+  ExpectNear(leaf.Right(), {0, 1, 0});
+  ExpectNear(leaf.LossyScale(), {2, 6, 2});
+  Transform& other = GameObject::Create("other")->GetTransform();
+  mid.SetParent(&other, false);
+  ExpectNear(leaf.Right(), {std::cos(Mathf::PI / 6), std::sin(Mathf::PI / 6), 0});
+  ExpectNear(leaf.LossyScale(), {1, 3, 1});
+  const Quaternion before = leaf.Rotation();
+  EXPECT_EQ(leaf.Rotation(), before) << "a read with nothing changed gives the same value";
 }
 
 TEST_F(TransformTest, ReparentKeepsOrResetsTheWorldPose) {
