@@ -36,6 +36,8 @@ struct Options {
   std::string report;                       // where autoplay writes its CSV; empty: nowhere
   std::string commitLog;                    // where every save commit is logged; empty: nowhere
   std::optional<std::int64_t> clockMillis;  // the UTC clock at the start, ms since 1970; none: now
+  // Bands a phone's notch and corners take (top, bottom, left, right pixels); none: none.
+  std::optional<std::vector<int>> safeArea;
 };
 
 struct ParseResult {

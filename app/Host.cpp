@@ -34,6 +34,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Screen.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/context/GameContext.h"
@@ -258,6 +259,9 @@ int Host::StartGame(Engine& engine) {
     if (!store || !_commitLog->Attach(*store)) return 2;
   }
   RegisterAllScenes();
+  if (const auto& insets = _options.safeArea)
+    Screen::SetSafeInsets(ScreenInsets{static_cast<float>((*insets)[0]), static_cast<float>((*insets)[1]),
+                                       static_cast<float>((*insets)[2]), static_cast<float>((*insets)[3])});
   game::LocalizationLoader::LoadLanguage(_options.language);
   game::GameContext& context = game::GameContext::Of(engine);
   if (auto screen = game::ParseScreenType(_options.screen)) context.Get<game::ScreenNavigator>().startScreen = *screen;

@@ -61,6 +61,9 @@
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/WeaponVisual.h"
 #include "game/feedback/FxManager.h"
+#include "game/framing/DigFraming.h"
+#include "game/framing/OffscreenPointers.h"
+#include "game/framing/ViewFit.h"
 #include "game/level/CameraController.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
@@ -360,6 +363,14 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   auto* camera = cameraObject->AddComponent<Camera>();
   camera->fieldOfView = FIELD_OF_VIEW;
   camera->farClipPlane = 200;
+  cameraObject->AddComponent<ViewFit>()->fieldOfView = FIELD_OF_VIEW;
+  auto* framing = rig->AddComponent<DigFraming>();
+  framing->camera = camera;
+  framing->distance = distance;
+  follow->aim = [framing = Ref<DigFraming>(framing), offset = follow->offset](Vector3 hub) {
+    DigFraming* f = framing.Get();
+    return f ? f->Aim(hub) : hub + offset;
+  };
   rigController->shaker = cameraObject->AddComponent<CameraShaker>();
   rigController->winEffect = AddConfetti(rig->GetTransform(), distance);
 
@@ -371,6 +382,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   generator->gameBalance = &balance;
   generator->blocksDB = &context.Get<DiggerBlocksDB>();
   generator->levelRoot = blocks;
+  framing->blocks = blocks;
   auto* paint = level->AddComponent<LevelPainterMono>();
   paint->skyObject = sky;
   paint->levelPainter = &painter;
@@ -545,6 +557,32 @@ RectTransform* BuildKeysHint(Transform& hints) {
   return pcHint;
 }
 
+// Arrows at the screen's edge toward the blocks left off screen, drawn once per run.
+void BuildOffscreenPointers(Transform& screen, DigLevelController& controller) {
+  RectTransform* layer = RectTransform::Create("OffscreenPointers", &screen);
+  layer->Stretch();
+  auto* pointers = layer->GetGameObject().AddComponent<OffscreenPointers>();
+  if (controller.levelGenerator) pointers->blocks = controller.levelGenerator->levelRoot;
+  auto picture = RenderRegistry::Cached("hud-offscreen-arrow", [] {
+    return Textures::Deferred(64, 64, [] {
+      ArtCanvas arrow(64, 64, Color::Clear());
+      arrow.Line(12, 46, 32, 18, 18, UIKit::INK);
+      arrow.Line(52, 46, 32, 18, 18, UIKit::INK);
+      arrow.Line(14, 44, 32, 19, 10, UIKit::GOLD);
+      arrow.Line(50, 44, 32, 19, 10, UIKit::GOLD);
+      return arrow.Result();
+    });
+  });
+  for (size_t i = 0; i < pointers->arrows.size(); ++i) {
+    RectTransform* arrow = UIKit::Rect("OffscreenArrow", layer->GetTransform(), {0, 0}, {0, 0}, {72, 72});
+    auto* image = arrow->GetGameObject().AddComponent<Image>();
+    image->sprite = picture;
+    image->raycastTarget = false;
+    arrow->GetGameObject().SetActive(false);
+    pointers->arrows[i] = arrow;
+  }
+}
+
 // The steering hint of the first level; it goes at the first steering.
 void BuildSteerHints(Transform& screen, DigLevelHud* hud) {
   RectTransform* hints = UIKit::Rect("SteerHint", screen, {0.5f, 0}, {0, 250}, {560, 260});
@@ -576,6 +614,7 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, GameContext& context
   BuildLeaveButton(area->GetTransform(), hud);
   BuildLevelPlate(screen, hud);
   BuildCoinCounter(screen, root->GetGameObject(), hud);
+  BuildOffscreenPointers(screen, controller);
   // A hand that drags on a phone, the arrow keys elsewhere.
   BuildSteerHints(screen, hud);
 
