@@ -62,6 +62,7 @@
 #include "game/digging/WeaponVisual.h"
 #include "game/feedback/FxManager.h"
 #include "game/framing/DigFraming.h"
+#include "game/framing/GroundMesh.h"
 #include "game/framing/OffscreenPointers.h"
 #include "game/framing/ViewFit.h"
 #include "game/level/CameraController.h"
@@ -90,10 +91,10 @@ constexpr float FIELD_OF_VIEW = 50;
 constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
 constexpr float MIN_VIEW_WIDTH = 9;
 constexpr float MAX_VIEW_WIDTH = 16;
-constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
-constexpr float GROUND_MARGIN = 1.5f;
-constexpr float GROUND_BELOW = 14;
-constexpr int GROUND_SIDE_TILES = 1;  // copies of the ground on each side of the level
+constexpr float GROUND_DEPTH = 0.56f;      // just behind the blocks' back faces
+constexpr float GROUND_TILE = 12;          // world units one copy of the ground's texture covers
+constexpr float GROUND_SIDE = 90;          // from the level's middle to the ground's sides
+constexpr float GROUND_DEPTH_BELOW = 110;  // from the level's top edge to the ground's bottom
 constexpr float PICKAXE_SCALE = 1.25f;
 constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
 constexpr float FACE_SIZE = 1.35f;
@@ -263,21 +264,15 @@ void AddWalls(Scene& scene, LevelBox box) {
 }
 
 void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
-  float width = static_cast<float>(box.width) + 2 * GROUND_MARGIN;
-  // Down past the bottom row as far as the view can go, so the earth goes on below.
-  float height = static_cast<float>(box.height) + GROUND_BELOW;
-  Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f,
-             static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f, GROUND_DEPTH};
+  // One seamless mesh from the level's top edge down and out past anything a view can
+  // show, a landscape window's sides and a tall phone's bottom included.
+  float top = static_cast<float>(box.height) - 0.5f;
+  float middle = (static_cast<float>(box.width) - 1) * 0.5f;
+  Rect area{middle - GROUND_SIDE, top - GROUND_DEPTH_BELOW, 2 * GROUND_SIDE, GROUND_DEPTH_BELOW};
   painter.GroundMaterial()->SetColor(Material::MAIN_COLOR, GROUND_SHADE);
-  // The ground texture tiles sideways, so a copy on each side carries the earth on past the
-  // walls: a camera following the wheel to the level's edge never shows sky beside it.
-  std::shared_ptr<Mesh> quad = Mesh::Quad(width, height);
-  for (int side = -GROUND_SIDE_TILES; side <= GROUND_SIDE_TILES; ++side) {
-    Vector3 tileAt = at + Vector3{width * static_cast<float>(side), 0, 0};
-    auto* renderer = Place(scene, side == 0 ? "Ground" : "GroundSide", tileAt)->AddComponent<MeshRenderer>();
-    renderer->mesh = quad;
-    renderer->SetSharedMaterial(painter.GroundMaterial());
-  }
+  auto* renderer = Place(scene, "Ground", {0, 0, GROUND_DEPTH})->AddComponent<MeshRenderer>();
+  renderer->mesh = GroundMesh::Make(area, GROUND_TILE);
+  renderer->SetSharedMaterial(painter.GroundMaterial());
 }
 
 GameObject* AddConfetti(Transform& rig, float distance) {
