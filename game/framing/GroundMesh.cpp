@@ -45,8 +45,8 @@ std::shared_ptr<Mesh> GroundMesh::Make(Rect area, float tile) {
       float u0 = Mirrored(x0 - area.x, tile, 0, 1), u1 = Mirrored(x1 - area.x, tile, 0, 1);
       float vTop = v(row, false), vBottom = v(row, true);
       int base = mesh->VertexCount();
-      mesh->positions.insert(mesh->positions.end(), {{x0, ys[row + 1], 0}, {x0, ys[row], 0}, {x1, ys[row], 0},
-                                                     {x1, ys[row + 1], 0}});
+      mesh->positions.insert(mesh->positions.end(),
+                             {{x0, ys[row + 1], 0}, {x0, ys[row], 0}, {x1, ys[row], 0}, {x1, ys[row + 1], 0}});
       mesh->uvs.insert(mesh->uvs.end(), {{u0, vBottom}, {u0, vTop}, {u1, vTop}, {u1, vBottom}});
       mesh->AddTriangle(base, base + 1, base + 2, Vector3::Back());
       mesh->AddTriangle(base, base + 2, base + 3, Vector3::Back());

@@ -133,6 +133,47 @@ TEST_F(LayoutTest, SafeAreaIsTheWholeScreenUnlessSet) {
   EXPECT_EQ(1280, Screen::Height());
 }
 
+// A canvas fitted to the safe frame keeps the whole portrait reference on every shape,
+// clear of the insets, centred where the screen is wider than the frame allows.
+TEST_F(LayoutTest, AFittedCanvasKeepsTheReferenceWholeInTheSafeFrame) {
+  UICanvas* canvas = MakeCanvas();
+  canvas->fitsSafeFrame = true;
+  struct Case {
+    const char* name;
+    int width, height;
+    ScreenInsets insets;
+    Vector2 origin;  // screen pixels of the canvas's lower left
+    float scale;
+    Vector2 size;  // canvas units
+  };
+  const Case cases[] = {
+      {"reference phone", 720, 1280, {}, {0, 0}, 1, {720, 1280}},
+      {"tall phone keeps the width", 1080, 2400, {}, {0, 0}, 1.5f, {720, 1600}},
+      {"notch band at the top", 1080, 2400, {120, 60, 0, 0}, {0, 60}, 1.5f, {720, 1480}},
+      {"tablet 3:4 keeps the height", 1536, 2048, {}, {0, 0}, 1.6f, {960, 1280}},
+      {"landscape: a centred 3:4 frame", 1280, 720, {}, {370, 0}, 0.5625f, {960, 1280}},
+      {"landscape with side insets", 1280, 720, {0, 0, 100, 40}, {400, 0}, 0.5625f, {960, 1280}},
+  };
+  for (const Case& c : cases) {
+    screen.Resize(c.width, c.height);
+    Screen::SetSafeInsets(c.insets);
+    Step();
+    EXPECT_NEAR(c.scale, canvas->ScaleFactor(), 1e-4f) << c.name;
+    EXPECT_NEAR(c.origin.x, canvas->ScreenOrigin().x, 0.01f) << c.name;
+    EXPECT_NEAR(c.origin.y, canvas->ScreenOrigin().y, 0.01f) << c.name;
+    EXPECT_NEAR(c.size.x, canvas->Size().x, 0.01f) << c.name;
+    EXPECT_NEAR(c.size.y, canvas->Size().y, 0.01f) << c.name;
+  }
+  // Insets follow a resize; a safe area set as a rectangle wins over them.
+  Screen::SetSafeInsets(ScreenInsets{100, 0, 0, 0});
+  screen.Resize(720, 1380);
+  EXPECT_EQ((Rect{0, 0, 720, 1280}), Screen::SafeArea());
+  Screen::SetSafeArea(Rect{0, 40, 720, 1200});
+  EXPECT_EQ((Rect{0, 40, 720, 1200}), Screen::SafeArea());
+  Screen::SetSafeArea(std::nullopt);
+  Screen::SetSafeInsets(std::nullopt);
+}
+
 // What the UI keeps belongs to the engine: a new one starts without it.
 TEST_F(LayoutTest, ARestartStartsWithoutTheLastRunsCanvasesOrSafeArea) {
   MakeCanvas();
