@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/UICanvas.h"
 
 namespace ow::game {
 
@@ -25,6 +27,15 @@ Vector2 DigFraming::HalfView() const {
   float aspect = cam ? cam->Aspect() : DEFAULT_ASPECT;
   float halfHeight = distance * std::tan(fov * Mathf::DEG2RAD * 0.5f);
   return {halfHeight * aspect, halfHeight};
+}
+
+float DigFraming::HudShare() const {
+  const UICanvas* canvas = hud.Get();
+  float height = static_cast<float>(Screen::Height());
+  if (!canvas || height <= 0) return hudTop;
+  float scale = canvas->ScaleFactor();
+  float bottom = canvas->ScreenOrigin().y + (canvas->Size().y - hudUnits) * scale;
+  return Mathf::Clamp01((height - bottom) / height);
 }
 
 std::optional<Rect> DigFraming::StandingBlocks() const {
@@ -47,20 +58,24 @@ std::optional<Rect> DigFraming::StandingBlocks() const {
   return Rect{lo.x - 0.5f, lo.y - 0.5f, hi.x - lo.x + 1, hi.y - lo.y + 1};
 }
 
+float DigFraming::Centre(float lo, float hi, float wheel, float half, float band) const {
+  // The free part of the view runs from its bottom to the HUD's band: its centre lies
+  // half the band below the view's. What fits is centred in it; what does not is followed
+  // along with the wheel, never past the blocks' far ends.
+  float free = half - band * 0.5f;
+  float centre = hi - lo <= 2 * free ? (lo + hi) * 0.5f : Keep(wheel, lo + free, hi - free);
+  return Keep(centre + band * 0.5f, wheel - half + band + margin, wheel + half - margin);
+}
+
 Vector3 DigFraming::Aim(Vector3 wheel) const {
   Vector2 half = HalfView();
-  float band = 2 * half.y * hudTop;
   Vector2 lo{wheel.x - wheelRadius, wheel.y - wheelRadius}, hi{wheel.x + wheelRadius, wheel.y + wheelRadius};
   if (std::optional<Rect> standing = StandingBlocks()) {
     lo = {std::min(lo.x, standing->x), std::min(lo.y, standing->y)};
     hi = {std::max(hi.x, standing->Max().x), std::max(hi.y, standing->Max().y)};
   }
-  // The free part of the view runs from its bottom to the HUD's band: its centre lies
-  // half the band below the view's.
-  Vector2 centre{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f + band * 0.5f};
-  centre.x = Keep(centre.x, wheel.x - half.x + margin, wheel.x + half.x - margin);
-  centre.y = Keep(centre.y, wheel.y - half.y + band + margin, wheel.y + half.y - margin);
-  return {centre.x, centre.y, wheel.z - distance};
+  return {Centre(lo.x, hi.x, wheel.x, half.x, 0), Centre(lo.y, hi.y, wheel.y, half.y, 2 * half.y * HudShare()),
+          wheel.z - distance};
 }
 
 }  // namespace ow::game

@@ -30,6 +30,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
 #include "game/art/ArtCanvas.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
@@ -610,6 +611,9 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, GameContext& context
   BuildLevelPlate(screen, hud);
   BuildCoinCounter(screen, root->GetGameObject(), hud);
   BuildOffscreenPointers(screen, controller);
+  if (SmoothFollow* follow = controller.cameraFollow.Get())
+    if (auto* framing = follow->GetGameObject().GetComponent<DigFraming>())
+      framing->hud = canvas.GetGameObject().GetComponent<UICanvas>();
   // A hand that drags on a phone, the arrow keys elsewhere.
   BuildSteerHints(screen, hud);
 

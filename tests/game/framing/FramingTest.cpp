@@ -30,7 +30,8 @@ TEST(ViewFitTest, ATallerScreenKeepsTheReferenceWidthAWiderOneItsHeight) {
     EXPECT_GT(fov, 50) << aspect;
     EXPECT_NEAR(HalfWidth(50, reference), HalfWidth(fov, aspect), 1e-4f) << aspect;
   }
-  for (float aspect : {reference, 3.0f / 4.0f, 16.0f / 9.0f}) EXPECT_FLOAT_EQ(50, ViewFit::FieldOfViewFor(50, reference, aspect));
+  for (float aspect : {reference, 3.0f / 4.0f, 16.0f / 9.0f})
+    EXPECT_FLOAT_EQ(50, ViewFit::FieldOfViewFor(50, reference, aspect));
   EXPECT_FLOAT_EQ(50, ViewFit::FieldOfViewFor(50, reference, 0));
 }
 
@@ -70,7 +71,8 @@ class DigFramingTest : public EngineTest {
   DigFraming* MakeFraming(std::initializer_list<Vector2> blocks) {
     auto* framing = GameObject::Create("Rig")->AddComponent<DigFraming>();
     GameObject* root = GameObject::Create("Blocks");
-    for (Vector2 at : blocks) GameObject::Create("Block", &root->GetTransform())->GetTransform().SetPosition({at.x, at.y, 0});
+    for (Vector2 at : blocks)
+      GameObject::Create("Block", &root->GetTransform())->GetTransform().SetPosition({at.x, at.y, 0});
     framing->blocks = root;
     framing->distance = 20;
     return framing;
@@ -84,17 +86,24 @@ TEST_F(DigFramingTest, BlocksThatFitAreCentredBelowTheHud) {
   // Blocks and wheel span x -0.5..6.5 and y -0.5..8.5; the free part of the view is
   // below the HUD's band.
   EXPECT_NEAR(3, aim.x, 1e-4f);
-  EXPECT_NEAR(4 + half.y * framing->hudTop, aim.y, 1e-4f);
+  EXPECT_NEAR(4 + half.y * framing->HudShare(), aim.y, 1e-4f);
   EXPECT_NEAR(-20, aim.z, 1e-4f);
 }
 
-TEST_F(DigFramingTest, FarBlocksPullTheViewAsFarAsTheWheelAllows) {
-  DigFraming* framing = MakeFraming({{0, 0}, {200, -150}});
+// A row of blocks wider than the view: the view follows the wheel along it and stops at
+// its ends; a deep level is followed down, the wheel kept in sight below the HUD.
+TEST_F(DigFramingTest, WhatDoesNotFitIsFollowedUpToItsEnds) {
+  DigFraming* framing = MakeFraming({{-100, 0}, {100, 0}, {0, -150}});
   Vector2 half = framing->HalfView();
-  Vector3 wheel{0, 2, 0};
-  Vector3 aim = framing->Aim(wheel);
-  EXPECT_NEAR(wheel.x + half.x - framing->margin, aim.x, 1e-3f);
-  EXPECT_NEAR(wheel.y - half.y + 2 * half.y * framing->hudTop + framing->margin, aim.y, 1e-3f);
+  float band = 2 * half.y * framing->HudShare();
+  EXPECT_NEAR(0, framing->Aim({0, 2, 0}).x, 1e-3f);
+  EXPECT_NEAR(30, framing->Aim({30, 2, 0}).x, 1e-3f);
+  EXPECT_NEAR(100.5f - half.x, framing->Aim({98, 2, 0}).x, 1e-3f);
+  EXPECT_NEAR(-100.5f + half.x, framing->Aim({-98, 2, 0}).x, 1e-3f);
+  // At the top the wheel sits just under the HUD with the way down below it; deep down
+  // the view centres on it.
+  EXPECT_NEAR(2 - half.y + band + framing->margin, framing->Aim({0, 2, 0}).y, 1e-3f);
+  EXPECT_NEAR(-60 + band * 0.5f, framing->Aim({0, -60, 0}).y, 1e-3f);
 }
 
 TEST_F(DigFramingTest, WithNoBlocksLeftTheWheelIsFramed) {
@@ -102,7 +111,7 @@ TEST_F(DigFramingTest, WithNoBlocksLeftTheWheelIsFramed) {
   EXPECT_FALSE(framing->StandingBlocks());
   Vector3 aim = framing->Aim({5, 5, 0});
   EXPECT_NEAR(5, aim.x, 1e-4f);
-  EXPECT_NEAR(5 + framing->HalfView().y * framing->hudTop, aim.y, 1e-4f);
+  EXPECT_NEAR(5 + framing->HalfView().y * framing->HudShare(), aim.y, 1e-4f);
 }
 
 TEST(OffscreenPointersTest, AnArrowSitsAtTheEdgeTowardAPointOffTheCanvas) {
