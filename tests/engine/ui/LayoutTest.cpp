@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -172,6 +175,44 @@ TEST_F(LayoutTest, AFittedCanvasKeepsTheReferenceWholeInTheSafeFrame) {
   EXPECT_EQ((Rect{0, 40, 720, 1200}), Screen::SafeArea());
   Screen::SetSafeArea(std::nullopt);
   Screen::SetSafeInsets(std::nullopt);
+}
+
+// In a landscape window a backdrop that fills the fitted canvas reaches the screen's
+// sides; a panel inside it, or a canvas over the whole screen, draws where it is.
+TEST_F(LayoutTest, ABackdropOfAFittedCanvasFillsTheWholeScreen) {
+  screen.Resize(1280, 720);
+  UICanvas* canvas = MakeCanvas();
+  canvas->fitsSafeFrame = true;
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &canvas->GetTransform());
+  backdrop->Stretch();
+  backdrop->GetGameObject().AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+  RectTransform* panel = RectTransform::Create("Panel", &backdrop->GetTransform());
+  panel->SetSizeDelta({400, 300});
+  panel->GetGameObject().AddComponent<Image>();
+  screen.calls.clear();
+  Step();
+  ASSERT_EQ(2u, screen.calls.size());
+  auto span = [](const FakeGraphics::Call& call) {
+    float lo = call.vertices[0].position.x, hi = lo;
+    for (const Vertex& v : call.vertices) {
+      lo = std::min(lo, v.position.x);
+      hi = std::max(hi, v.position.x);
+    }
+    return Vector2{lo, hi};
+  };
+  EXPECT_NEAR(0, span(screen.calls[0]).x, 0.5f);
+  EXPECT_NEAR(1280, span(screen.calls[0]).y, 0.5f);
+  // The panel: 400 canvas units at 0.5625 pixels each, about the middle.
+  EXPECT_NEAR(640 - 112.5f, span(screen.calls[1]).x, 0.5f);
+  EXPECT_NEAR(640 + 112.5f, span(screen.calls[1]).y, 0.5f);
+
+  canvas->fitsSafeFrame = false;
+  screen.calls.clear();
+  Step();
+  ASSERT_EQ(2u, screen.calls.size());
+  EXPECT_NEAR(0, span(screen.calls[0]).x, 0.5f);
+  EXPECT_NEAR(1280, span(screen.calls[0]).y, 0.5f);
+  EXPECT_NEAR(640 - 200, span(screen.calls[1]).x, 0.5f);
 }
 
 // What the UI keeps belongs to the engine: a new one starts without it.
