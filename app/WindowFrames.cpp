@@ -59,6 +59,8 @@ void WindowFrames::ToggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
   if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
     Log::Info("Host: fullscreen could not be toggled ({0})", SDL_GetError());
+  else
+    Log::Info("Host: fullscreen {0}", full ? "off" : "on");
   SyncSizes();
 }
 
