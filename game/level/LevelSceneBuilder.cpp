@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -303,6 +304,46 @@ GameObject* AddConfetti(Transform& rig, float distance) {
   return confetti;
 }
 
+struct CameraRigParts {
+  CameraController* controller = nullptr;
+  SmoothFollow* follow = nullptr;
+  DigFraming* framing = nullptr;
+};
+
+// The rig follows the wheel; the camera under it shakes. It frames the level's width
+// within limits; in play the framing aims it at what is left to dig.
+CameraRigParts BuildCameraRig(Scene& scene, LevelBox box, Vector3 wheelAt, const std::function<bool()>& isMobile,
+                              LevelEvents& events) {
+  bool mobile = isMobile && isMobile();
+  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
+  float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
+  // The rig sits under an anchor at the wheel's start, so the height the controller
+  // gives it frames the lobby's view the way the follow frames the level's.
+  GameObject* anchor = Place(scene, "CameraAnchor", {wheelAt.x, wheelAt.y, -distance});
+  GameObject* rig = Child("CameraRig", anchor->GetTransform(), {0, 0, 0});
+  CameraRigParts parts;
+  parts.controller = rig->AddComponent<CameraController>();
+  parts.controller->isMobile = isMobile;
+  parts.controller->shakeEvents = {&events.pickaxeBroken};
+  parts.follow = rig->AddComponent<SmoothFollow>();
+  parts.follow->offset = {0, mobile ? parts.controller->mobileY : parts.controller->pcY, -distance};
+  GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->fieldOfView = FIELD_OF_VIEW;
+  camera->farClipPlane = 200;
+  cameraObject->AddComponent<ViewFit>()->fieldOfView = FIELD_OF_VIEW;
+  parts.framing = rig->AddComponent<DigFraming>();
+  parts.framing->camera = camera;
+  parts.framing->distance = distance;
+  parts.follow->aim = [framing = Ref<DigFraming>(parts.framing), offset = parts.follow->offset](Vector3 hub) {
+    DigFraming* f = framing.Get();
+    return f ? f->Aim(hub) : hub + offset;
+  };
+  parts.controller->shaker = cameraObject->AddComponent<CameraShaker>();
+  parts.controller->winEffect = AddConfetti(rig->GetTransform(), distance);
+  return parts;
+}
+
 }  // namespace
 
 DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& context, const Options& options) {
@@ -319,7 +360,6 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   auto& input = context.Get<InputControls>();
   input.SetAxis(0, 0);
   LevelEvents& events = context.Get<LevelEvents>();
-  bool mobile = options.isMobile && options.isMobile();
 
   // The sky fills the view behind everything; the chosen theme paints it and the ground.
   auto& painter = context.Get<LevelPainter>();
@@ -342,33 +382,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   PutOnFace(*wheelObject, skins);
   if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
-  // The rig follows the wheel; the camera under it shakes. It frames the level's width
-  // within limits, a little below the wheel so the way down shows.
-  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
-  float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
-  // The rig sits under an anchor at the wheel's start, so the height the controller
-  // gives it frames the lobby's view the way the follow frames the level's.
-  GameObject* anchor = Place(scene, "CameraAnchor", {wheelAt.x, wheelAt.y, -distance});
-  GameObject* rig = Child("CameraRig", anchor->GetTransform(), {0, 0, 0});
-  auto* rigController = rig->AddComponent<CameraController>();
-  rigController->isMobile = options.isMobile;
-  rigController->shakeEvents = {&events.pickaxeBroken};
-  auto* follow = rig->AddComponent<SmoothFollow>();
-  follow->offset = {0, mobile ? rigController->mobileY : rigController->pcY, -distance};
-  GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->fieldOfView = FIELD_OF_VIEW;
-  camera->farClipPlane = 200;
-  cameraObject->AddComponent<ViewFit>()->fieldOfView = FIELD_OF_VIEW;
-  auto* framing = rig->AddComponent<DigFraming>();
-  framing->camera = camera;
-  framing->distance = distance;
-  follow->aim = [framing = Ref<DigFraming>(framing), offset = follow->offset](Vector3 hub) {
-    DigFraming* f = framing.Get();
-    return f ? f->Aim(hub) : hub + offset;
-  };
-  rigController->shaker = cameraObject->AddComponent<CameraShaker>();
-  rigController->winEffect = AddConfetti(rig->GetTransform(), distance);
+  CameraRigParts rig = BuildCameraRig(scene, box, wheelAt, options.isMobile, events);
 
   scene.CreateGameObject("FxManager")->AddComponent<FxManager>();
 
@@ -378,7 +392,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   generator->gameBalance = &balance;
   generator->blocksDB = &context.Get<DiggerBlocksDB>();
   generator->levelRoot = blocks;
-  framing->blocks = blocks;
+  rig.framing->blocks = blocks;
   auto* paint = level->AddComponent<LevelPainterMono>();
   paint->skyObject = sky;
   paint->levelPainter = &painter;
@@ -403,8 +417,8 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   controller->pickaxeBrokenEvent = &events.pickaxeBroken;
   controller->player = wheel;
   controller->levelGenerator = generator;
-  controller->cameraFollow = follow;
-  controller->cameraController = rigController;
+  controller->cameraFollow = rig.follow;
+  controller->cameraController = rig.controller;
   killer->gameController = controller;
   return controller;
 }
