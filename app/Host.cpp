@@ -130,6 +130,10 @@ bool Host::LoadReplay() {
   _options.sizeGiven = true;
   _options.scene = _replay->scene;
   _options.language = _replay->language;
+  if (_replay->safeArea.size() == 4)
+    _options.safeArea = _replay->safeArea;
+  else
+    _options.safeArea.reset();
   _options.headless = true;
   _options.frames = static_cast<int>(_replay->frames.size());
   return true;
@@ -281,6 +285,7 @@ int Host::StartGame(Engine& engine) {
     return 2;
   }
   if (_recording) _recording->SetScene(scene);
+  if (_recording && _options.safeArea) _recording->SetSafeArea(*_options.safeArea);
   SceneManager::LoadScene(scene);
   return 0;
 }
