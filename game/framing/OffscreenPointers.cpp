@@ -8,6 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Screen.h"
 #include "engine/ui/UICanvas.h"
 
 namespace ow::game {
@@ -50,12 +51,14 @@ void OffscreenPointers::LateUpdate(float /*dt*/) {
   Vector2 size = canvas ? canvas->Size() : Vector2{};
   if (camera && canvas && root) {
     Vector2 middle{size.x * 0.5f, size.y * 0.5f};
+    // What shows anywhere on the screen needs no arrow, beside the canvas's frame too.
+    const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
     for (Transform* child : root->GetTransform().Children()) {
       if (!child->GetGameObject().ActiveSelf()) continue;
       Vector3 screen = camera->WorldToScreenPoint(child->Position());
       if (screen.z <= 0) continue;
+      if (screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height) continue;
       Vector2 p = canvas->ScreenToCanvas({screen.x, screen.y});
-      if (p.x >= 0 && p.x <= size.x && p.y >= 0 && p.y <= size.y) continue;
       int direction = Direction(p, size);
       float far = (p - middle).SqrMagnitude();
       auto slot = static_cast<size_t>(direction);

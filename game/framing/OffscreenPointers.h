@@ -13,8 +13,8 @@ class RectTransform;
 
 namespace ow::game {
 
-// Over the gameplay screen (stretched on its canvas): an arrow at the screen's edge
-// toward the blocks left off screen, one for each of eight directions that has any,
+// Over the gameplay screen (stretched on its canvas): an arrow at the canvas's edge
+// toward the blocks left off the screen, one for each of eight directions that has any,
 // pointing at the nearest of them.
 class OffscreenPointers final : public Component {
  public:
