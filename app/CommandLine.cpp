@@ -52,6 +52,20 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
                                        WallClock::MAX_DATE.time_since_epoch().count());
     if (!n) return false;
     o.clockMillis = *n;
+  } else if (name == "--safe-area") {
+    // TOP,BOTTOM,LEFT,RIGHT in pixels of the output.
+    std::vector<int> insets;
+    size_t start = 0;
+    while (start <= v.size()) {
+      size_t comma = v.find(',', start);
+      if (comma == std::string::npos) comma = v.size();
+      auto n = ParseNumber<int>(v.substr(start, comma - start), 0, MAX_SIZE);
+      if (!n) return false;
+      insets.push_back(*n);
+      start = comma + 1;
+    }
+    if (insets.size() != 4) return false;
+    o.safeArea = insets;
   } else if (name == "--renderer") {
     if (v == "gl")
       o.renderer = Options::Renderer::Gl;
@@ -157,7 +171,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
                        name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log" ||
-                       name == "--clock" || name == "--store";
+                       name == "--clock" || name == "--store" || name == "--safe-area";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -183,6 +197,8 @@ std::string CommandLine::Usage() {
          "  --screenshot FILE      write a PNG of a frame to FILE\n"
          "  --screenshot-frame N   which frame to write, counting from 1 (default: the last)\n"
          "  --width W, --height H  output size in pixels (default: 720 x 1280)\n"
+         "  --safe-area T,B,L,R    bands of the output a phone's notch and corners take, in\n"
+         "                         pixels (top, bottom, left, right); the screens keep clear of them\n"
          "  --language CODE        language for this run: ru en tr es pt fr id de it hi ar\n"
          "                         (default: the one chosen in the game, else the system's, else en)\n"
          "  --screen NAME          open this screen of Main over the lobby (settings, for one)\n"

@@ -37,6 +37,8 @@ struct Options {
   std::string commitLog;                    // where every save commit is logged; empty: nowhere
   std::optional<std::int64_t> clockMillis;  // the UTC clock at the start, ms since 1970; none: now
   std::string storeMode;                    // the stand-in store's mode; empty: its settings'
+  // Bands a phone's notch and corners take (top, bottom, left, right pixels); none: none.
+  std::optional<std::vector<int>> safeArea;
 };
 
 struct ParseResult {

@@ -34,6 +34,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/script/ScriptRunner.h"
+#include "engine/ui/Screen.h"
 #include "game/autoplay/AutoplayPlayer.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/context/GameContext.h"
@@ -132,6 +133,10 @@ bool Host::LoadReplay() {
   _options.sizeGiven = true;
   _options.scene = _replay->scene;
   _options.language = _replay->language;
+  if (_replay->safeArea.size() == 4)
+    _options.safeArea = _replay->safeArea;
+  else
+    _options.safeArea.reset();
   _options.headless = true;
   _options.frames = static_cast<int>(_replay->frames.size());
   return true;
@@ -261,6 +266,9 @@ int Host::StartGame(Engine& engine) {
     if (!store || !_commitLog->Attach(*store)) return 2;
   }
   RegisterAllScenes();
+  if (const auto& insets = _options.safeArea)
+    Screen::SetSafeInsets(ScreenInsets{static_cast<float>((*insets)[0]), static_cast<float>((*insets)[1]),
+                                       static_cast<float>((*insets)[2]), static_cast<float>((*insets)[3])});
   game::LocalizationLoader::LoadLanguage(_options.language);
   game::GameContext& context = game::GameContext::Of(engine);
   if (auto screen = game::ParseScreenType(_options.screen)) context.Get<game::ScreenNavigator>().startScreen = *screen;
@@ -283,6 +291,7 @@ int Host::StartGame(Engine& engine) {
     return 2;
   }
   if (_recording) _recording->SetScene(scene);
+  if (_recording && _options.safeArea) _recording->SetSafeArea(*_options.safeArea);
   SceneManager::LoadScene(scene);
   return 0;
 }

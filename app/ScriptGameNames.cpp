@@ -20,6 +20,7 @@
 #include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
+#include "game/framing/OffscreenPointers.h"
 #include "game/level/DigLevelController.h"
 #include "game/lobby/LobbyUI.h"
 #include "game/merge/MergeController.h"
@@ -123,6 +124,10 @@ void ScriptGameNames::Register() {
   Level("level.blocks_total", [](const game::DigLevelController& l) { return std::to_string(l.TotalBricks()); });
   Level("level.blocks_left", [](const game::DigLevelController& l) { return std::to_string(l.BricksLeft()); });
   Level("level.result", ResultName);
+  Level("level.offscreen_arrows", [](const game::DigLevelController&) {
+    const auto* pointers = SceneManager::GetActiveScene().FindComponent<game::OffscreenPointers>();
+    return std::to_string(pointers ? pointers->Shown() : 0);
+  });
   Level("wheel.armed", [](const game::DigLevelController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
   });

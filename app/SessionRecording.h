@@ -30,6 +30,7 @@ class SessionRecording {
   void Begin(std::uint64_t seed, std::int64_t startClockMillis, const std::string& language);
   void SetWindowed(bool windowed) { _header.windowed = windowed; }
   void SetScene(const std::string& scene) { _header.scene = scene; }
+  void SetSafeArea(const std::vector<int>& bands) { _header.safeArea = bands; }
   std::int64_t StartClockMillis() const { return _header.startClockMillis; }
   // True until End.
   bool Writing() const { return _file != nullptr; }

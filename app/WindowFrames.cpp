@@ -55,6 +55,17 @@ void WindowFrames::SyncSizes() {
   _input->SetOutputSize(_graphics.Width(), _graphics.Height());
 }
 
+void WindowFrames::ToggleFullscreen() {
+  // The desktop's own mode: no mode switch, and the size-changed event that follows
+  // lays the game out again.
+  const bool full = (SDL_GetWindowFlags(_window) & SDL_WINDOW_FULLSCREEN) != 0;
+  if (SDL_SetWindowFullscreen(_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+    Log::Info("Host: fullscreen could not be toggled ({0})", SDL_GetError());
+  else
+    Log::Info("Host: fullscreen {0}", full ? "off" : "on");
+  SyncSizes();
+}
+
 void WindowFrames::SetFocus(bool focused) {
   if (focused == _focused) return;
   _focused = focused;
@@ -81,6 +92,9 @@ bool WindowFrames::PollEvents() {
         break;
       case SDL_APP_DIDENTERFOREGROUND:
         SetFocus(true);
+        break;
+      case SDL_KEYDOWN:
+        if (event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) ToggleFullscreen();
         break;
       case SDL_WINDOWEVENT:
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SetFocus(true);

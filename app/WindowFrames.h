@@ -41,6 +41,7 @@ class WindowFrames : public FrameSource {
   // False when the window was closed.
   bool PollEvents();
   void SyncSizes();
+  void ToggleFullscreen();  // F11
   void SetFocus(bool focused);
   int DisplayRefreshRate() const;  // 0 when unknown
 

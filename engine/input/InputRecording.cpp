@@ -166,6 +166,7 @@ class RecordingReader {
     if (w[0] == "size") return ReadSize(w);
     if (w[0] == "scene") return ReadScene(w);
     if (w[0] == "language") return ReadLanguage(w);
+    if (w[0] == "safe-area") return ReadSafeArea(w);
     if (w[0] == "frame") return ReadFrame(w);
     if (w[0] == "focus") return ReadFocus(w);
     if (w[0] == "clock-move") return ReadClockMove(w);
@@ -237,6 +238,22 @@ class RecordingReader {
     return {};
   }
 
+  // Optional: a session without it kept no bands clear.
+  std::string ReadSafeArea(const Words& w) {
+    if (_safeAreaSeen) return "repeated safe-area line";
+    if (w.size() != 5 || !_r.frames.empty()) return "bad safe-area line";
+    std::vector<int> bands;
+    constexpr int MAX_SIZE = 16384;
+    for (size_t i = 1; i < 5; ++i) {
+      auto v = Read<int>(w[i]);
+      if (!v || *v < 0 || *v > MAX_SIZE) return "bad safe-area line";
+      bands.push_back(*v);
+    }
+    _safeAreaSeen = true;
+    _r.safeArea = bands;
+    return {};
+  }
+
   std::string ReadFrame(const Words& w) {
     if (!HeaderComplete()) return "frame before the header is complete";
     auto dt = w.size() == 3 ? Read<float>(w[1]) : std::nullopt;
@@ -295,6 +312,7 @@ class RecordingReader {
   InputRecording& _r;
   std::array<bool, HEADER_COUNT> _seen{};
   bool _ended = false;
+  bool _safeAreaSeen = false;
   std::vector<bool> _focus;     // waiting for the frame (or the end) they come before
   std::int64_t _clockMove = 0;  // waiting for the frame it comes before
 };
@@ -309,6 +327,9 @@ std::string InputRecording::HeaderText() const {
   text += "size " + std::to_string(width) + " " + std::to_string(height) + "\n";
   text += "scene " + scene + "\n";
   text += "language " + (language.empty() ? std::string("-") : language) + "\n";
+  if (safeArea.size() == 4)
+    text += "safe-area " + std::to_string(safeArea[0]) + " " + std::to_string(safeArea[1]) + " " +
+            std::to_string(safeArea[2]) + " " + std::to_string(safeArea[3]) + "\n";
   return text;
 }
 

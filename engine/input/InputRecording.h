@@ -20,6 +20,8 @@ namespace ow {
 //   size 720 1280              output size in pixels
 //   scene ApplicationLaunch    the first scene
 //   language -                 the --language given, - for none
+//   safe-area 120 60 0 0       the bands kept clear (top bottom left right pixels), when
+//                              the session simulated a phone's (optional, before the frames)
 //   focus off                  a focus change before the next frame (or the end)
 //   clock-move -3600000        the UTC clock moved by this many milliseconds when the
 //                              next frame started (version 2 on)
@@ -55,7 +57,8 @@ class InputRecording {
   bool windowed = false;
   int width = 720, height = 1280;
   std::string scene;
-  std::string language;  // empty: none given
+  std::string language;       // empty: none given
+  std::vector<int> safeArea;  // top, bottom, left, right pixels; empty: none given
   std::vector<Frame> frames;
   std::vector<bool> finalFocus;  // focus changes after the last frame, before the quit
   std::string endReason = "quit";

@@ -1,9 +1,12 @@
 #include "engine/ui/CanvasWalk.h"
 
+#include <cmath>
+
 #include "engine/core/GameObject.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UICanvas.h"
@@ -65,9 +68,35 @@ Rect CanvasWalk::ToOutput(const Graphics& graphics, Rect screen) {
   return {screen.x, static_cast<float>(graphics.Height()) - (screen.y + screen.height), screen.width, screen.height};
 }
 
+namespace {
+
+// A whole, unclipped image that covers all of a canvas kept to the safe frame: a screen's
+// backdrop or dim, drawn out to the screen's edges.
+bool FillsFrame(const CanvasWalk::Node& node, const Image* image, Rect frame) {
+  if (!image || node.clip || image->vertexUvs || image->fillAmount < 1) return false;
+  const RectTransform* rect = image->GetRectTransform();
+  if (!rect) return false;
+  Rect r = rect->ScreenRect();
+  constexpr float SLACK = 1;  // pixels
+  return std::abs(r.x - frame.x) <= SLACK && std::abs(r.y - frame.y) <= SLACK &&
+         std::abs(r.width - frame.width) <= SLACK && std::abs(r.height - frame.height) <= SLACK;
+}
+
+}  // namespace
+
 void CanvasWalk::Draw(UICanvas& canvas, Graphics& graphics) {
   std::vector<Node> nodes;
   Collect(canvas, nodes);
+  std::optional<Rect> frame;
+  if (canvas.fitsSafeFrame) {
+    Vector2 origin = canvas.ScreenOrigin(), size = canvas.Size() * canvas.ScaleFactor();
+    Rect r{origin.x, origin.y, size.x, size.y};
+    // Only a frame narrower or shorter than the screen leaves anything to fill.
+    if (r.x > 0.5f || r.y > 0.5f || r.width < static_cast<float>(graphics.Width()) - 0.5f ||
+        r.height < static_cast<float>(graphics.Height()) - 0.5f)
+      frame = r;
+  }
+  const Rect whole{0, 0, static_cast<float>(graphics.Width()), static_cast<float>(graphics.Height())};
   std::optional<Rect> current;
   for (const Node& node : nodes) {
     float alpha = node.groupAlpha;
@@ -77,7 +106,11 @@ void CanvasWalk::Draw(UICanvas& canvas, Graphics& graphics) {
       current = node.clip;
       graphics.SetClipRect(current ? std::optional<Rect>(ToOutput(graphics, *current)) : std::nullopt);
     }
-    node.graphic->DrawUI(graphics, alpha);
+    auto* image = frame ? dynamic_cast<Image*>(node.graphic) : nullptr;
+    if (frame && FillsFrame(node, image, *frame))
+      image->DrawOver(graphics, alpha, whole);
+    else
+      node.graphic->DrawUI(graphics, alpha);
   }
   if (current) graphics.SetClipRect(std::nullopt);
 }

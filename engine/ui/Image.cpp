@@ -1,5 +1,9 @@
 #include "engine/ui/Image.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Transform.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ow {
@@ -35,6 +39,21 @@ void Image::DrawUI(Graphics& graphics, float groupAlpha) {
     corners[3] = Color::Lerp(corners[0], corners[3], fill);
   }
   DrawQuad(graphics, rect->GetTransform(), local, sprite.get(), uv, corners);
+}
+
+void Image::DrawOver(Graphics& graphics, float groupAlpha, Rect screen) {
+  RectTransform* rect = GetRectTransform();
+  if (!rect) return;
+  const Transform& t = rect->GetTransform();
+  Vector3 lo = t.InverseTransformPoint({screen.x, screen.y, 0});
+  Vector3 hi = t.InverseTransformPoint({screen.x + screen.width, screen.y + screen.height, 0});
+  Rect local{std::min(lo.x, hi.x), std::min(lo.y, hi.y), std::abs(hi.x - lo.x), std::abs(hi.y - lo.y)};
+  Color corners[4];
+  for (int i = 0; i < 4; ++i) {
+    corners[i] = cornerColors ? color * (*cornerColors)[static_cast<size_t>(i)] : color;
+    corners[i].a *= groupAlpha;
+  }
+  DrawQuad(graphics, t, local, sprite.get(), uvRect, corners);
 }
 
 }  // namespace ow

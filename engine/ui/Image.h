@@ -30,6 +30,9 @@ class Image final : public Graphic {
   void SetVerticalGradient(Color bottom, Color top) { cornerColors = std::array<Color, 4>{bottom, top, top, bottom}; }
 
   void DrawUI(Graphics& graphics, float groupAlpha) override;
+  // Draws the image stretched over `screen` (pixels, origin bottom left) in place of its
+  // rect: a backdrop that fills a canvas kept to the safe frame reaches the screen's edges.
+  void DrawOver(Graphics& graphics, float groupAlpha, Rect screen);
 };
 
 }  // namespace ow

@@ -37,25 +37,36 @@ Vector2 UICanvas::ScreenToCanvas(Vector2 screen) const {
 }
 
 void UICanvas::Refresh() {
-  Vector2 screen{static_cast<float>(std::max(Screen::Width(), 1)), static_cast<float>(std::max(Screen::Height(), 1))};
-  if (_initialized && screen == _screen && referenceResolution == _appliedReference &&
-      matchWidthOrHeight == _appliedMatch) {
+  Rect frame = fitsSafeFrame ? Screen::SafeFrame(maxAspect)
+                             : Rect{0, 0, static_cast<float>(std::max(Screen::Width(), 1)),
+                                    static_cast<float>(std::max(Screen::Height(), 1))};
+  frame.width = std::max(frame.width, 1.0f);
+  frame.height = std::max(frame.height, 1.0f);
+  if (_initialized && frame == _frame && referenceResolution == _appliedReference &&
+      matchWidthOrHeight == _appliedMatch && fitsSafeFrame == _appliedFits) {
     return;
   }
   Vector2 reference{std::max(referenceResolution.x, 1.0f), std::max(referenceResolution.y, 1.0f)};
-  float match = Mathf::Clamp01(matchWidthOrHeight);
-  float logWidth = std::log2(screen.x / reference.x);
-  float logHeight = std::log2(screen.y / reference.y);
-  float scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+  float scale = 1;
+  if (fitsSafeFrame) {
+    scale = std::min(frame.width / reference.x, frame.height / reference.y);
+  } else {
+    float match = Mathf::Clamp01(matchWidthOrHeight);
+    float logWidth = std::log2(frame.width / reference.x);
+    float logHeight = std::log2(frame.height / reference.y);
+    scale = std::exp2(logWidth + (logHeight - logWidth) * match);
+  }
   auto apply = [&] {
     _initialized = true;
-    _screen = screen;
+    _frame = frame;
     _appliedReference = referenceResolution;
     _appliedMatch = matchWidthOrHeight;
+    _appliedFits = fitsSafeFrame;
     _scale = scale;
-    _size = {screen.x / scale, screen.y / scale};
+    _size = {frame.width / scale, frame.height / scale};
     Transform& t = GetTransform();
-    t.SetLocalPosition({screen.x * 0.5f, screen.y * 0.5f, 0});
+    Vector2 centre = frame.Center();
+    t.SetLocalPosition({centre.x, centre.y, 0});
     t.SetLocalRotation(Quaternion::Identity());
     t.SetLocalScale({scale, scale, 1});
   };

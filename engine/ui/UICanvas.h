@@ -15,11 +15,18 @@ namespace ow {
 // so world positions under it are screen pixels (origin bottom left, y up). Keep canvas
 // objects at the root of the scene: the canvas sets its own local position and scale.
 // Canvases draw in `sortingOrder` (ties: the order they were enabled), higher on top.
+// A canvas that `fitsSafeFrame` covers the screen's safe frame (Screen::SafeFrame of
+// `maxAspect`) instead of the whole screen, and scales so the whole reference fits in it
+// (the smaller of the two ratios; `matchWidthOrHeight` is then unused): a portrait
+// layout stays whole and centred on a tall phone, a tablet, a landscape window, and
+// clear of notches.
 class UICanvas final : public Component {
  public:
   Vector2 referenceResolution{720, 1280};
   float matchWidthOrHeight = 0.5f;
   int sortingOrder = 0;
+  bool fitsSafeFrame = false;
+  float maxAspect = 0.75f;
 
   float ScaleFactor() const;
   // The canvas size in canvas units.
@@ -43,9 +50,10 @@ class UICanvas final : public Component {
   mutable bool _initialized = false;
   float _scale = 1;
   Vector2 _size;
-  Vector2 _screen;
+  Rect _frame;
   Vector2 _appliedReference;
   float _appliedMatch = -1;
+  bool _appliedFits = false;
   long _enableOrder = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Math.h"
 #include "engine/ui/FontLibrary.h"
+#include "engine/ui/Screen.h"
 
 namespace ow {
 
@@ -34,6 +35,10 @@ class UIRegistry final : public EngineSystem {
   // The screen's safe area when a port (or a test) set one.
   const std::optional<Rect>& SafeArea() const { return _safeArea; }
   void SetSafeArea(std::optional<Rect> area) { _safeArea = area; }
+  // Bands along the edges kept clear, in pixels; they follow the screen's size as it
+  // changes. A safe area set as a rectangle wins over them.
+  const std::optional<ScreenInsets>& SafeInsets() const { return _safeInsets; }
+  void SetSafeInsets(std::optional<ScreenInsets> insets) { _safeInsets = insets; }
 
   // How often the UI's per-frame paths did their work, for tests that check a frame with
   // nothing changed does none of it: a hover test of the pointer, a layout group's
@@ -54,6 +59,7 @@ class UIRegistry final : public EngineSystem {
   long _enableCounter = 0;
   std::set<std::string, std::less<>> _reportedSprites;
   std::optional<Rect> _safeArea;
+  std::optional<ScreenInsets> _safeInsets;
   WorkCounts _counts;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <memory>
 #include <numbers>
@@ -32,6 +33,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UICanvas.h"
 #include "game/art/ArtCanvas.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
@@ -63,6 +65,10 @@
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/WeaponVisual.h"
 #include "game/feedback/FxManager.h"
+#include "game/framing/DigFraming.h"
+#include "game/framing/GroundMesh.h"
+#include "game/framing/OffscreenPointers.h"
+#include "game/framing/ViewFit.h"
 #include "game/level/CameraController.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
@@ -89,10 +95,10 @@ constexpr float FIELD_OF_VIEW = 50;
 constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
 constexpr float MIN_VIEW_WIDTH = 9;
 constexpr float MAX_VIEW_WIDTH = 16;
-constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
-constexpr float GROUND_MARGIN = 1.5f;
-constexpr float GROUND_BELOW = 14;
-constexpr int GROUND_SIDE_TILES = 1;  // copies of the ground on each side of the level
+constexpr float GROUND_DEPTH = 0.56f;      // just behind the blocks' back faces
+constexpr float GROUND_TILE = 12;          // world units one copy of the ground's texture covers
+constexpr float GROUND_SIDE = 90;          // from the level's middle to the ground's sides
+constexpr float GROUND_DEPTH_BELOW = 110;  // from the level's top edge to the ground's bottom
 constexpr float PICKAXE_SCALE = 1.25f;
 constexpr float PICKAXE_INSET = 1.0f;  // the head sits over the slot's trigger
 constexpr float FACE_SIZE = 1.35f;
@@ -262,21 +268,15 @@ void AddWalls(Scene& scene, LevelBox box) {
 }
 
 void AddGround(Scene& scene, LevelBox box, LevelPainter& painter) {
-  float width = static_cast<float>(box.width) + 2 * GROUND_MARGIN;
-  // Down past the bottom row as far as the view can go, so the earth goes on below.
-  float height = static_cast<float>(box.height) + GROUND_BELOW;
-  Vector3 at{(static_cast<float>(box.width) - 1) * 0.5f,
-             static_cast<float>(box.height) * 0.5f - 0.5f - GROUND_BELOW * 0.5f, GROUND_DEPTH};
+  // One seamless mesh from the level's top edge down and out past anything a view can
+  // show, a landscape window's sides and a tall phone's bottom included.
+  float top = static_cast<float>(box.height) - 0.5f;
+  float middle = (static_cast<float>(box.width) - 1) * 0.5f;
+  Rect area{middle - GROUND_SIDE, top - GROUND_DEPTH_BELOW, 2 * GROUND_SIDE, GROUND_DEPTH_BELOW};
   painter.GroundMaterial()->SetColor(Material::MAIN_COLOR, GROUND_SHADE);
-  // The ground texture tiles sideways, so a copy on each side carries the earth on past the
-  // walls: a camera following the wheel to the level's edge never shows sky beside it.
-  std::shared_ptr<Mesh> quad = Mesh::Quad(width, height);
-  for (int side = -GROUND_SIDE_TILES; side <= GROUND_SIDE_TILES; ++side) {
-    Vector3 tileAt = at + Vector3{width * static_cast<float>(side), 0, 0};
-    auto* renderer = Place(scene, side == 0 ? "Ground" : "GroundSide", tileAt)->AddComponent<MeshRenderer>();
-    renderer->mesh = quad;
-    renderer->SetSharedMaterial(painter.GroundMaterial());
-  }
+  auto* renderer = Place(scene, "Ground", {0, 0, GROUND_DEPTH})->AddComponent<MeshRenderer>();
+  renderer->mesh = GroundMesh::Make(area, GROUND_TILE);
+  renderer->SetSharedMaterial(painter.GroundMaterial());
 }
 
 GameObject* AddConfetti(Transform& rig, float distance) {
@@ -306,6 +306,46 @@ GameObject* AddConfetti(Transform& rig, float distance) {
   return confetti;
 }
 
+struct CameraRigParts {
+  CameraController* controller = nullptr;
+  SmoothFollow* follow = nullptr;
+  DigFraming* framing = nullptr;
+};
+
+// The rig follows the wheel; the camera under it shakes. It frames the level's width
+// within limits; in play the framing aims it at what is left to dig.
+CameraRigParts BuildCameraRig(Scene& scene, LevelBox box, Vector3 wheelAt, const std::function<bool()>& isMobile,
+                              LevelEvents& events) {
+  bool mobile = isMobile && isMobile();
+  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
+  float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
+  // The rig sits under an anchor at the wheel's start, so the height the controller
+  // gives it frames the lobby's view the way the follow frames the level's.
+  GameObject* anchor = Place(scene, "CameraAnchor", {wheelAt.x, wheelAt.y, -distance});
+  GameObject* rig = Child("CameraRig", anchor->GetTransform(), {0, 0, 0});
+  CameraRigParts parts;
+  parts.controller = rig->AddComponent<CameraController>();
+  parts.controller->isMobile = isMobile;
+  parts.controller->shakeEvents = {&events.pickaxeBroken};
+  parts.follow = rig->AddComponent<SmoothFollow>();
+  parts.follow->offset = {0, mobile ? parts.controller->mobileY : parts.controller->pcY, -distance};
+  GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
+  auto* camera = cameraObject->AddComponent<Camera>();
+  camera->fieldOfView = FIELD_OF_VIEW;
+  camera->farClipPlane = 200;
+  cameraObject->AddComponent<ViewFit>()->fieldOfView = FIELD_OF_VIEW;
+  parts.framing = rig->AddComponent<DigFraming>();
+  parts.framing->camera = camera;
+  parts.framing->distance = distance;
+  parts.follow->aim = [framing = Ref<DigFraming>(parts.framing), offset = parts.follow->offset](Vector3 hub) {
+    DigFraming* f = framing.Get();
+    return f ? f->Aim(hub) : hub + offset;
+  };
+  parts.controller->shaker = cameraObject->AddComponent<CameraShaker>();
+  parts.controller->winEffect = AddConfetti(rig->GetTransform(), distance);
+  return parts;
+}
+
 }  // namespace
 
 DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& context, const Options& options) {
@@ -322,7 +362,6 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   auto& input = context.Get<InputControls>();
   input.SetAxis(0, 0);
   LevelEvents& events = context.Get<LevelEvents>();
-  bool mobile = options.isMobile && options.isMobile();
 
   // The sky fills the view behind everything; the chosen theme paints it and the ground.
   auto& painter = context.Get<LevelPainter>();
@@ -345,25 +384,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   PutOnFace(*wheelObject, skins);
   if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
-  // The rig follows the wheel; the camera under it shakes. It frames the level's width
-  // within limits, a little below the wheel so the way down shows.
-  float viewWidth = std::clamp(static_cast<float>(box.width) + 2, MIN_VIEW_WIDTH, MAX_VIEW_WIDTH);
-  float distance = viewWidth / (2 * std::tan(FIELD_OF_VIEW * 0.5f * std::numbers::pi_v<float> / 180) * VIEW_ASPECT);
-  // The rig sits under an anchor at the wheel's start, so the height the controller
-  // gives it frames the lobby's view the way the follow frames the level's.
-  GameObject* anchor = Place(scene, "CameraAnchor", {wheelAt.x, wheelAt.y, -distance});
-  GameObject* rig = Child("CameraRig", anchor->GetTransform(), {0, 0, 0});
-  auto* rigController = rig->AddComponent<CameraController>();
-  rigController->isMobile = options.isMobile;
-  rigController->shakeEvents = {&events.pickaxeBroken};
-  auto* follow = rig->AddComponent<SmoothFollow>();
-  follow->offset = {0, mobile ? rigController->mobileY : rigController->pcY, -distance};
-  GameObject* cameraObject = Child("Main Camera", rig->GetTransform(), {0, 0, 0});
-  auto* camera = cameraObject->AddComponent<Camera>();
-  camera->fieldOfView = FIELD_OF_VIEW;
-  camera->farClipPlane = 200;
-  rigController->shaker = cameraObject->AddComponent<CameraShaker>();
-  rigController->winEffect = AddConfetti(rig->GetTransform(), distance);
+  CameraRigParts rig = BuildCameraRig(scene, box, wheelAt, options.isMobile, events);
 
   scene.CreateGameObject("FxManager")->AddComponent<FxManager>();
 
@@ -373,6 +394,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   generator->gameBalance = &balance;
   generator->blocksDB = &context.Get<DiggerBlocksDB>();
   generator->levelRoot = blocks;
+  rig.framing->blocks = blocks;
   auto* paint = level->AddComponent<LevelPainterMono>();
   paint->skyObject = sky;
   paint->levelPainter = &painter;
@@ -397,8 +419,8 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   controller->pickaxeBrokenEvent = &events.pickaxeBroken;
   controller->player = wheel;
   controller->levelGenerator = generator;
-  controller->cameraFollow = follow;
-  controller->cameraController = rigController;
+  controller->cameraFollow = rig.follow;
+  controller->cameraController = rig.controller;
   killer->gameController = controller;
   return controller;
 }
@@ -551,6 +573,32 @@ RectTransform* BuildKeysHint(Transform& hints) {
   return pcHint;
 }
 
+// Arrows at the screen's edge toward the blocks left off screen, drawn once per run.
+void BuildOffscreenPointers(Transform& screen, DigLevelController& controller) {
+  RectTransform* layer = RectTransform::Create("OffscreenPointers", &screen);
+  layer->Stretch();
+  auto* pointers = layer->GetGameObject().AddComponent<OffscreenPointers>();
+  if (controller.levelGenerator) pointers->blocks = controller.levelGenerator->levelRoot;
+  auto picture = RenderRegistry::Cached("hud-offscreen-arrow", [] {
+    return Textures::Deferred(64, 64, [] {
+      ArtCanvas arrow(64, 64, Color::Clear());
+      arrow.Line(12, 46, 32, 18, 18, UIKit::INK);
+      arrow.Line(52, 46, 32, 18, 18, UIKit::INK);
+      arrow.Line(14, 44, 32, 19, 10, UIKit::GOLD);
+      arrow.Line(50, 44, 32, 19, 10, UIKit::GOLD);
+      return arrow.Result();
+    });
+  });
+  for (size_t i = 0; i < pointers->arrows.size(); ++i) {
+    RectTransform* arrow = UIKit::Rect("OffscreenArrow", layer->GetTransform(), {0, 0}, {0, 0}, {72, 72});
+    auto* image = arrow->GetGameObject().AddComponent<Image>();
+    image->sprite = picture;
+    image->raycastTarget = false;
+    arrow->GetGameObject().SetActive(false);
+    pointers->arrows[i] = arrow;
+  }
+}
+
 // The steering hint of the first level; it goes at the first steering.
 void BuildSteerHints(Transform& screen, DigLevelHud* hud) {
   RectTransform* hints = UIKit::Rect("SteerHint", screen, {0.5f, 0}, {0, 250}, {560, 260});
@@ -582,6 +630,10 @@ DigLevelHud* LevelSceneBuilder::BuildHud(Transform& canvas, GameContext& context
   BuildLeaveButton(area->GetTransform(), hud);
   BuildLevelPlate(screen, hud);
   BuildCoinCounter(screen, root->GetGameObject(), hud);
+  BuildOffscreenPointers(screen, controller);
+  if (SmoothFollow* follow = controller.cameraFollow.Get())
+    if (auto* framing = follow->GetGameObject().GetComponent<DigFraming>())
+      framing->hud = canvas.GetGameObject().GetComponent<UICanvas>();
   // A hand that drags on a phone, the arrow keys elsewhere.
   BuildSteerHints(screen, hud);
 

@@ -13,10 +13,12 @@ Transform* SmoothFollow::Target() const {
   return t ? &t->GetTransform() : nullptr;
 }
 
+Vector3 SmoothFollow::Goal(const Transform& t) const { return aim ? aim(t.Position()) : t.Position() + offset; }
+
 void SmoothFollow::StickToTarget() {
   Transform* t = Target();
   if (!t) return;
-  GetTransform().SetPosition(t->Position() + offset);
+  GetTransform().SetPosition(Goal(*t));
   _velocity = Vector3{};
 }
 
@@ -24,7 +26,7 @@ void SmoothFollow::FixedUpdate(float dt) {
   Transform* t = Target();
   if (!t) return;
   Transform& self = GetTransform();
-  self.SetPosition(HeadLook::SmoothDamp(self.Position(), t->Position() + offset, _velocity, smoothTime, dt));
+  self.SetPosition(HeadLook::SmoothDamp(self.Position(), Goal(*t), _velocity, smoothTime, dt));
 }
 
 }  // namespace ow::game

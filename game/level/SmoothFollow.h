@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
@@ -7,10 +9,12 @@
 namespace ow::game {
 
 // Moves its object (the camera rig) after a target each physics step, smoothly damped
-// toward the target's position plus `offset`.
+// toward the target's position plus `offset`, or toward where `aim` puts it for the
+// target's position when it is set (the level's framing).
 class SmoothFollow final : public Component {
  public:
   Vector3 offset;
+  std::function<Vector3(Vector3)> aim;
   Ref<GameObject> target;  // followed by its transform
   float smoothTime = 0.3f;
 
@@ -26,6 +30,7 @@ class SmoothFollow final : public Component {
   void FixedUpdate(float dt) override;
 
  private:
+  Vector3 Goal(const Transform& t) const;
   Vector3 _velocity;
 };
 

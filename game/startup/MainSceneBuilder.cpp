@@ -120,7 +120,8 @@ void MainSceneBuilder::BuildWorld(Scene& scene) {
 void MainSceneBuilder::BuildScreens(Scene& scene) {
   GameContext& context = GameContext::Of(Engine::Current());
   GameObject* canvasObject = scene.CreateGameObject("Canvas");
-  canvasObject->AddComponent<UICanvas>();
+  // The screens keep to the safe frame; the fader covers the whole screen.
+  canvasObject->AddComponent<UICanvas>()->fitsSafeFrame = true;
   Transform& canvas = canvasObject->GetTransform();
   SceneFaderUI* fader = AddFader(scene, context.Get<SceneChanger>());
   DigLevelController* level = scene.FindComponent<DigLevelController>();

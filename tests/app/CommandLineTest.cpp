@@ -112,13 +112,24 @@ TEST(CommandLineTest, ClockTakesUnixMillisecondsWithinTheCalendar) {
             "--replay cannot be combined with --clock: the recording holds its clock");
 }
 
+TEST(CommandLineTest, SafeAreaTakesFourBands) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--safe-area", "120,40,0,16"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_EQ(r.options.safeArea, (std::vector<int>{120, 40, 0, 16}));
+  EXPECT_FALSE(CommandLine::Parse(std::vector<std::string>{}).options.safeArea);
+  for (const char* bad : {"120,40,0", "120,40,0,16,1", "1,2,-3,4", "1,,3,4", "a,b,c,d", ""})
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{std::string("--safe-area=") + bad}).error,
+              std::string("invalid value for --safe-area: ") + bad);
+}
+
 TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--help", "--bogus"}).action, Action::Help);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--frames", "3", "-h"}).action, Action::Help);
   std::string usage = CommandLine::Usage();
-  for (const char* option : {"--headless", "--frames", "--data-dir", "--seed", "--scene", "--screenshot",
-                             "--screenshot-frame", "--width", "--height", "--validate-data", "--verbose", "--renderer",
-                             "--stats", "--help", "--script", "--script-shots", "--record", "--replay", "--clock"})
+  for (const char* option : {"--headless",     "--frames",           "--data-dir", "--seed",   "--scene",
+                             "--screenshot",   "--screenshot-frame", "--width",    "--height", "--validate-data",
+                             "--verbose",      "--renderer",         "--stats",    "--help",   "--script",
+                             "--script-shots", "--record",           "--replay",   "--clock",  "--safe-area"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

@@ -197,6 +197,27 @@ TEST(ScriptProcessTest, OneFrameTapsReplayExactly) {
   EXPECT_EQ(GameLog(dir.File("replayed")), GameLog(dir.File("recorded")));
 }
 
+// A session on a simulated notch replays with the same bands kept clear, so its taps
+// land on the buttons they hit (the settings button sits 300 pixels lower under it).
+TEST(ScriptProcessTest, ASessionWithASafeAreaReplaysWithIt) {
+  test::TempDir dir;
+  std::string script = dir.File("notch.script");
+  WriteFile(script,
+            "wait-until screen == Lobby 30\nwait-until active.SceneFader == false 5\n"
+            "click SettingsButton\nwait-until screen == Settings 5\nclick SoundSwitch\nexpect store.sound == 0\n");
+  std::string recording = dir.File("notch.rec");
+  GameRun recorded = Game(dir,
+                          "--headless --width 1080 --height 2400 --safe-area 300,0,0,0 --script '" + script +
+                              "' --record '" + recording + "'",
+                          "recorded");
+  ASSERT_EQ(recorded.code, 0) << recorded.output;
+  EXPECT_NE(ReadFile(recording).find("\nsafe-area 300 0 0 0\n"), std::string::npos);
+  GameRun replayed = Game(dir, "--replay '" + recording + "'", "replayed");
+  ASSERT_EQ(replayed.code, 0) << replayed.output;
+  EXPECT_NE(StoreDump(dir.File("replayed")).find("sound|0\n"), std::string::npos);
+  EXPECT_EQ(StoreDump(dir.File("replayed")), StoreDump(dir.File("recorded")));
+}
+
 // The last frame of a replay is the recorded session's to the pixel; without its taps
 // the button shows another count.
 TEST(ScriptProcessTest, AReplayEndsOnTheRecordedPicture) {

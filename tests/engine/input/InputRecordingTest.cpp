@@ -26,6 +26,7 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   r.height = 641;
   r.scene = "smoke";
   r.language = "DE";
+  r.safeArea = {120, 60, 0, 16};
   r.endReason = "signal";
   r.finalFocus = {false};
   r.frames.push_back({1.0f / 60.0f, 0.1, {false, true}, {}, -86400000});
@@ -53,6 +54,7 @@ TEST(InputRecordingTest, TextReadsBackExactly) {
   EXPECT_EQ(back->height, 641);
   EXPECT_EQ(back->scene, "smoke");
   EXPECT_EQ(back->language, "DE");
+  EXPECT_EQ(back->safeArea, (std::vector<int>{120, 60, 0, 16}));
   EXPECT_EQ(back->endReason, "signal");
   EXPECT_EQ(back->finalFocus, std::vector<bool>{false});
   ASSERT_EQ(back->frames.size(), 3u);
@@ -71,6 +73,7 @@ TEST(InputRecordingTest, AVersionOneRecordingStillReads) {
   auto old = InputRecording::Parse(std::string(HEADER) + "focus off\nframe 0.02 0.5\nmove 3 4\nend quit 1\n", error);
   ASSERT_TRUE(old) << error;
   EXPECT_EQ(old->startClockMillis, 63871234567890);
+  EXPECT_TRUE(old->safeArea.empty());
   ASSERT_EQ(old->frames.size(), 1u);
   EXPECT_EQ(old->frames[0].focus, std::vector<bool>{false});
   EXPECT_EQ(old->frames[0].clockMove, 0);
@@ -127,6 +130,10 @@ TEST(InputRecordingTest, RefusesOtherVersionsAndDamagedFiles) {
       {h + "clock-move -631075795199999\n", "line 8: bad clock-move line"},
       {h + "clock-move 5\nclock-move 6\n", "line 9: two clock-move lines before one frame"},
       {h + "frame 0.01 0\nclock-move 5\nend quit 1\n", "line 10: clock-move after the last frame"},
+      {h + "safe-area 1 2 3\n", "line 8: bad safe-area line"},
+      {h + "safe-area 1 2 3 -4\n", "line 8: bad safe-area line"},
+      {h + "safe-area 1 2 3 4\nsafe-area 1 2 3 4\n", "line 9: repeated safe-area line"},
+      {h + "frame 0.01 0\nsafe-area 1 2 3 4\n", "line 9: bad safe-area line"},
   };
   for (const Case& c : cases) {
     std::string error;

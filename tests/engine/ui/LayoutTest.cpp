@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Screen.h"
 #include "tests/engine/ui/UiTest.h"
 
@@ -131,6 +134,85 @@ TEST_F(LayoutTest, SafeAreaIsTheWholeScreenUnlessSet) {
   Screen::SetSafeArea(std::nullopt);
   EXPECT_EQ(720, Screen::Width());
   EXPECT_EQ(1280, Screen::Height());
+}
+
+// A canvas fitted to the safe frame keeps the whole portrait reference on every shape,
+// clear of the insets, centred where the screen is wider than the frame allows.
+TEST_F(LayoutTest, AFittedCanvasKeepsTheReferenceWholeInTheSafeFrame) {
+  UICanvas* canvas = MakeCanvas();
+  canvas->fitsSafeFrame = true;
+  struct Case {
+    const char* name;
+    int width, height;
+    ScreenInsets insets;
+    Vector2 origin;  // screen pixels of the canvas's lower left
+    float scale;
+    Vector2 size;  // canvas units
+  };
+  const Case cases[] = {
+      {"reference phone", 720, 1280, {}, {0, 0}, 1, {720, 1280}},
+      {"tall phone keeps the width", 1080, 2400, {}, {0, 0}, 1.5f, {720, 1600}},
+      {"notch band at the top", 1080, 2400, {120, 60, 0, 0}, {0, 60}, 1.5f, {720, 1480}},
+      {"tablet 3:4 keeps the height", 1536, 2048, {}, {0, 0}, 1.6f, {960, 1280}},
+      {"landscape: a centred 3:4 frame", 1280, 720, {}, {370, 0}, 0.5625f, {960, 1280}},
+      {"landscape with side insets", 1280, 720, {0, 0, 100, 40}, {400, 0}, 0.5625f, {960, 1280}},
+  };
+  for (const Case& c : cases) {
+    screen.Resize(c.width, c.height);
+    Screen::SetSafeInsets(c.insets);
+    Step();
+    EXPECT_NEAR(c.scale, canvas->ScaleFactor(), 1e-4f) << c.name;
+    EXPECT_NEAR(c.origin.x, canvas->ScreenOrigin().x, 0.01f) << c.name;
+    EXPECT_NEAR(c.origin.y, canvas->ScreenOrigin().y, 0.01f) << c.name;
+    EXPECT_NEAR(c.size.x, canvas->Size().x, 0.01f) << c.name;
+    EXPECT_NEAR(c.size.y, canvas->Size().y, 0.01f) << c.name;
+  }
+  // Insets follow a resize; a safe area set as a rectangle wins over them.
+  Screen::SetSafeInsets(ScreenInsets{100, 0, 0, 0});
+  screen.Resize(720, 1380);
+  EXPECT_EQ((Rect{0, 0, 720, 1280}), Screen::SafeArea());
+  Screen::SetSafeArea(Rect{0, 40, 720, 1200});
+  EXPECT_EQ((Rect{0, 40, 720, 1200}), Screen::SafeArea());
+  Screen::SetSafeArea(std::nullopt);
+  Screen::SetSafeInsets(std::nullopt);
+}
+
+// In a landscape window a backdrop that fills the fitted canvas reaches the screen's
+// sides; a panel inside it, or a canvas over the whole screen, draws where it is.
+TEST_F(LayoutTest, ABackdropOfAFittedCanvasFillsTheWholeScreen) {
+  screen.Resize(1280, 720);
+  UICanvas* canvas = MakeCanvas();
+  canvas->fitsSafeFrame = true;
+  RectTransform* backdrop = RectTransform::Create("Backdrop", &canvas->GetTransform());
+  backdrop->Stretch();
+  backdrop->GetGameObject().AddComponent<Image>()->color = Color(0, 0, 0, 0.5f);
+  RectTransform* panel = RectTransform::Create("Panel", &backdrop->GetTransform());
+  panel->SetSizeDelta({400, 300});
+  panel->GetGameObject().AddComponent<Image>();
+  screen.calls.clear();
+  Step();
+  ASSERT_EQ(2u, screen.calls.size());
+  auto span = [](const FakeGraphics::Call& call) {
+    float lo = call.vertices[0].position.x, hi = lo;
+    for (const Vertex& v : call.vertices) {
+      lo = std::min(lo, v.position.x);
+      hi = std::max(hi, v.position.x);
+    }
+    return Vector2{lo, hi};
+  };
+  EXPECT_NEAR(0, span(screen.calls[0]).x, 0.5f);
+  EXPECT_NEAR(1280, span(screen.calls[0]).y, 0.5f);
+  // The panel: 400 canvas units at 0.5625 pixels each, about the middle.
+  EXPECT_NEAR(640 - 112.5f, span(screen.calls[1]).x, 0.5f);
+  EXPECT_NEAR(640 + 112.5f, span(screen.calls[1]).y, 0.5f);
+
+  canvas->fitsSafeFrame = false;
+  screen.calls.clear();
+  Step();
+  ASSERT_EQ(2u, screen.calls.size());
+  EXPECT_NEAR(0, span(screen.calls[0]).x, 0.5f);
+  EXPECT_NEAR(1280, span(screen.calls[0]).y, 0.5f);
+  EXPECT_NEAR(640 - 200, span(screen.calls[1]).x, 0.5f);
 }
 
 // What the UI keeps belongs to the engine: a new one starts without it.

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace ow::game {
+
+// On a perspective camera: keeps at least the view a portrait screen of
+// `referenceAspect` shows. A taller screen (9:19.5, 9:21) widens the vertical field of
+// view so the sides stay in sight; a wider one keeps `fieldOfView` and shows more to
+// the sides.
+class ViewFit final : public Component {
+ public:
+  float fieldOfView = 50;  // vertical, degrees, at the reference aspect or wider
+  float referenceAspect = 9.0f / 16.0f;
+
+  // The vertical field of view that keeps the reference's width at `aspect`.
+  static float FieldOfViewFor(float fieldOfView, float referenceAspect, float aspect);
+
+  void Awake() override;
+  void LateUpdate(float dt) override;
+
+ private:
+  void Apply();
+};
+
+}  // namespace ow::game
