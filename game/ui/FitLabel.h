@@ -12,25 +12,37 @@ class Text;
 
 namespace ow::game {
 
-// Shrinks its label's font, down to `minFontSize`, whenever the text would run wider than
-// the label's rect (scale included: Hindi and Arabic labels are enlarged), and gives it
-// back its built size when the text fits again. Texts change with the language, so a
-// label built for English keeps inside its rect in every language. The text is measured
-// again only when the text, the label's scale, its box or the canvas scale changed.
+// Keeps its label's text inside the label's rect in every language (the label's own
+// scale included: Hindi and Arabic labels are enlarged). A text too wide for one line
+// shrinks down to `shrinkFloor` times its built size; past that it wraps onto more lines
+// at the largest size whose lines fit the rect's width and height, down to
+// `minFontSize`; where even wrapping does not help (a rect one line high, a long word)
+// it stays on one line, shrunk as far as it needs down to `minFontSize`. A label built
+// to wrap only tries wrapped sizes. The text is measured again only when the text, the
+// label's scale, its box or the canvas scale changed.
 class FitLabel : public Component {
  public:
   float minFontSize = 18;
+  float shrinkFloor = 0.75f;
+  static constexpr float SCREEN_SCALE_SLACK = 0.05f;
 
   void LateUpdate(float dt) override;
 
  private:
+  void Fit(Text& label, float roomX, float roomY, float scaleX, float scaleY);
+  // The largest size from `low` to `high` at which the wrapped text fits; 0: none.
+  float LargestWrapped(Text& label, float low, float high, float roomX, float roomY, float scaleX, float scaleY);
+
   Ref<Text> _label;
   std::string _fitted;
   float _scaleX = 0;
-  float _room = -1;
+  float _scaleY = 0;
+  float _roomX = -1;
+  float _roomY = -1;
   float _screenScale = 0;
   std::uint64_t _version = UINT64_MAX;  // none seen yet
   float _baseFontSize = 0;
+  bool _baseWrap = false;
 };
 
 }  // namespace ow::game
