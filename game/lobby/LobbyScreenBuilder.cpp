@@ -346,8 +346,9 @@ TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, GameCo
   RectTransform* back = BuildTutorialBackdrop(m);
   TutorialPointerClicker* tap = BuildTapFinger(m);
   TutorialPointer* drag = BuildDragFinger(m);
-  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
-                                  Color::FromHex(0x15213FE6), 29, 3);
+  // Between the feature buttons down each side, with room for a hint of two lines.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -240}, {420, 72}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 30, 3);
   Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
                                 TextAnchor::MiddleCenter, 18);
   hintPlate->GetGameObject().SetActive(false);

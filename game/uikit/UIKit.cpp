@@ -24,7 +24,7 @@ namespace {
 
 constexpr Vector2 SWITCH_SIZE{160, 72};
 constexpr float KNOB = 58;
-constexpr float CAPTION_GAP = 6;
+constexpr float CAPTION_GAP = 10;
 constexpr float CAPTION_END = 12;
 constexpr Color EDGE_SHADE{0.55f, 0.55f, 0.55f, 1};
 
