@@ -292,9 +292,9 @@ GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby) {
                 lobby, "fortune_wheel");
   FeatureButton("DailyTasksButton", m, {1, 1}, {-84, FEATURE_ROWS[1]}, LobbyIcon::DailyTasks, "daily_tasks", lobby,
                 "daily_tasks");
-  lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, FEATURE_ROWS[2]},
-                                            LobbyIcon::OfflineCoins, "offline_coins", lobby,
-                                            LobbyUI::OFFLINE_COINS_FEATURE);
+  lobby->offlineCoinsButton =
+      FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, FEATURE_ROWS[2]}, LobbyIcon::OfflineCoins, "offline_coins",
+                    lobby, LobbyUI::OFFLINE_COINS_FEATURE);
   return upgradesMark;
 }
 

@@ -34,8 +34,8 @@ void FitLabel::LateUpdate(float /*dt*/) {
   // A parent's pulse changes the scale on screen by a little every frame; only whole
   // pixels of the text could change with it.
   const bool sameScreenScale = std::abs(screenScale - _screenScale) <= std::abs(_screenScale) * SCREEN_SCALE_SLACK;
-  if (label.GetText() == _fitted && scale.x == _scaleX && scale.y == _scaleY && room.x == _roomX &&
-      room.y == _roomY && sameScreenScale)
+  if (label.GetText() == _fitted && scale.x == _scaleX && scale.y == _scaleY && room.x == _roomX && room.y == _roomY &&
+      sameScreenScale)
     return;
   _fitted = label.GetText();
   _scaleX = scale.x;

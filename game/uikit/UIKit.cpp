@@ -150,8 +150,8 @@ UIKit::SwitchParts UIKit::MakeSwitch(std::string_view name, Transform& parent, V
     const float inner = knobX - KNOB * 0.5f - CAPTION_GAP;
     const float outer = -SWITCH_SIZE.x * 0.5f + CAPTION_END;
     const float middle = (inner + outer) * 0.5f;
-    RectTransform* caption = Rect("Caption", t, {0.5f, 0.5f}, {on ? middle : -middle, 0},
-                                  {inner - outer, SWITCH_SIZE.y - 2 * CAPTION_END});
+    RectTransform* caption =
+        Rect("Caption", t, {0.5f, 0.5f}, {on ? middle : -middle, 0}, {inner - outer, SWITCH_SIZE.y - 2 * CAPTION_END});
     Label("Label", caption->GetTransform(), on ? "on" : "off", 24, Color::White());
     return &pill->GetGameObject();
   };

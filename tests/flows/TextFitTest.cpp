@@ -21,9 +21,9 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
 #include "game/context/DataAssets.h"
+#include "game/lobby/TutorialController.h"
 #include "game/localization/LocalizationManager.h"
 #include "game/localization/Localize.h"
-#include "game/lobby/TutorialController.h"
 #include "game/startup/GameScenes.h"
 #include "game/ui/ModalScreensController.h"
 #include "game/ui/ScreenNavigator.h"
@@ -261,7 +261,8 @@ class TextFitTest : public test::EngineTest {
 TEST_F(TextFitTest, EveryTextOfEveryScreenAndDialogFitsInEveryLanguage) {
   for (const char* code : LocalizationManager::SUPPORTED_LANGS) {
     std::string language = code;
-    std::transform(language.begin(), language.end(), language.begin(), [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
+    std::transform(language.begin(), language.end(), language.begin(),
+                   [](char c) { return static_cast<char>(std::toupper(static_cast<unsigned char>(c))); });
     _ink.clear();
     CheckLanguage(language);
     if (HasFatalFailure()) return;
