@@ -26,6 +26,8 @@ constexpr Vector2 SWITCH_SIZE{160, 72};
 constexpr float KNOB = 58;
 constexpr float CAPTION_GAP = 10;
 constexpr float CAPTION_END = 12;
+// A pill has room for one short word: it may shrink further than other labels.
+constexpr float SWITCH_CAPTION_MIN = 15;
 constexpr Color EDGE_SHADE{0.55f, 0.55f, 0.55f, 1};
 
 int Pixels(float units) { return static_cast<int>(std::lround(units)); }
@@ -152,7 +154,8 @@ UIKit::SwitchParts UIKit::MakeSwitch(std::string_view name, Transform& parent, V
     const float middle = (inner + outer) * 0.5f;
     RectTransform* caption =
         Rect("Caption", t, {0.5f, 0.5f}, {on ? middle : -middle, 0}, {inner - outer, SWITCH_SIZE.y - 2 * CAPTION_END});
-    Label("Label", caption->GetTransform(), on ? "on" : "off", 24, Color::White());
+    Text* label = Label("Label", caption->GetTransform(), on ? "on" : "off", 24, Color::White());
+    label->GetGameObject().GetComponent<FitLabel>()->minFontSize = SWITCH_CAPTION_MIN;
     return &pill->GetGameObject();
   };
   parts.toggle->onObject = look("On", true);
