@@ -96,9 +96,14 @@ class TextFitTest : public test::EngineTest {
   }
 
   static std::string PathOf(const GameObject& object, const Transform& screen) {
-    std::string path = object.Name();
+    std::vector<std::string> names{object.Name()};
     for (const Transform* t = object.GetTransform().Parent(); t && t != screen.Parent(); t = t->Parent())
-      path = t->GetGameObject().Name() + "/" + path;
+      names.push_back(t->GetGameObject().Name());
+    std::string path;
+    for (auto name = names.rbegin(); name != names.rend(); ++name) {
+      if (!path.empty()) path += '/';
+      path += *name;
+    }
     return path;
   }
 
