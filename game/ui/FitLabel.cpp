@@ -72,12 +72,14 @@ void FitLabel::Fit(Text& label, float roomX, float roomY, float scaleX, float sc
     if (width <= roomX) break;
     oneLine = std::max(low, oneLine * roomX / width - 0.5f);
   }
-  if (oneLine >= std::max(low, _baseFontSize * shrinkFloor)) {
+  if (oneLine >= _baseFontSize * SMALL_SHRINK) {
     label.fontSize = oneLine;
     return;
   }
+  // Wrapped when one line would pass the floor, or when lines fit at a clearly larger size.
   const float wrapped = LargestWrapped(label, low, _baseFontSize, roomX, roomY, scaleX, scaleY);
-  if (wrapped > oneLine) {
+  const bool pastFloor = oneLine < std::max(low, _baseFontSize * shrinkFloor);
+  if (wrapped > oneLine && (pastFloor || wrapped >= oneLine * WRAP_GAIN)) {
     label.fontSize = wrapped;
     label.wrap = true;
     label.wrapWidth = wrapWidth;
