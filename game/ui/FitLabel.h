@@ -14,11 +14,13 @@ namespace ow::game {
 
 // Keeps its label's text inside the label's rect in every language (the label's own
 // scale included: Hindi and Arabic labels are enlarged). A text too wide for one line
-// shrinks down to `shrinkFloor` times its built size; past that (or sooner, when lines of
-// a clearly larger size fit) it wraps onto more lines at the largest size whose lines fit
-// the rect's width and height, down to `minFontSize`; where even wrapping does not help (a rect one line high, a long
-// word) it stays on one line, shrunk as far as it needs down to `minFontSize`. A label built to wrap only tries wrapped
-// sizes. The text is measured again only when the text, the label's scale, its box or the canvas scale changed.
+// shrinks down to `shrinkFloor` times its built size; past that (or sooner, when lines
+// of a clearly larger size fit) it wraps onto more lines at the largest size whose lines
+// fit the rect's width and height, down to `minFontSize`; where even wrapping does not
+// help (a rect one line high, a long word) it stays on one line, shrunk as far as it
+// needs down to `minFontSize`. A label built to wrap only tries wrapped sizes. The text
+// is measured again only when the text, the label's scale, its box or the canvas scale
+// changed.
 class FitLabel : public Component {
  public:
   float minFontSize = 18;
