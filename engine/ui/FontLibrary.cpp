@@ -4,7 +4,9 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -149,7 +151,22 @@ TTF_Font* FontLibrary::GetFont(TextScript script, int pixelSize) {
 GlyphRunSource::Metrics FontLibrary::FontMetrics(TextScript script, int pixelSize) {
   TTF_Font* font = GetFont(script, pixelSize);
   if (!font) return {ClampSize(pixelSize), ClampSize(pixelSize)};
-  return {TTF_FontLineSkip(font), TTF_FontAscent(font)};
+  const int skip = TTF_FontLineSkip(font);
+  const int ascent = TTF_FontAscent(font);
+  Metrics metrics{skip, ascent, static_cast<float>(ascent) - static_cast<float>(skip) * 0.5f};
+  // Noto Sans Arabic's line is twice the size: its room for stacked marks would space
+  // lines apart as if a blank line stood between them.
+  metrics.lineHeight = std::min(skip, static_cast<int>(std::lround(MAX_LINE_EMS * static_cast<float>(pixelSize))));
+  if (script == TextScript::Devanagari) {
+    // Its line has deep room below for the marks under letters, so the middle of the line
+    // is low: centre on the letters, halfway up to between the headline and the vowel
+    // signs above it.
+    int minX = 0, maxX = 0, minY = 0, headline = 0, vowelTop = 0, advance = 0;
+    if (TTF_GlyphMetrics32(font, 0x0915, &minX, &maxX, &minY, &headline, &advance) == 0 &&
+        TTF_GlyphMetrics32(font, 0x093F, &minX, &maxX, &minY, &vowelTop, &advance) == 0)
+      metrics.centre = static_cast<float>(headline + vowelTop) * 0.25f;
+  }
+  return metrics;
 }
 
 FontLibrary::RunEntry& FontLibrary::Entry(TextScript script, int pixelSize, const std::string& utf8) {

@@ -42,6 +42,8 @@ class FontLibrary final : public GlyphRunSource {
   static constexpr size_t MAX_CACHED_RUNS = 1024;
   static constexpr int MIN_PIXEL_SIZE = 4;
   static constexpr int MAX_PIXEL_SIZE = 512;
+  // Lines are at most this many times the pixel size apart.
+  static constexpr float MAX_LINE_EMS = 1.5f;
 
  private:
   struct RunEntry {

@@ -21,6 +21,9 @@ class GlyphRunSource {
   struct Metrics {
     int lineHeight = 0;  // baseline to baseline, pixels
     int ascent = 0;      // top of the line to the baseline
+    // Pixels above the baseline that the script's letters look centred on, which a
+    // middle-aligned line is centred by; below 0: the middle of the line.
+    float centre = -1;
   };
   virtual Metrics FontMetrics(TextScript script, int pixelSize) = 0;
   // Width in pixels of the run as it will be drawn.

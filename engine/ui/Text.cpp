@@ -39,6 +39,7 @@ const TextLayoutResult& Text::Layout() {
   key.wrap = wrap;
   key.richText = richText;
   key.lineSpacing = lineSpacing;
+  key.wrapWidth = wrapWidth > 0 ? std::max(1, Mathf::RoundToInt(wrapWidth * scale)) : 0;
   key.direction = direction;
   key.source = &Source();
   key.atlas = &Atlas();
@@ -55,6 +56,7 @@ const TextLayoutResult& Text::Layout() {
   settings.pixelSize = _key.pixelSize;
   settings.boxWidth = static_cast<float>(_key.boxWidth);
   settings.boxHeight = static_cast<float>(_key.boxHeight);
+  settings.wrapWidth = static_cast<float>(_key.wrapWidth);
   settings.wrap = wrap;
   settings.alignment = alignment;
   settings.lineSpacing = lineSpacing;
@@ -92,6 +94,25 @@ Vector2 Text::PreferredSize() {
   _hasMeasure = true;
   _measured = r.size;
   return r.size / scale;
+}
+
+Text::Measurement Text::MeasureAt(float size, float width) {
+  const float scale = PixelScale();
+  ++UIRegistry::Get().Counts().textMeasures;
+  std::vector<RichSegment> segments;
+  if (richText)
+    segments = RichTextParser::Parse(_text);
+  else
+    segments.push_back({RichSegment::Kind::Text, _text, std::nullopt});
+  TextLayoutSettings settings;
+  settings.pixelSize = std::max(1, Mathf::RoundToInt(size * scale));
+  settings.wrap = width > 0;
+  settings.boxWidth = width > 0 ? width * scale : 0;
+  settings.lineSpacing = lineSpacing;
+  settings.direction = direction;
+  settings.render = false;
+  TextLayoutResult r = TextLayout::Build(segments, settings, Source(), Atlas());
+  return {r.size / scale, r.lineCount};
 }
 
 void Text::DrawUI(Graphics& graphics, float groupAlpha) {

@@ -31,6 +31,9 @@ class Text final : public Graphic {
   bool wrap = true;
   bool richText = true;
   float lineSpacing = 1;
+  // Above 0: lines wrap before this many canvas units instead of the rect's width (a
+  // label drawn enlarged wraps narrower to keep inside the rect on screen).
+  float wrapWidth = 0;
   TextDirection direction = TextDirection::Auto;
   // Null: the shared font library and sprite atlas.
   GlyphRunSource* glyphSource = nullptr;
@@ -51,6 +54,13 @@ class Text final : public Graphic {
   const TextLayoutResult& Layout();
   // The size the text needs without wrapping, in canvas units.
   Vector2 PreferredSize();
+  struct Measurement {
+    Vector2 size;  // canvas units
+    int lines = 0;
+  };
+  // The text block at font size `size`, wrapped at `width` canvas units (0: on one line),
+  // measured without drawing and not kept (a label fitting itself tries sizes).
+  Measurement MeasureAt(float size, float width);
   // The canvas scale the label renders at (1 outside a canvas).
   float PixelScale() const;
   int LayoutBuildCount() const { return _layoutBuilds; }
@@ -65,6 +75,7 @@ class Text final : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true, richText = true;
     float lineSpacing = 1;
+    int wrapWidth = 0;
     TextDirection direction = TextDirection::Auto;
     const void* source = nullptr;
     const void* atlas = nullptr;

@@ -45,7 +45,8 @@ class ParagraphLayout {
     _levels = Bidi::Analyze(text, _settings.direction).levels;
     AssignScripts();
 
-    const bool wrap = _settings.wrap && _settings.boxWidth > 0;
+    const float width = _settings.wrapWidth > 0 ? _settings.wrapWidth : _settings.boxWidth;
+    const bool wrap = _settings.wrap && width > 0;
     size_t lineStart = 0;
     float lineWidth = 0;
     for (size_t p = 0; p < _chars.size();) {
@@ -54,7 +55,7 @@ class ParagraphLayout {
       size_t q = e;
       while (q < _chars.size() && IsBreakSpace(_chars[q].c)) ++q;
       float content = Measure(p, e);
-      if (wrap && lineStart < p && lineWidth + content > _settings.boxWidth + 0.5f) {
+      if (wrap && lineStart < p && lineWidth + content > width + 0.5f) {
         EmitLine(lineStart, p, out, y);
         lineStart = p;
         lineWidth = 0;
@@ -114,6 +115,16 @@ class ParagraphLayout {
     return s;
   }
 
+  static float CentreOf(const GlyphRunSource::Metrics& m) {
+    return m.centre >= 0 ? m.centre : static_cast<float>(m.ascent) - static_cast<float>(m.lineHeight) * 0.5f;
+  }
+
+ public:
+  // Where the letters of the first and the last line look centred, from the top.
+  float FirstMiddle() const { return _firstMiddle; }
+  float LastMiddle() const { return _lastMiddle; }
+
+ private:
   float SpriteHeight() const { return static_cast<float>(_settings.pixelSize); }
 
   float SpriteWidth(const std::string& name) const {
@@ -138,6 +149,7 @@ class ParagraphLayout {
   void EmitLine(size_t s, size_t e, TextLayoutResult& out, float& y) {
     while (e > s && IsBreakSpace(_chars[e - 1].c)) --e;
     GlyphRunSource::Metrics lineMetrics = _source.FontMetrics(TextScript::Latin, _settings.pixelSize);
+    float centre = CentreOf(lineMetrics);
     bool scriptSeen[TextScripts::COUNT] = {};
     for (size_t i = s; i < e; ++i) {
       if (_chars[i].sprite) continue;
@@ -147,8 +159,11 @@ class ParagraphLayout {
       GlyphRunSource::Metrics m = _source.FontMetrics(_chars[i].script, _settings.pixelSize);
       lineMetrics.lineHeight = std::max(lineMetrics.lineHeight, m.lineHeight);
       lineMetrics.ascent = std::max(lineMetrics.ascent, m.ascent);
+      centre = std::max(centre, CentreOf(m));
     }
     const float baseline = y + static_cast<float>(lineMetrics.ascent);
+    if (out.lineCount == 0) _firstMiddle = baseline - centre;
+    _lastMiddle = baseline - centre;
     const int line = out.lineCount++;
     const size_t first = out.items.size();
     float x = 0;
@@ -218,6 +233,8 @@ class ParagraphLayout {
   const SpriteAtlas& _atlas;
   std::vector<Char> _chars;
   std::vector<std::uint8_t> _levels;
+  float _firstMiddle = 0;
+  float _lastMiddle = 0;
 };
 
 }  // namespace
@@ -254,7 +271,10 @@ TextLayoutResult TextLayout::Build(const std::vector<RichSegment>& segments, con
     case TextAnchor::MiddleLeft:
     case TextAnchor::MiddleCenter:
     case TextAnchor::MiddleRight:
-      offset = (settings.boxHeight - y) * 0.5f;
+      // The letters' middle, not the lines', on the box's middle (the same for scripts
+      // whose letters sit in the middle of their line).
+      offset = out.lineCount > 0 ? settings.boxHeight * 0.5f - (paragraph.FirstMiddle() + paragraph.LastMiddle()) * 0.5f
+                                 : (settings.boxHeight - y) * 0.5f;
       break;
     case TextAnchor::LowerLeft:
     case TextAnchor::LowerCenter:

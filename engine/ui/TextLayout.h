@@ -32,6 +32,7 @@ enum class TextAnchor {
 struct TextLayoutSettings {
   int pixelSize = 32;
   float boxWidth = 0;   // pixels; with wrap, lines break before they pass it
+  float wrapWidth = 0;  // pixels; above 0, lines break before this instead
   float boxHeight = 0;  // pixels; used for vertical alignment
   bool wrap = true;
   TextAnchor alignment = TextAnchor::UpperLeft;

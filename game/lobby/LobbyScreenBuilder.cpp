@@ -63,6 +63,9 @@ constexpr Color ROUND_TOP = Color::FromHex(0x5FA8FFFF);
 constexpr Color ROUND_BOTTOM = Color::FromHex(0x2F6FD6FF);
 constexpr Color TUTORIAL_DIM = Color::FromHex(0x000000B3);
 constexpr Vector2 FEATURE_SIZE{112, 112};
+// The rows of the feature buttons down each side: the captions of the last row end above
+// the board's corners.
+constexpr float FEATURE_ROWS[] = {-250, -404, -558};
 constexpr Vector2 MAIN_BUTTON{300, 150};
 constexpr float COIN_COUNT_SECONDS = 0.6f;
 constexpr float HAND_SIZE = 150;
@@ -75,7 +78,8 @@ GameObject* FeatureButton(const char* name, Transform& parent, Vector2 anchor, V
   parts.image->sprite = Textures::RoundedRect(112, 112, 56, Color::White(), 6, Color{0.55f, 0.55f, 0.55f, 1});
   Transform& t = parts.object->GetTransform();
   UIKit::Picture("Icon", t, {0.5f, 0.5f}, {0, 4}, {84, 84}, LobbyIconTexture(icon));
-  Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
+  // Tall enough for a caption of two lines (long words in some languages).
+  Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -2}, {160, 48}, PLATE_TOP, PLATE_BOTTOM, 18);
   UIKit::Label("Label", plate->GetGameObject().GetTransform(), captionKey, 22, UIKit::CREAM, TextAnchor::MiddleCenter,
                6);
   if (lobby)
@@ -112,16 +116,19 @@ BuyWeaponButton* BuildBuyButton(Transform& parent, GameContext& context, LobbyUI
   Image* well = UIKit::Panel("IconWell", t, {0, 0.5f}, {76, 0}, {112, 112}, Color::FromHex(0xFFFFFF55),
                              Color::FromHex(0xFFFFFF22), 56);
   RectTransform* icon = UIKit::Rect("Icon", well->GetGameObject().GetTransform(), {0.5f, 0.5f}, {0, 0}, {104, 104});
+  // The tutorial's hand presses the picture from above, leaving the words free.
+  RectTransform* tap = UIKit::Rect(TutorialController::TAP_POINT, t, {0, 0.5f}, {76, 40}, {0, 0});
   buy->weaponIcon = icon->GetGameObject().AddComponent<Image>();
   buy->weaponIcon->raycastTarget = false;
-  RectTransform* caption = UIKit::Rect("Caption", t, {1, 0.5f}, {-78, 26}, {150, 54});
+  // The words between the picture and the rounded end, clear of the button's edge.
+  RectTransform* caption = UIKit::Rect("Caption", t, {1, 0.5f}, {-92, 26}, {136, 54});
   UIKit::Label("Label", caption->GetTransform(), "lobby_buy", 38, UIKit::INK);
-  RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-78, -28}, {156, 54});
+  RectTransform* price = UIKit::Rect("Price", t, {1, 0.5f}, {-92, -28}, {136, 54});
   buy->priceLabel = UIKit::Label("PriceLabel", price->GetTransform(), "", 36, UIKit::INK);
   buy->pickaxesDB = &context.Get<PickaxesDB>();
   buy->art = &context.Get<MergeArt>();
   // In Arabic the pickaxe comes first from the right.
-  object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price};
+  object->AddComponent<RightToLeftMirror>()->rects = {well->GetRectTransform(), caption, price, tap};
   UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnBuyWeaponButtonClick);
   return buy;
 }
@@ -134,6 +141,8 @@ StartGameButton* BuildStartButton(Transform& parent, LobbyUI* lobby) {
                    StateLook("StartOff", t, UIKit::GREY_TOP, UIKit::GREY_BOTTOM)};
   RectTransform* caption = UIKit::Rect("Caption", t, {0.5f, 0.5f}, {0, 0}, {270, 110});
   UIKit::Label("Label", caption->GetTransform(), "lobby_start", 56, Color::White());
+  // The tutorial's hand presses the top edge, above the words.
+  UIKit::Rect(TutorialController::TAP_POINT, t, {0.5f, 0.5f}, {36, 52}, {0, 0});
   UIKit::OnClick(object->GetComponent<Button>(), lobby, &LobbyUI::OnStartGameClick);
   return start;
 }
@@ -272,17 +281,20 @@ void BuildTopBar(Transform& m, GameObject& screenObject, LobbyUI* lobby) {
 // Features down both sides, clear of the board and the wheel in the middle. Returns the
 // upgrades button's mark.
 GameObject* BuildFeatureButtons(Transform& m, LobbyUI* lobby, LobbyScreenBuilder::Parts& parts) {
-  lobby->skinsButton = FeatureButton("SkinsButton", m, {0, 1}, {84, -300}, LobbyIcon::Skins, "skins", lobby, "skins");
-  lobby->shopButton = FeatureButton("ShopButton", m, {0, 1}, {84, -450}, LobbyIcon::Shop, "shop", lobby, "shop");
-  lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, -600}, LobbyIcon::Upgrades, "upgrades", lobby,
-                                        LobbyUI::UPGRADES_FEATURE);
+  lobby->skinsButton =
+      FeatureButton("SkinsButton", m, {0, 1}, {84, FEATURE_ROWS[0]}, LobbyIcon::Skins, "skins", lobby, "skins");
+  lobby->shopButton =
+      FeatureButton("ShopButton", m, {0, 1}, {84, FEATURE_ROWS[1]}, LobbyIcon::Shop, "shop", lobby, "shop");
+  lobby->upgradesButton = FeatureButton("UpgradesButton", m, {0, 1}, {84, FEATURE_ROWS[2]}, LobbyIcon::Upgrades,
+                                        "upgrades", lobby, LobbyUI::UPGRADES_FEATURE);
   GameObject* upgradesMark = PlayerUpgradesScreen::BuildMark(lobby->upgradesButton->GetTransform());
-  FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, -300}, LobbyIcon::FortuneWheel, "fortune_wheel", lobby,
-                "fortune_wheel");
-  parts.dailyTasksButton = FeatureButton("DailyTasksButton", m, {1, 1}, {-84, -450}, LobbyIcon::DailyTasks,
+  FeatureButton("FortuneWheelButton", m, {1, 1}, {-84, FEATURE_ROWS[0]}, LobbyIcon::FortuneWheel, "fortune_wheel",
+                lobby, "fortune_wheel");
+  parts.dailyTasksButton = FeatureButton("DailyTasksButton", m, {1, 1}, {-84, FEATURE_ROWS[1]}, LobbyIcon::DailyTasks,
                                          "daily_tasks", lobby, "daily_tasks");
-  lobby->offlineCoinsButton = FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, -600}, LobbyIcon::OfflineCoins,
-                                            "offline_coins", lobby, LobbyUI::OFFLINE_COINS_FEATURE);
+  lobby->offlineCoinsButton =
+      FeatureButton("OfflineCoinsButton", m, {1, 1}, {-84, FEATURE_ROWS[2]}, LobbyIcon::OfflineCoins, "offline_coins",
+                    lobby, LobbyUI::OFFLINE_COINS_FEATURE);
   return upgradesMark;
 }
 
@@ -301,10 +313,12 @@ RectTransform* BuildTutorialBackdrop(Transform& m) {
 
 TutorialPointerClicker* BuildTapFinger(Transform& m) {
   RectTransform* tapRoot = UIKit::Rect("TapFinger", m, {0.5f, 0.5f}, {0, 0}, {HAND_SIZE, HAND_SIZE});
+  // Pointing down from above the buttons, so the screen's bottom edge never cuts it.
+  tapRoot->GetTransform().SetLocalEulerAngles({0, 0, 180});
   auto* tap = tapRoot->GetGameObject().AddComponent<TutorialPointerClicker>();
-  // The hand comes from the side of the buy button's picture: the left, or the right in
-  // Arabic, where the button is mirrored.
-  tap->fingerT = Hand(tapRoot->GetTransform(), !LocalizationManager::IsArabic());
+  // The hand reaches in over the buy button's picture: from the upper left, or the upper
+  // right in Arabic, where the button is mirrored.
+  tap->fingerT = Hand(tapRoot->GetTransform(), LocalizationManager::IsArabic());
   tapRoot->GetGameObject().SetActive(false);
   return tap;
 }
@@ -332,8 +346,9 @@ TutorialController* BuildTutorial(Transform& m, GameObject& screenObject, GameCo
   RectTransform* back = BuildTutorialBackdrop(m);
   TutorialPointerClicker* tap = BuildTapFinger(m);
   TutorialPointer* drag = BuildDragFinger(m);
-  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -234}, {460, 54}, Color::FromHex(0x1E2F57E6),
-                                  Color::FromHex(0x15213FE6), 29, 3);
+  // Between the feature buttons down each side, with room for a hint of two lines.
+  Image* hintPlate = UIKit::Panel("TutorialHint", m, {0.5f, 1}, {0, -240}, {420, 72}, Color::FromHex(0x1E2F57E6),
+                                  Color::FromHex(0x15213FE6), 30, 3);
   Text* hintText = UIKit::Label("Label", hintPlate->GetGameObject().GetTransform(), "tutorial_buy", 28, UIKit::CREAM,
                                 TextAnchor::MiddleCenter, 18);
   hintPlate->GetGameObject().SetActive(false);

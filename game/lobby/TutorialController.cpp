@@ -107,7 +107,8 @@ void TutorialController::TapHint(Transform* target, const char* hintKey) {
   ShowHintText(hintKey);
   if (!tapFinger) return;
   tapFinger->Show(true);
-  tapFinger->GetTransform().SetPosition(target->Position());
+  const Transform* point = target->Find(TAP_POINT);
+  tapFinger->GetTransform().SetPosition((point ? point : target)->Position());
 }
 
 void TutorialController::DragHint(Vector3 from, Vector3 to, const char* hintKey) {

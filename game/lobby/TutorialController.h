@@ -34,6 +34,8 @@ class TutorialController final : public Component {
   static constexpr const char* MERGE_HINT = "lobby_merge_hint";
   static constexpr const char* EQUIP_HINT = "tutorial_equip";
   static constexpr const char* START_HINT = "tutorial_start";
+  // A child of a button with this name is where the tapping hand presses (else its middle).
+  static constexpr const char* TAP_POINT = "TapPoint";
 
   PlayerData* playerData = nullptr;  // handed over by the lobby's builder
   MergeController* mergeController = nullptr;

@@ -138,7 +138,7 @@ PlayerUpgradeButton* BuildRow(Transform& rows, int skill) {
   button->levelLabel = UIKit::Label(Named("UpgradeValue", skill), badge->GetGameObject().GetTransform(), "", 26,
                                     UIKit::GOLD, TextAnchor::MiddleCenter, 6);
 
-  RectTransform* name = TextColumn("Name", row, 44, 42);
+  RectTransform* name = TextColumn("Name", row, 46, 46);
   UIKit::Label("Label", name->GetTransform(), NAME_KEYS[static_cast<size_t>(skill)], 34, UIKit::CREAM,
                TextAnchor::MiddleLeft);
   RectTransform* description = TextColumn("Description", row, 6, 34);
@@ -251,8 +251,9 @@ PlayerUpgradesUI* PlayerUpgradesScreen::Build(Transform& canvas, GameContext& co
 }
 
 GameObject* PlayerUpgradesScreen::BuildMark(Transform& button) {
+  // On the button's shoulder, clear of the caption of the button above.
   Image* dot =
-      UIKit::Picture("UpgradesMark", button, {1, 1}, {-10, -10}, {40, 40}, Textures::Circle(64, Color::White()));
+      UIKit::Picture("UpgradesMark", button, {1, 1}, {-6, -26}, {40, 40}, Textures::Circle(64, Color::White()));
   dot->color = MARK_RED;
   UIKit::Label("Label", dot->GetGameObject().GetTransform(), "", 28, Color::White())->SetText("!");
   dot->GetGameObject().AddComponent<NotificationAnimation>();

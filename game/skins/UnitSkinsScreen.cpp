@@ -185,7 +185,7 @@ UnitSkinsUI* UnitSkinsScreen::Build(Transform& canvas, GameContext& context, Lev
 }
 
 GameObject* UnitSkinsScreen::BuildMark(Transform& button) {
-  Image* dot = UIKit::Picture("SkinsMark", button, {1, 1}, {-10, -10}, {40, 40}, Textures::Circle(64, Color::White()));
+  Image* dot = UIKit::Picture("SkinsMark", button, {1, 1}, {-6, -26}, {40, 40}, Textures::Circle(64, Color::White()));
   dot->color = MARK_RED;
   UIKit::Label("Label", dot->GetGameObject().GetTransform(), "", 28, Color::White())->SetText("!");
   dot->GetGameObject().AddComponent<NotificationAnimation>();

@@ -24,6 +24,10 @@ namespace {
 
 constexpr Vector2 SWITCH_SIZE{160, 72};
 constexpr float KNOB = 58;
+constexpr float CAPTION_GAP = 10;
+constexpr float CAPTION_END = 12;
+// A pill has room for one short word: it may shrink further than other labels.
+constexpr float SWITCH_CAPTION_MIN = 15;
 constexpr Color EDGE_SHADE{0.55f, 0.55f, 0.55f, 1};
 
 int Pixels(float units) { return static_cast<int>(std::lround(units)); }
@@ -144,9 +148,14 @@ UIKit::SwitchParts UIKit::MakeSwitch(std::string_view name, Transform& parent, V
     Transform& t = pill->GetGameObject().GetTransform();
     Panel("Knob", t, {0.5f, 0.5f}, {on ? knobX : -knobX, 0}, {KNOB, KNOB}, Color::White(), Color::FromHex(0xE4E7EEFF),
           KNOB * 0.5f);
-    RectTransform* caption = Rect("Caption", t, {0.5f, 0.5f}, {on ? -KNOB * 0.5f : KNOB * 0.5f, 0},
-                                  {SWITCH_SIZE.x - KNOB - 8, SWITCH_SIZE.y});
-    Label("Label", caption->GetTransform(), on ? "on" : "off", 24, Color::White());
+    // From inside the pill's round end to a gap before the knob.
+    const float inner = knobX - KNOB * 0.5f - CAPTION_GAP;
+    const float outer = -SWITCH_SIZE.x * 0.5f + CAPTION_END;
+    const float middle = (inner + outer) * 0.5f;
+    RectTransform* caption =
+        Rect("Caption", t, {0.5f, 0.5f}, {on ? middle : -middle, 0}, {inner - outer, SWITCH_SIZE.y - 2 * CAPTION_END});
+    Text* label = Label("Label", caption->GetTransform(), on ? "on" : "off", 24, Color::White());
+    label->GetGameObject().GetComponent<FitLabel>()->minFontSize = SWITCH_CAPTION_MIN;
     return &pill->GetGameObject();
   };
   parts.toggle->onObject = look("On", true);

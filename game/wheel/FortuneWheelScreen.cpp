@@ -231,7 +231,7 @@ FortuneWheelMinigameUI* FortuneWheelScreen::Build(Transform& canvas, GameContext
 FortuneWheelButtonManager* FortuneWheelScreen::BuildButtonMark(GameObject& button, GameContext& context) {
   FortuneWheelManager& manager = context.Get<FortuneWheelManager>();
   manager.EnsureLoaded();
-  Image* dot = UIKit::Picture("FortuneWheelMark", button.GetTransform(), {1, 1}, {-10, -10}, {40, 40},
+  Image* dot = UIKit::Picture("FortuneWheelMark", button.GetTransform(), {1, 1}, {-6, -26}, {40, 40},
                               Textures::Circle(64, Color::White()));
   dot->color = MARK_RED;
   UIKit::Label("Label", dot->GetGameObject().GetTransform(), "", 28, Color::White())->SetText("!");

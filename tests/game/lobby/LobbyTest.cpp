@@ -298,7 +298,11 @@ TEST_F(LobbyTest, FirstVisitPointsFromBuyingToMergingToEquippingToStarting) {
   OpenLobby(Board({}, {}), 2 * PRICE);
   EXPECT_TRUE(TapHintOn());
   EXPECT_TRUE(Backdrop());
-  EXPECT_EQ(parts.tutorial->tapFinger->GetTransform().Position(), lobby->buyWeaponButton->GetTransform().Position());
+  // On the button's picture, from above: the words stay free, the hand on the screen.
+  const Transform* buyPoint = lobby->buyWeaponButton->GetTransform().Find(TutorialController::TAP_POINT);
+  ASSERT_NE(buyPoint, nullptr);
+  EXPECT_EQ(parts.tutorial->tapFinger->GetTransform().Position(), buyPoint->Position());
+  EXPECT_GT(buyPoint->Position().y, lobby->buyWeaponButton->GetTransform().Position().y);
   // The button pointed at draws just above the backdrop.
   EXPECT_EQ(parts.tutorial->blackBack->GetSiblingIndex() + 1, lobby->buyWeaponButton->GetTransform().GetSiblingIndex());
 
@@ -319,7 +323,10 @@ TEST_F(LobbyTest, FirstVisitPointsFromBuyingToMergingToEquippingToStarting) {
   ASSERT_EQ(profile().OwnedWeapons[13], OFFER + 1);
   EXPECT_FALSE(DragHintOn());
   EXPECT_TRUE(TapHintOn());
-  EXPECT_EQ(parts.tutorial->tapFinger->GetTransform().Position(), lobby->startGameButton->GetTransform().Position());
+  const Transform* startPoint = lobby->startGameButton->GetTransform().Find(TutorialController::TAP_POINT);
+  ASSERT_NE(startPoint, nullptr);
+  EXPECT_EQ(parts.tutorial->tapFinger->GetTransform().Position(), startPoint->Position());
+  EXPECT_GT(startPoint->Position().y, lobby->startGameButton->GetTransform().Position().y);
 }
 
 TEST_F(LobbyTest, FirstVisitWithOnePickaxeOnTheBoardPointsAtWheelSlot13) {

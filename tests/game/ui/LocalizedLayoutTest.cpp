@@ -37,10 +37,24 @@ TEST_F(LocalizedLayoutTest, ALabelTooWideForItsRectShrinksAndGrowsBackWhenTheTex
   label->SetText("A label too wide");
   Step();
   EXPECT_LT(label->fontSize, 40);
-  EXPECT_LE(label->PreferredSize().x, 200 * 1.02f);
+  EXPECT_FALSE(label->wrap);
+  EXPECT_LE(label->PreferredSize().x, 200.0f);
+  // Past three quarters of its size it wraps instead, as large as its lines fit the rect.
   label->SetText("A label far, far, far too wide for any rect");
   Step();
-  EXPECT_FLOAT_EQ(label->fontSize, 18);  // never below its smallest size
+  EXPECT_TRUE(label->wrap);
+  EXPECT_GE(label->fontSize, 18);
+  Text::Measurement lines = label->MeasureAt(label->fontSize, 200);
+  EXPECT_GE(lines.lines, 2);
+  EXPECT_LE(lines.size.x, 200.0f);
+  EXPECT_LE(lines.size.y, 60.0f);
+  EXPECT_GT(label->MeasureAt(label->fontSize + 1, 200).size.y, 60.0f);
+  // A rect one line high cannot take more lines: one line, never below its smallest size.
+  rect->SetSizeDelta({200, 30});
+  Step();
+  EXPECT_FALSE(label->wrap);
+  EXPECT_FLOAT_EQ(label->fontSize, 18);
+  rect->SetSizeDelta({200, 60});
 
   // Enlarged (as Hindi and Arabic labels are), it shrinks by the scale too.
   label->SetText("Twelve chars");
@@ -74,10 +88,38 @@ TEST_F(LocalizedLayoutTest, ALabelIsMeasuredOnlyWhenItsTextOrBoxChanges) {
   EXPECT_EQ(measured, UIRegistry::Get().Counts().textMeasures);
 
   // A narrower box with the same text shrinks the label.
-  rect->SetSizeDelta({150, 60});
+  rect->SetSizeDelta({250, 60});
   Step();
   EXPECT_LT(label->fontSize, 40);
-  EXPECT_LE(label->PreferredSize().x, 150 * 1.02f);
+  EXPECT_LE(label->PreferredSize().x, 250.0f);
+}
+
+TEST_F(LocalizedLayoutTest, AnEnlargedLabelWrapsWhereItsRectEndsOnScreen) {
+  GameObject* canvas = Make("Canvas");
+  canvas->AddComponent<UICanvas>();
+  RectTransform* rect = RectTransform::Create("Label", &canvas->GetTransform());
+  rect->SetSizeDelta({160, 100});
+  rect->GetTransform().SetLocalScale({1.25f, 1.3f, 1});
+  auto* label = rect->GetGameObject().AddComponent<Text>();
+  label->fontSize = 30;
+  label->wrap = false;
+  rect->GetGameObject().AddComponent<FitLabel>();
+  label->SetText("Highest level");
+  Step();
+  ASSERT_TRUE(label->wrap);
+  EXPECT_FLOAT_EQ(label->wrapWidth, 160 / 1.25f);
+  const TextLayoutResult& layout = label->Layout();
+  EXPECT_EQ(layout.lineCount, 2);
+  EXPECT_LE(layout.size.x / label->PixelScale() * 1.25f, 160.0f);
+  EXPECT_LE(layout.size.y / label->PixelScale() * 1.3f, 100.0f);
+
+  // Back at its own scale with room for the text, it is one line at its built size.
+  rect->GetTransform().SetLocalScale({1, 1, 1});
+  rect->SetSizeDelta({400, 100});
+  Step();
+  EXPECT_FALSE(label->wrap);
+  EXPECT_FLOAT_EQ(label->wrapWidth, 0);
+  EXPECT_FLOAT_EQ(label->fontSize, 30);
 }
 
 // Headless, with frames drawn only when something reads them (a simulation).
