@@ -24,6 +24,7 @@
 #include "game/lobby/LobbyUI.h"
 #include "game/merge/MergeController.h"
 #include "game/offline/PlayerOfflineCoins.h"
+#include "game/pause/LevelPauseScriptNames.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/ui/ModalScreensController.h"
@@ -120,6 +121,7 @@ void ScriptGameNames::Register() {
   Level("level.blocks_total", [](const game::DigLevelController& l) { return std::to_string(l.TotalBricks()); });
   Level("level.blocks_left", [](const game::DigLevelController& l) { return std::to_string(l.BricksLeft()); });
   Level("level.result", ResultName);
+  game::LevelPauseScriptNames::Register();
   Level("wheel.armed", [](const game::DigLevelController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
   });

@@ -446,7 +446,7 @@ void BuildLeaveButton(Transform& parent, DigLevelHud* hud) {
   auto* markImage = mark->GetGameObject().AddComponent<Image>();
   markImage->sprite = leaveIcon;
   markImage->raycastTarget = false;
-  leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
+  leave.button->onClick.AddListener([hud] { hud->OnLeaveButtonClick(); });
 }
 
 void BuildLevelPlate(Transform& screen, DigLevelHud* hud) {

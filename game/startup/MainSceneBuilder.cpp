@@ -22,6 +22,7 @@
 #include "game/lobby/LobbyWorldView.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeController.h"
+#include "game/pause/LevelPauseBuilder.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/PlayerUpgradesScreen.h"
@@ -134,7 +135,9 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
 
   std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
   if (level) {
-    screens.push_back(LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions()));
+    DigLevelHud* hud = LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions());
+    LevelPauseBuilder::Build(context, *level, *hud);
+    screens.push_back(hud);
     screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, context, level, fader));
   }
   PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas, context);
