@@ -33,11 +33,9 @@ GameObject* BuildPanel(Transform& parent, LevelPause* pause, std::string_view na
                        std::string_view textKey, const Choice& first, const Choice& second) {
   RectTransform* root = RectTransform::Create(std::string(name), &parent);
   root->Stretch();
-  UIKit::DialogParts shell = UIKit::MakeDialog(root->GetTransform(), {.panelPosition = {0, -20},
-                                                                      .panelSize = PANEL,
-                                                                      .titleKey = titleKey,
-                                                                      .titleSize = 50,
-                                                                      .ribbonSize = {440, 112}});
+  UIKit::DialogParts shell = UIKit::MakeDialog(
+      root->GetTransform(),
+      {.panelPosition = {0, -20}, .panelSize = PANEL, .titleKey = titleKey, .titleSize = 50, .ribbonSize = {440, 112}});
   // The panel pops in while the game's time stands still.
   if (auto* pop = shell.panel->GetGameObject().GetComponent<DoScaleAnimation>()) pop->ignoreTimeScale = true;
   Transform& p = shell.panel->GetGameObject().GetTransform();
@@ -45,8 +43,8 @@ GameObject* BuildPanel(Transform& parent, LevelPause* pause, std::string_view na
   UIKit::Label("Label", text->GetTransform(), textKey, 36, UIKit::CREAM);
   float y = 190;
   for (const Choice* c : {&first, &second}) {
-    UIKit::ButtonParts b = UIKit::MakeButton(c->name, p, {0.5f, 0}, {0, y}, {420, 100}, c->key, 46, c->top,
-                                             c->bottom, c->ink);
+    UIKit::ButtonParts b =
+        UIKit::MakeButton(c->name, p, {0.5f, 0}, {0, y}, {420, 100}, c->key, 46, c->top, c->bottom, c->ink);
     UIKit::OnClick(b.button, pause, c->click);
     y -= 124;
   }
@@ -65,7 +63,8 @@ LevelPause* LevelPauseBuilder::Build(GameContext& /*context*/, DigLevelControlle
   Transform& r = root->GetTransform();
   pause->pausePanel = BuildPanel(
       r, pause, "PausePanel", "pause_title", "pause_text",
-      {"PauseContinue", "continue", UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White(), &LevelPause::OnContinueClick},
+      {"PauseContinue", "continue", UIKit::GREEN_TOP, UIKit::GREEN_BOTTOM, Color::White(),
+       &LevelPause::OnContinueClick},
       {"PauseLeave", "pause_leave", UIKit::GREY_TOP, UIKit::GREY_BOTTOM, Color::White(), &LevelPause::OnLeaveClick});
   pause->leavePanel = BuildPanel(
       r, pause, "LeavePanel", "leave_title", "leave_text",
