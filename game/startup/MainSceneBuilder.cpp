@@ -14,6 +14,7 @@
 #include "game/context/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
+#include "game/juice/BoardJuiceBuilder.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
 #include "game/level/LevelSceneBuilder.h"
@@ -124,6 +125,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   MergeController* board = scene.FindComponent<MergeController>(true);
 
   LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, context, board);
+  if (board) BoardJuiceBuilder::Build(*board, lobby.lobby->GetTransform());
   auto* worldView = scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>();
   worldView->world = scene.Find(LOBBY_WORLD);
   worldView->messages = &context.Get<ScreenNavigator>();
