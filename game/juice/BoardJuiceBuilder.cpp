@@ -13,6 +13,7 @@
 #include "game/juice/JuiceArt.h"
 #include "game/juice/MergeBurst.h"
 #include "game/juice/TierBadges.h"
+#include "game/juice/WheelSockets.h"
 #include "game/merge/MergeController.h"
 #include "game/uikit/UIKit.h"
 
@@ -26,6 +27,7 @@ constexpr Vector2 BADGE{46, 46};
 constexpr Vector3 BURST_OFFSET{0, 0.45f, -0.9f};
 // Co-prime steps of a period between the cells, so neighbours never bob in step.
 constexpr float PHASE_STEP = 0.37f;
+constexpr float SOCKET_SIZE = 1.05f;  // world units across
 
 MergeBurst* BuildBurst(MergeController& board) {
   Transform* cell = board.grid[4];
@@ -45,6 +47,21 @@ MergeBurst* BuildBurst(MergeController& board) {
     if (MergeBurst* b = ref.Get()) b->Play(merged.GetTransform().Position() + BURST_OFFSET, SPARK_GOLD);
   };
   return burst;
+}
+
+void BuildSockets(MergeController& board) {
+  Transform* cell = board.grid[4];
+  GameObject* object = GameObject::Create("WheelSockets", cell ? cell->Parent() : nullptr);
+  auto* sockets = object->AddComponent<WheelSockets>();
+  auto ring = Sprite::Create(JuiceArt::Socket(), 128 / SOCKET_SIZE);
+  for (size_t k = 0; k < WheelSockets::SLOTS; ++k) {
+    sockets->slots[k] = board.grid[static_cast<size_t>(MergeController::FIELD_SIZE) + k];
+    GameObject* socket = GameObject::Create("Socket", &object->GetTransform());
+    socket->AddComponent<SpriteRenderer>()->sprite = ring;
+    sockets->sockets[k] = &socket->GetTransform();
+  }
+  // Placed at once: the first frame drawn already shows them on their slots.
+  sockets->LateUpdate(0);
 }
 
 TierBadges* BuildBadges(MergeController& board, Transform& lobbyScreen) {
@@ -77,6 +94,7 @@ BoardJuiceBuilder::Parts BoardJuiceBuilder::Build(MergeController& board, Transf
     float phase = static_cast<float>(cell) * PHASE_STEP;
     bob->phase = phase - static_cast<float>(static_cast<int>(phase));
   }
+  BuildSockets(board);
   parts.badges = BuildBadges(board, lobbyScreen);
   return parts;
 }

@@ -27,8 +27,18 @@ std::shared_ptr<Texture> JuiceArt::Spark() {
 }
 
 std::shared_ptr<Texture> JuiceArt::Flash() {
-  return RenderRegistry::Cached("juice-flash", [] {
-    return Textures::RadialGradient(128, Color::White(), Color::White().WithAlpha(0));
+  return RenderRegistry::Cached(
+      "juice-flash", [] { return Textures::RadialGradient(128, Color::White(), Color::White().WithAlpha(0)); });
+}
+
+std::shared_ptr<Texture> JuiceArt::Socket() {
+  return RenderRegistry::Cached("juice-socket", [] {
+    return Textures::Deferred(128, 128, [] {
+      ArtCanvas art(128, 128, Color::Clear());
+      art.Disc(64, 64, 56, Color::FromHex(0x1E2F5740));
+      art.Arc(64, 64, 56, 0, 360, 6, Color::FromHex(0xBFF8FFB3));
+      return art.Result();
+    });
   });
 }
 

@@ -11,10 +11,10 @@ namespace ow::game {
 
 namespace {
 // Each spark's share of the reach and its turn off the even spread: a hand-made scatter.
-constexpr std::array<float, MergeBurst::SPARKS> SPEEDS = {1.0f, 0.72f, 0.9f, 0.64f, 0.95f,
-                                                          0.78f, 1.0f, 0.7f, 0.86f, 0.6f};
-constexpr std::array<float, MergeBurst::SPARKS> TURNS = {0.1f, -0.15f, 0.05f, 0.2f, -0.1f,
-                                                         0.15f, -0.05f, 0.1f, -0.2f, 0.0f};
+constexpr std::array<float, MergeBurst::SPARKS> SPEEDS = {1.0f,  0.72f, 0.9f, 0.64f, 0.95f,
+                                                          0.78f, 1.0f,  0.7f, 0.86f, 0.6f};
+constexpr std::array<float, MergeBurst::SPARKS> TURNS = {0.1f,  -0.15f, 0.05f, 0.2f,  -0.1f,
+                                                         0.15f, -0.05f, 0.1f,  -0.2f, 0.0f};
 constexpr float FALL = 0.5f;  // world units a spark sinks by the end
 
 float EaseOut(float t) { return 1 - (1 - t) * (1 - t) * (1 - t); }

@@ -10,6 +10,7 @@
 #include "game/juice/BoardJuiceBuilder.h"
 #include "game/juice/MergeBurst.h"
 #include "game/juice/TierBadges.h"
+#include "game/juice/WheelSockets.h"
 #include "tests/game/merge/MergeScene.h"
 
 namespace ow::game::test {
@@ -59,7 +60,8 @@ TEST_F(BoardJuiceTest, AMergeBurstsAndPlaysOutWithoutTouchingTheGamesRandom) {
 TEST_F(BoardJuiceTest, BadgesShowTheTierOfEachRestingPickaxeOnly) {
   OpenBoard({3, -1, 0, 5, 5});
   const std::vector<int> shown = {3, 0, 0, 5, 5, 0, 0, 0, 0};
-  for (int cell = 0; cell < TierBadges::CELLS; ++cell) EXPECT_EQ(parts.badges->Shown(cell), shown[static_cast<size_t>(cell)]) << cell;
+  for (int cell = 0; cell < TierBadges::CELLS; ++cell)
+    EXPECT_EQ(parts.badges->Shown(cell), shown[static_cast<size_t>(cell)]) << cell;
   // Held up by a finger, a pickaxe's badge goes; merged, the new tier shows.
   mc->OnControlPointerDown();
   Pointer().PointerDown(ScreenOfPlace(3));
@@ -92,6 +94,22 @@ TEST_F(BoardJuiceTest, TheBobMovesWhatRestsOnACellButNeverTheCell) {
   EXPECT_EQ(mc->PlaceAt(cellAt), 0);
   anchor.GetGameObject().SetActive(false);
   EXPECT_EQ(anchor.LocalPosition(), rest);
+}
+
+// Shown from the first frame on every slot, and not part of the wheel a level plays with.
+TEST_F(BoardJuiceTest, TheWheelShowsItsEightSocketsFromTheStart) {
+  OpenBoard({});
+  auto* sockets = board.root->GetComponentInChildren<WheelSockets>();
+  ASSERT_NE(sockets, nullptr);
+  for (size_t k = 0; k < WheelSockets::SLOTS; ++k) {
+    Transform* slot = board.places[static_cast<size_t>(MergeController::FIELD_SIZE) + k];
+    Transform* socket = sockets->sockets[k];
+    ASSERT_NE(socket, nullptr);
+    EXPECT_TRUE(socket->GetGameObject().ActiveInHierarchy()) << k;
+    EXPECT_LT((socket->Position() - (slot->Position() + slot->Rotation() * WheelSockets::OFFSET)).Magnitude(), 1e-4f)
+        << k;
+    EXPECT_FALSE(socket->IsChildOf(wheel->GetTransform())) << k;
+  }
 }
 
 }  // namespace
