@@ -163,6 +163,7 @@ void BuildCoinsEarned(Transform& r, LevelCompletedScreen* screen) {
   Text* amountLabel = UIKit::Label("Label", amount->GetTransform(), "", 68, UIKit::GOLD);
   UIKit::PopIn(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
+  screen->coinsCounter = amountLabel->GetGameObject().AddComponent<SmoothValueLabel>();
 }
 
 // The revive offer: a pulsing green button while a video can be had, a grey one else.
