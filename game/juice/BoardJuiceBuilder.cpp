@@ -9,8 +9,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/art/EffectArt.h"
 #include "game/juice/BoardBob.h"
-#include "game/juice/JuiceArt.h"
 #include "game/juice/MergeBurst.h"
 #include "game/juice/TierBadges.h"
 #include "game/juice/WheelSockets.h"
@@ -35,8 +35,8 @@ MergeBurst* BuildBurst(MergeController& board) {
   auto* burst = object->AddComponent<MergeBurst>();
   GameObject* flash = GameObject::Create("Flash", &object->GetTransform());
   burst->flash = flash->AddComponent<SpriteRenderer>();
-  burst->flash->sprite = Sprite::Create(JuiceArt::Flash(), 128);
-  auto spark = Sprite::Create(JuiceArt::Spark(), 64);
+  burst->flash->sprite = Sprite::Create(EffectArt::Flash(), 128);
+  auto spark = Sprite::Create(EffectArt::Spark(), 64);
   for (auto& s : burst->sparks) {
     GameObject* piece = GameObject::Create("Spark", &object->GetTransform());
     s = piece->AddComponent<SpriteRenderer>();
@@ -53,7 +53,7 @@ void BuildSockets(MergeController& board) {
   Transform* cell = board.grid[4];
   GameObject* object = GameObject::Create("WheelSockets", cell ? cell->Parent() : nullptr);
   auto* sockets = object->AddComponent<WheelSockets>();
-  auto ring = Sprite::Create(JuiceArt::Socket(), 128 / SOCKET_SIZE);
+  auto ring = Sprite::Create(EffectArt::Socket(), 128 / SOCKET_SIZE);
   for (size_t k = 0; k < WheelSockets::SLOTS; ++k) {
     sockets->slots[k] = board.grid[static_cast<size_t>(MergeController::FIELD_SIZE) + k];
     GameObject* socket = GameObject::Create("Socket", &object->GetTransform());

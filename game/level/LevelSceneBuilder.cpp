@@ -33,6 +33,7 @@
 #include "game/art/ArtCanvas.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
+#include "game/art/EffectArt.h"
 #include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
@@ -283,6 +284,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
                                            Color::FromHex(0x3FD3FFFF), Color::FromHex(0x6BE36BFF),
                                            Color::FromHex(0xC77DFFFF)};
   float x = -4;
+  int kind = 0;
   for (Color color : COLORS) {
     auto* burst = Child("Confetti", confetti->GetTransform(), {x, 0, 0})->AddComponent<ParticleSystem>();
     burst->duration = 1.2f;
@@ -298,6 +300,9 @@ GameObject* AddConfetti(Transform& rig, float distance) {
     burst->shape = ParticleSystem::Shape::Sphere;
     burst->shapeRadius = 1.2f;
     burst->colorOverLifetimeEnd = Color::White().WithAlpha(0);
+    // Paper pieces with crisp edges, one shape per colour; the look only, so the
+    // particles draw on the random generator exactly as before.
+    burst->GetMaterial().SetMainTexture(EffectArt::Confetti(kind++));
     x += 2;
   }
   confetti->SetActive(false);

@@ -11,7 +11,7 @@ namespace ow::game {
 // The pictures of the game's small effects, drawn in code once per run and shared: a
 // four-pointed spark, a soft flash, the wheel's socket and the confetti pieces (a strip, a square, a disc
 // and a ribbon curl), each with crisp edges so they read as paper, not as blurred dots.
-class JuiceArt {
+class EffectArt {
  public:
   static constexpr int CONFETTI_KINDS = 4;
 

@@ -1,4 +1,4 @@
-#include "game/juice/JuiceArt.h"
+#include "game/art/EffectArt.h"
 
 #include <string>
 
@@ -13,7 +13,7 @@ constexpr int SIZE = 64;
 constexpr float MIDDLE = SIZE / 2.0f;
 }  // namespace
 
-std::shared_ptr<Texture> JuiceArt::Spark() {
+std::shared_ptr<Texture> EffectArt::Spark() {
   return RenderRegistry::Cached("juice-spark", [] {
     return Textures::Deferred(SIZE, SIZE, [] {
       ArtCanvas art(SIZE, SIZE, Color::Clear());
@@ -26,12 +26,12 @@ std::shared_ptr<Texture> JuiceArt::Spark() {
   });
 }
 
-std::shared_ptr<Texture> JuiceArt::Flash() {
+std::shared_ptr<Texture> EffectArt::Flash() {
   return RenderRegistry::Cached(
       "juice-flash", [] { return Textures::RadialGradient(128, Color::White(), Color::White().WithAlpha(0)); });
 }
 
-std::shared_ptr<Texture> JuiceArt::Socket() {
+std::shared_ptr<Texture> EffectArt::Socket() {
   return RenderRegistry::Cached("juice-socket", [] {
     return Textures::Deferred(128, 128, [] {
       ArtCanvas art(128, 128, Color::Clear());
@@ -42,7 +42,7 @@ std::shared_ptr<Texture> JuiceArt::Socket() {
   });
 }
 
-std::shared_ptr<Texture> JuiceArt::Confetti(int kind) {
+std::shared_ptr<Texture> EffectArt::Confetti(int kind) {
   kind = ((kind % CONFETTI_KINDS) + CONFETTI_KINDS) % CONFETTI_KINDS;
   return RenderRegistry::Cached("juice-confetti-" + std::to_string(kind), [kind] {
     return Textures::Deferred(SIZE, SIZE, [kind] {
