@@ -65,6 +65,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
+#include "game/level/DiggerMood.h"
 #include "game/level/InputReset.h"
 #include "game/level/JoystickGameStarter.h"
 #include "game/level/JoystickHandler.h"
@@ -216,15 +217,18 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile, const Pickaxe
 
 // The stand-in face of the wheel's builder gives way to the face skin's head and two
 // hands, which wear the skins' shared materials: choosing a skin changes them at once.
-void PutOnFace(GameObject& wheel, SkinsCollection& skins) {
+DiggerMood* PutOnFace(GameObject& wheel, SkinsCollection& skins) {
   Transform* head = nullptr;
   for (Transform* child : wheel.GetTransform().Children())
     if (child->GetGameObject().Name() == "Head") head = child;
-  if (!head) return;
+  if (!head) return nullptr;
   while (head->ChildCount() > 0) DestroyImmediate(&head->GetChild(0)->GetGameObject());
   auto* face = Child("Face", *head, {0, 0, 0})->AddComponent<SpriteRenderer>();
   face->size = {FACE_SIZE, FACE_SIZE};
   face->SetSharedMaterial(skins.HeadMaterial());
+  auto* mood = face->GetGameObject().AddComponent<DiggerMood>();
+  mood->face = face;
+  mood->skins = &skins;
   for (float side : {-1.0f, 1.0f}) {
     auto* hand = Child(side < 0 ? "HandL" : "HandR", *head, {side * HAND_OFFSET.x, HAND_OFFSET.y, -0.01f})
                      ->AddComponent<SpriteRenderer>();
@@ -239,6 +243,7 @@ void PutOnFace(GameObject& wheel, SkinsCollection& skins) {
     tyre->mesh = Mesh::Disc(DiggerWheelBuilder::RING_RADIUS * 0.9f, 48);
     tyre->SetSharedMaterial(std::make_shared<Material>(Color::FromHex(0xD9A441FF)));
   }
+  return mood;
 }
 
 void AddWalls(Scene& scene, LevelBox box) {
@@ -345,7 +350,11 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   wheel->startPosition = wheelAt;
   auto& skins = context.Get<SkinsCollection>();
   skins.SetTextures(FaceSkinArt::Shared);
-  PutOnFace(*wheelObject, skins);
+  DiggerMood* mood = PutOnFace(*wheelObject, skins);
+  if (mood)
+    wheel->onCriticalHit = [ref = Ref<DiggerMood>(mood)] {
+      if (DiggerMood* m = ref.Get()) m->Show(FaceSkinArt::Mood::Surprised, DiggerMood::SURPRISE_SECONDS);
+    };
   if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
   // The rig follows the wheel; the camera under it shakes. It frames the level's width
@@ -399,6 +408,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   controller->gameEndTimer->SetEnabled(false);
   controller->pickaxeBrokenEvent = &events.pickaxeBroken;
   controller->player = wheel;
+  controller->mood = mood;
   controller->levelGenerator = generator;
   controller->cameraFollow = follow;
   controller->cameraController = rigController;

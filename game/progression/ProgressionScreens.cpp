@@ -91,11 +91,11 @@ void Pulse(GameObject& object, float by, float seconds) {
   pulse->animateOnEnable = true;
 }
 
-// The face skin the digger wears now.
-std::shared_ptr<Texture> HeadPicture(const SkinsCollection& skins) {
+// The face skin the digger wears now, with `mood`.
+std::shared_ptr<Texture> HeadPicture(const SkinsCollection& skins, FaceSkinArt::Mood mood) {
   const UnitSkinData* skin = skins.GetSkinById(skins.AppliedSkinId());
   if (!skin) skin = skins.GetSkinById(skins.GetDefaultSkinId());
-  return FaceSkinArt::Shared(skin ? std::string_view(skin->headTex) : "head_miner");
+  return FaceSkinArt::Shared(FaceSkinArt::HeadName(skin ? std::string_view(skin->headTex) : "head_miner", mood));
 }
 
 // Win: turning rays behind the happy digger and a golden title.
@@ -234,9 +234,9 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   Transform& r = root->GetTransform();
 
   UIKit::Fill("Backdrop", r, BACKDROP);
-  const std::shared_ptr<Texture> head = HeadPicture(context.Get<SkinsCollection>());
-  BuildWinPanel(r, screen, head);
-  BuildLosePanel(r, screen, head);
+  const auto& skins = context.Get<SkinsCollection>();
+  BuildWinPanel(r, screen, HeadPicture(skins, FaceSkinArt::Mood::Glad));
+  BuildLosePanel(r, screen, HeadPicture(skins, FaceSkinArt::Mood::Sad));
   BuildCoinsEarned(r, screen);
   BuildButtons(r, context, screen);
   BuildCoinCounter(r, context, screen);
