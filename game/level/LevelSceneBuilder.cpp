@@ -37,6 +37,7 @@
 #include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
+#include "game/art/TutorialHandArt.h"
 #include "game/board/MergeBoard.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/DiggerGameBalance.h"
@@ -75,6 +76,7 @@
 #include "game/level/LevelResultsUI.h"
 #include "game/level/SmoothFollow.h"
 #include "game/localization/Localize.h"
+#include "game/ui/DoMoveAnimation.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -89,6 +91,7 @@ constexpr float FIELD_OF_VIEW = 50;
 constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
 constexpr float MIN_VIEW_WIDTH = 9;
 constexpr float MAX_VIEW_WIDTH = 16;
+constexpr float STEER_SWIPE = 90;      // canvas units the steering hint's hand swipes each way
 constexpr float GROUND_DEPTH = 0.56f;  // just behind the blocks' back faces
 constexpr float GROUND_MARGIN = 1.5f;
 constexpr float GROUND_BELOW = 14;
@@ -500,23 +503,39 @@ void BuildCoinCounter(Transform& screen, GameObject& owner, DigLevelHud* hud) {
   hud->playerDataUI = coinsUI;
 }
 
-// A hand that drags, for a phone.
+// A hand that drags, for a phone: the tutorial's glove swiping left and right over a
+// two-headed arrow.
 RectTransform* BuildMobileHint(Transform& hints) {
   RectTransform* mobileHint = UIKit::Rect("MobileHint", hints, {0.5f, 0.5f}, {0, 0}, {560, 260});
-  auto handPicture = RenderRegistry::Cached("hud-steer-hand", [] {
-    return Textures::Deferred(128, 128, [] {
-      ArtCanvas hand(128, 128, Color::Clear());
-      hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
-      hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
-      hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
-      hand.Disc(64, 22, 9, UIKit::CREAM);
-      return hand.Result();
+  auto arrowPicture = RenderRegistry::Cached("hud-steer-arrow", [] {
+    return Textures::Deferred(256, 64, [] {
+      ArtCanvas arrow(256, 64, Color::Clear());
+      const Color ink = UIKit::CREAM.WithAlpha(0.85f);
+      arrow.Line(30, 32, 226, 32, 8, ink);
+      for (float end : {-1.0f, 1.0f}) {
+        const float tip = 128 + end * 112;
+        arrow.Line(tip - end * 22, 14, tip, 32, 8, ink);
+        arrow.Line(tip - end * 22, 50, tip, 32, 8, ink);
+      }
+      return arrow.Result();
     });
   });
-  RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
+  UIKit::Picture("Arrow", mobileHint->GetTransform(), {0.5f, 1}, {0, -44}, {300, 75}, arrowPicture);
+  // The fingertip stands on the arrow, so the glove hangs below and right of it.
+  RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -44}, {130, 130});
+  handRect->SetPivot(TutorialHandArt::FINGERTIP);
   auto* handImage = handRect->GetGameObject().AddComponent<Image>();
-  handImage->sprite = handPicture;
+  handImage->sprite = TutorialHandArt::Shared(false);
   handImage->raycastTarget = false;
+  auto* swipe = handRect->GetGameObject().AddComponent<DoMoveAnimation>();
+  const Vector3 at = handRect->GetTransform().LocalPosition();
+  swipe->startValue = at + Vector3{-STEER_SWIPE, 0, 0};
+  swipe->targetValue = at + Vector3{STEER_SWIPE, 0, 0};
+  swipe->duration = 0.9f;
+  swipe->easeType = Ease::InOutSine;
+  swipe->loopType = LoopType::Yoyo;
+  swipe->animateOnStart = false;
+  swipe->animateOnEnable = true;
   RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
   UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
   return mobileHint;
