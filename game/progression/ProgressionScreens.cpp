@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/art/EffectArt.h"
 #include "game/art/FaceSkinArt.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
@@ -250,6 +251,18 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   return screen;
 }
 
+namespace {
+void BuildBestSectorMark(Transform& bar, float x) {
+  constexpr float MEDALLION = 88;
+  const float y = BAR_HEIGHT * 0.5f + 44;
+  UIKit::Panel("BestSectorStem", bar, {0.5f, 0.5f}, {x, BAR_HEIGHT * 0.5f + 4}, {14, 26}, SECTOR_PERFECT_TOP,
+               SECTOR_PERFECT_BOTTOM, 5);
+  UIKit::Panel("BestSectorMedallion", bar, {0.5f, 0.5f}, {x, y}, {MEDALLION, MEDALLION}, SECTOR_PERFECT_TOP,
+               SECTOR_PERFECT_BOTTOM, MEDALLION * 0.5f, 5);
+  UIKit::Picture("BestSectorSpark", bar, {0.5f, 0.5f}, {x, 0}, {44, 44}, EffectArt::Spark());
+}
+}  // namespace
+
 GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameContext& context,
                                                       ScriptableEvent* claimEvent) {
   RectTransform* root = RectTransform::Create("GiftBoxPicker", &canvas);
@@ -309,8 +322,10 @@ GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameCon
     const float width = s.to - s.from;
     const std::string name = "Sector" + std::to_string(n++);
     UIKit::Panel(name, b, {0.5f, 0.5f}, {(s.from + s.to) * 0.5f, 0}, {width - 4, BAR_HEIGHT}, s.top, s.bottom, 12);
-    // The centre is too narrow for its icon: that one stands above the bar.
+    // The centre is too narrow for its icon: that one stands above the bar, in a gold
+    // medallion joined to its sector, and a spark marks the sector itself.
     const bool centre = s.index == 2;
+    if (centre) BuildBestSectorMark(b, (s.from + s.to) * 0.5f);
     Image* small = UIKit::Picture(("SectorIcon" + std::to_string(n - 1)).c_str(), b, {0.5f, 0.5f},
                                   {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
     picker->sectorIcons.push_back({s.index, small});
