@@ -10,6 +10,7 @@
 #include "game/level/DigLevelHud.h"
 #include "game/pause/LevelPause.h"
 #include "game/ui/DoScaleAnimation.h"
+#include "game/ui/FitLabel.h"
 #include "game/uikit/UIKit.h"
 
 namespace ow::game {
@@ -39,8 +40,11 @@ GameObject* BuildPanel(Transform& parent, LevelPause* pause, std::string_view na
   // The panel pops in while the game's time stands still.
   if (auto* pop = shell.panel->GetGameObject().GetComponent<DoScaleAnimation>()) pop->ignoreTimeScale = true;
   Transform& p = shell.panel->GetGameObject().GetTransform();
-  RectTransform* text = UIKit::Rect("Text", p, {0.5f, 1}, {0, -170}, {520, 150});
-  UIKit::Label("Label", text->GetTransform(), textKey, 36, UIKit::CREAM);
+  RectTransform* text = UIKit::Rect("Text", p, {0.5f, 1}, {0, -170}, {470, 150});
+  // A sentence or two: it wraps inside its box rather than shrinking onto one line.
+  Text* body = UIKit::Label("Label", text->GetTransform(), textKey, 34, UIKit::CREAM);
+  body->wrap = true;
+  if (auto* fit = body->GetGameObject().GetComponent<FitLabel>()) fit->SetEnabled(false);
   float y = 190;
   for (const Choice* c : {&first, &second}) {
     UIKit::ButtonParts b =
