@@ -1,5 +1,6 @@
 #include "game/juice/TierBadges.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -39,8 +40,17 @@ void TierBadges::LateUpdate(float /*dt*/) {
       if (Text* label = labels[static_cast<size_t>(cell)]) label->SetText(std::to_string(tier));
       _shown[static_cast<size_t>(cell)] = tier;
     }
-    const Vector3 at = camera->WorldToScreenPoint(board->grid[static_cast<size_t>(cell)]->Position() + CORNER);
+    const Vector3 centre = board->grid[static_cast<size_t>(cell)]->Position();
+    const Vector3 at = camera->WorldToScreenPoint(centre + CORNER);
     badge->GetTransform().SetPosition({at.x, at.y, 0});
+    // The cell's width in pixels over the canvas's pixels per unit.
+    const float pixels = (camera->WorldToScreenPoint(centre + Vector3{MergeController::CELL_SIZE * 0.5f, 0, 0}) -
+                          camera->WorldToScreenPoint(centre - Vector3{MergeController::CELL_SIZE * 0.5f, 0, 0}))
+                             .Magnitude();
+    const Transform* parent = badge->GetTransform().Parent();
+    const float perUnit = parent ? parent->LossyScale().x : 1;
+    const float scale = perUnit > 0 ? std::clamp(pixels / perUnit / BUILT_FOR_CELL, 0.4f, 1.2f) : 1;
+    badge->GetTransform().SetLocalScale({scale, scale, 1});
   }
 }
 
