@@ -26,6 +26,7 @@
 #include "game/merge/MergeController.h"
 #include "game/offline/PlayerOfflineCoins.h"
 #include "game/purchasing/PurchasingSystem.h"
+#include "game/pause/LevelPauseScriptNames.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/shop/IapShop.h"
@@ -128,6 +129,7 @@ void ScriptGameNames::Register() {
     const auto* pointers = SceneManager::GetActiveScene().FindComponent<game::OffscreenPointers>();
     return std::to_string(pointers ? pointers->Shown() : 0);
   });
+  game::LevelPauseScriptNames::Register();
   Level("wheel.armed", [](const game::DigLevelController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
   });

@@ -36,18 +36,23 @@ std::shared_ptr<Texture> SpriteAtlas::PaintCoin(int size) {
   const Color ring{0.85f, 0.58f, 0.08f, 1};
   const Color shine{1.0f, 0.95f, 0.65f, 1};
   const float r = static_cast<float>(size) * 0.5f;
+  // How much of a pixel at `d` (0 centre .. 1 edge) lies beyond `edge`: one pixel of
+  // blend across every boundary, so no ring shows stair steps at any size.
+  auto beyond = [r](float d, float edge) { return Mathf::Clamp01((d - edge) * r + 0.5f); };
   for (int y = 0; y < size; ++y) {
     for (int x = 0; x < size; ++x) {
       float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
-      float d = std::sqrt(dx * dx + dy * dy) / r;  // 0 centre .. 1 edge
+      float d = std::sqrt(dx * dx + dy * dy) / r;
       if (d > 1.0f) continue;
       Color c = face;
-      if (d > 0.82f)
-        c = rim;
-      else if (d > 0.50f && d < 0.62f)
-        c = ring;
-      else if (dx < 0 && dy < 0 && d > 0.25f && d < 0.45f)
-        c = Color::Lerp(face, shine, 0.7f);
+      if (dx < 0 && dy < 0) {
+        // The shine's band, faded out towards the axes so its ends are soft too.
+        float corner = Mathf::Clamp01(std::fmin(-dx, -dy) * 0.5f);
+        float band = beyond(d, 0.25f) * (1 - beyond(d, 0.45f)) * corner;
+        c = Color::Lerp(c, Color::Lerp(face, shine, 0.7f), band);
+      }
+      c = Color::Lerp(c, ring, beyond(d, 0.50f) * (1 - beyond(d, 0.62f)));
+      c = Color::Lerp(c, rim, beyond(d, 0.82f));
       // A soft edge over the outermost pixel keeps the coin round at small sizes.
       c.a = Mathf::Clamp01((1.0f - d) * r);
       texture->SetPixelColor(x, y, c);

@@ -86,7 +86,12 @@ enum class Kind { Head, Hands, Icon };
 struct Parsed {
   Kind kind;
   const Look* look;
+  FaceSkinArt::Mood mood = FaceSkinArt::Mood::Calm;
 };
+
+using Mood = FaceSkinArt::Mood;
+constexpr std::array<std::pair<std::string_view, Mood>, 3> MOOD_SUFFIXES = {
+    {{"_glad", Mood::Glad}, {"_sad", Mood::Sad}, {"_surprised", Mood::Surprised}}};
 
 constexpr std::string_view HEAD_PREFIX = "head_";
 constexpr std::string_view HANDS_PREFIX = "hands_";
@@ -100,8 +105,13 @@ const Look* FindLook(std::string_view name) {
 
 // The kind by prefix (an icon without one) and the look, null when the name is unknown.
 Parsed Parse(std::string_view textureName) {
-  for (auto [prefix, kind] :
-       {std::pair{HEAD_PREFIX, Kind::Head}, std::pair{HANDS_PREFIX, Kind::Hands}, std::pair{ICON_PREFIX, Kind::Icon}})
+  if (textureName.starts_with(HEAD_PREFIX)) {
+    std::string_view rest = textureName.substr(HEAD_PREFIX.size());
+    for (auto [suffix, mood] : MOOD_SUFFIXES)
+      if (rest.ends_with(suffix)) return {Kind::Head, FindLook(rest.substr(0, rest.size() - suffix.size())), mood};
+    return {Kind::Head, FindLook(rest)};
+  }
+  for (auto [prefix, kind] : {std::pair{HANDS_PREFIX, Kind::Hands}, std::pair{ICON_PREFIX, Kind::Icon}})
     if (textureName.starts_with(prefix)) return {kind, FindLook(textureName.substr(prefix.size()))};
   return {Kind::Icon, nullptr};
 }
@@ -140,7 +150,49 @@ void Dome(ArtCanvas& c, float cx, float cy, float rx, float ry, float bottomY, C
 // Where the head stands in the picture: centre and radius, in pixels.
 struct Frame {
   float cx, cy, r;
+  Mood mood = Mood::Calm;
 };
+
+constexpr Color TONGUE = Color::FromHex(0xF0646EFF);
+constexpr Color TEAR = Color::FromHex(0x7FD4FFE6);
+
+// The mouth of an expression, in place of the look's own: wide open and laughing, a
+// frown, or a round "oh".
+void DrawMoodMouth(ArtCanvas& c, const Look& look, Frame f, float my) {
+  const float cx = f.cx, r = f.r;
+  switch (f.mood) {
+    case Mood::Glad:
+      c.Ellipse(cx, my, r * 0.34f, r * 0.24f, 0, INK);
+      Box(c, cx - r * 0.38f, my - r * 0.27f, cx + r * 0.38f, my - r * 0.02f, look.skin);
+      c.Ellipse(cx, my + r * 0.12f, r * 0.17f, r * 0.08f, 0, TONGUE);
+      c.Line(cx - r * 0.33f, my - r * 0.02f, cx + r * 0.33f, my - r * 0.02f, r * 0.05f, INK);
+      break;
+    case Mood::Sad:
+      c.Arc(cx, my + r * 0.22f, r * 0.24f, 220, 320, r * 0.07f, INK);
+      break;
+    case Mood::Surprised:
+      c.Ellipse(cx, my, r * 0.13f, r * 0.17f, 0, INK);
+      c.Ellipse(cx, my + r * 0.05f, r * 0.08f, r * 0.08f, 0, TONGUE);
+      break;
+    case Mood::Calm:
+      break;
+  }
+}
+
+// What an expression does to the eyes drawn: sad lids drooping at the outer corners and
+// a tear, for eyes that are eyes (a visor, goggles or lights only get the tear).
+void DrawMoodEyes(ArtCanvas& c, const Look& look, Frame f, float ey) {
+  if (f.mood != Mood::Sad) return;
+  const float cx = f.cx, r = f.r;
+  const bool lids = look.eyes == Eyes::Round || look.eyes == Eyes::Three || look.eyes == Eyes::Patch;
+  for (float side : {-1.0f, 1.0f}) {
+    if (!lids || (look.eyes == Eyes::Patch && side < 0)) continue;
+    const float ex = cx + side * r * (look.eyes == Eyes::Three ? 0.42f : 0.36f);
+    c.Ellipse(ex + side * r * 0.04f, ey - r * 0.2f, r * 0.26f, r * 0.13f, side * 14, look.skin);
+    c.Line(ex - side * r * 0.17f, ey - r * 0.13f, ex + side * r * 0.19f, ey - r * 0.05f, r * 0.05f, INK);
+  }
+  c.Ellipse(cx + r * 0.4f, ey + r * 0.32f, r * 0.06f, r * 0.1f, 0, TEAR);
+}
 
 void DrawBehindHead(ArtCanvas& c, const Look& look, Frame f) {
   const float cx = f.cx, cy = f.cy, r = f.r;
@@ -210,13 +262,22 @@ void DrawSkull(ArtCanvas& c, const Look& look, Frame f) {
 void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
   const float cx = f.cx, cy = f.cy, r = f.r;
   const float ey = cy + r * 0.12f;
+  // Surprised: wide open, with small pupils.
+  const float wide = f.mood == Mood::Surprised ? 1.15f : 1.0f;
+  const float pupil = f.mood == Mood::Surprised ? 0.6f : 1.0f;
   auto roundEye = [&](float ex, float y, float size) {
+    size *= wide;
     c.Ellipse(ex, y, r * 0.2f * size, r * 0.24f * size, 0, INK);
     c.Ellipse(ex, y, r * 0.17f * size, r * 0.21f * size, 0, WHITE);
-    c.Disc(ex + r * 0.02f, y - r * 0.02f, r * 0.12f * size, INK);
+    c.Disc(ex + r * 0.02f, y - r * 0.02f, r * 0.12f * size * pupil, INK);
     c.Disc(ex - r * 0.03f * size, y - r * 0.07f * size, r * 0.045f * size, WHITE);
   };
-  switch (look.eyes) {
+  Eyes eyes = look.eyes;
+  // Glad: eyes that are round close into happy arcs.
+  if (f.mood == Mood::Glad && eyes == Eyes::Round) eyes = Eyes::Happy;
+  // Eyes that are always smiling open wide in surprise.
+  if (f.mood == Mood::Surprised && eyes == Eyes::Happy) eyes = Eyes::Round;
+  switch (eyes) {
     case Eyes::Round:
       for (float side : {-1.0f, 1.0f}) {
         roundEye(cx + side * r * 0.36f, ey, 1);
@@ -224,8 +285,13 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
       }
       break;
     case Eyes::Happy:
-      for (float side : {-1.0f, 1.0f})
-        c.Arc(cx + side * r * 0.36f, ey + r * 0.08f, r * 0.16f, 200, 340, r * 0.07f, INK);
+      // Sad, the smiling arcs turn down into shut, unhappy eyes.
+      for (float side : {-1.0f, 1.0f}) {
+        if (f.mood == Mood::Sad)
+          c.Arc(cx + side * r * 0.36f, ey - r * 0.04f, r * 0.16f, 20, 160, r * 0.07f, INK);
+        else
+          c.Arc(cx + side * r * 0.36f, ey + r * 0.08f, r * 0.16f, 200, 340, r * 0.07f, INK);
+      }
       break;
     case Eyes::Goggles:
       c.Line(cx - r * 1.0f, ey - r * 0.05f, cx + r * 1.0f, ey - r * 0.05f, r * 0.16f, Color::FromHex(0x5A3A22FF));
@@ -243,9 +309,12 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
       break;
     case Eyes::Led:
       for (float side : {-1.0f, 1.0f}) {
-        Box(c, cx + side * r * 0.38f - r * 0.2f, ey - r * 0.12f, cx + side * r * 0.38f + r * 0.2f, ey + r * 0.12f, INK);
-        Box(c, cx + side * r * 0.38f - r * 0.15f, ey - r * 0.07f, cx + side * r * 0.38f + r * 0.15f, ey + r * 0.07f,
-            look.extra);
+        const float lx = cx + side * r * 0.38f;
+        Box(c, lx - r * 0.2f, ey - r * 0.12f * wide, lx + r * 0.2f, ey + r * 0.12f * wide, INK);
+        // Glad: only the lower half lights, a smile of the eyes; sad: only the upper half.
+        const float top = f.mood == Mood::Glad ? ey : ey - r * 0.07f * wide;
+        const float bottom = f.mood == Mood::Sad ? ey : ey + r * 0.07f * wide;
+        Box(c, lx - r * 0.15f, top, lx + r * 0.15f, bottom, look.extra);
       }
       break;
     case Eyes::Frog:
@@ -258,7 +327,12 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
       break;
     case Eyes::Visor:
       Box(c, cx - r * 0.75f, ey - r * 0.12f, cx + r * 0.75f, ey + r * 0.1f, Color::FromHex(0x1E232AFF));
-      for (float side : {-1.0f, 1.0f}) c.Disc(cx + side * r * 0.33f, ey, r * 0.06f, Color::FromHex(0xFFF6C2FF));
+      for (float side : {-1.0f, 1.0f}) {
+        if (f.mood == Mood::Glad)
+          c.Arc(cx + side * r * 0.33f, ey + r * 0.05f, r * 0.09f, 200, 340, r * 0.045f, Color::FromHex(0xFFF6C2FF));
+        else
+          c.Disc(cx + side * r * 0.33f, ey, r * 0.06f * wide * wide, Color::FromHex(0xFFF6C2FF));
+      }
       break;
     case Eyes::Three:
       roundEye(cx - r * 0.42f, ey + r * 0.05f, 0.8f);
@@ -273,6 +347,7 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
       }
       break;
   }
+  DrawMoodEyes(c, look, f, ey);
   if (look.eyes != Eyes::Visor && look.hat != Hat::Bolts && look.hat != Hat::PandaEars)
     for (float side : {-1.0f, 1.0f})
       c.Ellipse(cx + side * r * 0.62f, cy + r * 0.45f, r * 0.15f, r * 0.09f, 0,
@@ -282,6 +357,30 @@ void DrawEyes(ArtCanvas& c, const Look& look, Frame f) {
 void DrawMouth(ArtCanvas& c, const Look& look, Frame f) {
   const float cx = f.cx, cy = f.cy, r = f.r;
   const float my = cy + r * 0.55f;
+  if (f.mood != Mood::Calm) {
+    // The beard, the cat's whiskers and the fangs stay; the mouth is the expression's.
+    if (look.mouth == Mouth::Beard) {
+      c.Ellipse(cx, cy + r * 0.62f, r * 0.82f, r * 0.52f, 0, Darker(look.extra, 0.7f));
+      c.Ellipse(cx, cy + r * 0.6f, r * 0.78f, r * 0.48f, 0, look.extra);
+      c.Ellipse(cx - r * 0.2f, cy + r * 0.38f, r * 0.26f, r * 0.1f, -10, Darker(look.extra, 0.85f));
+      c.Ellipse(cx + r * 0.2f, cy + r * 0.38f, r * 0.26f, r * 0.1f, 10, Darker(look.extra, 0.85f));
+      Look bearded = look;
+      bearded.skin = look.extra;  // the open mouth is cut out of the beard
+      DrawMoodMouth(c, bearded, f, my);
+      return;
+    }
+    DrawMoodMouth(c, look, f, my);
+    if (look.mouth == Mouth::Cat)
+      for (float side : {-1.0f, 1.0f})
+        for (float dy : {-0.06f, 0.06f})
+          c.Line(cx + side * r * 0.42f, my - r * 0.12f + dy * r, cx + side * r * 0.95f, my - r * 0.16f + dy * r * 2.5f,
+                 r * 0.025f, INK);
+    if (look.mouth == Mouth::Fangs)
+      for (float side : {-1.0f, 1.0f})
+        Triangle(c, {cx + side * r * 0.1f, my - r * 0.02f}, {cx + side * r * 0.22f, my - r * 0.04f},
+                 {cx + side * r * 0.16f, my + r * 0.12f}, WHITE);
+    return;
+  }
   switch (look.mouth) {
     case Mouth::Grin:
       c.Ellipse(cx, my, r * 0.28f, r * 0.17f, 0, INK);
@@ -450,12 +549,12 @@ void DrawGlove(ArtCanvas& c, const Look& look, float s) {
   }
 }
 
-std::shared_ptr<Texture> Draw(Kind kind, const Look& look) {
+std::shared_ptr<Texture> Draw(Kind kind, const Look& look, Mood mood) {
   switch (kind) {
     case Kind::Head: {
       ArtCanvas c(FaceSkinArt::HEAD_SIZE, FaceSkinArt::HEAD_SIZE, Color::Clear());
       const float s = static_cast<float>(FaceSkinArt::HEAD_SIZE);
-      DrawHead(c, look, {s * 0.5f, s * 0.56f, s * 0.34f});
+      DrawHead(c, look, {s * 0.5f, s * 0.56f, s * 0.34f, mood});
       return c.Result();
     }
     case Kind::Hands: {
@@ -481,7 +580,7 @@ bool FaceSkinArt::Has(std::string_view textureName) { return Parse(textureName).
 
 std::shared_ptr<Texture> FaceSkinArt::Make(std::string_view textureName) {
   Parsed parsed = Parse(textureName);
-  return Draw(parsed.kind, parsed.look ? *parsed.look : LOOKS[0]);
+  return Draw(parsed.kind, parsed.look ? *parsed.look : LOOKS[0], parsed.mood);
 }
 
 std::shared_ptr<Texture> FaceSkinArt::Shared(std::string_view textureName) {
@@ -493,12 +592,21 @@ std::shared_ptr<Texture> FaceSkinArt::Shared(std::string_view textureName) {
     parsed.look = &LOOKS[0];
   }
   const int size = parsed.kind == Kind::Hands ? HAND_SIZE : parsed.kind == Kind::Head ? HEAD_SIZE : ICON_SIZE;
-  const std::string key =
-      "face-skin " + std::to_string(static_cast<int>(parsed.kind)) + " " + std::string(parsed.look->name);
+  const std::string key = "face-skin " + std::to_string(static_cast<int>(parsed.kind)) + " " +
+                          std::string(parsed.look->name) + " " + std::to_string(static_cast<int>(parsed.mood));
   const Look* look = parsed.look;
   const Kind kind = parsed.kind;
+  const Mood mood = parsed.mood;
   // Painted when first drawn: a headless run never paints one.
-  return RenderRegistry::Cached(key, [&] { return Textures::Deferred(size, size, [=] { return Draw(kind, *look); }); });
+  return RenderRegistry::Cached(
+      key, [&] { return Textures::Deferred(size, size, [=] { return Draw(kind, *look, mood); }); });
+}
+
+std::string FaceSkinArt::HeadName(std::string_view headTexture, Mood mood) {
+  std::string name(headTexture);
+  for (auto [suffix, m] : MOOD_SUFFIXES)
+    if (m == mood) name += suffix;
+  return name;
 }
 
 }  // namespace ow::game

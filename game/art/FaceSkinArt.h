@@ -10,7 +10,8 @@
 namespace ow::game {
 
 // The digger's face skins, drawn in code. Each look gives three textures by name:
-// "head_<look>" (the round head with its headwear, on transparent), "hands_<look>" (one
+// "head_<look>" (the round head with its headwear, on transparent; "head_<look>_glad",
+// "_sad" and "_surprised" are the same head with that expression), "hands_<look>" (one
 // glove, the left; the right hand is the same picture mirrored) and "icon_<look>" (the
 // skin button's picture, in the lower right quarter of its square; the icon quad shows
 // only that quarter).
@@ -20,6 +21,10 @@ class FaceSkinArt {
   static constexpr int HAND_SIZE = 128;
   static constexpr int ICON_SIZE = 256;
   static constexpr std::string_view DEFAULT_LOOK = "miner";
+
+  enum class Mood { Calm, Glad, Sad, Surprised };
+  // The name of `headTexture`'s head with `mood` ("head_cat" and Sad: "head_cat_sad").
+  static std::string HeadName(std::string_view headTexture, Mood mood);
 
   // The names of the looks ("miner", "cat", "robot", ...).
   static std::span<const std::string_view> Looks();

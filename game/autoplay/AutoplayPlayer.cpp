@@ -341,7 +341,8 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
   _remaining = remaining;
   if (now - _lastProgress > GIVE_UP_SECONDS) {
     SetKeys({});
-    Click("LeaveButton");
+    // The leave button asks first; the next look confirms.
+    if (!Click("LeaveConfirm")) Click("LeaveButton");
     return;
   }
   Vector3 hub = wheel->GetTransform().Position();

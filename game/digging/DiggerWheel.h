@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -24,6 +25,8 @@ class DiggerWheel final : public Component {
   Vector3 startPosition;
   // Degrees per second: x with every slot armed, y the limit as the armed share falls.
   Vector2 rotationSpeed{250, 360};
+  // Told of each critical hit one of its pickaxes lands; unset: nothing.
+  std::function<void()> onCriticalHit;
 
   // Arms the wheel for a level; `critChance` is the crit skill's percent chance.
   void OnGameStart(IDigLevelEvents* owner, int critChance);

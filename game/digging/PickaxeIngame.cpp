@@ -71,6 +71,7 @@ void PickaxeIngame::OnTriggerEnter2D(Collider2D& other) {
   if (!block) return;
   bool critical = SkillEffects::RollPercent(_critChance);
   block->OnHit(dmg, critical);
+  if (critical && _owner && _owner->onCriticalHit) _owner->onCriticalHit();
   hp -= static_cast<float>(block->DMG());
   UpdateWeaponVisualByHP();
   if (hp <= 0) {

@@ -19,6 +19,7 @@
 #include "game/feedback/SoundManager.h"
 #include "game/level/CameraController.h"
 #include "game/level/DigLevelHud.h"
+#include "game/level/DiggerMood.h"
 #include "game/level/InputReset.h"
 #include "game/level/SmoothFollow.h"
 #include "game/services/AnalyticsManager.h"
@@ -108,6 +109,7 @@ void DigLevelController::OnLevelEnd(LevelResultType result, float delay) {
   if (gameUI) gameUI->OnLevelEnd();
   if (inputReset) inputReset->ResetControls();
   if (player) player->StopDigging();
+  if (DiggerMood* face = mood.Get()) face->Show(_isWin ? FaceSkinArt::Mood::Glad : FaceSkinArt::Mood::Sad);
 
   if (_isWin) {
     delay += gameEndDelayWin;
@@ -138,6 +140,7 @@ void DigLevelController::OnLevelLeave() {
 
 void DigLevelController::Revive() {
   _reviveUsed = true;
+  if (DiggerMood* face = mood.Get()) face->Show(FaceSkinArt::Mood::Calm);
   if (player) player->Revive();
   if (gameMessagesManager) gameMessagesManager->ShowGameplay();
   _gameComplete = false;

@@ -14,6 +14,7 @@ namespace ow::game {
 
 class CameraController;
 class DigLevelHud;
+class DiggerMood;
 class DiggerLevelViewGenerator;
 class DiggerWheel;
 class ScreenNavigator;
@@ -49,6 +50,7 @@ class DigLevelController final : public Component, public IDigLevelEvents, publi
   // The rig that carries the main camera; empty: found from the main camera's parent.
   Ref<SmoothFollow> cameraFollow;
   Ref<CameraController> cameraController;
+  Ref<DiggerMood> mood;  // optional: the digger's face, glad at a win, sad at a loss
 
   float CurrentPercent() const { return _currentPercent; }
   bool IsWin() const { return _isWin; }

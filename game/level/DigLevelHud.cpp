@@ -46,6 +46,18 @@ void DigLevelHud::OnMoveStart() {
   }
 }
 
+bool DigLevelHud::OnBackKey() {
+  if (onBackKey) onBackKey();
+  return true;
+}
+
+void DigLevelHud::OnLeaveButtonClick() {
+  if (onLeaveClick)
+    onLeaveClick();
+  else
+    OnLevelLeave();
+}
+
 void DigLevelHud::OnLevelLeave() {
   if (gameController) gameController->OnLevelLeave();
 }

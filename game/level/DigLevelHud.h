@@ -24,12 +24,16 @@ class DigLevelHud final : public SingleScreen {
   Ref<GameObject> mobileTutorial;              // under the hint group
   Ref<GameObject> pcTutorial;
   std::function<bool()> isMobile;  // unset: a desktop
+  // Set by the pause menu: the back key asks it for a pause, and the leave button asks it
+  // to confirm. Unset: back does nothing and the leave button leaves at once.
+  std::function<void()> onBackKey;
+  std::function<void()> onLeaveClick;
 
   ScreenType GetScreenType() const override { return ScreenType::Gameplay; }
   void Init() override;
   void Show() override;
-  // Back does nothing during a level: leaving it is the leave button's.
-  bool OnBackKey() override { return true; }
+  bool OnBackKey() override;
+  void OnLeaveButtonClick();
   void OnLevelEnd();
   void OnBrickDestroy();
   void OnMoveStart();

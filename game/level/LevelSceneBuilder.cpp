@@ -37,9 +37,11 @@
 #include "game/art/ArtCanvas.h"
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
+#include "game/art/EffectArt.h"
 #include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
+#include "game/art/TutorialHandArt.h"
 #include "game/board/MergeBoard.h"
 #include "game/catalogue/DiggerBlocksDB.h"
 #include "game/catalogue/DiggerGameBalance.h"
@@ -72,6 +74,7 @@
 #include "game/level/CameraController.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
+#include "game/level/DiggerMood.h"
 #include "game/level/InputReset.h"
 #include "game/level/JoystickGameStarter.h"
 #include "game/level/JoystickHandler.h"
@@ -81,6 +84,7 @@
 #include "game/level/LevelResultsUI.h"
 #include "game/level/SmoothFollow.h"
 #include "game/localization/Localize.h"
+#include "game/ui/DoMoveAnimation.h"
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/ScreenNavigator.h"
@@ -95,6 +99,7 @@ constexpr float FIELD_OF_VIEW = 50;
 constexpr float VIEW_ASPECT = 9.0f / 16.0f;  // the phone's portrait screen
 constexpr float MIN_VIEW_WIDTH = 9;
 constexpr float MAX_VIEW_WIDTH = 16;
+constexpr float STEER_SWIPE = 90;         // canvas units the steering hint's hand swipes each way
 constexpr float GROUND_DEPTH = 0.56f;      // just behind the blocks' back faces
 constexpr float GROUND_TILE = 12;          // world units one copy of the ground's texture covers
 constexpr float GROUND_SIDE = 90;          // from the level's middle to the ground's sides
@@ -223,15 +228,18 @@ void ArmFromProfile(DiggerWheel& wheel, const PlayerData& profile, const Pickaxe
 
 // The stand-in face of the wheel's builder gives way to the face skin's head and two
 // hands, which wear the skins' shared materials: choosing a skin changes them at once.
-void PutOnFace(GameObject& wheel, SkinsCollection& skins) {
+DiggerMood* PutOnFace(GameObject& wheel, SkinsCollection& skins) {
   Transform* head = nullptr;
   for (Transform* child : wheel.GetTransform().Children())
     if (child->GetGameObject().Name() == "Head") head = child;
-  if (!head) return;
+  if (!head) return nullptr;
   while (head->ChildCount() > 0) DestroyImmediate(&head->GetChild(0)->GetGameObject());
   auto* face = Child("Face", *head, {0, 0, 0})->AddComponent<SpriteRenderer>();
   face->size = {FACE_SIZE, FACE_SIZE};
   face->SetSharedMaterial(skins.HeadMaterial());
+  auto* mood = face->GetGameObject().AddComponent<DiggerMood>();
+  mood->face = face;
+  mood->skins = &skins;
   for (float side : {-1.0f, 1.0f}) {
     auto* hand = Child(side < 0 ? "HandL" : "HandR", *head, {side * HAND_OFFSET.x, HAND_OFFSET.y, -0.01f})
                      ->AddComponent<SpriteRenderer>();
@@ -246,6 +254,7 @@ void PutOnFace(GameObject& wheel, SkinsCollection& skins) {
     tyre->mesh = Mesh::Disc(DiggerWheelBuilder::RING_RADIUS * 0.9f, 48);
     tyre->SetSharedMaterial(std::make_shared<Material>(Color::FromHex(0xD9A441FF)));
   }
+  return mood;
 }
 
 void AddWalls(Scene& scene, LevelBox box) {
@@ -285,6 +294,7 @@ GameObject* AddConfetti(Transform& rig, float distance) {
                                            Color::FromHex(0x3FD3FFFF), Color::FromHex(0x6BE36BFF),
                                            Color::FromHex(0xC77DFFFF)};
   float x = -4;
+  int kind = 0;
   for (Color color : COLORS) {
     auto* burst = Child("Confetti", confetti->GetTransform(), {x, 0, 0})->AddComponent<ParticleSystem>();
     burst->duration = 1.2f;
@@ -300,6 +310,9 @@ GameObject* AddConfetti(Transform& rig, float distance) {
     burst->shape = ParticleSystem::Shape::Sphere;
     burst->shapeRadius = 1.2f;
     burst->colorOverLifetimeEnd = Color::White().WithAlpha(0);
+    // Paper pieces with crisp edges, one shape per colour; the look only, so the
+    // particles draw on the random generator exactly as before.
+    burst->GetMaterial().SetMainTexture(EffectArt::Confetti(kind++));
     x += 2;
   }
   confetti->SetActive(false);
@@ -381,7 +394,11 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   wheel->startPosition = wheelAt;
   auto& skins = context.Get<SkinsCollection>();
   skins.SetTextures(FaceSkinArt::Shared);
-  PutOnFace(*wheelObject, skins);
+  DiggerMood* mood = PutOnFace(*wheelObject, skins);
+  if (mood)
+    wheel->onCriticalHit = [ref = Ref<DiggerMood>(mood)] {
+      if (DiggerMood* m = ref.Get()) m->Show(FaceSkinArt::Mood::Surprised, DiggerMood::SURPRISE_SECONDS);
+    };
   if (options.armFromProfile) ArmFromProfile(*wheel, profile, pickaxes);
 
   CameraRigParts rig = BuildCameraRig(scene, box, wheelAt, options.isMobile, events);
@@ -418,6 +435,7 @@ DigLevelController* LevelSceneBuilder::BuildWorld(Scene& scene, GameContext& con
   controller->gameEndTimer->SetEnabled(false);
   controller->pickaxeBrokenEvent = &events.pickaxeBroken;
   controller->player = wheel;
+  controller->mood = mood;
   controller->levelGenerator = generator;
   controller->cameraFollow = rig.follow;
   controller->cameraController = rig.controller;
@@ -470,7 +488,7 @@ void BuildLeaveButton(Transform& parent, DigLevelHud* hud) {
   auto* markImage = mark->GetGameObject().AddComponent<Image>();
   markImage->sprite = leaveIcon;
   markImage->raycastTarget = false;
-  leave.button->onClick.AddListener([hud] { hud->OnLevelLeave(); });
+  leave.button->onClick.AddListener([hud] { hud->OnLeaveButtonClick(); });
 }
 
 void BuildLevelPlate(Transform& screen, DigLevelHud* hud) {
@@ -509,23 +527,39 @@ void BuildCoinCounter(Transform& screen, GameObject& owner, DigLevelHud* hud) {
   hud->playerDataUI = coinsUI;
 }
 
-// A hand that drags, for a phone.
+// A hand that drags, for a phone: the tutorial's glove swiping left and right over a
+// two-headed arrow.
 RectTransform* BuildMobileHint(Transform& hints) {
   RectTransform* mobileHint = UIKit::Rect("MobileHint", hints, {0.5f, 0.5f}, {0, 0}, {560, 260});
-  auto handPicture = RenderRegistry::Cached("hud-steer-hand", [] {
-    return Textures::Deferred(128, 128, [] {
-      ArtCanvas hand(128, 128, Color::Clear());
-      hand.Arc(64, 70, 46, 200, 340, 6, Color(1, 1, 1, 0.7f));
-      hand.Ellipse(64, 80, 22, 28, 0, UIKit::CREAM);
-      hand.Ellipse(64, 46, 9, 26, 0, UIKit::CREAM);
-      hand.Disc(64, 22, 9, UIKit::CREAM);
-      return hand.Result();
+  auto arrowPicture = RenderRegistry::Cached("hud-steer-arrow", [] {
+    return Textures::Deferred(256, 64, [] {
+      ArtCanvas arrow(256, 64, Color::Clear());
+      const Color ink = UIKit::CREAM.WithAlpha(0.85f);
+      arrow.Line(30, 32, 226, 32, 8, ink);
+      for (float end : {-1.0f, 1.0f}) {
+        const float tip = 128 + end * 112;
+        arrow.Line(tip - end * 22, 14, tip, 32, 8, ink);
+        arrow.Line(tip - end * 22, 50, tip, 32, 8, ink);
+      }
+      return arrow.Result();
     });
   });
-  RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -70}, {130, 130});
+  UIKit::Picture("Arrow", mobileHint->GetTransform(), {0.5f, 1}, {0, -44}, {300, 75}, arrowPicture);
+  // The fingertip stands on the arrow, so the glove hangs below and right of it.
+  RectTransform* handRect = UIKit::Rect("Hand", mobileHint->GetTransform(), {0.5f, 1}, {0, -44}, {130, 130});
+  handRect->SetPivot(TutorialHandArt::FINGERTIP);
   auto* handImage = handRect->GetGameObject().AddComponent<Image>();
-  handImage->sprite = handPicture;
+  handImage->sprite = TutorialHandArt::Shared(false);
   handImage->raycastTarget = false;
+  auto* swipe = handRect->GetGameObject().AddComponent<DoMoveAnimation>();
+  const Vector3 at = handRect->GetTransform().LocalPosition();
+  swipe->startValue = at + Vector3{-STEER_SWIPE, 0, 0};
+  swipe->targetValue = at + Vector3{STEER_SWIPE, 0, 0};
+  swipe->duration = 0.9f;
+  swipe->easeType = Ease::InOutSine;
+  swipe->loopType = LoopType::Yoyo;
+  swipe->animateOnStart = false;
+  swipe->animateOnEnable = true;
   RectTransform* text = UIKit::Rect("Text", mobileHint->GetTransform(), {0.5f, 0}, {0, 40}, {540, 70});
   UIKit::Label("Label", text->GetTransform(), "hud_steer_hint", 36, UIKit::CREAM);
   return mobileHint;

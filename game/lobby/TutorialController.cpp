@@ -78,10 +78,12 @@ void TutorialController::NextStep() {
 
 void TutorialController::NextStepFirstPart() {
   if (!mergeController) return;
-  if (Profile().Coins > 0) {
-    TapHint(buyWeaponButton, BUY_HINT);
-  } else if (mergeController->CanMergeGrid()) {
+  // A pair on the board is merged as soon as it is there, coins left or not: merging is
+  // what the tutorial is for.
+  if (mergeController->CanMergeGrid()) {
     DragHint(mergeController->GetMergePosI(), mergeController->GetMergePosJ(), MERGE_HINT);
+  } else if (Profile().Coins > 0) {
+    TapHint(buyWeaponButton, BUY_HINT);
   } else if (mergeController->HasWeaponInTheField()) {
     DragHint(mergeController->GetMergePosI(), mergeController->GetDefaultPlayerSlot(), EQUIP_HINT);
   } else {

@@ -323,6 +323,7 @@ void MergeController::TryMerge(int c) {
   GameObject* target = _placeObjects[static_cast<size_t>(c)];
   ShowPickaxe(*target, merge.id);
   if (auto* visual = target->GetComponent<WeaponVisual>()) visual->ShowMergeEffect();
+  if (onMerged) onMerged(*target, pickaxesDB->Get(merge.id));
   if (merge.newHighest && !playerData->IsWeaponRevealed(merge.id) && onNewMaxWeapon) {
     onNewMaxWeapon->IntParameter = merge.id;
     onNewMaxWeapon->Invoke();

@@ -2,12 +2,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/physics3d/Physics.h"
 #include "engine/tween/Ease.h"
 #include "game/board/MergeBoard.h"
+#include "game/catalogue/PickaxeData.h"
 #include "game/core/events/ManagedUpdateMono.h"
 #include "game/core/events/ScriptableEvent.h"
 #include "game/feedback/SoundEffectType.h"
@@ -65,6 +67,8 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   ScriptableEvent* onGiftBoxOpen = nullptr;
   Transform* lobbyUI = nullptr;  // parent of the lucky-merge label
   MergeArt* art = nullptr;       // pickaxe models by id
+  // Told of each merge, with the object that now shows the new pickaxe; unset: nothing.
+  std::function<void(GameObject& merged, const PickaxeData& pickaxe)> onMerged;
 
   void OnAwake();
   void ManagedUpdate(float dT) override;

@@ -64,7 +64,14 @@ void LevelCompletedScreen::InitData() {
   }
   if (PlayerDataUI* counter = playerDataUI.Get()) counter->ShowCurrencies();
   const int earned = level ? profile.Coins - level->GetPlayerStartCoins() : 0;
-  if (Text* label = coinsLabel.Get()) label->SetText(Format(COINS_FORMAT, earned));
+  if (SmoothValueLabel* counting = coinsCounter.Get()) {
+    counting->SetFormatString(COINS_FORMAT);
+    counting->smoothTime = COUNT_SECONDS;
+    counting->SetValue(0, false);
+    counting->SetValue(static_cast<float>(earned), earned > 0);
+  } else if (Text* label = coinsLabel.Get()) {
+    label->SetText(Format(COINS_FORMAT, earned));
+  }
   FlyEarnedCoins(earned);
 
   SetActive(levelCompletedUI, false);

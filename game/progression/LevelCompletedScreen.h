@@ -8,6 +8,7 @@
 #include "game/ui/PlayerDataUI.h"
 #include "game/ui/SceneFaderUI.h"
 #include "game/ui/SingleScreen.h"
+#include "game/ui/SmoothValueLabel.h"
 
 namespace ow::game {
 
@@ -21,6 +22,7 @@ class LevelCompletedScreen final : public SingleScreen {
  public:
   static constexpr const char* COINS_FORMAT = "+{0}<sprite name=\"coin_o\">";
   static constexpr int MAX_FLYING_COINS = 12;
+  static constexpr float COUNT_SECONDS = 0.8f;
 
   Ref<DigLevelController> gameController;
   Ref<PlayerDataUI> playerDataUI;
@@ -30,6 +32,9 @@ class LevelCompletedScreen final : public SingleScreen {
   Ref<GameObject> reviveRoot;
   Ref<LevelProgressUI> levelProgressUI;
   Ref<Text> coinsLabel;
+  // Optional, on the coins label: counts the amount up from 0 over COUNT_SECONDS each time
+  // the screen shows; without it the amount shows at once.
+  Ref<SmoothValueLabel> coinsCounter;
   // Optional: the loss panel's title, "result_lose", or "result_gave_up" when the player
   // left the level.
   Ref<Text> lossTitleLabel;

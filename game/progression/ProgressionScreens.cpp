@@ -12,6 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VerticalLayoutGroup.h"
+#include "game/art/EffectArt.h"
 #include "game/art/FaceSkinArt.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"
@@ -91,11 +92,11 @@ void Pulse(GameObject& object, float by, float seconds) {
   pulse->animateOnEnable = true;
 }
 
-// The face skin the digger wears now.
-std::shared_ptr<Texture> HeadPicture(const SkinsCollection& skins) {
+// The face skin the digger wears now, with `mood`.
+std::shared_ptr<Texture> HeadPicture(const SkinsCollection& skins, FaceSkinArt::Mood mood) {
   const UnitSkinData* skin = skins.GetSkinById(skins.AppliedSkinId());
   if (!skin) skin = skins.GetSkinById(skins.GetDefaultSkinId());
-  return FaceSkinArt::Shared(skin ? std::string_view(skin->headTex) : "head_miner");
+  return FaceSkinArt::Shared(FaceSkinArt::HeadName(skin ? std::string_view(skin->headTex) : "head_miner", mood));
 }
 
 // Win: turning rays behind the happy digger and a golden title.
@@ -163,6 +164,7 @@ void BuildCoinsEarned(Transform& r, LevelCompletedScreen* screen) {
   Text* amountLabel = UIKit::Label("Label", amount->GetTransform(), "", 68, UIKit::GOLD);
   UIKit::PopIn(coins->GetGameObject(), 0.6f, 0.4f);
   screen->coinsLabel = amountLabel;
+  screen->coinsCounter = amountLabel->GetGameObject().AddComponent<SmoothValueLabel>();
 }
 
 // The revive offer: a pulsing green button while a video can be had, a grey one else.
@@ -233,9 +235,9 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   Transform& r = root->GetTransform();
 
   UIKit::Fill("Backdrop", r, BACKDROP);
-  const std::shared_ptr<Texture> head = HeadPicture(context.Get<SkinsCollection>());
-  BuildWinPanel(r, screen, head);
-  BuildLosePanel(r, screen, head);
+  const auto& skins = context.Get<SkinsCollection>();
+  BuildWinPanel(r, screen, HeadPicture(skins, FaceSkinArt::Mood::Glad));
+  BuildLosePanel(r, screen, HeadPicture(skins, FaceSkinArt::Mood::Sad));
   BuildCoinsEarned(r, screen);
   BuildButtons(r, context, screen);
   BuildCoinCounter(r, context, screen);
@@ -248,6 +250,18 @@ LevelCompletedScreen* ProgressionScreens::BuildLevelCompleted(Transform& canvas,
   screen->coinsEffect = coinsFly;
   return screen;
 }
+
+namespace {
+void BuildBestSectorMark(Transform& bar, float x) {
+  constexpr float MEDALLION = 88;
+  const float y = BAR_HEIGHT * 0.5f + 44;
+  UIKit::Panel("BestSectorStem", bar, {0.5f, 0.5f}, {x, BAR_HEIGHT * 0.5f + 4}, {14, 26}, SECTOR_PERFECT_TOP,
+               SECTOR_PERFECT_BOTTOM, 5);
+  UIKit::Panel("BestSectorMedallion", bar, {0.5f, 0.5f}, {x, y}, {MEDALLION, MEDALLION}, SECTOR_PERFECT_TOP,
+               SECTOR_PERFECT_BOTTOM, MEDALLION * 0.5f, 5);
+  UIKit::Picture("BestSectorSpark", bar, {0.5f, 0.5f}, {x, 0}, {44, 44}, EffectArt::Spark());
+}
+}  // namespace
 
 GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameContext& context,
                                                       ScriptableEvent* claimEvent) {
@@ -308,8 +322,10 @@ GiftBoxPicker* ProgressionScreens::BuildGiftBoxPicker(Transform& canvas, GameCon
     const float width = s.to - s.from;
     const std::string name = "Sector" + std::to_string(n++);
     UIKit::Panel(name, b, {0.5f, 0.5f}, {(s.from + s.to) * 0.5f, 0}, {width - 4, BAR_HEIGHT}, s.top, s.bottom, 12);
-    // The centre is too narrow for its icon: that one stands above the bar.
+    // The centre is too narrow for its icon: that one stands above the bar, in a gold
+    // medallion joined to its sector, and a spark marks the sector itself.
     const bool centre = s.index == 2;
+    if (centre) BuildBestSectorMark(b, (s.from + s.to) * 0.5f);
     Image* small = UIKit::Picture(("SectorIcon" + std::to_string(n - 1)).c_str(), b, {0.5f, 0.5f},
                                   {(s.from + s.to) * 0.5f, centre ? BAR_HEIGHT * 0.5f + 44 : 0}, {64, 64}, nullptr);
     picker->sectorIcons.push_back({s.index, small});

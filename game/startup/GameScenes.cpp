@@ -6,10 +6,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Textures.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/art/FaceSkinArt.h"
+#include "game/art/LogoArt.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/context/DataAssets.h"
 #include "game/context/GameContext.h"
@@ -29,10 +32,12 @@ namespace ow::game {
 namespace {
 
 constexpr Color BACKGROUND = Color::FromHex(0x2B1D14FF);
+constexpr Color BACKGROUND_TOP = Color::FromHex(0x7A4A26FF);
 constexpr Color BAR_FRAME = Color::FromHex(0x160E09FF);
 constexpr Color BAR_FILL = Color::FromHex(0xF2B233FF);
 constexpr float BAR_WIDTH = 560;
 constexpr float BAR_HEIGHT = 36;
+constexpr float LOGO_SIZE = 520;
 
 // Every scene watches focus and quit, so the profile is saved whichever one is open,
 // and makes sure the sound manager exists (the first one made is kept across loads).
@@ -49,7 +54,9 @@ Transform& AddCanvas(Scene& scene, bool background = true) {
   GameObject* canvas = scene.CreateGameObject("Canvas");
   canvas->AddComponent<UICanvas>();
   if (background) {
-    UIKit::Fill("Background", canvas->GetTransform(), BACKGROUND);
+    // Warm lamplight at the top fading into the dark of the mine.
+    Image* fill = UIKit::Fill("Background", canvas->GetTransform(), Color::White());
+    fill->sprite = Textures::LinearGradient(4, 256, BACKGROUND_TOP, BACKGROUND);
   }
   return canvas->GetTransform();
 }
@@ -64,6 +71,26 @@ Text* AddLabel(Transform& parent, const char* name, std::string text, float font
   return label;
 }
 
+// The logo: the wheel's emblem with the digger's face in its hub, and the name on a
+// ribbon across its foot, all drawn in code.
+void BuildLogo(Transform& canvas) {
+  RectTransform* logo = RectTransform::Create("Logo", &canvas);
+  logo->SetAnchors({0.5f, 0.62f}, {0.5f, 0.62f});
+  logo->SetSizeDelta({LOGO_SIZE, LOGO_SIZE});
+  Transform& l = logo->GetTransform();
+  UIKit::Picture("Emblem", l, {0.5f, 0.5f}, {0, 40}, {LOGO_SIZE, LOGO_SIZE}, LogoArt::Emblem());
+  const float face = LOGO_SIZE * LogoArt::HUB * 1.25f;
+  UIKit::Picture("Face", l, {0.5f, 0.5f}, {0, 40 + face * 0.04f}, {face, face}, FaceSkinArt::Make("head_miner_glad"));
+  Image* ribbon =
+      UIKit::Panel("Ribbon", l, {0.5f, 0}, {0, 10}, {520, 130}, UIKit::ORANGE_TOP, UIKit::ORANGE_BOTTOM, 60, 7);
+  Transform& r = ribbon->GetGameObject().GetTransform();
+  // A drop shadow under the name, then the name.
+  Text* shadow = UIKit::Label("Shadow", r, "", 84, UIKit::INK.WithAlpha(0.6f), TextAnchor::MiddleCenter);
+  shadow->GetRectTransform()->SetAnchoredPosition({4, -5});
+  Text* title = UIKit::Label("Title", r, "", 84, UIKit::CREAM, TextAnchor::MiddleCenter);
+  for (Text* t : {shadow, title}) t->SetText("Orewheel");
+}
+
 // The loading bar fills from its left edge: the fill is pinned there and only its width
 // changes.
 void BuildLaunch(Scene& scene) {
@@ -71,9 +98,7 @@ void BuildLaunch(Scene& scene) {
   GameContext& context = GameContext::Of(Engine::Current());
   Transform& canvas = AddCanvas(scene);
 
-  Text* title = AddLabel(canvas, "Title", "Orewheel", 72);
-  title->GetRectTransform()->SetAnchors({0.5f, 0.6f}, {0.5f, 0.6f});
-  title->GetRectTransform()->SetSizeDelta({600, 120});
+  BuildLogo(canvas);
 
   RectTransform* bar = RectTransform::Create("LoadingBar", &canvas);
   bar->SetAnchors({0.5f, 0.25f}, {0.5f, 0.25f});

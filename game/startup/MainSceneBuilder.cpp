@@ -14,6 +14,7 @@
 #include "game/context/GameContext.h"
 #include "game/digging/DiggerWheel.h"
 #include "game/digging/PickaxeIngame.h"
+#include "game/juice/BoardJuiceBuilder.h"
 #include "game/level/DigLevelController.h"
 #include "game/level/DigLevelHud.h"
 #include "game/level/LevelSceneBuilder.h"
@@ -22,6 +23,7 @@
 #include "game/lobby/LobbyWorldView.h"
 #include "game/merge/MergeBoardBuilder.h"
 #include "game/merge/MergeController.h"
+#include "game/pause/LevelPauseBuilder.h"
 #include "game/progression/GiftBoxPicker.h"
 #include "game/progression/LevelCompletedScreen.h"
 #include "game/progression/PlayerUpgradesScreen.h"
@@ -128,6 +130,7 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
   MergeController* board = scene.FindComponent<MergeController>(true);
 
   LobbyScreenBuilder::Parts lobby = LobbyScreenBuilder::Build(canvas, context, board);
+  if (board) BoardJuiceBuilder::Build(*board, lobby.lobby->GetTransform());
   auto* worldView = scene.CreateGameObject("LobbyWorldView")->AddComponent<LobbyWorldView>();
   worldView->world = scene.Find(LOBBY_WORLD);
   worldView->messages = &context.Get<ScreenNavigator>();
@@ -139,7 +142,9 @@ void MainSceneBuilder::BuildScreens(Scene& scene) {
 
   std::vector<Ref<SingleScreen>> screens{Ref<SingleScreen>(lobby.lobby)};
   if (level) {
-    screens.push_back(LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions()));
+    DigLevelHud* hud = LevelSceneBuilder::BuildHud(canvas, context, *level, LevelOptions());
+    LevelPauseBuilder::Build(context, *level, *hud);
+    screens.push_back(hud);
     screens.push_back(ProgressionScreens::BuildLevelCompleted(canvas, context, level, fader));
   }
   PlayerUpgradesUI* upgrades = PlayerUpgradesScreen::Build(canvas, context);

@@ -26,7 +26,11 @@ void DoAnimation::OnDisable() {
 }
 
 void DoAnimation::Configure(Tween& tween) const {
-  tween.SetEase(easeType).SetLoops(loops, loopType).SetDelay(startDelay).SetTarget(TweenOwner());
+  tween.SetEase(easeType)
+      .SetLoops(loops, loopType)
+      .SetDelay(startDelay)
+      .SetTarget(TweenOwner())
+      .SetUpdate(ignoreTimeScale);
 }
 
 }  // namespace ow::game

@@ -23,6 +23,7 @@ class DoAnimation : public Component {
   bool animateOnEnable = false;
   int loops = -1;  // -1: endless
   float startDelay = 0;
+  bool ignoreTimeScale = false;  // true: plays on while the game is paused
 
   void StartAnimation() { StartAnimation(true); }
   // Completes the running tweens first only when `doComplete`.

@@ -145,7 +145,8 @@ TEST(ScriptProcessTest, ASessionThatMovesTheClockReplaysWithTheSameDates) {
   WriteFile(script,
             "wait-until screen == Lobby 30\nwait-until active.SceneFader == false 5\n"
             "clock +259200\nwait 1\nclick StartButton\nwait-until screen == Gameplay 5\n"
-            "clock -345600.5\nwait 2\nclick LeaveButton\nwait-until screen == LevelCompleted 1\nfocus off\n");
+            "clock -345600.5\nwait 2\nclick LeaveButton\nclick LeaveConfirm\nwait-until screen == LevelCompleted "
+            "1\nfocus off\n");
   std::string recording = dir.File("clock.rec");
   GameRun recorded =
       Game(dir, "--headless --clock 1798804800000 --script '" + script + "' --record '" + recording + "'", "recorded");

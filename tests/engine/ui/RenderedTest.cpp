@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/render/SdlGraphics.h"
 #include "engine/ui/RightToLeftText.h"
+#include "engine/ui/SpriteAtlas.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UIRegistry.h"
 #include "tests/engine/ui/UiTest.h"
@@ -71,6 +74,29 @@ TEST_F(RenderedTest, ImagesGradientsAndLabelsReachThePixels) {
   label->color.a = 0;
   Render();
   EXPECT_EQ(0, BrightPixels(30, 270, 330, 370));
+}
+
+// The coin's rings blend into each other over a pixel instead of stepping from one
+// colour to the next, at every size a screen asks for.
+TEST(CoinPicture, RingEdgesAreBlendedNotStairStepped) {
+  for (int size : {48, 64, 96, 128}) {
+    auto coin = SpriteAtlas::MakeCoin(size);
+    const float r = static_cast<float>(size) * 0.5f;
+    const Color centre = coin->GetPixelColor(size / 2, size / 2);
+    int onEdge = 0, stepped = 0;
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        const float dx = static_cast<float>(x) + 0.5f - r, dy = static_cast<float>(y) + 0.5f - r;
+        // Pixels whose centre lies within a third of a pixel of the rim's inner edge.
+        if (std::abs(std::sqrt(dx * dx + dy * dy) - 0.82f * r) > 0.33f || dy > 0) continue;
+        ++onEdge;
+        const Color c = coin->GetPixelColor(x, y);
+        const Color rim = coin->GetPixelColor(size / 2, 0);
+        if (c == centre || (std::abs(c.g - rim.g) < 0.01f && std::abs(c.r - rim.r) < 0.01f)) ++stepped;
+      }
+    EXPECT_GT(onEdge, size / 4) << size;
+    EXPECT_EQ(stepped, 0) << size;
+  }
 }
 
 }  // namespace

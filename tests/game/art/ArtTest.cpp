@@ -10,6 +10,7 @@
 #include "game/art/BlockArt.h"
 #include "game/art/CrackArt.h"
 #include "game/art/DiggerFace.h"
+#include "game/art/FaceSkinArt.h"
 #include "game/art/LevelThemes.h"
 #include "game/art/PickaxeArt.h"
 #include "game/art/PickaxeIcon.h"
@@ -212,6 +213,28 @@ TEST_F(DiggingArtTest, FaceIsRoundOnTransparent) {
   EXPECT_EQ(face->GetPixel(127, 127) & 0xFFu, 0u);
   // The cheek area below the eyes shows the skin's colour.
   EXPECT_LT(Distance(face->GetPixelColor(64 - 40, 64 + 12), head), 0.15f);
+}
+
+// Every skin shows every expression: a head of its own for each mood, different from the
+// calm one, read back by name.
+TEST_F(DiggingArtTest, EveryFaceSkinHasEveryExpression) {
+  using Mood = FaceSkinArt::Mood;
+  for (std::string_view look : FaceSkinArt::Looks()) {
+    const std::string calmName = "head_" + std::string(look);
+    const auto calm = FaceSkinArt::Make(calmName);
+    std::vector<std::shared_ptr<Texture>> seen{calm};
+    for (Mood mood : {Mood::Glad, Mood::Sad, Mood::Surprised}) {
+      const std::string name = FaceSkinArt::HeadName(calmName, mood);
+      ASSERT_TRUE(FaceSkinArt::Has(name)) << name;
+      const auto head = FaceSkinArt::Make(name);
+      for (const auto& other : seen) EXPECT_NE(head->Pixels(), other->Pixels()) << name;
+      seen.push_back(head);
+    }
+  }
+  EXPECT_EQ(FaceSkinArt::HeadName("head_cat", Mood::Calm), "head_cat");
+  EXPECT_EQ(FaceSkinArt::HeadName("head_cat", Mood::Sad), "head_cat_sad");
+  EXPECT_FALSE(FaceSkinArt::Has("head_cat_angry"));
+  EXPECT_FALSE(FaceSkinArt::Has("head__sad"));
 }
 
 }  // namespace

@@ -10,9 +10,12 @@
 #include "engine/physics2d/Physics2DSystem.h"
 #include "engine/physics3d/Physics3DSystem.h"
 #include "engine/prefs/PreferencesStore.h"
+#include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/UISystem.h"
+#include "game/catalogue/SkinsCollection.h"
 #include "game/context/DataAssets.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/digging/DiggerWheel.h"
@@ -20,6 +23,7 @@
 #include "game/digging/PickaxeIngame.h"
 #include "game/digging/WeaponVisual.h"
 #include "game/level/DigLevelController.h"
+#include "game/level/DiggerMood.h"
 #include "game/level/LevelOverride.h"
 #include "game/level/LevelSceneBuilder.h"
 #include "tests/support/EngineTest.h"
@@ -84,6 +88,35 @@ TEST_F(LevelSceneBuilderTest, LaysOutTheOverrideWithOneSharedLookPerBlockAndArms
       mounted.push_back(visual->WeaponId());
   EXPECT_EQ(mounted, (std::vector<int>{2, 5, 7}));
   EXPECT_EQ(game->player->GetAliveWeaponsCount(), 0) << "armed when the level starts, not before";
+}
+
+// The face wears the skin's shared head until something moves it: a moment of surprise
+// at a critical hit, then glad for good at the win, which a later crit does not cut into.
+TEST_F(LevelSceneBuilderTest, TheDiggersFaceIsSurprisedByACritAndGladAtAWin) {
+  using Mood = FaceSkinArt::Mood;
+  DataAssets::Get<LevelOverride>().Set("test.level", "aab\n");
+  DataAssets::Get<PlayerData>().LoadData();
+  ASSERT_NE(Open(), nullptr);
+  auto* mood = SceneManager::GetActiveScene().FindComponent<DiggerMood>();
+  ASSERT_NE(mood, nullptr);
+  ASSERT_TRUE(game->player->onCriticalHit);
+  auto& skins = DataAssets::Get<SkinsCollection>();
+  auto shown = [&] { return mood->face->SharedMaterial()->MainTexture(); };
+  EXPECT_EQ(mood->face->SharedMaterial(), skins.HeadMaterial());
+
+  game->OnGameStart();
+  game->player->onCriticalHit();
+  EXPECT_EQ(mood->Current(), Mood::Surprised);
+  EXPECT_EQ(shown(), skins.TextureNamed("head_miner_surprised"));
+  StepSeconds(DiggerMood::SURPRISE_SECONDS + 0.1f);
+  EXPECT_EQ(mood->Current(), Mood::Calm);
+  EXPECT_EQ(mood->face->SharedMaterial(), skins.HeadMaterial());
+
+  game->OnLevelEnd(LevelResultType::Complete, 0);
+  EXPECT_EQ(shown(), skins.TextureNamed("head_miner_glad"));
+  game->player->onCriticalHit();
+  StepSeconds(1);
+  EXPECT_EQ(mood->Current(), Mood::Glad);
 }
 
 // A block draws itself until its first hit, then through a body child that the punch

@@ -329,6 +329,20 @@ TEST_F(LobbyTest, FirstVisitPointsFromBuyingToMergingToEquippingToStarting) {
   EXPECT_GT(startPoint->Position().y, lobby->startGameButton->GetTransform().Position().y);
 }
 
+// Coins for four pickaxes: the pair bought first is merged before the next buy.
+TEST_F(LobbyTest, FirstVisitPointsAtAPairAsSoonAsOneIsBought) {
+  OpenLobby(Board({}, {}), 4 * PRICE);
+  lobby->OnBuyWeaponButtonClick();
+  EXPECT_TRUE(TapHintOn());
+  lobby->OnBuyWeaponButtonClick();
+  ASSERT_TRUE(mc->CanMergeGrid());
+  EXPECT_FALSE(TapHintOn());
+  EXPECT_TRUE(DragHintOn());
+  Drag(mc->CanMergeI(), mc->CanMergeJ());
+  EXPECT_FALSE(DragHintOn());
+  EXPECT_TRUE(TapHintOn());  // back to buying with the coins left
+}
+
 TEST_F(LobbyTest, FirstVisitWithOnePickaxeOnTheBoardPointsAtWheelSlot13) {
   OpenLobby(Board({0, 0, 3}, {}), 0);
   EXPECT_TRUE(DragHintOn());

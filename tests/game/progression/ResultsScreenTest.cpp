@@ -100,7 +100,8 @@ TEST_F(ResultsScreenTest, WinMovesToTheNextLevelOnceAndShowsTheCoinsItEarned) {
   Finish(true, 35);
 
   EXPECT_EQ(profile.CurrentWin, 5) << "booked as the screen opens, before continue";
-  EXPECT_EQ(CoinsShown(), "+35<sprite name=\"coin_o\">");
+  // The amount counts up from 0.
+  EXPECT_EQ(CoinsShown(), "+0<sprite name=\"coin_o\">");
   EXPECT_TRUE(Active(screen->levelCompletedUI));
   EXPECT_FALSE(Active(screen->noAmmoUI));
   EXPECT_FALSE(Active(screen->reviveRoot));
@@ -117,11 +118,17 @@ TEST_F(ResultsScreenTest, WinMovesToTheNextLevelOnceAndShowsTheCoinsItEarned) {
   int flying = 0;
   for (const CoinTweener& coin : screen->coinsEffect->Tweeners()) flying += coin.coinO->ActiveSelf();
   EXPECT_GT(flying, 0);
+  StepSeconds(LevelCompletedScreen::COUNT_SECONDS / 2);
+  const int halfway = std::stoi(CoinsShown().substr(1));
+  EXPECT_GT(halfway, 0);
+  EXPECT_LT(halfway, 35);
   StepSeconds(1);
   EXPECT_FLOAT_EQ(balance->CurrentValue(), 135);
+  EXPECT_EQ(CoinsShown(), "+35<sprite name=\"coin_o\">");
 
   screen->Show();  // shown again within the same scene
   EXPECT_EQ(profile.CurrentWin, 5);
+  StepSeconds(1);
   EXPECT_EQ(CoinsShown(), "+35<sprite name=\"coin_o\">");
 }
 

@@ -1,4 +1,4 @@
-#include "game/lobby/TutorialHandArt.h"
+#include "game/art/TutorialHandArt.h"
 
 #include "engine/render/Graphics.h"
 #include "engine/render/RenderRegistry.h"
