@@ -25,8 +25,8 @@
 #include "game/lobby/LobbyUI.h"
 #include "game/merge/MergeController.h"
 #include "game/offline/PlayerOfflineCoins.h"
-#include "game/purchasing/PurchasingSystem.h"
 #include "game/pause/LevelPauseScriptNames.h"
+#include "game/purchasing/PurchasingSystem.h"
 #include "game/services/AdsManager.h"
 #include "game/services/StandInAdNetwork.h"
 #include "game/shop/IapShop.h"
@@ -97,9 +97,7 @@ std::optional<int> PlaceIndex(std::string_view text) {
   return value;
 }
 
-}  // namespace
-
-void ScriptGameNames::Register() {
+void RegisterProfileNames() {
   Int("CurrentWin", &PlayerData::CurrentWin);
   Int("CurrentAttempt", &PlayerData::CurrentAttempt);
   Int("CurrentEXP", &PlayerData::CurrentEXP);
@@ -121,6 +119,9 @@ void ScriptGameNames::Register() {
   Ints("Upgrades", &PlayerData::Upgrades);
   Profile("DaysReg", [](const PlayerData& p) { return std::to_string(p.DaysReg()); });
   Profile("IsLoaded", [](const PlayerData& p) { return std::string(p.IsLoaded() ? "true" : "false"); });
+}
+
+void RegisterLevelNames() {
   Level("level.number", [](const game::DigLevelController& l) { return std::to_string(l.LevelNumber()); });
   Level("level.blocks_total", [](const game::DigLevelController& l) { return std::to_string(l.TotalBricks()); });
   Level("level.blocks_left", [](const game::DigLevelController& l) { return std::to_string(l.BricksLeft()); });
@@ -133,6 +134,9 @@ void ScriptGameNames::Register() {
   Level("wheel.armed", [](const game::DigLevelController& l) {
     return std::to_string(l.player ? l.player->GetAliveWeaponsCount() : 0);
   });
+}
+
+void RegisterBoardNames() {
   // board.<i>: the profile's entry at merge index i (0 empty, -1 gift box, else a pickaxe id).
   ScriptNames::RegisterPrefix(
       "board.",
@@ -158,6 +162,10 @@ void ScriptGameNames::Register() {
     if (!place) return std::nullopt;
     return place->Position();
   });
+}
+
+// The lobby's dialogs and features.
+void RegisterLobbyNames() {
   // The dialog open over the lobby ("NewPickaxeDialog", "GiftBoxPicker", "ComingSoonPanel",
   // "OfflineCoinsDialog"), "None" when there is none or no lobby.
   ScriptNames::Register("dialog", [](const ScriptContext&, std::string_view) {
@@ -178,6 +186,9 @@ void ScriptGameNames::Register() {
   ScriptNames::Register("offline.cap", [](const ScriptContext&, std::string_view) {
     return ScriptValue{true, std::to_string(DataAssets::Get<game::PlayerOfflineCoins>().GetMaxReward())};
   });
+}
+
+void RegisterServiceNames() {
   // Interstitials the stand-in advertising network has shown in this run.
   ScriptNames::Register("ads.interstitials", [](const ScriptContext&, std::string_view) {
     auto* standIn = dynamic_cast<game::StandInAdNetwork*>(&DataAssets::Get<game::AdsManager>().Network());
@@ -191,6 +202,9 @@ void ScriptGameNames::Register() {
   ScriptNames::Register("skin.theme", [](const ScriptContext&, std::string_view) {
     return ScriptValue{true, std::to_string(DataAssets::Get<game::LevelPainter>().PaintedSkinId())};
   });
+}
+
+void RegisterShopNames() {
   // The coin shop of Main: whether its store is ready, the purchases the store holds
   // unconfirmed, and the celebrations its purchases played.
   auto shop = []() -> const game::IapShop* {
@@ -213,6 +227,17 @@ void ScriptGameNames::Register() {
   ScriptNames::Register("shop.pending", [](const ScriptContext&, std::string_view) {
     return ScriptValue{true, std::to_string(game::PurchasingSystem::Of(Engine::Current()).Service().PendingCount())};
   });
+}
+
+}  // namespace
+
+void ScriptGameNames::Register() {
+  RegisterProfileNames();
+  RegisterLevelNames();
+  RegisterBoardNames();
+  RegisterLobbyNames();
+  RegisterServiceNames();
+  RegisterShopNames();
   // The screen shown now ("Settings"); "none" between screens and outside Main.
   ScriptNames::Register("screen", [](const ScriptContext&, std::string_view) {
     const game::ModalScreensController* controller = DataAssets::Get<game::ScreenNavigator>().Controller();

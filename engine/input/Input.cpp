@@ -100,7 +100,7 @@ bool Input::AnyKey() {
 std::string Input::KeyName(KeyCode key) {
   const SDL_Scancode code = ToScancode(key);
   if (code == SDL_SCANCODE_UNKNOWN) return {};
-  const std::string us = SDL_GetScancodeName(code);
+  std::string us = SDL_GetScancodeName(code);
   const SDL_Keycode printed = SDL_GetKeyFromScancode(code);
   if (IsLetter(key)) {
     if (printed >= SDLK_a && printed <= SDLK_z) return std::string(1, static_cast<char>('A' + (printed - SDLK_a)));
