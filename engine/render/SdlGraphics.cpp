@@ -369,6 +369,9 @@ bool SdlGraphics::DrawAsRect(void* texture, const Texture* source, const int* si
   }
   const SDL_Color c = _scratch[static_cast<size_t>(six[0])].color;
   SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+  // Off the output it draws nothing; the blitter would still make a flipped or scaled copy
+  // as large as the whole destination first (a level's ground is mostly such tiles).
+  if (x1 <= 0 || y1 <= 0 || x0 >= static_cast<float>(Width()) || y0 >= static_cast<float>(Height())) return true;
   SDL_Texture* sdl = AsSdl(texture);
   if (!sdl) {
     if (source) return false;  // a texture that could not be uploaded: let geometry report it
