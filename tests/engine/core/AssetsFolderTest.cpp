@@ -1,5 +1,3 @@
-#include "engine/core/AssetsFolder.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -7,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/AssetsFolder.h"
 #include "tests/support/LogCapture.h"
 #include "tests/support/TempDir.h"
 
