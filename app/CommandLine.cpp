@@ -1,8 +1,10 @@
 #include "app/CommandLine.h"
 
 #include <charconv>
+#include <filesystem>
 #include <limits>
 #include <optional>
+#include <system_error>
 
 #include "engine/core/WallClock.h"
 #include "game/localization/LocalizationManager.h"
@@ -77,6 +79,10 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
     auto code = game::LocalizationManager::SupportedCode(v);
     if (!code) return false;
     o.language = *code;
+  } else if (name == "--assets") {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(v, ec)) return false;
+    o.assetsDir = v;
   } else if (name == "--screen") {
     if (!game::ParseScreenType(v)) return false;
     o.screen = v;
@@ -171,7 +177,7 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
                        name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log" ||
-                       name == "--clock" || name == "--store" || name == "--safe-area";
+                       name == "--clock" || name == "--store" || name == "--safe-area" || name == "--assets";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -192,6 +198,8 @@ std::string CommandLine::Usage() {
          "  --frames N             run N frames, then quit as the app would\n"
          "                         (default: until the window closes or the game quits)\n"
          "  --data-dir DIR         folder for saves (default: the user's preference folder)\n"
+         "  --assets DIR           read the game's data files from DIR (default: $OREWHEEL_ASSETS, else\n"
+         "                         assets/ beside the program, else ../share/orewheel from its folder)\n"
          "  --seed N               seed of the random generator, for repeatable runs (default: the clock)\n"
          "  --scene NAME           scene to open first (default: ApplicationLaunch, else smoke)\n"
          "  --screenshot FILE      write a PNG of a frame to FILE\n"

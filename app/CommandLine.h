@@ -14,6 +14,7 @@ struct Options {
   bool verbose = false;       // information lines on the terminal too, not only in the log file
   int frames = -1;            // -1: until the game or the window quits
   std::string dataDir;        // empty: the SDL preference folder
+  std::string assetsDir;      // empty: found from the program's own place (AssetsFolder)
   std::uint64_t seed = 0;     // 0: from the clock
   std::string scene;          // empty: the start scene
   std::string screenshot;

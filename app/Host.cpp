@@ -23,6 +23,7 @@
 #include "app/ScriptGameNames.h"
 #include "app/SessionRecording.h"
 #include "app/WindowFrames.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
@@ -81,16 +82,7 @@ class LogFile {
 
 }  // namespace
 
-std::string Host::AssetsDir() {
-  if (const char* env = std::getenv("OREWHEEL_ASSETS"); env && *env) return env;
-  if (char* base = SDL_GetBasePath()) {
-    std::filesystem::path beside = std::filesystem::path(base) / "assets";
-    SDL_free(base);
-    std::error_code ec;
-    if (std::filesystem::is_directory(beside, ec)) return beside.string();
-  }
-  return OREWHEEL_SOURCE_ASSETS;
-}
+std::string Host::AssetsDir(const std::string& given) { return AssetsFolder::Find(given); }
 
 Host::Host(Options options) : _options(std::move(options)) {}
 
@@ -210,7 +202,7 @@ EngineOptions Host::MakeEngineOptions(const std::string& dataDir, bool headless)
   engineOptions.seed = _options.seed;
   engineOptions.headless = headless;
   engineOptions.dataDir = dataDir;
-  engineOptions.assetsDir = AssetsDir();
+  engineOptions.assetsDir = AssetsDir(_options.assetsDir);
   // A replay runs without a window but as the recorded session ran (sound, overlays).
   if (_replay) {
     engineOptions.headless = !_replay->windowed;

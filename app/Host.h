@@ -46,9 +46,10 @@ class Host {
   // written. SIGINT, SIGTERM and SIGHUP during the run quit it the normal way.
   int Run();
 
-  // Where the game's data files are read from: $OREWHEEL_ASSETS, else an "assets"
-  // folder beside the executable, else the source tree's.
-  static std::string AssetsDir();
+  // Where the game's data files are read from: `given` (--assets), else $OREWHEEL_ASSETS,
+  // else an "assets" folder beside the executable, else ../share/orewheel from its folder
+  // (AssetsFolder).
+  static std::string AssetsDir(const std::string& given = "");
   // Written in the data folder; rotated to orewheel.log.1 when over 1 MB at start.
   static constexpr const char* LOG_FILE_NAME = "orewheel.log";
 

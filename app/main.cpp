@@ -35,6 +35,6 @@ int main(int argc, char** argv) {
       break;
   }
   ow::Log::SetVerbose(parsed.options.verbose);
-  if (parsed.options.validateData) return ow::app::RunDataCheck(ow::app::Host::AssetsDir());
+  if (parsed.options.validateData) return ow::app::RunDataCheck(ow::app::Host::AssetsDir(parsed.options.assetsDir));
   return ow::app::Host(parsed.options).Run();
 }

@@ -13,8 +13,7 @@
 #include <optional>
 #include <sstream>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
@@ -183,9 +182,7 @@ std::string TooLargeLine(std::string_view fileName) {
 }  // namespace
 
 DataFile DataFile::Open(std::string_view fileName, std::span<const DataRule> rules) {
-  // Tools that run without an engine read the assets of the source tree.
-  std::string assets = Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS);
-  return OpenPath(assets + "/data/" + std::string(fileName), fileName, rules);
+  return OpenPath(AssetsFolder::Current() + "/data/" + std::string(fileName), fileName, rules);
 }
 
 DataFile DataFile::OpenPath(const std::string& path, std::string_view fileName, std::span<const DataRule> rules) {

@@ -30,8 +30,7 @@ class DataFile {
   static constexpr std::size_t MAX_FILE_BYTES = 16u << 20;
   static constexpr std::size_t MAX_DEPTH = 64;
 
-  // Reads <Application::AssetsPath()>/data/<fileName> (the source tree's assets when no
-  // engine runs).
+  // Reads <AssetsFolder::Current()>/data/<fileName>.
   static DataFile Open(std::string_view fileName, std::span<const DataRule> rules);
   // The same for a file anywhere; `fileName` is the name used in the error lines.
   static DataFile OpenPath(const std::string& path, std::string_view fileName, std::span<const DataRule> rules);

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
 #include "engine/data/DataFile.h"
@@ -35,8 +34,7 @@ bool DiggerGameBalance::IsPlainFileName(std::string_view source) {
 
 void DiggerGameBalance::Load() {
   FillFrom(DataFile::Open(FILE_NAME, RULES));
-  // As the data files: the source tree's levels when no engine runs (tools, tests).
-  LoadLevelTexts((Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS)) + "/levels");
+  LoadLevelTexts(AssetsFolder::Current() + "/levels");
 }
 
 void DiggerGameBalance::LoadLevelTexts(const std::string& folder) {

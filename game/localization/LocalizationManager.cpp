@@ -8,8 +8,7 @@
 #include <pugixml.hpp>
 #include <sstream>
 
-#include "engine/core/Application.h"
-#include "engine/core/Engine.h"
+#include "engine/core/AssetsFolder.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFile.h"
@@ -123,8 +122,7 @@ const std::unordered_map<std::string, std::string>& LocalizationManager::GetCont
 std::optional<std::string> LocalizationManager::LoadResource() const {
   if (_resourceText) return _resourceText;
   std::string path = _resourcePath;
-  if (path.empty())
-    path = (Engine::Exists() ? Application::AssetsPath() : std::string(OREWHEEL_SOURCE_ASSETS)) + "/" + RESOURCE_FILE;
+  if (path.empty()) path = AssetsFolder::Current() + "/" + RESOURCE_FILE;
   std::string text;
   if (TextFile::Load(path, MAX_FILE_BYTES, text) != TextFile::Result::Read) return std::nullopt;
   return text;

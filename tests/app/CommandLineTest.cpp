@@ -154,6 +154,7 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--width", "0"}, "invalid value for --width: 0"},
       {{"--height", "99999"}, "invalid value for --height: 99999"},
       {{"--data-dir="}, "invalid value for --data-dir: "},
+      {{"--assets", "/no/such/folder"}, "invalid value for --assets: /no/such/folder"},
       {{"--headless=yes"}, "--headless takes no value"},
       {{"--verbose=1"}, "--verbose takes no value"},
       {{"--stats=1"}, "--stats takes no value"},
@@ -179,6 +180,13 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
     EXPECT_EQ(r.action, Action::Error) << c.error;
     EXPECT_EQ(r.error, c.error);
   }
+}
+
+TEST(CommandLineTest, AssetsFolderIsRead) {
+  ParseResult r = CommandLine::Parse(std::vector<std::string>{"--assets", "/"});
+  ASSERT_EQ(r.action, Action::Run) << r.error;
+  EXPECT_EQ(r.options.assetsDir, "/");
+  EXPECT_TRUE(CommandLine::Parse(std::vector<std::string>{}).options.assetsDir.empty());
 }
 
 TEST(CommandLineTest, AValueStartingWithTwoDashesIsGivenInline) {

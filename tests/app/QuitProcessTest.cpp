@@ -303,12 +303,21 @@ TEST(QuitProcessTest, ASignalDuringStartUpQuitsAndKeepsTheSave) {
   ASSERT_GE(writer, 0);
   GameProcess game(dir, {"--replay", pipe});
   ASSERT_TRUE(game.Started());
+  // The game's own read-only open: until its exec the child still holds this test's
+  // writer (a slow exec, as under emulation, shows it).
   auto reading = [&] {
-    const std::string fds = "/proc/" + std::to_string(game.Pid()) + "/fd/";
+    const std::string proc = "/proc/" + std::to_string(game.Pid());
     for (int fd = 0; fd < 64; ++fd) {
       char target[512] = {};
-      ssize_t n = readlink((fds + std::to_string(fd)).c_str(), target, sizeof(target) - 1);
-      if (n > 0 && pipe == std::string(target, static_cast<size_t>(n))) return true;
+      ssize_t n = readlink((proc + "/fd/" + std::to_string(fd)).c_str(), target, sizeof(target) - 1);
+      if (n <= 0 || pipe != std::string(target, static_cast<size_t>(n))) continue;
+      std::ifstream info(proc + "/fdinfo/" + std::to_string(fd));
+      std::string key;
+      unsigned flags = O_RDWR;
+      while (info >> key && key != "flags:") {
+      }
+      info >> std::oct >> flags;
+      if ((flags & O_ACCMODE) == O_RDONLY) return true;
     }
     return false;
   };

@@ -29,11 +29,14 @@ struct GameRun {
   std::string output;
 };
 
-// One headless `orewheel` run over the data folder `saves` of `dir`.
+// One headless `orewheel` run over the data folder `saves` of `dir`. In a sanitized build
+// its leak check is off: GCC 12's leak checker can crash at exit reading the dynamic TLS
+// that Mesa's GL libraries leave behind ("Tracer caught signal 11"), which depends on the
+// binary's layout, not on a leak. The in-process tests and the flow scripts keep the check.
 GameRun Game(const test::TempDir& dir, const std::string& args, const std::string& saves = "saves") {
   std::string out = dir.File("out.txt");
-  std::string command = std::string("SDL_AUDIODRIVER=dummy '") + OREWHEEL_BINARY + "' --data-dir '" + dir.File(saves) +
-                        "' " + args + " >'" + out + "' 2>&1";
+  std::string command = std::string("ASAN_OPTIONS=\"${ASAN_OPTIONS}:detect_leaks=0\" SDL_AUDIODRIVER=dummy '") +
+                        OREWHEEL_BINARY + "' --data-dir '" + dir.File(saves) + "' " + args + " >'" + out + "' 2>&1";
   int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out)};
 }
