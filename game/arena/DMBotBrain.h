@@ -22,7 +22,15 @@ class DeathMatchAgent;
 // when stuck, when the target is taken or when any agent's power changes.
 class DMBotBrain : public Component {
  public:
-  enum class BranState { ChaseEnemy = 0, ChaseCoin = 1, ChaseToy = 2, Wander = 3, GoToBasket = 4, Override = 5, None = 6 };
+  enum class BranState {
+    ChaseEnemy = 0,
+    ChaseCoin = 1,
+    ChaseToy = 2,
+    Wander = 3,
+    GoToBasket = 4,
+    Override = 5,
+    None = 6
+  };
 
   float thinkPeriod = 0.5f;
   ActionDMFindCoin findCoin;

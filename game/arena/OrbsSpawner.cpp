@@ -14,7 +14,9 @@ void OrbsSpawner::Spawn() {
   float sy = static_cast<float>(gridSizeY);
   for (int y = 0; y < gridSizeY; ++y) {
     for (int x = 0; x < gridSizeX; ++x) {
-      const OrbTemplate& make = orbsList.empty() ? orbTemplate : orbsList[static_cast<size_t>(Random::Range(0, static_cast<int>(orbsList.size())))];
+      const OrbTemplate& make =
+          orbsList.empty() ? orbTemplate
+                           : orbsList[static_cast<size_t>(Random::Range(0, static_cast<int>(orbsList.size())))];
       if (!make) continue;
       GameObject* orb = make(GetTransform());
       if (!orb) continue;

@@ -109,9 +109,8 @@ void ToysController::KillCachedSearch() {
   _cachedSearch.clear();
 }
 
-void ToysController::ExplodeBricksFromPosition(Vector3 p0, const std::vector<Transform*>& orbs,
-                                               float explosionForce, float explosionRadiusFactor, float r,
-                                               float delay) {
+void ToysController::ExplodeBricksFromPosition(Vector3 p0, const std::vector<Transform*>& orbs, float explosionForce,
+                                               float explosionRadiusFactor, float r, float delay) {
   Vector3 blast{p0.x, p0.y - r, p0.z + 3};
   // A copy: `orbs` may be the shared search result.
   std::vector<Transform*> list = orbs;

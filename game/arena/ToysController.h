@@ -60,7 +60,9 @@ class ToysController {
 
   Transform* GetOrb(int x, int y) const;
   bool Inside(int x, int y) const { return x >= 0 && y >= 0 && x < _gridSizeX && y < _gridSizeY; }
-  size_t Index(int x, int y) const { return static_cast<size_t>(x) * static_cast<size_t>(_gridSizeY) + static_cast<size_t>(y); }
+  size_t Index(int x, int y) const {
+    return static_cast<size_t>(x) * static_cast<size_t>(_gridSizeY) + static_cast<size_t>(y);
+  }
   void ExplodeSmallIslands(float delay, float explosionForce);
   void RefreshPercent();
 

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/arenascene/ArenaSceneBuilder.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/context/DataAssets.h"
 #include "game/context/GameContext.h"
@@ -123,6 +124,8 @@ void RegisterGameScenes() {
                                    &GameContext::Of(Engine::Current()).Get<AdsManager>();
                              },
                          });
+  SceneManager::Register(ArenaSceneBuilder::SCENE_NAME,
+                         std::vector<SceneManager::BuildStep>{AddAlwaysPresent, ArenaSceneBuilder::Build});
 }
 
 }  // namespace ow::game

@@ -44,8 +44,11 @@ TEST(AgentPowerTest, LevelStaysInRangeAndTheMaximumSwitchesTheMagnet) {
     bool killFirst, magnetOn;
   };
   // The last two: a drop from 19 to 18 leaves a magnet switched off by hand as it is.
-  const std::vector<Step> steps = {
-      {25, 20, false, false}, {-1, 19, false, true}, {-1, 18, false, true}, {1, 19, true, false}, {-1, 18, false, false}};
+  const std::vector<Step> steps = {{25, 20, false, false},
+                                   {-1, 19, false, true},
+                                   {-1, 18, false, true},
+                                   {1, 19, true, false},
+                                   {-1, 18, false, false}};
   for (const Step& s : steps) {
     if (s.killFirst) magnet.Kill();
     power.ChangeLevel(s.delta);

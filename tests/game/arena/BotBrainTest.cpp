@@ -113,12 +113,14 @@ TEST_F(BotBrainTest, StuckCloseToTheTargetReThinks) {
     float secondX;  // where the bot is at the second check; the target is at x = 2.5
     bool rethinks;
   };
-  for (Row row : std::vector<Row>{{"closer by 4", 1, false}, {"closer by 0.05", 0.01f, true}, {"farther", -0.2f, true}}) {
+  for (Row row :
+       std::vector<Row>{{"closer by 4", 1, false}, {"closer by 0.05", 0.01f, true}, {"farther", -0.2f, true}}) {
     GameObject* target = GameObject::Create("target");
     target->GetTransform().SetPosition({2.5f, 0, 0});
     DMBotBrain& brain = Bot({0, 0, 0});
     bool rethought = false;
-    brain.SetTarget(target, [&] { rethought = true; }, 0);
+    brain.SetTarget(
+        target, [&] { rethought = true; }, 0);
     brain.CheckTarget();  // d² 6.25 < 9: recorded
     brain.GetTransform().SetPosition({row.secondX, 0, 0});
     brain.CheckTarget();
@@ -166,6 +168,26 @@ TEST_F(BotsDifficultyTest, LevelNumberPastTheArraysUsesTheLastEntry) {
     EXPECT_EQ(difficulty.GetBotsActivationTime(), row.time) << row.win;
     EXPECT_EQ(difficulty.GetUseBotsBoostersOnStart(), row.boosters) << row.win;
   }
+}
+
+}  // namespace
+}  // namespace ow::game
+
+namespace ow::game {
+namespace {
+
+TEST_F(BotBrainTest, MoverStopsAtAWallAndSlidesAlongIt) {
+  Box("wall", {0, 1, 2}, {40, 4, 0.5f}, WALL);  // across +z, 1.75 ahead
+  GameObject* go = GameObject::Create("agent");
+  auto* mover = go->AddComponent<AgentMover>();
+  InputControls input;
+  mover->input = &input;
+  input.SetAxis(0.6f, 0.8f);
+  StepSeconds(2);
+  Vector3 p = go->GetTransform().Position();
+  EXPECT_GT(p.x, 3);             // kept sliding along x
+  EXPECT_LT(p.z, 1.75f - 0.4f);  // never into the wall
+  EXPECT_GT(p.z, 1);
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(OrbGridTest, RadiusSearchSharesItsResult) {
   EXPECT_EQ(second.size(), 3u);  // clipped to the grid
   grid.KillCachedSearch();
   EXPECT_EQ(grid.currentCount, 22);
-  EXPECT_EQ(grid.Neighbours(1, 1), 2);  // lost (0, 1) and (1, 0)
+  EXPECT_EQ(grid.Neighbours(1, 1), 2);                      // lost (0, 1) and (1, 0)
   EXPECT_EQ(grid.GetOrbsInRadius(2, 2, 0.6f).size(), 13u);  // e = round(2.4) = 2
 }
 
