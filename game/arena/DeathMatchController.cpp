@@ -35,8 +35,8 @@ void DeathMatchController::OnHeadCollision(int winnerId, int loserId) {
   DeathMatchAgent* loser = GetAgent(loserId);
   // Both sides of one contact report it; the loser already down ends the second report.
   if (!winner || !loser || loser->IsDown()) return;
-  loser->OnLose();
   if (onHeadCollision) onHeadCollision(*winner, *loser);
+  loser->OnLose();
 }
 
 }  // namespace ow::game

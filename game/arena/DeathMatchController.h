@@ -19,7 +19,8 @@ class DeathMatchController {
     virtual ~IListener() = default;
   };
 
-  // Told of every head collision after the loser has lost (the match counts kills).
+  // Told of every head collision before the loser loses (the match counts kills and
+  // pays the winner by the loser's level).
   std::function<void(DeathMatchAgent& winner, DeathMatchAgent& loser)> onHeadCollision;
 
   void RegisterAgent(DeathMatchAgent& agent);

@@ -57,12 +57,12 @@ void BuildBoard(Transform& canvas, ArenaHud& hud) {
                               Color(0.06f, 0.09f, 0.18f, 0.8f), 24);
   board->raycastTarget = false;
   Transform& t = board->GetTransform();
-  Text* title = LabelIn("Title", UIKit::Rect("TitleRect", t, {0.5f, 1}, {0, -26}, {320, 44}), "arena_leaders",
-                             30, UIKit::GOLD);
+  Text* title =
+      LabelIn("Title", UIKit::Rect("TitleRect", t, {0.5f, 1}, {0, -26}, {320, 44}), "arena_leaders", 30, UIKit::GOLD);
   title->raycastTarget = false;
   for (int i = 0; i < ArenaHud::ROWS; ++i) {
-    RectTransform* rect = UIKit::Rect("Row" + std::to_string(i), t, {0.5f, 1}, {0, -70.0f - 38.0f * static_cast<float>(i)},
-                                      {320, 36});
+    RectTransform* rect =
+        UIKit::Rect("Row" + std::to_string(i), t, {0.5f, 1}, {0, -70.0f - 38.0f * static_cast<float>(i)}, {320, 36});
     std::string name = "ArenaRow_" + std::to_string(i);
     Text* row = LabelIn(name, rect, "", 26, UIKit::CREAM, TextAnchor::MiddleLeft);
     row->raycastTarget = false;
@@ -94,10 +94,11 @@ void BuildHeads(Transform& canvas, ArenaHud& hud, ArenaMatch& match) {
 void BuildEnd(Transform& canvas, ArenaHud& hud, ArenaMatch& match) {
   RectTransform* root = UIKit::Rect("ArenaEnd", canvas, {0.5f, 0.5f}, {0, 0}, {720, 1280});
   root->Stretch();
-  UIKit::DialogParts dialog =
-      UIKit::MakeDialog(root->GetTransform(), {.panelPosition = {0, 0}, .panelSize = {600, 560}, .titleKey = "arena_match_over"});
+  UIKit::DialogParts dialog = UIKit::MakeDialog(
+      root->GetTransform(), {.panelPosition = {0, 0}, .panelSize = {600, 560}, .titleKey = "arena_match_over"});
   Transform& panel = dialog.panel->GetTransform();
-  hud.endRank = LabelIn("ArenaRank", UIKit::Rect("RankRect", panel, {0.5f, 0.5f}, {0, 120}, {540, 80}), "", 56, UIKit::GOLD);
+  hud.endRank =
+      LabelIn("ArenaRank", UIKit::Rect("RankRect", panel, {0.5f, 0.5f}, {0, 120}, {540, 80}), "", 56, UIKit::GOLD);
   hud.endPoints =
       LabelIn("ArenaPoints", UIKit::Rect("PointsRect", panel, {0.5f, 0.5f}, {0, 40}, {540, 60}), "", 40, UIKit::CREAM);
   hud.endCoins =
@@ -119,16 +120,17 @@ void ArenaHudBuilder::Build(Scene& scene, ArenaMatch& match) {
   hud->match = &match;
   hud->joystickArea = BuildJoystick(canvas, match.playerInput);
   BuildHeads(canvas, *hud, match);
-  Image* timePlate = UIKit::Panel("TimePlate", canvas, {0.5f, 1}, {0, -70}, {220, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 24);
+  Image* timePlate =
+      UIKit::Panel("TimePlate", canvas, {0.5f, 1}, {0, -70}, {220, 84}, UIKit::PLATE_TOP, UIKit::PLATE_BOTTOM, 24);
   timePlate->raycastTarget = false;
   hud->timeLabel = UIKit::Label("ArenaTime", timePlate->GetTransform(), "", 52, UIKit::GOLD);
   BuildBoard(canvas, *hud);
-  Text* hint = LabelIn("Hint", UIKit::Rect("HintRect", canvas, {0.5f, 0}, {0, 120}, {640, 90}), "arena_hint", 30,
-                            UIKit::CREAM);
+  Text* hint =
+      LabelIn("Hint", UIKit::Rect("HintRect", canvas, {0.5f, 0}, {0, 120}, {640, 90}), "arena_hint", 30, UIKit::CREAM);
   hint->wrap = true;
   hint->raycastTarget = false;
-  hud->bankLabel = LabelIn("Bank", UIKit::Rect("BankRect", canvas, {0.5f, 0.5f}, {0, 260}, {600, 90}), "", 56,
-                                UIKit::GOLD);
+  hud->bankLabel =
+      LabelIn("Bank", UIKit::Rect("BankRect", canvas, {0.5f, 0.5f}, {0, 260}, {600, 90}), "", 56, UIKit::GOLD);
   hud->bankLabel->raycastTarget = false;
   hud->bankLabel->GetGameObject().SetActive(false);
   BuildEnd(canvas, *hud, match);

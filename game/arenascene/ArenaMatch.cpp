@@ -161,7 +161,8 @@ void ArenaMatch::SeparateAgents() {
 
 void ArenaMatch::Refill() {
   if (!spawner) return;
-  for (int i = spawner->GetTransform().ChildCount() - 1; i >= 0; --i) Destroy(&spawner->GetTransform().GetChild(i)->GetGameObject());
+  for (int i = spawner->GetTransform().ChildCount() - 1; i >= 0; --i)
+    Destroy(&spawner->GetTransform().GetChild(i)->GetGameObject());
   toys.OnAwake();
   spawner->Spawn();
   toys.SetTotalCount(toys.currentCount);

@@ -54,9 +54,10 @@ constexpr std::array<AgentLook, ArenaMatch::AGENT_COUNT> LOOKS{{
     {"Garnet", Color::FromHex(0xFF9F43FF)},
 }};
 // Where each agent starts and has its basket: around the edge, the player's at the front.
-constexpr std::array<Vector3, ArenaMatch::AGENT_COUNT> BASKETS{{
-    {0, 0, -10}, {-10, 0, -6}, {-10, 0, 6}, {0, 0, 10}, {10, 0, 6}, {10, 0, -6}}};
-constexpr std::array<Vector3, 7> COINS{{{-6, 0, -2}, {6, 0, 2}, {-2, 0, 7}, {3, 0, -7}, {8, 0, -9}, {-8, 0, 9}, {0, 0, 0}}};
+constexpr std::array<Vector3, ArenaMatch::AGENT_COUNT> BASKETS{
+    {{0, 0, -10}, {-10, 0, -6}, {-10, 0, 6}, {0, 0, 10}, {10, 0, 6}, {10, 0, -6}}};
+constexpr std::array<Vector3, 7> COINS{
+    {{-6, 0, -2}, {6, 0, 2}, {-2, 0, 7}, {3, 0, -7}, {8, 0, -9}, {-8, 0, 9}, {0, 0, 0}}};
 
 constexpr Color Shade(Color c, float f) { return {c.r * f, c.g * f, c.b * f, 1}; }
 

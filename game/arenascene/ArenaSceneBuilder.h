@@ -1,5 +1,7 @@
 #pragma once
 
+#include "game/arena/ArenaLobbyButton.h"
+
 namespace ow {
 class Scene;
 }
@@ -11,7 +13,7 @@ namespace ow::game {
 // the interface (ArenaHud, the joystick, the end screen).
 class ArenaSceneBuilder {
  public:
-  static constexpr const char* SCENE_NAME = "arena";
+  static constexpr const char* SCENE_NAME = ArenaLobbyButton::SCENE_NAME;
   static constexpr int WALL_LAYER = 20;
   static constexpr int GROUND_LAYER = 21;
   static constexpr float HALF_SIZE = 12;  // the arena is 24 x 24 units

@@ -10,7 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "game/arenascene/ArenaLobbyButton.h"
+#include "game/arena/ArenaLobbyButton.h"
 #include "game/art/ArtCanvas.h"
 #include "game/catalogue/DiggerGameBalance.h"
 #include "game/catalogue/PickaxesDB.h"

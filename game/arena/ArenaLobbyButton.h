@@ -14,6 +14,7 @@ class PlayerData;
 class ArenaLobbyButton {
  public:
   static constexpr int OPEN_LEVEL = 3;
+  static constexpr const char* SCENE_NAME = "arena";
 
   static GameObject* Build(Transform& parent, PlayerData& profile);
 };

@@ -1,4 +1,4 @@
-#include "game/arenascene/ArenaLobbyButton.h"
+#include "game/arena/ArenaLobbyButton.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
@@ -7,7 +7,6 @@
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "game/arenascene/ArenaSceneBuilder.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/uikit/UIKit.h"
 
@@ -44,11 +43,12 @@ GameObject* ArenaLobbyButton::Build(Transform& parent, PlayerData& profile) {
   Transform& t = parts.object->GetTransform();
   DrawIcon(t);
   Image* plate = UIKit::Panel("Caption", t, {0.5f, 0}, {0, -6}, {160, 38}, PLATE_TOP, PLATE_BOTTOM, 18);
-  UIKit::Label("ArenaLabel", plate->GetGameObject().GetTransform(), "arena", 22, UIKit::CREAM, TextAnchor::MiddleCenter, 6);
+  UIKit::Label("ArenaLabel", plate->GetGameObject().GetTransform(), "arena", 22, UIKit::CREAM, TextAnchor::MiddleCenter,
+               6);
   PlayerData* saved = &profile;
   parts.button->onClick.AddListener([saved] {
     saved->SaveData();
-    SceneManager::LoadScene(ArenaSceneBuilder::SCENE_NAME);
+    SceneManager::LoadScene(SCENE_NAME);
   });
   parts.object->SetActive(profile.CurrentWin >= OPEN_LEVEL);
   return parts.object;
