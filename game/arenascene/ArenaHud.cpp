@@ -29,11 +29,14 @@ void ArenaHud::LateUpdate(float /*dt*/) {
   if (timeLabel) timeLabel->SetText(Clock(match->TimeLeft()));
   std::vector<DeathMatchAgent*> ranked = match->Ranking();
   for (size_t i = 0; i < rows.size() && i < ranked.size(); ++i) {
-    if (!rows[i]) continue;
+    const Row& row = rows[i];
+    if (!row.place || !row.name || !row.points || !row.level) continue;
     const DeathMatchAgent& a = *ranked[i];
-    rows[i]->SetText(Format("{0}. {1}  {2}  {3}", i + 1, a.GetAgentName(), match->PointsOf(a.GetAgentId()),
-                            Format(LocalizationManager::GetText("arena_level"), a.GetLevel())));
-    rows[i]->color = a.GetUIColor();
+    row.place->SetText(std::to_string(i + 1));
+    row.name->SetText(a.GetAgentName());
+    row.points->SetText(std::to_string(match->PointsOf(a.GetAgentId())));
+    row.level->SetText(Format(LocalizationManager::GetText("arena_level"), a.GetLevel()));
+    for (Text* t : {row.place, row.name, row.points, row.level}) t->color = a.GetUIColor();
   }
   PlaceHeads();
   if (bankLabel) {
@@ -71,7 +74,7 @@ void ArenaHud::ShowEnd() {
   endScreen->SetActive(true);
   if (endRank) endRank->SetText(Format(LocalizationManager::GetText("arena_rank"), match->PlayerRank()));
   if (endPoints) endPoints->SetText(Format(LocalizationManager::GetText("arena_points"), match->PointsOf(0)));
-  if (endCoins) endCoins->SetText(Format("+{0}", match->PlayerReward()));
+  if (endCoins) endCoins->SetText(Format("+{0}<sprite name=\"coin_o\">", match->PlayerReward()));
 }
 
 }  // namespace ow::game

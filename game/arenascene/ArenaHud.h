@@ -25,7 +25,14 @@ class ArenaHud : public Component {
 
   ArenaMatch* match = nullptr;
   Text* timeLabel = nullptr;
-  std::array<Text*, ROWS> rows{};
+  // A leaderboard row's columns, each a label of its own so that no language reorders them.
+  struct Row {
+    Text* place = nullptr;
+    Text* name = nullptr;
+    Text* points = nullptr;
+    Text* level = nullptr;
+  };
+  std::array<Row, ROWS> rows{};
   std::vector<RectTransform*> heads;  // one per agent, in the match's order
   std::vector<Text*> headLabels;
   RectTransform* crown = nullptr;

@@ -61,12 +61,20 @@ void BuildBoard(Transform& canvas, ArenaHud& hud) {
       LabelIn("Title", UIKit::Rect("TitleRect", t, {0.5f, 1}, {0, -26}, {320, 44}), "arena_leaders", 30, UIKit::GOLD);
   title->raycastTarget = false;
   for (int i = 0; i < ArenaHud::ROWS; ++i) {
-    RectTransform* rect =
-        UIKit::Rect("Row" + std::to_string(i), t, {0.5f, 1}, {0, -70.0f - 38.0f * static_cast<float>(i)}, {320, 36});
-    std::string name = "ArenaRow_" + std::to_string(i);
-    Text* row = LabelIn(name, rect, "", 26, UIKit::CREAM, TextAnchor::MiddleLeft);
-    row->raycastTarget = false;
-    hud.rows[static_cast<size_t>(i)] = row;
+    RectTransform* rect = UIKit::Rect("ArenaRow_" + std::to_string(i), t, {0.5f, 1},
+                                      {0, -70.0f - 38.0f * static_cast<float>(i)}, {330, 36});
+    Transform& r = rect->GetTransform();
+    auto column = [&](const char* name, float x, float width, TextAnchor alignment) {
+      Text* label = LabelIn(name + std::to_string(i), UIKit::Rect(name, r, {0, 0.5f}, {x + width / 2, 0}, {width, 36}),
+                            "", 26, UIKit::CREAM, alignment);
+      label->raycastTarget = false;
+      return label;
+    };
+    ArenaHud::Row& row = hud.rows[static_cast<size_t>(i)];
+    row.place = column("ArenaPlace_", 0, 30, TextAnchor::MiddleCenter);
+    row.name = column("ArenaName_", 36, 120, TextAnchor::MiddleLeft);
+    row.points = column("ArenaScore_", 160, 60, TextAnchor::MiddleCenter);
+    row.level = column("ArenaLevel_", 222, 108, TextAnchor::MiddleCenter);
   }
 }
 
@@ -130,7 +138,7 @@ void ArenaHudBuilder::Build(Scene& scene, ArenaMatch& match) {
   hint->wrap = true;
   hint->raycastTarget = false;
   hud->bankLabel =
-      LabelIn("Bank", UIKit::Rect("BankRect", canvas, {0.5f, 0.5f}, {0, 260}, {600, 90}), "", 56, UIKit::GOLD);
+      LabelIn("Bank", UIKit::Rect("BankRect", canvas, {0.5f, 0.5f}, {0, -300}, {600, 90}), "", 56, UIKit::GOLD);
   hud->bankLabel->raycastTarget = false;
   hud->bankLabel->GetGameObject().SetActive(false);
   BuildEnd(canvas, *hud, match);
