@@ -133,8 +133,11 @@ void ArenaHudBuilder::Build(Scene& scene, ArenaMatch& match) {
   timePlate->raycastTarget = false;
   hud->timeLabel = UIKit::Label("ArenaTime", timePlate->GetTransform(), "", 52, UIKit::GOLD);
   BuildBoard(canvas, *hud);
+  Image* hintPlate = UIKit::Panel("HintPlate", canvas, {0.5f, 0}, {0, 110}, {660, 96}, Color(0.1f, 0.14f, 0.26f, 0.8f),
+                                  Color(0.06f, 0.09f, 0.18f, 0.8f), 24);
+  hintPlate->raycastTarget = false;
   Text* hint =
-      LabelIn("Hint", UIKit::Rect("HintRect", canvas, {0.5f, 0}, {0, 120}, {640, 90}), "arena_hint", 30, UIKit::CREAM);
+      UIKit::Label("Hint", hintPlate->GetTransform(), "arena_hint", 30, UIKit::CREAM, TextAnchor::MiddleCenter, 12);
   hint->wrap = true;
   hint->raycastTarget = false;
   hud->bankLabel =

@@ -124,7 +124,7 @@ OrbsSpawner* BuildOrbs(Scene& scene, ArenaMatch& match) {
   spawner->blockSize = ArenaSceneBuilder::ORB_SIZE;
   spawner->spawnOnStart = false;
   spawner->toysController = &match.toys;
-  auto orbMesh = Mesh::BeveledBox({0.3f, 0.3f, 0.3f}, 0.06f);
+  auto orbMesh = Mesh::Box({0.3f, 0.3f, 0.3f});
   auto make = [orbMesh](const char* name, Color color) {
     return [orbMesh, name, color](Transform& parent) {
       GameObject* orb = GameObject::Create(name, &parent);
