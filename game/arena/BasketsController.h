@@ -21,7 +21,7 @@ struct ArenaBasket {
 
 class BasketsController {
  public:
-  void AddBasket(ArenaBasket basket) { _baskets.push_back(basket); }
+  void AddBasket(const ArenaBasket& basket) { _baskets.push_back(basket); }
   // Nothing for an agent without a basket.
   ArenaBasket* GetBasket(int agentId);
   const std::vector<ArenaBasket>& Baskets() const { return _baskets; }

@@ -14,6 +14,8 @@ namespace ow::game {
 // collector hears of it, so a bot chasing that coin can drop it at once.
 class CoinsController {
  public:
+  // Its destructor is protected, and virtual because implementers may be deleted as themselves.
+  // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
   class ICoinCollector {
    public:
     virtual void OnCoinCollected(GameObject& coin, GameObject& collector) = 0;

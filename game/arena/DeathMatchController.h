@@ -11,6 +11,8 @@ class DeathMatchAgent;
 // listener, and a head collision makes the loser lose.
 class DeathMatchController {
  public:
+  // Its destructor is protected, and virtual because implementers may be deleted as themselves.
+  // NOLINTNEXTLINE(cppcoreguidelines-virtual-class-destructor)
   class IListener {
    public:
     virtual void OnUnitPowerChange(DeathMatchAgent& agent) = 0;
