@@ -9,9 +9,14 @@
 namespace ow::game {
 
 namespace {
-// Turns `from` toward `to` by the share t of the angle between them, and its length by
-// the same share; a zero end falls back to a straight blend.
-Vector3 Slerp(Vector3 from, Vector3 to, float t) {
+float FlatSqrDistance(Vector3 a, Vector3 b) {
+  float dx = a.x - b.x;
+  float dz = a.z - b.z;
+  return dx * dx + dz * dz;
+}
+}  // namespace
+
+Vector3 DMBotBrain::Slerp(Vector3 from, Vector3 to, float t) {
   float a = from.Magnitude();
   float b = to.Magnitude();
   if (a <= 1e-5f || b <= 1e-5f) return Vector3::Lerp(from, to, t);
@@ -29,13 +34,6 @@ Vector3 Slerp(Vector3 from, Vector3 to, float t) {
   Vector3 direction = u * std::cos(angle) + ortho * std::sin(angle);
   return direction * (a + (b - a) * t);
 }
-
-float FlatSqrDistance(Vector3 a, Vector3 b) {
-  float dx = a.x - b.x;
-  float dz = a.z - b.z;
-  return dx * dx + dz * dz;
-}
-}  // namespace
 
 void DMBotBrain::Awake() {
   findCoin.self = &GetTransform();

@@ -65,6 +65,10 @@ class DMBotBrain : public Component {
   // Gives the body the brain's own input channel when it has none.
   void OverrideControls();
 
+  // Turns `from` toward `to` by the share t of the angle between them, and its length
+  // by the same share; a zero end falls back to a straight blend.
+  static Vector3 Slerp(Vector3 from, Vector3 to, float t);
+
   BranState State() const { return _brainState; }
   GameObject* CurrentTarget() const { return _currentTarget.Get(); }
   InputControls& Input() { return _inputControls; }

@@ -12,7 +12,10 @@
 #include "game/arena/AgentMover.h"
 #include "game/arena/BotsDifficulty.h"
 #include "game/arena/CoinsController.h"
+#include "game/arena/CoinsHunter.h"
 #include "game/arena/DMBotBrain.h"
+#include "game/arena/GridSpawner.h"
+#include "game/core/events/ScriptableEvent.h"
 #include "game/core/profile/PlayerData.h"
 #include "tests/support/EngineTest.h"
 
@@ -188,6 +191,58 @@ TEST_F(BotBrainTest, MoverStopsAtAWallAndSlidesAlongIt) {
   EXPECT_GT(p.x, 3);             // kept sliding along x
   EXPECT_LT(p.z, 1.75f - 0.4f);  // never into the wall
   EXPECT_GT(p.z, 1);
+}
+
+}  // namespace
+}  // namespace ow::game
+
+namespace ow::game {
+namespace {
+
+TEST_F(BotBrainTest, CoinsHunterTakesTheNearestCoinAndDropsOneTakenByAnother) {
+  GameObject& far = Coin({0, 0, 6});
+  GameObject& near = Coin({2, 0, 0});
+  GameObject* go = GameObject::Create("hunter");
+  auto* mover = go->AddComponent<AgentMover>();
+  auto* hunter = go->AddComponent<CoinsHunter>();
+  hunter->moveableBody = mover;
+  hunter->coinsController = &coins;
+  hunter->Awake();
+  Step();
+  EXPECT_EQ(hunter->CurrentTarget(), &near);
+  for (int i = 0; i < 180 && near.ActiveSelf(); ++i) Step();  // 4.5 units a second
+  EXPECT_FALSE(near.ActiveSelf());
+  Step();
+  EXPECT_EQ(coins.CollectedCount(), 1);
+  EXPECT_EQ(hunter->CurrentTarget(), &far);
+  GameObject* other = GameObject::Create("other");
+  coins.Collect(far, *other);
+  EXPECT_EQ(hunter->CurrentTarget(), nullptr);
+}
+
+TEST_F(BotBrainTest, GridSpawnerPlacesOrbsOnlyOverTheGround) {
+  Box("ground", {-2, -0.5f, 0}, {4, 1, 10}, GROUND);  // x from -4 to 0
+  GameObject* go = GameObject::Create("spawner");
+  auto* spawner = go->AddComponent<GridSpawner>();
+  spawner->gridSizeX = 6;  // x offsets -3 .. 2
+  spawner->gridSizeY = 2;
+  spawner->spawnOnStart = false;
+  spawner->orbTemplate = [](Transform& parent) { return GameObject::Create("orb", &parent); };
+  spawner->Spawn();
+  EXPECT_EQ(go->GetTransform().ChildCount(), 8);  // x = -3 .. 0, two rows
+  ScriptableEvent event;
+  spawner->spawnInPositionEvent = &event;
+  spawner->OnEnable();
+  event.VectorParameter = {-1, 5, 2};
+  event.Invoke();
+  event.VectorParameter = {3, 0, 0};  // no ground there
+  event.Invoke();
+  ASSERT_EQ(go->GetTransform().ChildCount(), 9);
+  Vector3 p = go->GetTransform().GetChild(8)->Position();
+  EXPECT_EQ(p.x, -1);
+  EXPECT_EQ(p.y, 0);
+  spawner->OnDisable();
+  spawner->spawnInPositionEvent = nullptr;  // the event goes with this test
 }
 
 }  // namespace
