@@ -35,7 +35,8 @@ void GridSpawner::Spawn() {
 
 void GridSpawner::SpawnAtPosition(Vector3 position) {
   if (!orbTemplate) return;
-  if (!ArenaRays::HitsBelow({position.x, position.y + RAYCAST_HEIGHT, position.z}, 10000, ArenaRays::MaskOf(spawnLayer)))
+  if (!ArenaRays::HitsBelow({position.x, position.y + RAYCAST_HEIGHT, position.z}, 10000,
+                            ArenaRays::MaskOf(spawnLayer)))
     return;
   GameObject* orb = orbTemplate(GetTransform());
   if (!orb) return;
