@@ -18,6 +18,7 @@ class CoinsHunter : public Component, public CoinsController::ICoinCollector {
   float inputDumping = 0.1f;
   AgentMover* moveableBody = nullptr;
   CoinsController* coinsController = nullptr;
+  Ref<GameObject> currentTarget;  // the coin it heads for
 
   void Awake() override;
   void Start() override;
@@ -29,7 +30,6 @@ class CoinsHunter : public Component, public CoinsController::ICoinCollector {
   InputControls& Input() { return _inputControls; }
 
  private:
-  Ref<GameObject> currentTarget;
   InputControls _inputControls;
   Vector3 _targetInput;
   Vector3 _currentInput;
