@@ -7,6 +7,7 @@
 #include "engine/render/Textures.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/profile/PlayerData.h"
 #include "game/uikit/UIKit.h"
 
@@ -50,8 +51,19 @@ GameObject* ArenaLobbyButton::Build(Transform& parent, PlayerData& profile) {
     saved->SaveData();
     SceneManager::LoadScene(SCENE_NAME);
   });
+  auto* placement = parts.object->AddComponent<ArenaLobbyButton>();
+  placement->_rect = parts.object->GetComponent<RectTransform>();
+  placement->_screen = parent.GetGameObject().GetComponent<RectTransform>();
   parts.object->SetActive(profile.CurrentWin >= OPEN_LEVEL);
   return parts.object;
+}
+
+void ArenaLobbyButton::LateUpdate(float /*dt*/) {
+  if (!_rect || !_screen) return;
+  bool tall = _screen->Size().y >= COLUMN_HEIGHT;
+  Vector2 position = tall ? Vector2{84, -750} : Vector2{400, -62};
+  if (_rect->AnchoredPosition().x != position.x || _rect->AnchoredPosition().y != position.y)
+    _rect->SetAnchoredPosition(position);
 }
 
 }  // namespace ow::game
