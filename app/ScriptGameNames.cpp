@@ -15,6 +15,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/script/ScriptNames.h"
 #include "engine/script/ScriptPlaces.h"
+#include "game/arenascene/ArenaScriptNames.h"
 #include "game/catalogue/LevelPainter.h"
 #include "game/catalogue/SkinsCollection.h"
 #include "game/context/DataAssets.h"
@@ -247,6 +248,7 @@ void ScriptGameNames::Register() {
   });
   game::FortuneWheelScriptNames::Register();
   game::TaskScriptNames::Register();
+  game::ArenaScriptNames::Register();
 }
 
 }  // namespace ow::app

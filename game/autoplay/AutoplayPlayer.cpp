@@ -16,6 +16,7 @@
 #include "engine/script/ScriptPlaces.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "game/arenascene/ArenaMatch.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
@@ -107,6 +108,7 @@ bool AutoplayPlayer::BeforeFrame() {
   // A window shows the stand-in advertisement over the game, paused behind it, until its
   // close button is tapped.
   if (CloseAdvertisement()) return true;
+  if (ArenaTurn()) return !_finished;
   SingleScreen* screen = ShownScreen(_context->Get<ScreenNavigator>());
   DigLevelController* level = Level();
   if (_inAttempt && level && level->IsGameComplete()) EndAttempt(*level);
@@ -131,6 +133,14 @@ bool AutoplayPlayer::BeforeFrame() {
       break;
   }
   return !_finished;
+}
+
+bool AutoplayPlayer::ArenaTurn() {
+  auto* match = FindInScenes<ArenaMatch>();
+  if (!match) return false;
+  match->EnableAutopilot();
+  if (match->IsOver()) Click("ArenaContinueButton");
+  return true;
 }
 
 DigLevelController* AutoplayPlayer::Level() {

@@ -68,6 +68,8 @@ class AutoplayPlayer {
 
   void TrackCoins();
   void LobbyTurn(LobbyUI& lobby);
+  // In the arena: the player's agent on a bot brain, then continue after the match.
+  bool ArenaTurn();
   void PickerTurn();
   void UpgradesTurn();
   // The upgrade the policy buys now, or -1 (AutoplayBrain::UpgradeToBuy over the skills

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/arena/ArenaLobbyButton.h"
 #include "game/art/ArtCanvas.h"
 #include "game/art/TutorialHandArt.h"
 #include "game/catalogue/DiggerGameBalance.h"
@@ -397,6 +398,7 @@ LobbyScreenBuilder::Parts LobbyScreenBuilder::Build(Transform& canvas, GameConte
   Transform& m = menu->GetTransform();
   BuildTopBar(m, screenObject, lobby);
   parts.upgradesMark = BuildFeatureButtons(m, lobby, parts);
+  ArenaLobbyButton::Build(m, context.Get<PlayerData>());
   parts.skinsMark = UnitSkinsScreen::BuildMark(lobby->skinsButton->GetTransform());
   lobby->rvWeaponButton = BuildRewardedButton(m, context, lobby);
   // Start before buy: the backdrop slips under the button pointed at, so pointing at

@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "game/arenascene/ArenaSceneBuilder.h"
 #include "game/art/FaceSkinArt.h"
 #include "game/art/LogoArt.h"
 #include "game/catalogue/PickaxesDB.h"
@@ -148,6 +149,8 @@ void RegisterGameScenes() {
                                    &GameContext::Of(Engine::Current()).Get<AdsManager>();
                              },
                          });
+  SceneManager::Register(ArenaSceneBuilder::SCENE_NAME,
+                         std::vector<SceneManager::BuildStep>{AddAlwaysPresent, ArenaSceneBuilder::Build});
 }
 
 }  // namespace ow::game

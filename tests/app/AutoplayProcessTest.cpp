@@ -44,6 +44,17 @@ GameRun Autoplay(const test::TempDir& dir, const std::string& saves, const std::
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
 
+// The arena alone: the player's agent on a bot brain plays the 90 s match to a rank, and
+// nothing goes wrong on the way.
+TEST(AutoplayProcessTest, AnArenaMatchEndsWithARankAndNoErrorLine) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "arena", "--scene arena --frames 5700 --seed 1 --verbose");
+  ASSERT_EQ(run.code, 0) << run.err;
+  EXPECT_TRUE(std::regex_search(run.err, std::regex(R"(Arena match over: rank [1-6], \d+ points, \d+ coins)")))
+      << run.err;
+  EXPECT_EQ(run.err.find("rror"), std::string::npos) << run.err;
+}
+
 TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
   test::TempDir dir;
   const std::string args =

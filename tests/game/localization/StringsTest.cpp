@@ -77,6 +77,8 @@ const std::map<std::string, std::set<std::string>> SAME_WORD = {
     {"smoke_gold", {"DE"}},
     {"shop", {"DE"}},
     {"skins", {"DE"}},
+    {"arena", {"TR", "ES", "PT", "ID", "DE", "IT"}},
+    {"arena_level", {"ID"}},
     {"level_0", {"DE", "ID"}},
     {"skin_104", {"PT"}},
     {"skin_110", {"ID"}},

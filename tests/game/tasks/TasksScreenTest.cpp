@@ -141,7 +141,9 @@ TEST_F(TasksScreenTest, TheShippedTableIsSoundAndOnlyHoldsWhatTheGameReports) {
     const TaskActionType type = task->actionType;
     EXPECT_TRUE(type == TaskActionType::PlayGames || type == TaskActionType::LevelWin ||
                 type == TaskActionType::WinStreak || type == TaskActionType::GainCoins ||
-                type == TaskActionType::SpendCoins || type == TaskActionType::PerformUpgrade)
+                type == TaskActionType::SpendCoins || type == TaskActionType::PerformUpgrade ||
+                type == TaskActionType::CollectOrbs || type == TaskActionType::CollectGrayOrbs ||
+                type == TaskActionType::KillEnemies || type == TaskActionType::GainPower)
         << "task " << id;
   }
   EXPECT_TRUE(Logs().Errors().empty());
