@@ -83,13 +83,13 @@ Vector3 Camera::CameraToViewportPoint(Vector3 view) const {
   if (orthographic) {
     halfHeight = orthographicSize;
     halfWidth = orthographicSize * Aspect();
-    return {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
+    return {view.x / halfWidth * 0.5f + 0.5f + lensShift.x, view.y / halfHeight * 0.5f + 0.5f + lensShift.y, view.z};
   }
   float z = SafeDepth(view.z);
   float t = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
   halfHeight = t * z;
   halfWidth = halfHeight * Aspect();
-  return {view.x / halfWidth * 0.5f + 0.5f, view.y / halfHeight * 0.5f + 0.5f, view.z};
+  return {view.x / halfWidth * 0.5f + 0.5f + lensShift.x, view.y / halfHeight * 0.5f + 0.5f + lensShift.y, view.z};
 }
 
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return CameraToViewportPoint(WorldToCameraPoint(world)); }
@@ -106,7 +106,7 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 s) const {
 Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return ViewportToScreenPoint(WorldToViewportPoint(world)); }
 
 Vector3 Camera::ViewportToWorldPoint(Vector3 v) const {
-  float nx = v.x * 2.0f - 1.0f, ny = v.y * 2.0f - 1.0f;
+  float nx = (v.x - lensShift.x) * 2.0f - 1.0f, ny = (v.y - lensShift.y) * 2.0f - 1.0f;
   Vector3 view;
   if (orthographic) {
     view = {nx * orthographicSize * Aspect(), ny * orthographicSize, v.z};

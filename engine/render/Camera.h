@@ -26,6 +26,9 @@ class Camera : public Component {
   float depth = 0;                          // cameras draw in ascending depth
   std::uint32_t cullingMask = 0xFFFFFFFFu;  // layers it draws, bit per layer
   bool isMain = true;                       // a candidate for Camera::Main()
+  // Moves the centre of the view across the output, in viewports (x right, y up): 0.05
+  // puts what the camera looks straight at 5% of the height above the middle.
+  Vector2 lensShift{0, 0};
 
   // The first enabled camera marked isMain, in the order they were enabled; else null.
   static Camera* Main();

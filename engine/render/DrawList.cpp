@@ -106,14 +106,14 @@ Vector2 RenderView::ToOutput(Vector3 view) const {
   float vx, vy;
   if (camera.orthographic) {
     const float halfHeight = camera.orthographicSize, halfWidth = camera.orthographicSize * aspect;
-    vx = view.x / halfWidth * 0.5f + 0.5f;
-    vy = view.y / halfHeight * 0.5f + 0.5f;
+    vx = view.x / halfWidth * 0.5f + 0.5f + camera.lensShift.x;
+    vy = view.y / halfHeight * 0.5f + 0.5f + camera.lensShift.y;
   } else {
     constexpr float MIN_DEPTH = 1e-6f;
     const float z = std::fabs(view.z) >= MIN_DEPTH ? view.z : (view.z < 0 ? -MIN_DEPTH : MIN_DEPTH);
     const float halfHeight = tanHalfFov * z, halfWidth = halfHeight * aspect;
-    vx = view.x / halfWidth * 0.5f + 0.5f;
-    vy = view.y / halfHeight * 0.5f + 0.5f;
+    vx = view.x / halfWidth * 0.5f + 0.5f + camera.lensShift.x;
+    vy = view.y / halfHeight * 0.5f + 0.5f + camera.lensShift.y;
   }
   const float h = static_cast<float>(outputHeight);
   return Graphics::ScreenToOutput({vx * static_cast<float>(outputWidth), vy * h}, h);
@@ -128,11 +128,15 @@ Matrix4x4 RenderView::Projection(const Camera& camera) {
     p.At(1, 1) = 1.0f / halfHeight;
     p.At(2, 2) = 2.0f / (f - n);
     p.At(2, 3) = -(f + n) / (f - n);
+    p.At(0, 3) = 2.0f * camera.lensShift.x;
+    p.At(1, 3) = 2.0f * camera.lensShift.y;
     return p;
   }
   const float t = std::tan(camera.fieldOfView * Mathf::DEG2RAD * 0.5f);
   p.At(0, 0) = 1.0f / (t * camera.Aspect());
   p.At(1, 1) = 1.0f / t;
+  p.At(0, 2) = 2.0f * camera.lensShift.x;
+  p.At(1, 2) = 2.0f * camera.lensShift.y;
   p.At(2, 2) = (f + n) / (f - n);
   p.At(2, 3) = -2.0f * f * n / (f - n);
   p.At(3, 2) = 1.0f;

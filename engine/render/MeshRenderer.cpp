@@ -51,12 +51,16 @@ bool OutsideView(const RenderView& view, const Matrix4x4& toView, const Bounds& 
   if (c.z + r < camera.nearClipPlane || c.z - r > camera.farClipPlane) return true;
   if (camera.orthographic) {
     const float halfHeight = camera.orthographicSize, halfWidth = halfHeight * view.aspect;
-    return std::fabs(c.x) - r > halfWidth || std::fabs(c.y) - r > halfHeight;
+    return std::fabs(c.x - 2 * camera.lensShift.x * halfWidth) - r > halfWidth ||
+           std::fabs(c.y - 2 * camera.lensShift.y * halfHeight) - r > halfHeight;
   }
-  // Distance outside each side plane through the eye (x = ±tx·z, y = ±ty·z).
+  // Distance outside each side plane through the eye (x = (2·shift ± 1)·tx·z, likewise
+  // y); the planes of a shifted view lean further, which the radii allow for.
   const float tx = view.tanHalfFov * view.aspect, ty = view.tanHalfFov;
-  const float rx = r * std::sqrt(1 + tx * tx), ry = r * std::sqrt(1 + ty * ty);
-  return std::fabs(c.x) - tx * c.z > rx || std::fabs(c.y) - ty * c.z > ry;
+  const float sx = 2 * camera.lensShift.x, sy = 2 * camera.lensShift.y;
+  const float lx = tx * (1 + std::fabs(sx)), ly = ty * (1 + std::fabs(sy));
+  const float rx = r * std::sqrt(1 + lx * lx), ry = r * std::sqrt(1 + ly * ly);
+  return std::fabs(c.x - sx * tx * c.z) - tx * c.z > rx || std::fabs(c.y - sy * ty * c.z) - ty * c.z > ry;
 }
 
 // Scratch of the one mesh being collected: sized or emptied on entry, holding nothing

@@ -1,10 +1,12 @@
 #include "game/framing/ViewFit.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Screen.h"
 
 namespace ow::game {
 
@@ -19,8 +21,23 @@ void ViewFit::Awake() { Apply(); }
 void ViewFit::LateUpdate(float /*dt*/) { Apply(); }
 
 void ViewFit::Apply() {
-  if (auto* camera = GetGameObject().GetComponent<Camera>())
+  auto* camera = GetGameObject().GetComponent<Camera>();
+  if (!camera) return;
+  const float width = static_cast<float>(std::max(camera->PixelWidth(), 1));
+  const float height = static_cast<float>(std::max(camera->PixelHeight(), 1));
+  const Rect safe = Screen::SafeArea();
+  if (safe.width <= 0 || safe.height <= 0) {
     camera->fieldOfView = FieldOfViewFor(fieldOfView, referenceAspect, camera->Aspect());
+    camera->lensShift = {0, 0};
+    return;
+  }
+  // The UI is laid out in the safe area; the world is framed there too, so what the UI
+  // points at (the board under the buy button) stays where it is drawn. The view keeps
+  // the safe area's share of the height and centres on it.
+  const float safeFov = FieldOfViewFor(fieldOfView, referenceAspect, safe.width / safe.height);
+  const float halfTan = std::tan(safeFov * Mathf::DEG2RAD * 0.5f) * height / safe.height;
+  camera->fieldOfView = 2 * std::atan(halfTan) * Mathf::RAD2DEG;
+  camera->lensShift = {(safe.x + safe.width * 0.5f) / width - 0.5f, (safe.y + safe.height * 0.5f) / height - 0.5f};
 }
 
 }  // namespace ow::game

@@ -7,7 +7,7 @@ namespace ow::game {
 // On a perspective camera: keeps at least the view a portrait screen of
 // `referenceAspect` shows. A taller screen (9:19.5, 9:21) widens the vertical field of
 // view so the sides stay in sight; a wider one keeps `fieldOfView` and shows more to
-// the sides.
+// the sides. With a safe area (a notch, a gesture bar) the view fits it as the UI does.
 class ViewFit final : public Component {
  public:
   float fieldOfView = 50;  // vertical, degrees, at the reference aspect or wider

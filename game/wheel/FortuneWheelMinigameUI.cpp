@@ -127,6 +127,7 @@ void FortuneWheelMinigameUI::StartSpin(bool freeSpin) {
     if (onFreeSpinUsed) onFreeSpinUsed->Invoke();
   }
   wheelManager->OnSpin();
+  _rewardCommitted = false;
   _isBusy = true;
 }
 
@@ -189,7 +190,9 @@ void FortuneWheelMinigameUI::OnSettled() {
   if (!_adsWatched) Appear(adsButtonAnimator);
 }
 
-void FortuneWheelMinigameUI::PayReward() {
+void FortuneWheelMinigameUI::CommitReward() {
+  if (_rewardCommitted || !wheelManager) return;
+  _rewardCommitted = true;
   const std::vector<FortuneWheelReward>& rewards = wheelManager->GetRewards();
   if (_finalAngleIndex < 0 || static_cast<std::size_t>(_finalAngleIndex) >= rewards.size()) return;
   const int value = rewards[static_cast<std::size_t>(_finalAngleIndex)].value;
@@ -198,6 +201,18 @@ void FortuneWheelMinigameUI::PayReward() {
   // The coins are committed now: a spin whose payout was shown survives a crash.
   PreferencesStore::Instance().Flush();
   AnalyticsManager::SoftGained(SOFT_SOURCE, value, profile.TotalCoinsGainedEvents);
+}
+
+void FortuneWheelMinigameUI::OnApplicationFocus(bool focused) {
+  if (!focused) CommitReward();
+}
+
+void FortuneWheelMinigameUI::OnApplicationQuit() { CommitReward(); }
+
+void FortuneWheelMinigameUI::PayReward() {
+  CommitReward();
+  const std::vector<FortuneWheelReward>& rewards = wheelManager->GetRewards();
+  if (_finalAngleIndex < 0 || static_cast<std::size_t>(_finalAngleIndex) >= rewards.size()) return;
   if (static_cast<std::size_t>(_finalAngleIndex) < sectors.size()) {
     Transform* sector = sectors[static_cast<std::size_t>(_finalAngleIndex)];
     if (sector->ChildCount() > 0) {

@@ -86,6 +86,10 @@ class FortuneWheelMinigameUI final : public SingleScreen {
 
   void FixedUpdate(float dt) override;
   void OnDisable() override;
+  // A spin under way when the app loses focus or quits pays its coins there and then:
+  // the game may be killed before the wheel stops.
+  void OnApplicationFocus(bool focused) override;
+  void OnApplicationQuit() override;
 
  private:
   void ShowButtons();
@@ -95,6 +99,7 @@ class FortuneWheelMinigameUI final : public SingleScreen {
   void KickPointer();
   void OnSettled();
   void PayReward();
+  void CommitReward();
   float SectorAngle(std::size_t index) const;
 
   bool _isStarted = false;
@@ -106,6 +111,7 @@ class FortuneWheelMinigameUI final : public SingleScreen {
   bool _isBusy = false;
   bool _isSettling = false;
   bool _adsWatched = false;
+  bool _rewardCommitted = true;  // false from a spin's start until its coins are saved
   int _ticks = 0;
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow {
@@ -87,6 +88,30 @@ TEST_F(CameraTest, OrthographicIgnoresDistance) {
   ExpectNear(ray.direction, {0, 0, 1});
   ExpectNear(ray.origin, {5, -2.5f, -10 + cam->nearClipPlane});
   EXPECT_NEAR(cam->WorldUnitsPerPixel(1) * 100, 10, 1e-4f);
+}
+
+// A shifted view (framed on a phone's safe area) moves what the camera looks at across
+// the output; points, rays and the drawing projection all agree on where.
+TEST_F(CameraTest, LensShiftMovesTheViewAndEveryPathAgrees) {
+  for (bool orthographic : {false, true}) {
+    SCOPED_TRACE(orthographic ? "orthographic" : "perspective");
+    Camera* cam = MakeCamera({0, 0, 0}, {0, 0, 0}, 100, 100);
+    cam->orthographic = orthographic;
+    cam->orthographicSize = 4;
+    cam->fieldOfView = 90;
+    cam->lensShift = {0.1f, -0.05f};
+    ExpectNear(cam->WorldToViewportPoint({0, 0, 4}), {0.6f, 0.45f, 4});
+    ExpectNear(cam->WorldToViewportPoint({4, 4, 4}), {1.1f, 0.95f, 4});
+    const Vector3 points[] = {{0, 0, 4}, {1.5f, -2, 6}, {-3, 2.5f, 9}};
+    for (Vector3 p : points) {
+      Vector3 viewport = cam->WorldToViewportPoint(p);
+      ExpectNear(cam->ViewportToWorldPoint(viewport), p);
+      EXPECT_LT(DistanceToRay(cam->ViewportPointToRay(viewport), p), 1e-3f);
+      Vector4 clip = RenderView::Projection(*cam).Multiply({p.x, p.y, p.z, 1});
+      EXPECT_NEAR(clip.x / clip.w * 0.5f + 0.5f, viewport.x, 1e-4f);
+      EXPECT_NEAR(clip.y / clip.w * 0.5f + 0.5f, viewport.y, 1e-4f);
+    }
+  }
 }
 
 TEST_F(CameraTest, MainIsTheFirstEnabledMainCamera) {
