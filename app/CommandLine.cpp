@@ -173,8 +173,8 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
-                       name == "--level-file" || name == "--levels" || name == "--bot" || name == "--report" || name == "--commit-log" ||
-                       name == "--clock" || name == "--store" || name == "--safe-area";
+                       name == "--level-file" || name == "--levels" || name == "--bot" || name == "--report" ||
+                       name == "--commit-log" || name == "--clock" || name == "--store" || name == "--safe-area";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);

@@ -28,7 +28,7 @@ class AutoplayBrain {
   struct Lobby {
     MergeBoard board;  // what the board holds; its top id is the catalogue's
     int coins = 0;
-    int price = 0;  // the level's pickaxe
+    int price = 0;           // the level's pickaxe
     bool seesMerges = true;  // false: the pairs on the board go unnoticed this time
   };
 

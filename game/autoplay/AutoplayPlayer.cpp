@@ -525,9 +525,7 @@ void AutoplayPlayer::ApplyStep(const Step& step) {
   }
 }
 
-float AutoplayPlayer::Chance() {
-  return static_cast<float>(_rng() >> 8) * (1.0f / 16777216.0f);
-}
+float AutoplayPlayer::Chance() { return static_cast<float>(_rng() >> 8) * (1.0f / 16777216.0f); }
 
 float AutoplayPlayer::Gauss() {
   // Box-Muller over two draws; the first is kept off zero for the logarithm.

@@ -121,8 +121,8 @@ class AutoplayPlayer {
   bool _strandedSeen = false;
   std::string _pairState;  // the board whose pairs are being noticed, and since when
   double _pairSince = -1;
-  int _pickerSlot = 2;   // the slot the picker is stopped on, the centre when aimed well
-  float _drift = 0;      // degrees
+  int _pickerSlot = 2;  // the slot the picker is stopped on, the centre when aimed well
+  float _drift = 0;     // degrees
   bool _finished = false;
   bool _done = false;  // finished once the steps under way are played out
   bool _gaveUp = false;
