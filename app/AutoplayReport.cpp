@@ -38,7 +38,8 @@ std::string AutoplayReport::Line(const game::LevelSummary& s) {
   return "level " + std::to_string(s.level) + ": " + Result(s) + ", attempts " + std::to_string(s.attempts) + ", " +
          Seconds(s.gameSeconds) + " s, coins " + std::to_string(s.coinsStart) + " -> " + std::to_string(s.coinsEnd) +
          ", earned " + std::to_string(s.coinsEarned) + ", pickaxes broken " + std::to_string(s.pickaxesBroken) +
-         ", strongest " + std::to_string(s.strongestPickaxe);
+         ", strongest " + std::to_string(s.strongestPickaxe) + ", after the lobby " +
+         std::to_string(s.coinsAfterLobby) + ", stranded " + std::to_string(s.strandedLobbies);
 }
 
 std::string AutoplayReport::Csv(const std::vector<game::LevelSummary>& summaries) {
@@ -47,7 +48,8 @@ std::string AutoplayReport::Csv(const std::vector<game::LevelSummary>& summaries
     text += std::to_string(s.level) + "," + Result(s) + "," + std::to_string(s.attempts) + "," +
             Seconds(s.gameSeconds) + "," + std::to_string(s.coinsStart) + "," + std::to_string(s.coinsEnd) + "," +
             std::to_string(s.coinsEarned) + "," + std::to_string(s.pickaxesBroken) + "," +
-            std::to_string(s.strongestPickaxe) + "\n";
+            std::to_string(s.strongestPickaxe) + "," + std::to_string(s.coinsAfterLobby) + "," +
+            std::to_string(s.strandedLobbies) + "\n";
   return text;
 }
 

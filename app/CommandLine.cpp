@@ -39,6 +39,9 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
     auto n = ParseNumber<int>(v, 1, std::numeric_limits<int>::max());
     if (!n) return false;
     o.screenshotFrame = *n;
+  } else if (name == "--bot") {
+    if (v != "novice" && v != "average" && v != "expert") return false;
+    o.bot = v;
   } else if (name == "--seed") {
     auto n = ParseNumber<std::uint64_t>(v, 0, std::numeric_limits<std::uint64_t>::max());
     if (!n) return false;
@@ -119,8 +122,8 @@ std::optional<std::string> Conflict(const Options& o) {
   // The autoplay player is the only one at the controls.
   if (o.autoplay && !o.script.empty()) return std::string("--autoplay cannot be combined with --script");
   if (o.autoplay && !o.replay.empty()) return std::string("--autoplay cannot be combined with --replay");
-  if (!o.autoplay && (o.levels > 0 || !o.report.empty()))
-    return std::string(o.levels > 0 ? "--levels" : "--report") + " needs --autoplay";
+  if (!o.autoplay && (o.levels > 0 || !o.report.empty() || !o.bot.empty()))
+    return std::string(o.levels > 0 ? "--levels" : !o.bot.empty() ? "--bot" : "--report") + " needs --autoplay";
   return std::nullopt;
 }
 
@@ -176,8 +179,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
-                       name == "--level-file" || name == "--levels" || name == "--report" || name == "--commit-log" ||
-                       name == "--clock" || name == "--store" || name == "--safe-area" || name == "--assets";
+                       name == "--level-file" || name == "--levels" || name == "--bot" || name == "--report" ||
+                       name == "--commit-log" || name == "--clock" || name == "--store" || name == "--safe-area" ||
+                       name == "--assets";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -226,6 +230,8 @@ std::string CommandLine::Usage() {
          "  --autoplay             let the game play itself through its own input (buys, merges,\n"
          "                         arms the wheel, digs, continues); prints one summary line per level\n"
          "  --levels N             with --autoplay: stop after N levels (default: play on)\n"
+         "  --bot SKILL            with --autoplay: play as a novice, average or expert player\n"
+         "                         (default: expert; the figures of each are in the README)\n"
          "  --simulate             run as fast as the machine allows: headless, no frame pacing,\n"
          "                         nothing drawn unless a screenshot is asked for\n"
          "  --report FILE          with --autoplay: write the level summaries to FILE as CSV\n"

@@ -33,6 +33,7 @@ struct Options {
   bool stats = false;                       // print one line of frame figures at exit
   bool autoplay = false;                    // the game plays itself
   int levels = 0;                           // autoplay stops after this many levels; 0: never
+  std::string bot;                          // the autoplay player's skill; empty: the expert
   bool simulate = false;                    // headless and unpaced, as fast as it goes
   std::string report;                       // where autoplay writes its CSV; empty: nowhere
   std::string commitLog;                    // where every save commit is logged; empty: nowhere

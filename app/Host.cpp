@@ -149,7 +149,8 @@ bool Host::StartRecording() {
 void Host::StartAutoplay() {
   // The player drags through the board's places as drag-slot does.
   ScriptGameNames::Register();
-  _autoplay = std::make_unique<game::AutoplayPlayer>(_options.levels);
+  const game::BotSkill skill = game::BotSkill::Named(_options.bot).value_or(game::BotSkill::Expert());
+  _autoplay = std::make_unique<game::AutoplayPlayer>(_options.levels, skill, static_cast<std::uint32_t>(_options.seed));
   _autoplay->onLevel = [this](const game::LevelSummary& s) {
     std::printf("%s\n", AutoplayReport::Line(s).c_str());
     std::fflush(stdout);

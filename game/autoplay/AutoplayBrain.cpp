@@ -53,18 +53,25 @@ AutoplayBrain::Move AutoplayBrain::NextLobbyMove(const Lobby& lobby) {
   const MergeBoard& board = lobby.board;
   if (int gift = FirstOf(board, MergeBoard::GIFT_BOX, 0, CELLS); gift >= 0) return {Move::Kind::OpenGift, gift, gift};
   if (lobby.price > 0 && lobby.coins >= lobby.price && board.HasFreeCell()) return {Move::Kind::Buy};
-  if (auto merge = Merge(board)) return *merge;
+  if (auto merge = lobby.seesMerges ? Merge(board) : std::nullopt) return *merge;
   if (auto arm = Arm(board)) return *arm;
   for (int i = CELLS; i < PLACES; ++i)
     if (board.IsPickaxe(i)) return {Move::Kind::Start};
   return {};
 }
 
-int AutoplayBrain::UpgradeToBuy(int coins, const std::vector<int>& prices) {
+bool AutoplayBrain::Stranded(const Lobby& lobby) {
+  if (lobby.price > 0 && lobby.coins >= lobby.price && lobby.board.HasFreeCell()) return false;
+  for (int i = 0; i < PLACES; ++i)
+    if (lobby.board.At(i) != MergeBoard::EMPTY) return false;
+  return true;
+}
+
+int AutoplayBrain::UpgradeToBuy(int coins, const std::vector<int>& prices, int share) {
   int chosen = -1;
   for (size_t i = 0; i < prices.size(); ++i) {
     int price = prices[i];
-    if (price < 0 || price * UPGRADE_SHARE > coins) continue;
+    if (price < 0 || price * share > coins) continue;
     if (chosen < 0 || price < prices[static_cast<size_t>(chosen)]) chosen = static_cast<int>(i);
   }
   return chosen;

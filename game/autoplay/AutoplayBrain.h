@@ -28,7 +28,8 @@ class AutoplayBrain {
   struct Lobby {
     MergeBoard board;  // what the board holds; its top id is the catalogue's
     int coins = 0;
-    int price = 0;  // the level's pickaxe
+    int price = 0;           // the level's pickaxe
+    bool seesMerges = true;  // false: the pairs on the board go unnoticed this time
   };
 
   struct Move {
@@ -42,7 +43,12 @@ class AutoplayBrain {
   static Move NextLobbyMove(const Lobby& lobby);
 
   // The skill to upgrade, or -1: `prices` per skill, -1 for one that cannot be upgraded.
-  static int UpgradeToBuy(int coins, const std::vector<int>& prices);
+  // `share`: an upgrade may cost up to 1/share of the coins (1: all of them, on a whim).
+  static int UpgradeToBuy(int coins, const std::vector<int>& prices, int share = UPGRADE_SHARE);
+
+  // The lobby strands the player: the level's pickaxe is out of reach and there is no
+  // pickaxe or gift box on the board or the wheel to start the level with.
+  static bool Stranded(const Lobby& lobby);
 
   struct Block {
     Vector2 position;

@@ -1,8 +1,10 @@
 #include "game/autoplay/AutoplayPlayer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <limits>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
@@ -86,7 +88,8 @@ std::string LobbyState(const PlayerData& p) {
 
 }  // namespace
 
-AutoplayPlayer::AutoplayPlayer(int levels) : _levelsWanted(levels) {}
+AutoplayPlayer::AutoplayPlayer(int levels, BotSkill skill, std::uint32_t seed)
+    : _levelsWanted(levels), _skill(std::move(skill)), _rng(seed) {}
 
 AutoplayPlayer::~AutoplayPlayer() = default;
 
@@ -196,6 +199,14 @@ void AutoplayPlayer::Idle(const std::string& where) {
 
 void AutoplayPlayer::Stop(const std::string& why) {
   Log::Error("Autoplay: stopped: {0}", why);
+  // The level under way is reported as it stands (a stranded lobby, for one).
+  if (_current) {
+    LevelSummary s = *_current;
+    s.coinsEnd = _context->Get<PlayerData>().Coins;
+    _summaries.push_back(s);
+    _current.reset();
+    if (onLevel) onLevel(s);
+  }
   _finished = true;
   _gaveUp = true;
 }
@@ -223,15 +234,36 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     Idle("the lobby");
     return;
   }
-  if (IsActive("UpgradesButton") && WantedUpgrade() >= 0 && Click("UpgradesButton")) {
-    Wait(20);
-    return;
+  const double now = Now();
+  if (!_visitDrawn) {
+    _visitDrawn = true;
+    _missesMerges = _skill.mergeMissChance > 0 && Chance() < _skill.mergeMissChance;
+    _onAWhim = _skill.whimChance > 0 && Chance() < _skill.whimChance;
   }
   AutoplayBrain::Lobby view;
   view.board = board->Board();
   view.coins = p.Coins;
   view.price = lobby.WeaponPrice();
+  if (!_strandedSeen && AutoplayBrain::Stranded(view)) {
+    _strandedSeen = true;
+    ++_current->strandedLobbies;
+    Log::Error("Autoplay: stranded in the lobby of level {0} with {1} coins", p.CurrentWin, p.Coins);
+  }
+  if (IsActive("UpgradesButton") && WantedUpgrade() >= 0 && Click("UpgradesButton")) {
+    Wait(20);
+    return;
+  }
+  // Pairs are seen once the board has stood still for a while, and the level is not
+  // started before the board has been looked over.
+  const std::string boardState = LobbyState(p);
+  if (boardState != _pairState) {
+    _pairState = boardState;
+    _pairSince = now;
+  }
+  const bool lookedOver = now - _pairSince >= _skill.mergeNoticeSeconds;
+  view.seesMerges = !_missesMerges && lookedOver;
   const AutoplayBrain::Move move = AutoplayBrain::NextLobbyMove(view);
+  if (move.kind == AutoplayBrain::Move::Kind::Start && !lookedOver) return;
   // A move that changed nothing is tried a few times (a tween may still hold the place),
   // then the lobby is taken as stuck.
   std::string state = LobbyState(p);
@@ -263,10 +295,12 @@ void AutoplayPlayer::LobbyTurn(LobbyUI& lobby) {
     case Kind::None:
       break;
   }
-  if (acted)
+  if (acted) {
     _idleSince = -1;
-  else
+    Wait(Frames(_skill.reactionSeconds));
+  } else {
     Idle("the lobby");
+  }
 }
 
 int AutoplayPlayer::WantedUpgrade() const {
@@ -278,13 +312,14 @@ int AutoplayPlayer::WantedUpgrade() const {
     int price = PlayerUpgradesUI::NextPrice(skills.GetPrices(), level);
     prices.push_back(price > 0 && i != static_cast<int>(SkillType::CoinsMiner) ? price : -1);
   }
-  return AutoplayBrain::UpgradeToBuy(p.Coins, prices);
+  return AutoplayBrain::UpgradeToBuy(p.Coins, prices, _onAWhim ? 1 : AutoplayBrain::UPGRADE_SHARE);
 }
 
 void AutoplayPlayer::UpgradesTurn() {
   int skill = WantedUpgrade();
   if (skill >= 0 && Click(std::string("UpgradeButton_") + SKILL_NAMES[skill])) {
     _idleSince = -1;
+    _onAWhim = false;
     Wait(10);
     return;
   }
@@ -297,10 +332,15 @@ void AutoplayPlayer::UpgradesTurn() {
 void AutoplayPlayer::PickerTurn() {
   // Stopped when the pointer sweeps over the centre, as a player times it; a player who
   // keeps missing stops it anyway.
-  if (_pickerOpened < 0) _pickerOpened = Now();
+  if (_pickerOpened < 0) {
+    _pickerOpened = Now();
+    _pickerSlot = 2;
+    if (_skill.pickerSpread > 0)
+      _pickerSlot = std::clamp(2 + static_cast<int>(std::lround(Gauss() * _skill.pickerSpread)), 0, 4);
+  }
   GiftBoxPicker* picker = Picker();
-  bool centre = picker && picker->GetCurrentRewardIndex() == 2;
-  if ((centre || Now() - _pickerOpened > 3.0) && Click("StopButton")) {
+  bool aimed = picker && picker->GetCurrentRewardIndex() == _pickerSlot;
+  if ((aimed || Now() - _pickerOpened > 3.0) && Click("StopButton")) {
     _pickerOpened = -1;
     Wait(45);
   }
@@ -325,7 +365,11 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
     for (GameObject* root : Engine::Current().ActiveScene().RootObjects()) root->GetComponentsInChildren(found);
     for (OreBox* box : found) _blocks.emplace_back(box);
     if (!_current) BeginLevel(_context->Get<PlayerData>().CurrentWin);
-    ++_current->attempts;
+    if (++_current->attempts == 1) _current->coinsAfterLobby = _context->Get<PlayerData>().Coins;
+    _visitDrawn = false;
+    _strandedSeen = false;
+    _pairState.clear();
+    _drift = 0;
     // The start button answered: a lobby that looks the same after a lost level is no
     // sign of a stuck one.
     _lastLobbyState.clear();
@@ -333,7 +377,7 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
   }
   _armed = std::max(_armed, wheel->GetAliveWeaponsCount());
   if (--_steerCountdown > 0) return;
-  _steerCountdown = STEER_FRAMES;
+  _steerCountdown = _skill.steerFrames;
 
   std::vector<AutoplayBrain::Block> view;
   std::vector<size_t> index;
@@ -376,7 +420,7 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
     return;
   }
   _target = static_cast<int>(index[static_cast<size_t>(chosen)]);
-  SetKeys(AutoplayBrain::SteerKeys(view[static_cast<size_t>(chosen)].position - from));
+  SetKeys(AimKeys(view[static_cast<size_t>(chosen)].position - from));
 }
 
 void AutoplayPlayer::EndAttempt(DigLevelController& level) {
@@ -489,6 +533,25 @@ void AutoplayPlayer::ApplyStep(const Step& step) {
     case Step::Kind::Wait:
       break;
   }
+}
+
+float AutoplayPlayer::Chance() { return static_cast<float>(_rng() >> 8) * (1.0f / 16777216.0f); }
+
+float AutoplayPlayer::Gauss() {
+  // Box-Muller over two draws; the first is kept off zero for the logarithm.
+  const float u = 1.0f - Chance(), v = Chance();
+  return std::sqrt(-2.0f * std::log(u)) * std::cos(6.2831853f * v);
+}
+
+int AutoplayPlayer::Frames(float seconds) const { return static_cast<int>(std::lround(seconds * 60.0f)); }
+
+AutoplayBrain::Keys AutoplayPlayer::AimKeys(Vector2 delta) {
+  if (_skill.steerErrorDegrees <= 0 && _skill.driftDegrees <= 0) return AutoplayBrain::SteerKeys(delta);
+  // The wander carries over and fades; the error is new each time.
+  _drift = 0.9f * _drift + Gauss() * _skill.driftDegrees;
+  const float radians = (_drift + Gauss() * _skill.steerErrorDegrees) * 0.0174533f;
+  const float c = std::cos(radians), s = std::sin(radians);
+  return AutoplayBrain::SteerKeys({delta.x * c - delta.y * s, delta.x * s + delta.y * c});
 }
 
 void AutoplayPlayer::SetKeys(AutoplayBrain::Keys keys) {

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "game/autoplay/AutoplayBrain.h"
+#include "game/autoplay/BotSkill.h"
 #include "game/autoplay/LevelSummary.h"
 
 namespace ow::game {
@@ -36,7 +38,6 @@ class GiftBoxPicker;
 class AutoplayPlayer {
  public:
   static constexpr int MAX_ATTEMPTS = 25;          // a level lost this often ends the run
-  static constexpr int STEER_FRAMES = 6;           // frames between two steering choices
   static constexpr float STUCK_SECONDS = 2.5f;     // no block damaged: try another target
   static constexpr float EXCLUDE_SECONDS = 8.0f;   // how long a given-up target is left alone
   static constexpr float GIVE_UP_SECONDS = 60.0f;  // no block damaged at all: leave the level
@@ -45,8 +46,10 @@ class AutoplayPlayer {
   static constexpr int SETTLE_FRAMES = 18;  // a dropped pickaxe's settle tween and a little
   static constexpr int GIFT_FRAMES = 40;    // a gift box opens half a second after a tap
 
-  // `levels`: stop after this many levels (0: play on until stopped).
-  explicit AutoplayPlayer(int levels);
+  // `levels`: stop after this many levels (0: play on until stopped). A skill weaker
+  // than the expert draws its slips from its own generator, seeded with `seed`, so the
+  // game's random sequence is the same whoever plays.
+  explicit AutoplayPlayer(int levels, BotSkill skill = {}, std::uint32_t seed = 1);
   ~AutoplayPlayer();
   AutoplayPlayer(const AutoplayPlayer&) = delete;
   AutoplayPlayer& operator=(const AutoplayPlayer&) = delete;
@@ -87,6 +90,12 @@ class AutoplayPlayer {
   bool Drag(int from, int to, int frames);
   void Wait(int frames);
   void SetKeys(AutoplayBrain::Keys keys);
+  // The skill's slips: a uniform draw in [0, 1) and a normal one (mean 0, sigma 1).
+  float Chance();
+  float Gauss();
+  int Frames(float seconds) const;
+  // The steering toward `delta` as this skill aims it.
+  AutoplayBrain::Keys AimKeys(Vector2 delta);
   // Queues a tap on the stand-in advertisement's close button when one shows.
   bool CloseAdvertisement();
   void ApplyStep(const Step& step);
@@ -105,6 +114,17 @@ class AutoplayPlayer {
   GameContext* _context = nullptr;
 
   int _levelsWanted = 0;
+  BotSkill _skill;
+  std::mt19937 _rng;
+  // One lobby visit's whims, drawn when it starts (reset when an attempt starts).
+  bool _visitDrawn = false;
+  bool _missesMerges = false;
+  bool _onAWhim = false;
+  bool _strandedSeen = false;
+  std::string _pairState;  // the board whose pairs are being noticed, and since when
+  double _pairSince = -1;
+  int _pickerSlot = 2;  // the slot the picker is stopped on, the centre when aimed well
+  float _drift = 0;     // degrees
   bool _finished = false;
   bool _done = false;  // finished once the steps under way are played out
   bool _gaveUp = false;

@@ -14,6 +14,8 @@ struct LevelSummary {
   int coinsEarned = 0;     // every gain in between (blocks, rewards), spending aside
   int pickaxesBroken = 0;
   int strongestPickaxe = 0;  // the best id owned at the end
+  int coinsAfterLobby = 0;   // when the level first started, the lobby's buys done
+  int strandedLobbies = 0;   // lobbies that left nothing to buy and nothing to dig with
 };
 
 }  // namespace ow::game

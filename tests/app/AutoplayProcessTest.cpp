@@ -67,14 +67,14 @@ TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
   EXPECT_EQ(first.out, second.out);
 
   const std::regex line(
-      R"(level (\d+): (won|lost), attempts (\d+), (\d+\.\d\d) s, coins (\d+) -> (\d+), earned (\d+), pickaxes broken (\d+), strongest (\d+))");
+      R"(level (\d+): (won|lost), attempts (\d+), (\d+\.\d\d) s, coins (\d+) -> (\d+), earned (\d+), pickaxes broken (\d+), strongest (\d+), after the lobby (\d+), stranded (\d+))");
   std::vector<std::string> lines = Lines(first.out);
   ASSERT_EQ(lines.size(), 3u) << first.out;
   std::vector<std::string> rows = Lines(ReadFile(dir.File("a.csv")));
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[0],
             "level,result,attempts,game_seconds,coins_start,coins_end,coins_earned,pickaxes_broken,"
-            "strongest_pickaxe");
+            "strongest_pickaxe,coins_after_lobby,stranded");
   int coins = 200;  // a first start's
   for (size_t i = 0; i < lines.size(); ++i) {
     std::smatch m;
@@ -89,7 +89,8 @@ TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
     EXPECT_GE(std::stoi(m[9]), 2);  // wooden pickaxes were merged
     const std::string csv = std::string(m[1]) + "," + std::string(m[2]) + "," + std::string(m[3]) + "," +
                             std::string(m[4]) + "," + std::string(m[5]) + "," + std::string(m[6]) + "," +
-                            std::string(m[7]) + "," + std::string(m[8]) + "," + std::string(m[9]);
+                            std::string(m[7]) + "," + std::string(m[8]) + "," + std::string(m[9]) + "," +
+                            std::string(m[10]) + "," + std::string(m[11]);
     EXPECT_EQ(rows[i + 1], csv);
   }
 
@@ -103,6 +104,18 @@ TEST(AutoplayProcessTest, ThreeLevelsWithASeedGiveTheSameSummariesTwice) {
     EXPECT_EQ(commits[i + 1], "committed " + commits[i].substr(8));
   }
   EXPECT_EQ(commits.back(), "committed " + std::to_string(coins) + " 4");
+}
+
+// A novice's slips (late merges, a picker stopped off the centre, upgrades on a whim,
+// levels lost) must never leave it in a lobby with nothing to buy and nothing to dig with.
+TEST(AutoplayProcessTest, ANoviceIsNeverStrandedOverTheFirstTenLevels) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "n", "--bot novice --levels 10 --simulate --seed 11");
+  EXPECT_EQ(run.code, 0) << run.err;
+  EXPECT_EQ(run.err.find("stranded"), std::string::npos) << run.err;
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 10u) << run.out;
+  for (const std::string& line : lines) EXPECT_NE(line.find(", stranded 0"), std::string::npos) << line;
 }
 
 TEST(AutoplayProcessTest, ALevelItCannotWinEndsTheRunAfterItsLastAttempt) {

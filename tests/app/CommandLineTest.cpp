@@ -76,12 +76,13 @@ TEST(CommandLineTest, EveryOptionIsRead) {
 
 TEST(CommandLineTest, AutoplayOptions) {
   ParseResult r = CommandLine::Parse(std::vector<std::string>{"--autoplay", "--levels=12", "--simulate", "--report",
-                                                              "r.csv", "--commit-log", "c.log"});
+                                                              "r.csv", "--commit-log", "c.log", "--bot", "novice"});
   ASSERT_EQ(r.action, Action::Run) << r.error;
   EXPECT_TRUE(r.options.autoplay);
   EXPECT_EQ(r.options.levels, 12);
   EXPECT_EQ(r.options.report, "r.csv");
   EXPECT_EQ(r.options.commitLog, "c.log");
+  EXPECT_EQ(r.options.bot, "novice");
   // Simulating draws nothing nobody asked for: it is a headless run.
   EXPECT_TRUE(r.options.simulate);
   EXPECT_TRUE(r.options.headless);
@@ -172,6 +173,8 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--autoplay", "--replay", "a.rec"}, "--autoplay cannot be combined with --replay"},
       {{"--levels", "3"}, "--levels needs --autoplay"},
       {{"--report", "r.csv"}, "--report needs --autoplay"},
+      {{"--bot", "average"}, "--bot needs --autoplay"},
+      {{"--autoplay", "--bot", "beginner"}, "invalid value for --bot: beginner"},
       {{"--autoplay", "--levels", "0"}, "invalid value for --levels: 0"},
       {{"--autoplay=1"}, "--autoplay takes no value"},
   };

@@ -119,6 +119,44 @@ TEST(AutoplayUpgrades, TheCheapestWithinAQuarterOfTheCoins) {
   for (const Case& c : cases) EXPECT_EQ(AutoplayBrain::UpgradeToBuy(c.coins, c.prices), c.expected) << c.coins;
 }
 
+TEST(AutoplayLobby, UnseenPairsAreLeftAndTheWheelIsArmedAsItIs) {
+  AutoplayBrain::Lobby lobby;
+  lobby.board = BoardOf(Places({2, 2}, {1}));
+  lobby.seesMerges = false;
+  EXPECT_EQ(AutoplayBrain::NextLobbyMove(lobby), (Move{Kind::Drag, 0, 10}));
+  lobby.board = BoardOf(Places({}, {2, 2}));
+  EXPECT_EQ(AutoplayBrain::NextLobbyMove(lobby), (Move{Kind::Start}));
+}
+
+TEST(AutoplayLobby, StrandedWhenNothingCanBeBoughtAndNothingDigs) {
+  struct Case {
+    const char* what;
+    std::vector<int> owned;
+    int coins;
+    bool stranded;
+  };
+  const std::vector<Case> cases = {
+      {"an empty board, one coin short", Places({}, {}), 49, true},
+      {"an empty board, the price in hand", Places({}, {}), 50, false},
+      {"a pickaxe on the wheel", Places({}, {1}), 0, false},
+      {"a pickaxe left on the board", Places({0, 3}, {}), 0, false},
+      {"a gift box to open", Places({-1}, {}), 0, false},
+  };
+  for (const Case& c : cases) {
+    AutoplayBrain::Lobby lobby;
+    lobby.board = BoardOf(c.owned);
+    lobby.coins = c.coins;
+    lobby.price = 50;
+    EXPECT_EQ(AutoplayBrain::Stranded(lobby), c.stranded) << c.what;
+  }
+}
+
+TEST(AutoplayUpgrades, OnAWhimAnyUpgradeTheCoinsReach) {
+  EXPECT_EQ(AutoplayBrain::UpgradeToBuy(120, {100, 250}), -1);
+  EXPECT_EQ(AutoplayBrain::UpgradeToBuy(120, {100, 250}, 1), 0);
+  EXPECT_EQ(AutoplayBrain::UpgradeToBuy(99, {100, 250}, 1), -1);
+}
+
 TEST(AutoplaySteering, TheNearestBlockNotGivenUpOn) {
   const std::vector<AutoplayBrain::Block> blocks = {{{5, 0}}, {{0, -2}, true}, {{-3, 0}}, {{0, 3}}, {{3, 0}}};
   EXPECT_EQ(AutoplayBrain::ChooseTarget({0, 0}, blocks), 2);  // the nearer one is excluded
