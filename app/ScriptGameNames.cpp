@@ -128,7 +128,7 @@ void RegisterLevelNames() {
   Level("level.blocks_left", [](const game::DigLevelController& l) { return std::to_string(l.BricksLeft()); });
   Level("level.result", ResultName);
   Level("level.offscreen_arrows", [](const game::DigLevelController&) {
-    const auto* pointers = SceneManager::GetActiveScene().FindComponent<game::OffscreenPointers>();
+    auto* pointers = SceneManager::GetActiveScene().FindComponent<game::OffscreenPointers>();
     return std::to_string(pointers ? pointers->Shown() : 0);
   });
   game::LevelPauseScriptNames::Register();

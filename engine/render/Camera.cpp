@@ -92,6 +92,32 @@ Vector3 Camera::CameraToViewportPoint(Vector3 view) const {
   return {view.x / halfWidth * 0.5f + 0.5f + lensShift.x, view.y / halfHeight * 0.5f + 0.5f + lensShift.y, view.z};
 }
 
+Camera::ScreenProjector Camera::ScreenProjection() const {
+  const Transform& t = GetTransform();
+  ScreenProjector p;
+  p.position = t.Position();
+  p.inverseRotation = t.Rotation().Inverse();
+  p.orthographic = orthographic;
+  p.tanHalf = std::tan(fieldOfView * Mathf::DEG2RAD * 0.5f);
+  p.orthographicSize = orthographicSize;
+  p.aspect = Aspect();
+  p.lensShift = lensShift;
+  p.pixelWidth = static_cast<float>(PixelWidth());
+  p.pixelHeight = static_cast<float>(PixelHeight());
+  return p;
+}
+
+Vector3 Camera::ScreenProjector::operator()(Vector3 world) const {
+  const Vector3 view = inverseRotation * (world - position);
+  float halfHeight = orthographicSize, halfWidth = orthographicSize * aspect;
+  if (!orthographic) {
+    halfHeight = tanHalf * SafeDepth(view.z);
+    halfWidth = halfHeight * aspect;
+  }
+  const float vx = view.x / halfWidth * 0.5f + 0.5f + lensShift.x, vy = view.y / halfHeight * 0.5f + 0.5f + lensShift.y;
+  return {vx * pixelWidth, vy * pixelHeight, view.z};
+}
+
 Vector3 Camera::WorldToViewportPoint(Vector3 world) const { return CameraToViewportPoint(WorldToCameraPoint(world)); }
 
 Vector3 Camera::ViewportToScreenPoint(Vector3 v) const {

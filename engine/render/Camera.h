@@ -55,6 +55,17 @@ class Camera : public Component {
 
   // Camera space to viewport; the drawing code projects through here.
   Vector3 CameraToViewportPoint(Vector3 view) const;
+  // WorldToScreenPoint for many points in one frame: the camera's pose, lens and pixel
+  // size are read once, the same arithmetic follows per point.
+  struct ScreenProjector {
+    Vector3 position;
+    Quaternion inverseRotation;
+    bool orthographic = false;
+    float tanHalf = 0, orthographicSize = 0, aspect = 1, pixelWidth = 0, pixelHeight = 0;
+    Vector2 lensShift;
+    Vector3 operator()(Vector3 world) const;
+  };
+  ScreenProjector ScreenProjection() const;
   // World units per screen pixel at a distance in front of the camera.
   float WorldUnitsPerPixel(float distance) const;
 

@@ -19,6 +19,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/arenascene/ArenaMatch.h"
+#include "game/arenascene/ArenaSceneBuilder.h"
 #include "game/catalogue/PickaxesDB.h"
 #include "game/catalogue/PlayerSkillsData.h"
 #include "game/catalogue/SkillType.h"
@@ -139,6 +140,9 @@ bool AutoplayPlayer::BeforeFrame() {
 }
 
 bool AutoplayPlayer::ArenaTurn() {
+  // Only the arena's scene holds a match; looking through Main for one every frame was
+  // most of a simulation's time.
+  if (!Engine::Exists() || Engine::Current().ActiveScene().Name() != ArenaSceneBuilder::SCENE_NAME) return false;
   auto* match = FindInScenes<ArenaMatch>();
   if (!match) return false;
   match->EnableAutopilot();

@@ -5,8 +5,10 @@
 #include <limits>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Systems.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Screen.h"
 #include "engine/ui/UICanvas.h"
@@ -42,7 +44,24 @@ std::optional<OffscreenPointers::Placement> OffscreenPointers::Place(Vector2 tar
   return placement;
 }
 
+int OffscreenPointers::Shown() {
+  if (_stale) PlaceArrows();
+  return _shown;
+}
+
 void OffscreenPointers::LateUpdate(float /*dt*/) {
+  // A frame nobody draws needs no arrows: projecting every block was a tenth of a
+  // simulation's time.
+  const RenderSystem* render = FindSystem<RenderSystem>();
+  if (render && render->drawOnDemand && !render->HasPendingScreenshot()) {
+    _stale = true;
+    return;
+  }
+  PlaceArrows();
+}
+
+void OffscreenPointers::PlaceArrows() {
+  _stale = false;
   const Camera* camera = Camera::Main();
   const UICanvas* canvas = GetGameObject().GetComponentInParent<UICanvas>();
   GameObject* root = blocks.Get();
@@ -53,9 +72,10 @@ void OffscreenPointers::LateUpdate(float /*dt*/) {
     Vector2 middle{size.x * 0.5f, size.y * 0.5f};
     // What shows anywhere on the screen needs no arrow, beside the canvas's frame too.
     const float width = static_cast<float>(Screen::Width()), height = static_cast<float>(Screen::Height());
+    const Camera::ScreenProjector toScreen = camera->ScreenProjection();
     for (Transform* child : root->GetTransform().Children()) {
       if (!child->GetGameObject().ActiveSelf()) continue;
-      Vector3 screen = camera->WorldToScreenPoint(child->Position());
+      Vector3 screen = toScreen(child->Position());
       if (screen.z <= 0) continue;
       if (screen.x >= 0 && screen.x <= width && screen.y >= 0 && screen.y <= height) continue;
       Vector2 p = canvas->ScreenToCanvas({screen.x, screen.y});

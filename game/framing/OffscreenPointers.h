@@ -34,13 +34,17 @@ class OffscreenPointers final : public Component {
   static std::optional<Placement> Place(Vector2 target, Vector2 size, float edge, float topEdge);
   // Which of the eight directions a canvas point lies in, from the canvas's centre.
   static int Direction(Vector2 target, Vector2 size);
-  // Arrows shown by the last update.
-  int Shown() const { return _shown; }
+  // Arrows showing now. Where frames are drawn only on demand (a headless simulation) the
+  // arrows are placed when a frame will be drawn or when this is read.
+  int Shown();
 
   void LateUpdate(float dt) override;
 
  private:
   int _shown = 0;
+  bool _stale = false;  // blocks moved since the arrows were last placed
+
+  void PlaceArrows();
 };
 
 }  // namespace ow::game
