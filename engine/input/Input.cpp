@@ -64,6 +64,10 @@ Vector2 Input::MousePosition() {
   InputSystem* s = FindSystem<InputSystem>();
   return s ? s->PointerPosition() : Vector2{};
 }
+Vector2 Input::MouseDownPosition(int button) {
+  InputSystem* s = FindSystem<InputSystem>();
+  return s ? s->PressPosition(button) : Vector2{};
+}
 Vector2 Input::MouseScrollDelta() {
   InputSystem* s = FindSystem<InputSystem>();
   return s ? s->ScrollDelta() : Vector2{};

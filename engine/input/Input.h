@@ -37,6 +37,10 @@ class Input {
   static bool GetMouseButtonUp(int button);
   // Pointer position in output pixels, origin at the bottom-left corner, y up.
   static Vector2 MousePosition();
+  // Where `button` last went down, in the same pixels. On the frame it goes down this is
+  // the pointer's place at the press, which a fast finger has already left by the frame's
+  // end (MousePosition): whatever a press picks up is picked at this point.
+  static Vector2 MouseDownPosition(int button);
   // Wheel notches this frame (x sideways, y away from the player).
   static Vector2 MouseScrollDelta();
   // True when SDL knows a touch device or a touch has been seen.

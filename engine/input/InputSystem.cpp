@@ -178,7 +178,10 @@ void InputSystem::Apply(const Event& e) {
     case Kind::ButtonDown: {
       size_t i = Index(e.index);
       if (e.hasPosition) _position = e.position;
-      if (!_held[i]) _down[i] = true;
+      if (!_held[i]) {
+        _down[i] = true;
+        _pressPosition[i] = _position;
+      }
       _held[i] = true;
       break;
     }

@@ -75,6 +75,7 @@ class InputSystem final : public EngineSystem {
   bool MouseButtonDown(int button) const { return Valid(button) && _down[Index(button)]; }
   bool MouseButtonUp(int button) const { return Valid(button) && _up[Index(button)]; }
   Vector2 PointerPosition() const { return _position; }
+  Vector2 PressPosition(int button) const { return Valid(button) ? _pressPosition[Index(button)] : Vector2{}; }
   Vector2 ScrollDelta() const { return _scroll; }
   bool Key(KeyCode key) const { return _keys[KeyIndex(key)].held; }
   bool KeyDown(KeyCode key) const { return _keys[KeyIndex(key)].down; }
@@ -115,6 +116,7 @@ class InputSystem final : public EngineSystem {
 
   std::array<bool, Input::MOUSE_BUTTON_COUNT> _held{}, _down{}, _up{};
   Vector2 _position;
+  std::array<Vector2, Input::MOUSE_BUTTON_COUNT> _pressPosition{};
   Vector2 _scroll;
   std::array<KeyState, static_cast<size_t>(KeyCode::Count)> _keys{};
   std::bitset<SCANCODES> _anyScancode;

@@ -49,6 +49,8 @@ struct ScriptCommand {
   int from = 0, to = 0;   // drag-slot: place indices
   float seconds = 0;      // wait-seconds; wait-until: the timeout
   Vector2 point;          // tap, press, move: reference points (720 x 1280, origin top left)
+  Vector2 point2;         // press with a second point: where the finger is by the frame's end
+  bool flick = false;     // press: the finger moves on to point2 inside its first frame
   Vector3 world, world2;  // tap-world, drag-world
   // clock: the move in milliseconds, back when negative
   std::int64_t millis = 0;

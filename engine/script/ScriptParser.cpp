@@ -126,7 +126,7 @@ class LineReader {
     if (name == "expect") return ReadExpect();
     if (name == "print") return ReadPrint();
     if (name == "tap") return ReadTap();
-    if (name == "press") return Command(K::Press, 2, 2, [&] { return Point(1); });
+    if (name == "press") return ReadPress();
     if (name == "move") return ReadMove();
     if (name == "release") return Command(K::Release, 0, 0, [] { return std::string(); });
     if (name == "quit") return Command(K::Quit, 0, 0, [] { return std::string(); });
@@ -189,6 +189,22 @@ class LineReader {
       if (std::string e = Point(1); !e.empty()) return e;
       return _w.size() == 4 ? Count(3, 0, "frames from down to up") : std::string();
     });
+  }
+
+  // press X Y [TO_X TO_Y]: with a second point the finger goes down and moves on there
+  // inside the same frame, as a fast flick does at a low frame rate.
+  std::string ReadPress() {
+    std::string e = Command(K::Press, 2, 4, [&] { return Point(1); });
+    if (!e.empty()) return e;
+    if (_w.size() == 4) return "press takes 2 or 4 values, not 3";
+    if (_w.size() == 5) {
+      Vector2 from = _c.point;
+      if (e = Point(3); !e.empty()) return e;
+      _c.point2 = _c.point;
+      _c.point = from;
+      _c.flick = true;
+    }
+    return "";
   }
 
   std::string ReadMove() {

@@ -260,7 +260,10 @@ void ScriptRunner::Run(const ScriptCommand& c) {
       Tap(Screen(c.point), c.count);
       break;
     case K::Press:
-      Gesture({PointerStep::Kind::Down, Screen(c.point)});
+      if (c.flick)
+        _gesture.push_back({{PointerStep::Kind::Down, Screen(c.point)}, {PointerStep::Kind::Move, Screen(c.point2)}});
+      else
+        Gesture({PointerStep::Kind::Down, Screen(c.point)});
       break;
     case K::Move:
       Drag(pointer, Screen(c.point), c.count, false, false);

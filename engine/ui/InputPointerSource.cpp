@@ -10,6 +10,7 @@ PointerState InputPointerSource::Read() {
   s.pressed = Input::GetMouseButtonDown(0);
   s.released = Input::GetMouseButtonUp(0);
   s.position = Input::MousePosition();
+  s.pressPosition = Input::MouseDownPosition(0);
   s.scrollDelta = Input::MouseScrollDelta();
   return s;
 }

@@ -9,7 +9,7 @@ namespace ow {
 class ManualPointerSource final : public PointerSource {
  public:
   void Press(Vector2 position) {
-    _state.position = position;
+    _state.position = _state.pressPosition = position;
     _state.pressed = true;
     _state.held = true;
   }

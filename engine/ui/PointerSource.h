@@ -10,6 +10,7 @@ struct PointerState {
   bool pressed = false;   // went down this frame
   bool released = false;  // went up this frame (a tap inside one frame has both)
   Vector2 position;       // screen pixels, origin bottom left
+  Vector2 pressPosition;  // where it went down, when pressed: a fast finger is already at position
   Vector2 scrollDelta;    // wheel notches this frame
 };
 

@@ -103,7 +103,9 @@ void UISystem::Process(const PointerState& pointer) {
   _data.scrollDelta = pointer.scrollDelta;
   if (pointer.pressed) {
     if (_pressed) Release(_lastPosition);  // a press whose release we never saw
-    Press(pointer.position);
+    // What the finger went down on is pressed, then followed to where it is now.
+    Press(pointer.pressPosition);
+    if (pointer.position != pointer.pressPosition) Moved(pointer.position);
   } else if (_pressed && pointer.position != _lastPosition) {
     Moved(pointer.position);
   } else if (!_pressed) {

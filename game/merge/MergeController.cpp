@@ -163,12 +163,21 @@ void MergeController::ManagedUpdate(float /*dT*/) {
   if (_highlightObj) _highlightObj->SetActive(false);
   if (_invSlotHighlightObj) _invSlotHighlightObj->SetActive(false);
   UpdateInputState();
-  // A tap that starts and ends inside one frame is a press and then its release: both
-  // are handled, so the tap never leaves a pickaxe raised or the touch area's press set.
-  if (_currentInputState == InputState::MouseDown && Input::GetMouseButtonUp(0)) {
-    HandlePointer();
-    _pointerDown = false;
-    _currentInputState = InputState::MouseUp;
+  Vector2 pointer = Input::MousePosition();
+  // A press picks up what the finger went down on, though a fast finger has moved on by
+  // the frame's end; from there the pickaxe follows it. A tap that starts and ends inside
+  // one frame is a press and then its release: both are handled, so the tap never leaves
+  // a pickaxe raised or the touch area's press set.
+  if (_currentInputState == InputState::MouseDown) {
+    Vector2 pressedAt = Input::MouseDownPosition(0);
+    bool released = Input::GetMouseButtonUp(0);
+    if (pressedAt == pointer && !released) {
+      HandlePointer(pointer);
+      return;
+    }
+    HandlePointer(pressedAt);
+    if (released) _pointerDown = false;
+    _currentInputState = released ? InputState::MouseUp : InputState::MousePress;
   }
   if (_currentInputState == InputState::None) {
     // A pickaxe is only ever held under a finger: with no finger down, and its release
@@ -176,14 +185,13 @@ void MergeController::ManagedUpdate(float /*dT*/) {
     Drop(-1);
     return;
   }
-  HandlePointer();
+  HandlePointer(pointer);
 }
 
-void MergeController::HandlePointer() {
+void MergeController::HandlePointer(Vector2 pointer) {
   Camera* camera = Camera::Main();
   int hitCount = 0;
   if (camera) {
-    Vector2 pointer = Input::MousePosition();
     Ray ray = camera->ScreenPointToRay({pointer.x, pointer.y, 0});
     hitCount = Physics::Raycast(ray.origin, ray.direction, _hits, RAY_LENGTH, _groundLayerMask);
   }

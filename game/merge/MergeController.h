@@ -112,7 +112,7 @@ class MergeController final : public ManagedUpdateMono, public ScriptableEvent::
   GameObject* Spawn(WeaponsPool& pool, int index);
   void ShowPickaxe(GameObject& obj, int id) const;
   void UpdateInputState();
-  void HandlePointer();
+  void HandlePointer(Vector2 pointer);
   void HandlePlace(int c);
   void ShowMarker(int c);
   void TapGiftBox(int c);

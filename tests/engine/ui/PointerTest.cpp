@@ -281,5 +281,22 @@ TEST_F(InputPointerTest, ScriptedTapsReachButtonsThroughTheEngineInput) {
   EXPECT_EQ(2, clicks);
 }
 
+TEST_F(InputPointerTest, AFingerGoneOnWithinItsFirstFramePressesWhatItWentDownOn) {
+  UICanvas* canvas = GameObject::Create("Canvas")->AddComponent<UICanvas>();
+  RectTransform* r = RectTransform::Create("button", &canvas->GetTransform());
+  r->GetGameObject().AddComponent<Image>();
+  Probe* probe = r->GetGameObject().AddComponent<Probe>();
+  // Down on the button and 300 pixels on before the frame reads the input, as a fast
+  // flick arrives: the button is pressed, and left, so it does not click.
+  input->Script().At(1).PointerDown({360, 640}).PointerMove({360, 340}).At(3).PointerUp({360, 340});
+  Step(2);
+  EXPECT_EQ(1, probe->downs);
+  EXPECT_EQ((Vector2{360, 640}), input->PressPosition(0));
+  EXPECT_EQ((Vector2{360, 340}), input->PointerPosition());
+  Step(3);
+  EXPECT_EQ(1, probe->ups);
+  EXPECT_EQ(0, probe->clicks);
+}
+
 }  // namespace
 }  // namespace ow::test
