@@ -224,9 +224,19 @@ Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
   const bool fewBodies = bodies.size() <= FEW_BODIES;
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
     const GameObject& go = t->GetGameObject();
-    if (fewBodies &&
-        std::none_of(bodies.begin(), bodies.end(), [&](const Rigidbody2D* rb) { return &rb->GetGameObject() == &go; }))
-      continue;
+    if (fewBodies) {
+      // A moving trigger asks at every step: the one body of the world on the object is
+      // the object's body, without searching its components.
+      Rigidbody2D* only = nullptr;
+      int found = 0;
+      for (Rigidbody2D* rb : bodies) {
+        if (&rb->GetGameObject() != &go) continue;
+        only = rb;
+        ++found;
+      }
+      if (found == 0) continue;
+      if (found == 1 && only->_body) return only;
+    }
     Rigidbody2D* rb = go.GetComponent<Rigidbody2D>();
     if (rb && rb->_body && rb->_world == c._world) return rb;
   }

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Systems.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UISystem.h"
 #include "game/localization/LocalizationManager.h"
 
 namespace ow::game {
@@ -34,6 +37,32 @@ void FxPopLabel::Write(const std::string& text, bool localized) {
   for (Text* copy : outline) prepare(copy);
 }
 
+void FxPopLabel::PlaceOnScreen() {
+  RenderSystem* render = FindSystem<RenderSystem>();
+  if (!render || !render->drawOnDemand) {
+    KeepOnScreen();
+    return;
+  }
+  // Measuring the text (the first time, loading the font) waited for a frame nobody may
+  // ever draw: in a simulation it was most of some levels' time. Placed just before the
+  // UI of the next frame drawn, a screenshot shows the label where a window does.
+  if (_waitingOverlay != 0) return;
+  _waitingOverlay = render->AddOverlay(
+      [self = Ref<FxPopLabel>(this)](Graphics&) {
+        FxPopLabel* label = self.Get();
+        if (!label) return;
+        label->StopWaiting();
+        if (label->IsActiveAndEnabled()) label->KeepOnScreen();
+      },
+      UISystem::OVERLAY_ORDER - 1);
+}
+
+void FxPopLabel::StopWaiting() {
+  if (_waitingOverlay == 0) return;
+  if (RenderSystem* render = FindSystem<RenderSystem>()) render->RemoveOverlay(_waitingOverlay);
+  _waitingOverlay = 0;
+}
+
 void FxPopLabel::KeepOnScreen() {
   RectTransform* rect = face ? face->GetRectTransform() : nullptr;
   UICanvas* canvas = rect ? rect->Canvas() : nullptr;
@@ -53,7 +82,7 @@ void FxPopLabel::KeepOnScreen() {
 
 void FxPopLabel::OnEnable() {
   if (!key.empty()) Write(LocalizationManager::GetText(key), true);
-  KeepOnScreen();
+  PlaceOnScreen();
   if (!animate) return;
   Tweens::Kill(this);
   Transform& root = GetTransform();
@@ -72,6 +101,11 @@ void FxPopLabel::OnEnable() {
   }
 }
 
-void FxPopLabel::OnDisable() { Tweens::Kill(this); }
+void FxPopLabel::OnDisable() {
+  StopWaiting();
+  Tweens::Kill(this);
+}
+
+void FxPopLabel::OnDestroy() { StopWaiting(); }
 
 }  // namespace ow::game

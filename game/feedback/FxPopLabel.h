@@ -17,7 +17,9 @@ namespace ow::game {
 // springy overshoot, rises by `rise` canvas units and fades out over the last part of
 // `duration`. The label is a stack of texts (an outline under the face), so SetText writes
 // all of them. With a `key` the text is looked up in the current language on every lend.
-// A label lent near a screen edge is moved sideways until all of its text is on screen.
+// A label lent near a screen edge is moved sideways until all of its text is on screen;
+// where frames are drawn only on demand (a headless simulation) that waits for the next
+// frame drawn, so a label nobody sees never measures its text.
 class FxPopLabel final : public Component {
  public:
   std::string key;
@@ -37,10 +39,15 @@ class FxPopLabel final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Write(const std::string& text, bool localized);
+  void PlaceOnScreen();
   void KeepOnScreen();
+  void StopWaiting();
+
+  int _waitingOverlay = 0;  // the render system's overlay that places it before a drawn frame
 };
 
 }  // namespace ow::game
