@@ -21,7 +21,8 @@
 // Game seconds the autoplay player gets through per wall-clock second on one full level
 // (its lobby, the level, the results), run as --autoplay --simulate runs it: headless,
 // 1/60 s frames, nothing drawn. The level is reached by playing every one before it
-// off the clock, from a first start. The goal is at least 1000 times real time.
+// off the clock, from a first start. The goals: the whole loop at least 1,500 times real
+// time, the level alone 3,000 times (a level frame in 5.6 µs).
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
@@ -51,6 +52,7 @@ void FullLevel(benchmark::State& state) {
     ow::game::AutoplayPlayer player(1);
     using Clock = std::chrono::steady_clock;
     double gameSeconds = 0, wall = 0, levelSeconds = 0, levelWall = 0;
+    int levelFrames = 0;
     ow::Ref<ow::game::DigLevelController> controller;
     for (auto _ : state) {
       auto start = Clock::now();
@@ -65,6 +67,7 @@ void FullLevel(benchmark::State& state) {
         if (digging) {
           levelWall += std::chrono::duration<double>(Clock::now() - frameStart).count();
           levelSeconds += FRAME;
+          ++levelFrames;
         }
         ++frames;
       }
@@ -79,6 +82,8 @@ void FullLevel(benchmark::State& state) {
     state.counters["x_realtime"] = wall > 0 ? gameSeconds / wall : 0;
     state.counters["level_s"] = levelSeconds;
     state.counters["level_x_realtime"] = levelWall > 0 ? levelSeconds / levelWall : 0;
+    // A level frame's cost: 3,000 times real time is 5.6 µs.
+    state.counters["level_frame_us"] = levelFrames > 0 ? levelWall / levelFrames * 1e6 : 0;
     if (!played || player.GaveUp()) state.SkipWithError("the player did not finish the level");
     engine.Quit();
   }
