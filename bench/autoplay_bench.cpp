@@ -11,6 +11,7 @@
 #include "app/ScriptGameNames.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics2d/Physics2DSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlGraphics.h"
 #include "game/autoplay/AutoplayPlayer.h"
@@ -53,6 +54,10 @@ void FullLevel(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double gameSeconds = 0, wall = 0, levelSeconds = 0, levelWall = 0;
     int levelFrames = 0;
+    // Of a level frame, what the 2D physics hands to Box2D and Box2D's own step.
+    double levelSync = 0, levelStep = 0;
+    auto* physics = engine.GetSystem<ow::Physics2DSystem>();
+    if (physics) physics->timeSteps = true;
     ow::Ref<ow::game::DigLevelController> controller;
     for (auto _ : state) {
       auto start = Clock::now();
@@ -62,12 +67,17 @@ void FullLevel(benchmark::State& state) {
           controller = ow::SceneManager::GetActiveScene().FindComponent<ow::game::DigLevelController>();
         const ow::game::DigLevelController* l = controller.Get();
         const bool digging = l && l->IsStarted() && !l->IsGameComplete();
+        const ow::Physics2DSystem::StepTimes before = physics ? physics->Times() : ow::Physics2DSystem::StepTimes{};
         auto frameStart = Clock::now();
         engine.Frame(FRAME);
         if (digging) {
           levelWall += std::chrono::duration<double>(Clock::now() - frameStart).count();
           levelSeconds += FRAME;
           ++levelFrames;
+          if (physics) {
+            levelSync += physics->Times().sync - before.sync;
+            levelStep += physics->Times().step - before.step;
+          }
         }
         ++frames;
       }
@@ -84,6 +94,8 @@ void FullLevel(benchmark::State& state) {
     state.counters["level_x_realtime"] = levelWall > 0 ? levelSeconds / levelWall : 0;
     // A level frame's cost: 3,000 times real time is 5.6 µs.
     state.counters["level_frame_us"] = levelFrames > 0 ? levelWall / levelFrames * 1e6 : 0;
+    state.counters["box2d_step_us"] = levelFrames > 0 ? levelStep / levelFrames * 1e6 : 0;
+    state.counters["shapes_sync_us"] = levelFrames > 0 ? levelSync / levelFrames * 1e6 : 0;
     if (!played || player.GaveUp()) state.SkipWithError("the player did not finish the level");
     engine.Quit();
   }

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -302,14 +303,22 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
 
 void Physics2DSystem::FixedStep(float dt) {
   if (dt <= 0) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = timeSteps ? Clock::now() : Clock::time_point{};
   for (auto& w : _worlds) {
     SyncBodies(*w, dt);
     SyncColliders(*w, false);
   }
+  const Clock::time_point synced = timeSteps ? Clock::now() : Clock::time_point{};
   for (auto& w : _worlds) {
     if (w->newShapes) Physics2DPairs::FindNew(*w->world);
     w->newShapes = false;
     w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  }
+  if (timeSteps) {
+    _times.sync += std::chrono::duration<double>(synced - start).count();
+    _times.step += std::chrono::duration<double>(Clock::now() - synced).count();
+    ++_times.steps;
   }
   for (auto& w : _worlds) Physics2DBodies::WriteBack(*w);
   for (auto& w : _worlds) _triggers.Collect(*w->world);
