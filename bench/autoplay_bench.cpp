@@ -28,7 +28,9 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-void FullLevel(benchmark::State& state) {
+// With `timePhysics` the 2D physics times its steps, which costs the frames a little: the
+// speed figures come from runs without it.
+void PlayLevel(benchmark::State& state, bool timePhysics) {
   const int level = static_cast<int>(state.range(0));
   std::filesystem::path saves = std::filesystem::temp_directory_path() / "orewheel-autoplay-bench";
   std::filesystem::remove_all(saves);
@@ -56,7 +58,7 @@ void FullLevel(benchmark::State& state) {
     int levelFrames = 0;
     // Of a level frame, what the 2D physics hands to Box2D and Box2D's own step.
     double levelSync = 0, levelStep = 0;
-    auto* physics = engine.GetSystem<ow::Physics2DSystem>();
+    auto* physics = timePhysics ? engine.GetSystem<ow::Physics2DSystem>() : nullptr;
     if (physics) physics->timeSteps = true;
     ow::Ref<ow::game::DigLevelController> controller;
     for (auto _ : state) {
@@ -94,16 +96,31 @@ void FullLevel(benchmark::State& state) {
     state.counters["level_x_realtime"] = levelWall > 0 ? levelSeconds / levelWall : 0;
     // A level frame's cost: 3,000 times real time is 5.6 µs.
     state.counters["level_frame_us"] = levelFrames > 0 ? levelWall / levelFrames * 1e6 : 0;
-    state.counters["box2d_step_us"] = levelFrames > 0 ? levelStep / levelFrames * 1e6 : 0;
-    state.counters["shapes_sync_us"] = levelFrames > 0 ? levelSync / levelFrames * 1e6 : 0;
+    if (physics) {
+      state.counters["box2d_step_us"] = levelFrames > 0 ? levelStep / levelFrames * 1e6 : 0;
+      state.counters["shapes_sync_us"] = levelFrames > 0 ? levelSync / levelFrames * 1e6 : 0;
+    }
     if (!played || player.GaveUp()) state.SkipWithError("the player did not finish the level");
     engine.Quit();
   }
   std::filesystem::remove_all(saves);
 }
 
+void FullLevel(benchmark::State& state) { PlayLevel(state, false); }
+// The same level with the physics' share of a level frame.
+void LevelPhysics(benchmark::State& state) { PlayLevel(state, true); }
+
 }  // namespace
 
 BENCHMARK(FullLevel)->Arg(1)->Arg(10)->Arg(20)->Arg(30)->Arg(40)->Iterations(1)->UseManualTime()->Unit(
     benchmark::kMillisecond);
+BENCHMARK(LevelPhysics)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(20)
+    ->Arg(30)
+    ->Arg(40)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
