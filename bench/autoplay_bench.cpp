@@ -42,7 +42,9 @@ void PlayLevel(benchmark::State& state, bool timePhysics) {
     options.dataDir = saves.string();
     options.assetsDir = ow::app::Host::AssetsDir();
     ow::Engine engine(options);
-    ow::app::InstallEngineSystems(engine, ow::app::Options{}, ow::SdlGraphics::CreateOffscreen(720, 1280));
+    ow::app::Options simulate;
+    simulate.simulate = simulate.headless = true;
+    ow::app::InstallEngineSystems(engine, simulate, ow::SdlGraphics::CreateOffscreen(720, 1280));
     ow::app::RegisterAllScenes();
     ow::app::ScriptGameNames::Register();
     ow::game::LocalizationLoader::LoadLanguage("");
