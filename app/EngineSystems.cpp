@@ -20,7 +20,7 @@ namespace ow::app {
 // sound after Update, and drawing last. The game's shared state comes after them, so it
 // goes first at the end, while the drawing surface and the sound device that the
 // instances it holds let go of are still there.
-void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::unique_ptr<Graphics> graphics) {
+void InstallEngineSystems(Engine& engine, const Options& options, std::unique_ptr<Graphics> graphics) {
   auto& input = engine.AddSystem<InputSystem>();
   if (graphics) input.SetOutputSize(graphics->Width(), graphics->Height());
   engine.AddSystem<UISystem>();
@@ -29,8 +29,9 @@ void InstallEngineSystems(Engine& engine, const Options& /*options*/, std::uniqu
   engine.AddSystem<Physics3DSystem>();
   engine.AddSystem<TweenSystem>();
   // Headless runs open no sound device and keep no record of plays.
-  engine.AddSystem<AudioSystem>(engine.Options().headless ? std::make_unique<NullAudioBackend>(false)
-                                                          : SdlAudioBackend::Open());
+  auto& audio = engine.AddSystem<AudioSystem>(engine.Options().headless ? std::make_unique<NullAudioBackend>(false)
+                                                                        : SdlAudioBackend::Open());
+  audio.preloadUnheard = options.simulate;
   engine.AddSystem<RenderSystem>(std::move(graphics));
   engine.AddSystem<game::GameContext>();
 }

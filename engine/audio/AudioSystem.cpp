@@ -30,7 +30,7 @@ bool AudioSystem::Play(const AudioClip& clip, float volume) {
 }
 
 void AudioSystem::Preload(const std::vector<std::shared_ptr<AudioClip>>& clips) {
-  if (_backend->Audible()) _preloader.Add(clips);
+  if (_backend->Audible() || preloadUnheard) _preloader.Add(clips);
 }
 
 void AudioSystem::BeginFrame() { SyncPause(); }

@@ -26,9 +26,14 @@ class AudioSystem final : public EngineSystem {
   double Clock() const { return _clock; }
   // Plays `clip` at `volume` times the listener volume; false when nothing started.
   bool Play(const AudioClip& clip, float volume);
-  // Clips that will be played: when sound reaches a device they are made ready on a
-  // thread of their own; otherwise nothing is made until a clip is played.
+  // Clips that will be played: when sound reaches a device, or `preloadUnheard` is on,
+  // they are made ready on a thread of their own; otherwise nothing is made until a clip
+  // is played.
   void Preload(const std::vector<std::shared_ptr<AudioClip>>& clips);
+  // For a run that hears nothing but races the clock (a simulation): a play still needs
+  // its clip's length, and making the first plays' clips on the game's thread was a third
+  // of a simulated first level.
+  bool preloadUnheard = false;
   ClipPreloader& Preloader() { return _preloader; }
   // The listener's state (see AudioListener): the pause reaches the backend at the next
   // frame step or play.

@@ -3,6 +3,7 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/core/Engine.h"
@@ -224,9 +225,19 @@ Rigidbody2D* Physics2DSystem::FindRigidbody(const Collider2D& c) const {
   const bool fewBodies = bodies.size() <= FEW_BODIES;
   for (const Transform* t = &c.GetTransform(); t; t = t->Parent()) {
     const GameObject& go = t->GetGameObject();
-    if (fewBodies &&
-        std::none_of(bodies.begin(), bodies.end(), [&](const Rigidbody2D* rb) { return &rb->GetGameObject() == &go; }))
-      continue;
+    if (fewBodies) {
+      // A moving trigger asks at every step: the one body of the world on the object is
+      // the object's body, without searching its components.
+      Rigidbody2D* only = nullptr;
+      int found = 0;
+      for (Rigidbody2D* rb : bodies) {
+        if (&rb->GetGameObject() != &go) continue;
+        only = rb;
+        ++found;
+      }
+      if (found == 0) continue;
+      if (found == 1 && only->_body) return only;
+    }
     Rigidbody2D* rb = go.GetComponent<Rigidbody2D>();
     if (rb && rb->_body && rb->_world == c._world) return rb;
   }
@@ -292,14 +303,22 @@ void Physics2DSystem::RemoveBody(Rigidbody2D& rb) {
 
 void Physics2DSystem::FixedStep(float dt) {
   if (dt <= 0) return;
+  using Clock = std::chrono::steady_clock;
+  const Clock::time_point start = timeSteps ? Clock::now() : Clock::time_point{};
   for (auto& w : _worlds) {
     SyncBodies(*w, dt);
     SyncColliders(*w, false);
   }
+  const Clock::time_point synced = timeSteps ? Clock::now() : Clock::time_point{};
   for (auto& w : _worlds) {
     if (w->newShapes) Physics2DPairs::FindNew(*w->world);
     w->newShapes = false;
     w->world->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+  }
+  if (timeSteps) {
+    _times.sync += std::chrono::duration<double>(synced - start).count();
+    _times.step += std::chrono::duration<double>(Clock::now() - synced).count();
+    ++_times.steps;
   }
   for (auto& w : _worlds) Physics2DBodies::WriteBack(*w);
   for (auto& w : _worlds) _triggers.Collect(*w->world);

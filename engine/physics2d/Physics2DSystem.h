@@ -66,6 +66,17 @@ class Physics2DSystem : public EngineSystem {
   };
   Stats GetStats(const Scene& scene) const;
 
+  // Wall time of the steps while `timeSteps` is on, for benchmarks: handing moved and
+  // changed shapes to the library (`sync`), and the library's own step (`step`). Off, a
+  // step reads no clock.
+  struct StepTimes {
+    double sync = 0;  // seconds
+    double step = 0;  // seconds
+    long steps = 0;
+  };
+  bool timeSteps = false;
+  const StepTimes& Times() const { return _times; }
+
   // Called by the components.
   void AddCollider(Collider2D& collider);
   void RemoveCollider(Collider2D& collider);
@@ -98,6 +109,7 @@ class Physics2DSystem : public EngineSystem {
   std::uint32_t _layerMasks[32];
   std::uint32_t _nextId = 1;
   TriggerDispatcher _triggers;
+  StepTimes _times;
 };
 
 }  // namespace ow

@@ -41,7 +41,9 @@ void TweenSystem::Add(std::shared_ptr<TweenCore> tween) {
 }
 
 void TweenSystem::AfterUpdate(float dt, float unscaledDt) {
-  Tidy();
+  // New tweens move on in the frame they were made. Those killed or taken into a sequence
+  // since the last pass are skipped below and dropped after it.
+  if (!_joining.empty()) Tidy();
   const size_t count = _active.size();
   for (size_t i = 0; i < count; ++i) {
     TweenCore& t = *_active[i];

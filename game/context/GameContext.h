@@ -3,7 +3,10 @@
 #include <cassert>
 #include <memory>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/EngineSystem.h"
@@ -47,12 +50,21 @@ class GameContext : public EngineSystem {
  private:
   template <typename T>
   std::shared_ptr<void>& Slot() {
-    auto& slot = _instances[std::type_index(typeid(T))];
+    // Parts of the game reach the context many times a frame: the type's own record is
+    // looked for first by its address, then by its name (which also matches a record of
+    // the same type made elsewhere).
+    const std::type_info* type = &typeid(T);
+    for (const auto& [info, known] : _lookups)
+      if (info == type) return *known;
+    auto& slot = _instances[std::type_index(*type)];
     if (!slot) slot = std::shared_ptr<void>(std::make_shared<T>());
+    _lookups.emplace_back(type, &slot);
     return slot;
   }
 
   std::unordered_map<std::type_index, std::shared_ptr<void>> _instances;
+  // Nodes of the map keep their place, so these stay valid while the context lives.
+  std::vector<std::pair<const std::type_info*, std::shared_ptr<void>*>> _lookups;
 };
 
 }  // namespace ow::game

@@ -7,6 +7,7 @@
 #include "engine/core/Object.h"
 
 namespace ow {
+class RenderSystem;
 class Text;
 class CanvasGroup;
 }  // namespace ow
@@ -18,6 +19,8 @@ namespace ow::game {
 // `duration`. The label is a stack of texts (an outline under the face), so SetText writes
 // all of them. With a `key` the text is looked up in the current language on every lend.
 // A label lent near a screen edge is moved sideways until all of its text is on screen.
+// Where frames are drawn only on demand (a headless simulation) both wait for a frame
+// drawn: a label nobody sees neither measures its text nor plays tweens.
 class FxPopLabel final : public Component {
  public:
   std::string key;
@@ -37,10 +40,21 @@ class FxPopLabel final : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void Write(const std::string& text, bool localized);
   void KeepOnScreen();
+  void WaitForDraw(RenderSystem& render);
+  void ShowDrawnFrame();
+  void ShowAnimationAt(float elapsed);
+  void StopWaiting();
+
+  int _waitingOverlay = 0;  // the render system's overlay that shows it in a drawn frame
+  bool _placed = false;
+  bool _animating = false;
+  bool _tweened = false;
+  float _animationStart = 0;  // game time the animation started from
 };
 
 }  // namespace ow::game

@@ -1,6 +1,13 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace ow {
+class Camera;
+}  // namespace ow
 
 namespace ow::game {
 
@@ -20,7 +27,18 @@ class ViewFit final : public Component {
   void LateUpdate(float dt) override;
 
  private:
+  struct Fitted {
+    float width, height;
+    Rect safe;
+    float aspect, fieldOfView, referenceAspect;
+    bool operator==(const Fitted&) const = default;
+  };
   void Apply();
+  void Fit(Camera& camera, float width, float height, Rect safe) const;
+
+  std::optional<Fitted> _fitted;  // what the camera was last fitted for
+  float _fittedFov = 0;
+  Vector2 _fittedShift;
 };
 
 }  // namespace ow::game

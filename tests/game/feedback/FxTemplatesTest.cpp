@@ -4,10 +4,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlGraphics.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIRegistry.h"
 #include "game/feedback/FxPopLabel.h"
 #include "game/feedback/FxTemplates.h"
 #include "game/feedback/OreExplosionFx.h"
@@ -80,6 +83,42 @@ TEST_F(FxTemplatesTest, TheGreatLabelPopsOnKeptTweensReplayedAtEveryLend) {
   }
   // It rises around a point above the hit, so it ends clear of the wheel.
   EXPECT_GT(content.Position().y, label->GetTransform().Position().y);
+}
+
+TEST_F(FxTemplatesTest, ALabelInFramesDrawnOnDemandIsPlacedAndPosedOnlyForAFrameDrawn) {
+  auto& render = GetEngine().AddSystem<RenderSystem>(SdlGraphics::CreateOffscreen(360, 640));
+  // One copy lent as in a window (tweens), one where nobody looks at the frames, both at
+  // the screen's left edge and in the same frame.
+  GameObject* shown = Lend(FxTemplates::CoinGold(), {0, 600, 0});
+  render.drawOnDemand = true;
+  const long measures = UIRegistry::Get().Counts().textMeasures;
+  GameObject* unseen = Lend(FxTemplates::CoinGold(), {0, 600, 0});
+  auto* pop = unseen->GetComponent<FxPopLabel>();
+  EXPECT_TRUE(Tweens::IsTweening(shown->GetComponent<FxPopLabel>()));
+  EXPECT_FALSE(Tweens::IsTweening(pop)) << "no tweens played for frames nobody draws";
+  Step(20);
+  EXPECT_EQ(UIRegistry::Get().Counts().textMeasures, measures) << "no text measured for them";
+  EXPECT_FLOAT_EQ(unseen->GetTransform().Position().x, 0);
+  EXPECT_FLOAT_EQ(unseen->GetTransform().LocalScale().x, pop->popScale);
+
+  // A frame read: placed like the window's copy, and posed where its tweens are now,
+  // within the frame by which the window's copy started later.
+  std::vector<std::uint32_t> pixels;
+  render.ReadPixels(pixels);
+  auto* shownPop = shown->GetComponent<FxPopLabel>();
+  EXPECT_GT(unseen->GetTransform().Position().x, 0);
+  EXPECT_FLOAT_EQ(unseen->GetTransform().Position().x, shown->GetTransform().Position().x);
+  EXPECT_NEAR(unseen->GetTransform().LocalScale().x, shown->GetTransform().LocalScale().x, 0.02f);
+  EXPECT_NEAR(pop->content->LocalPosition().y, shownPop->content->LocalPosition().y, pop->rise / 30);
+  EXPECT_FLOAT_EQ(pop->group->alpha, 1);
+
+  // Past its end it shows its last pose.
+  StepSeconds(1.2f);
+  render.ReadPixels(pixels);
+  EXPECT_FLOAT_EQ(unseen->GetTransform().LocalScale().x, 1);
+  EXPECT_FLOAT_EQ(pop->content->LocalPosition().y, pop->rise);
+  EXPECT_FLOAT_EQ(pop->group->alpha, 0);
+  EXPECT_FLOAT_EQ(pop->group->alpha, shownPop->group->alpha);
 }
 
 TEST_F(FxTemplatesTest, ACoinLabelReadsLeftToRightInEveryLanguageAndOnEveryCopy) {

@@ -51,6 +51,7 @@ class SoundManagerTest : public test::EngineTest {
   void InstallSystems(Engine& engine) override {
     engine.AddSystem<PreferencesStore>(DataDir());
     audio = &engine.AddSystem<AudioSystem>(listening ? std::make_unique<ListeningBackend>() : nullptr);
+    audio->preloadUnheard = simulating;
   }
   void SetUp() override {
     EngineTest::SetUp();
@@ -94,6 +95,7 @@ class SoundManagerTest : public test::EngineTest {
   SoundManagerSettings settings;
   AudioSystem* audio = nullptr;
   bool listening = false;
+  bool simulating = false;
 };
 
 // Clips from recipes that note which threads made them.
@@ -142,6 +144,24 @@ TEST_F(SoundManagerTest, WithADeviceEveryPooledClipIsMadeOffTheGameThreadBeforeI
   EXPECT_EQ(makers.size(), 3u);  // a type that can never play is left alone
   for (std::thread::id id : makers) EXPECT_NE(id, std::this_thread::get_id());
   EXPECT_FALSE(settings.soundEffects[2].audioClips[0]->IsPrepared());
+}
+
+TEST_F(SoundManagerTest, ASimulationMakesThePooledClipsOffTheGameThreadThoughNothingHearsThem) {
+  simulating = true;
+  Restart();
+  RecipeClips recipes;
+  settings.soundEffects = {Effect(SoundEffectType::button_click, {recipes.Make("a"), recipes.Make("b")}, 2),
+                           Effect(SoundEffectType::star_appear, {recipes.Make("unpooled")}, 0)};
+  SoundManager* m = OpenSceneWithLoader();
+  audio->Preloader().WaitIdle();
+  std::vector<std::thread::id> makers = recipes.Makers();
+  EXPECT_EQ(makers.size(), 2u);
+  for (std::thread::id id : makers) EXPECT_NE(id, std::this_thread::get_id());
+  EXPECT_FALSE(settings.soundEffects[1].audioClips[0]->IsPrepared());
+  // A play reads the clip made ahead: nothing is made again.
+  m->PlaySoundAtPosition({}, SoundEffectType::button_click, false);
+  EXPECT_EQ(PlayedClips().size(), 1u);
+  EXPECT_EQ(recipes.Makers().size(), 2u);
 }
 
 TEST_F(SoundManagerTest, LoaderBuildsOnePoolPerTypeAndLaterLoadersLeaveItAlone) {
