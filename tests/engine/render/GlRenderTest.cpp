@@ -231,6 +231,7 @@ TEST_F(GlGraphicsTest, AFullScreenOpaqueCoverDropsWhatItHides) {
   g->DrawTriangles(nullptr, v, 4, sharingAnEdge, 6);
   ASSERT_TRUE(g->ReadPixels(px));
   EXPECT_TRUE(panel->IsPainted());
+  EXPECT_FALSE(panel->HoldsPixels()) << "GL holds the generated image; it paints again if need be";
   EXPECT_TRUE(Near(At(px, 16, 8, 14), {255, 0, 0})) << Text(At(px, 16, 8, 14));
   EXPECT_TRUE(Near(At(px, 16, 8, 2), {0, 0, 255})) << Text(At(px, 16, 8, 2));
 }
