@@ -179,6 +179,9 @@ bool GlGraphics::Initialise(GlAntialiasing antialiasing) {
     g_failure = "the GL shaders do not build: " + error;
     return false;
   }
+  // Every program is built: the driver may free its compiler (Mesa's built-in functions,
+  // some 6 MB, held otherwise for the life of the context).
+  if (!_desktop) glReleaseShaderCompiler();
   gl.player.Create();
   gl.textures.CreateWhite();
   gl.targets.Create(_antialiasing == GlAntialiasing::EdgeFilter ? 0 : WANTED_SAMPLES);
