@@ -217,7 +217,21 @@ std::shared_ptr<Texture> FontLibrary::RenderRun(TextScript script, int pixelSize
                 static_cast<size_t>(rgba->w) * sizeof(std::uint32_t));
   }
   SDL_UnlockSurface(rgba);
-  entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+  // Blended text is the colour it was rendered in, white, with the glyphs' coverage as
+  // alpha: kept as coverage alone (a quarter of the bytes), the run's RGBA is made when
+  // something needs it, and GL lets go of it once it holds the run.
+  if (std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 8) == 0xFFFFFFu; })) {
+    std::vector<std::uint8_t> coverage(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) coverage[i] = static_cast<std::uint8_t>(pixels[i]);
+    entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, Texture::Painter([coverage = std::move(coverage)] {
+                                                std::vector<std::uint32_t> white(coverage.size());
+                                                for (size_t i = 0; i < coverage.size(); ++i)
+                                                  white[i] = 0xFFFFFF00u | coverage[i];
+                                                return white;
+                                              }));
+  } else {
+    entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+  }
   if (entry.width < 0) entry.width = rgba->w;
   SDL_FreeSurface(rgba);
   return entry.texture;

@@ -291,6 +291,13 @@ TEST(FontLibraryTest, ShapesEachScriptWithItsOwnFontAndCachesRuns) {
     }
   }
   EXPECT_TRUE(opaque);
+  // Let go of once a back end holds it (as GL does), the run is made again the same,
+  // from its coverage, without the font.
+  const std::vector<std::uint32_t> pixels = texture->Pixels();
+  texture->ReleasePixels();
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->Pixels(), pixels);
+  EXPECT_EQ(before + 1, fonts.RenderCount());
   // Joined Arabic letters are narrower than the same letters apart.
   int joined = fonts.MeasureRun(TextScript::Arabic, 24, word);
   int apart = 0;
