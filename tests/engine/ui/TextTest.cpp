@@ -306,5 +306,31 @@ TEST(FontLibraryTest, ShapesEachScriptWithItsOwnFontAndCachesRuns) {
   EXPECT_LT(joined, apart);
 }
 
+// One face per script serves every size: text measured and drawn after another size comes
+// out as from libraries that only ever used their one size.
+TEST(FontLibraryTest, OneFaceServesEverySize) {
+  int width = 0, line = 0;
+  std::vector<std::uint32_t> pixels;
+  {
+    FontLibrary small;
+    if (!HasFile(small.FontFile(TextScript::Latin))) GTEST_SKIP() << "no fonts installed";
+    width = small.MeasureRun(TextScript::Latin, 18, "Dig");
+    line = small.FontMetrics(TextScript::Latin, 18).lineHeight;
+  }
+  {
+    FontLibrary big;
+    auto run = big.RenderRun(TextScript::Latin, 40, "Wheel");
+    ASSERT_TRUE(run);
+    pixels = run->Pixels();
+  }
+  FontLibrary fonts;
+  fonts.MeasureRun(TextScript::Latin, 40, "Orewheel");
+  EXPECT_EQ(fonts.MeasureRun(TextScript::Latin, 18, "Dig"), width);
+  auto run = fonts.RenderRun(TextScript::Latin, 40, "Wheel");
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->Pixels(), pixels);
+  EXPECT_EQ(fonts.FontMetrics(TextScript::Latin, 18).lineHeight, line);
+}
+
 }  // namespace
 }  // namespace ow::test
