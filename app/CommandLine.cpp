@@ -78,6 +78,15 @@ bool SetValue(Options& o, const std::string& name, const std::string& v) {
       o.renderer = Options::Renderer::Software;
     else
       return false;
+  } else if (name == "--antialiasing") {
+    if (v == "auto")
+      o.antialiasing = Options::Antialiasing::Automatic;
+    else if (v == "msaa")
+      o.antialiasing = Options::Antialiasing::Multisample;
+    else if (v == "fxaa")
+      o.antialiasing = Options::Antialiasing::EdgeFilter;
+    else
+      return false;
   } else if (name == "--language") {
     auto code = game::LocalizationManager::SupportedCode(v);
     if (!code) return false;
@@ -179,9 +188,9 @@ ParseResult CommandLine::Parse(const std::vector<std::string>& args) {
                        name == "--screenshot" || name == "--screenshot-frame" || name == "--width" ||
                        name == "--height" || name == "--language" || name == "--script" || name == "--script-shots" ||
                        name == "--record" || name == "--replay" || name == "--screen" || name == "--renderer" ||
-                       name == "--level-file" || name == "--levels" || name == "--bot" || name == "--report" ||
-                       name == "--commit-log" || name == "--clock" || name == "--store" || name == "--safe-area" ||
-                       name == "--assets";
+                       name == "--antialiasing" || name == "--level-file" || name == "--levels" || name == "--bot" ||
+                       name == "--report" || name == "--commit-log" || name == "--clock" || name == "--store" ||
+                       name == "--safe-area" || name == "--assets";
     if (!known) {
       if (name.rfind('-', 0) == 0) return fail("unknown option: " + args[i]);
       return fail("unexpected argument: " + args[i]);
@@ -219,6 +228,9 @@ std::string CommandLine::Usage() {
          "  --renderer gl|software drawing back end (default: gl, else software when no GL context\n"
          "                         can be had; a headless run that takes no screenshot draws\n"
          "                         nothing and makes no GL context)\n"
+         "  --antialiasing MODE    how GL smooths edges: msaa (4x multisampling) or fxaa (one\n"
+         "                         sample a pixel and an edge filter over the world); default\n"
+         "                         auto: fxaa when the driver is a software rasteriser (llvmpipe)\n"
          "  --stats                at exit, print frames, wall time, frame times and peak memory\n"
          "  --script FILE          play a script of inputs and checks (see the README); exit 0 when\n"
          "                         every check passed, 1 when one failed, 2 for a bad script\n"

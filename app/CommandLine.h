@@ -30,6 +30,9 @@ struct Options {
   std::string levelFile;    // a level text laid out in place of the profile's level; empty: none
   enum class Renderer { Automatic, Gl, Software };
   Renderer renderer = Renderer::Automatic;  // automatic: GL, else the software renderer
+  // How GL smooths edges; automatic: the edge filter on a software rasteriser, else 4× MSAA.
+  enum class Antialiasing { Automatic, Multisample, EdgeFilter };
+  Antialiasing antialiasing = Antialiasing::Automatic;
   bool stats = false;                       // print one line of frame figures at exit
   bool autoplay = false;                    // the game plays itself
   int levels = 0;                           // autoplay stops after this many levels; 0: never

@@ -182,7 +182,7 @@ std::unique_ptr<Graphics> Host::OpenGraphics(bool& headless) {
   std::unique_ptr<Graphics> graphics;
   headless = _options.headless;
   if (!headless && _display.OpenWindow(_options)) {
-    graphics = _display.MakeWindowGraphics(_options.renderer);
+    graphics = _display.MakeWindowGraphics(_options.renderer, _options.antialiasing);
     QuitSignals::CatchWindowLoss(_display.Window());
     if (!graphics) Log::Info("No renderer for the window; running headless");
   }

@@ -10,6 +10,21 @@
 #include "engine/render/SdlGraphics.h"
 
 namespace ow::app {
+namespace {
+
+GlAntialiasing GlChoice(Options::Antialiasing a) {
+  switch (a) {
+    case Options::Antialiasing::Multisample:
+      return GlAntialiasing::Multisample;
+    case Options::Antialiasing::EdgeFilter:
+      return GlAntialiasing::EdgeFilter;
+    case Options::Antialiasing::Automatic:
+      break;
+  }
+  return GlAntialiasing::Automatic;
+}
+
+}  // namespace
 
 HostDisplay::~HostDisplay() {
   // A window taken away from outside cannot be destroyed again: SDL would ask the
@@ -65,11 +80,13 @@ bool HostDisplay::OpenWindow(const Options& options) {
   return true;
 }
 
-std::unique_ptr<Graphics> HostDisplay::MakeWindowGraphics(Options::Renderer renderer) {
+std::unique_ptr<Graphics> HostDisplay::MakeWindowGraphics(Options::Renderer renderer,
+                                                          Options::Antialiasing antialiasing) {
   if (renderer != Options::Renderer::Software) {
-    if (auto gl = GlGraphics::CreateForWindow(_window, true)) {
+    if (auto gl = GlGraphics::CreateForWindow(_window, true, GlChoice(antialiasing))) {
       SystemAllocations::KeepLoadedLibraries();
-      Log::Info("Host: drawing with {0}", gl->Description());
+      Log::Info("Host: drawing with {0} ({1})", gl->Description(),
+                gl->Antialiasing() == GlAntialiasing::EdgeFilter ? "edges: fxaa" : "edges: 4x msaa");
       return gl;
     }
     Log::Info("Host: {0}; drawing the window with the software renderer", GlGraphics::LastFailure());
@@ -87,9 +104,10 @@ std::unique_ptr<Graphics> HostDisplay::MakeOffscreenGraphics(const Options& opti
   if (glWanted) {
     // The GL driver keeps allocations of its own for the life of the process, as a display does.
     KeepSystemAllocations();
-    if (auto gl = GlGraphics::CreateOffscreen(options.width, options.height)) {
+    if (auto gl = GlGraphics::CreateOffscreen(options.width, options.height, GlChoice(options.antialiasing))) {
       SystemAllocations::KeepLoadedLibraries();
-      Log::Info("Host: drawing with {0}", gl->Description());
+      Log::Info("Host: drawing with {0} ({1})", gl->Description(),
+                gl->Antialiasing() == GlAntialiasing::EdgeFilter ? "edges: fxaa" : "edges: 4x msaa");
       return gl;
     }
     Log::Info("Host: no GL context ({0}); drawing with the software renderer", GlGraphics::LastFailure());

@@ -26,7 +26,7 @@ class HostDisplay {
   // False, with one information line, when no display or window is available.
   bool OpenWindow(const Options& options);
   // The window's back end (GL unless the software renderer is asked for), else null.
-  std::unique_ptr<Graphics> MakeWindowGraphics(Options::Renderer renderer);
+  std::unique_ptr<Graphics> MakeWindowGraphics(Options::Renderer renderer, Options::Antialiasing antialiasing);
   // GL only when asked for, or for an automatic renderer when `picturesWanted`.
   std::unique_ptr<Graphics> MakeOffscreenGraphics(const Options& options, bool picturesWanted);
   void CloseWindow();

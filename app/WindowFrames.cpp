@@ -1,5 +1,9 @@
 #include "app/WindowFrames.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -140,7 +144,15 @@ int WindowFrames::DisplayRefreshRate() const {
   return mode.refresh_rate;
 }
 
-void WindowFrames::Rest(int /*frame*/) {
+void WindowFrames::Rest(int frame) {
+#ifdef __GLIBC__
+  // Once a second, in the time the frame waits anyway, the heap's free pages go back to
+  // the system: painting art, shaping text and the driver's shader builds free megabytes
+  // that glibc would otherwise keep mapped.
+  if (frame % TRIM_FRAMES == 0) malloc_trim(0);
+#else
+  (void)frame;
+#endif
   // An unset target keeps to the display's rate, else 60: without a display that paces
   // presenting, and for frames the back end does not present again (a still screen),
   // nothing else would keep the loop from spinning a core.

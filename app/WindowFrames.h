@@ -53,6 +53,7 @@ class WindowFrames : public FrameSource {
   SessionClock* _clock;
   bool _vsyncWanted;
   bool _vsync;  // whether presenting waits for the display
+  static constexpr int TRIM_FRAMES = 60;
   bool _focused = true;
   float _dt = 0;
   Clock::time_point _last;

@@ -1,5 +1,6 @@
 #include "engine/render/GlFramePlayer.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/render/GlMeshCache.h"
@@ -8,6 +9,7 @@ namespace ow {
 
 void GlFramePlayer::Create() {
   glGenVertexArrays(1, &_spriteVao);
+  glGenVertexArrays(1, &_emptyVao);
   glGenBuffers(1, &_spriteVbo);
   glGenBuffers(1, &_spriteIbo);
   glGenBuffers(1, &_instanceVbo);
@@ -26,19 +28,34 @@ void GlFramePlayer::Create() {
 
 void GlFramePlayer::Release() {
   glDeleteVertexArrays(1, &_spriteVao);
+  glDeleteVertexArrays(1, &_emptyVao);
+  _emptyVao = 0;
   GLuint buffers[3] = {_spriteVbo, _spriteIbo, _instanceVbo};
   glDeleteBuffers(3, buffers);
   _spriteVao = _spriteVbo = _spriteIbo = _instanceVbo = 0;
 }
 
-int GlFramePlayer::Play(const GlFrame& frame, const GlPrograms& programs, int width, int height) {
+int GlFramePlayer::Play(const GlFrame& frame, const GlPrograms& programs, int width, int height, size_t first,
+                        size_t last) {
   int drawCalls = 0;
   glViewport(0, 0, width, height);
   glDisable(GL_SCISSOR_TEST);
   glDisable(GL_CULL_FACE);
   glActiveTexture(GL_TEXTURE0);
-  Stream(frame);
-  for (const GlCommand& c : frame.Commands()) {
+  const auto& commands = frame.Commands();
+  last = std::min(last, commands.size());
+  for (size_t k = std::min(first, last); k-- > 0;) {
+    const GlCommand& c = commands[k];
+    if (c.kind == GlCommand::NO_CLIP) break;
+    if (c.kind == GlCommand::CLIP) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(static_cast<GLint>(c.values[0]), static_cast<GLint>(c.values[1]), static_cast<GLsizei>(c.values[2]),
+                static_cast<GLsizei>(c.values[3]));
+      break;
+    }
+  }
+  for (size_t k = first; k < last; ++k) {
+    const GlCommand& c = commands[k];
     switch (c.kind) {
       case GlCommand::CLEAR:
         glDisable(GL_SCISSOR_TEST);
@@ -92,6 +109,23 @@ void GlFramePlayer::Stream(const GlFrame& frame) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instances.size() * sizeof(GlMeshInstance)), instances.data(),
                  GL_STREAM_DRAW);
   }
+}
+
+void GlFramePlayer::FilterEdges(const GlPrograms& programs, GLuint frameTexture, int width, int height) {
+  glViewport(0, 0, width, height);
+  glDisable(GL_SCISSOR_TEST);
+  glDisable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glDisable(GL_DEPTH_TEST);
+  glDepthMask(GL_FALSE);
+  glUseProgram(programs.edgeFilter);
+  glUniform2f(programs.edgeFilterTexel, 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, frameTexture);
+  // No vertex data: a core context still wants a vertex array bound.
+  glBindVertexArray(_emptyVao);
+  glDrawArrays(GL_TRIANGLES, 0, 3);
+  glBindVertexArray(0);
 }
 
 void GlFramePlayer::BeginWorld(const GlCommand& c, const GlPrograms& programs) {

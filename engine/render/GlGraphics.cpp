@@ -18,6 +18,12 @@ namespace {
 
 constexpr int WANTED_SAMPLES = 4;
 
+bool Contains(std::string_view text, std::string_view word) {
+  auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+  return std::search(text.begin(), text.end(), word.begin(), word.end(),
+                     [&](char a, char b) { return lower(a) == lower(b); }) != text.end();
+}
+
 // Why the last back end could not be made: asked for after a factory returned null,
 // when there is no back end to hold it.
 std::string g_failure;
@@ -64,7 +70,14 @@ void GlGraphics::PrepareWindowAttributes() {
 
 const std::string& GlGraphics::LastFailure() { return g_failure; }
 
-std::unique_ptr<GlGraphics> GlGraphics::CreateForWindow(SDL_Window* window, bool vsync) {
+GlAntialiasing GlGraphics::ChooseAntialiasing(GlAntialiasing wanted, std::string_view renderer) {
+  if (wanted != GlAntialiasing::Automatic) return wanted;
+  for (std::string_view name : {"llvmpipe", "softpipe", "swiftshader", "software"})
+    if (Contains(renderer, name)) return GlAntialiasing::EdgeFilter;
+  return GlAntialiasing::Multisample;
+}
+
+std::unique_ptr<GlGraphics> GlGraphics::CreateForWindow(SDL_Window* window, bool vsync, GlAntialiasing antialiasing) {
   bool desktop = false;
   SDL_GLContext context = CreateContext(window, desktop);
   if (!context) {
@@ -75,12 +88,12 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateForWindow(SDL_Window* window, bool
   SDL_GL_GetDrawableSize(window, &w, &h);
   std::unique_ptr<GlGraphics> g(new GlGraphics(window, nullptr, context, false, w, h));
   g->_desktop = desktop;
-  if (!g->Initialise()) return nullptr;
+  if (!g->Initialise(antialiasing)) return nullptr;
   g->SetVSync(vsync);
   return g;
 }
 
-std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height) {
+std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height, GlAntialiasing antialiasing) {
   width = std::max(width, 1);
   height = std::max(height, 1);
   bool ownsVideo = false;
@@ -114,7 +127,7 @@ std::unique_ptr<GlGraphics> GlGraphics::CreateOffscreen(int width, int height) {
   }
   std::unique_ptr<GlGraphics> g(new GlGraphics(nullptr, window, context, ownsVideo, width, height));
   g->_desktop = desktop;
-  if (!g->Initialise()) return nullptr;
+  if (!g->Initialise(antialiasing)) return nullptr;
   return g;
 }
 
@@ -154,19 +167,24 @@ bool GlGraphics::MakeCurrent() {
   return false;
 }
 
-bool GlGraphics::Initialise() {
+bool GlGraphics::Initialise(GlAntialiasing antialiasing) {
   if (!MakeCurrent()) return false;
-  _description = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " +
-                 reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  const std::string renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+  _description = std::string(reinterpret_cast<const char*>(glGetString(GL_VERSION))) + ", " + renderer;
+  _antialiasing = ChooseAntialiasing(antialiasing, renderer);
   Impl& gl = *_gl;
   std::string error;
-  if (!gl.programs.Build(_desktop, error)) {
+  if (!gl.programs.Build(_desktop, error) ||
+      (_antialiasing == GlAntialiasing::EdgeFilter && !gl.programs.BuildEdgeFilter(_desktop, error))) {
     g_failure = "the GL shaders do not build: " + error;
     return false;
   }
+  // Every program is built: the driver may free its compiler (Mesa's built-in functions,
+  // some 6 MB, held otherwise for the life of the context).
+  if (!_desktop) glReleaseShaderCompiler();
   gl.player.Create();
   gl.textures.CreateWhite();
-  gl.targets.Create(WANTED_SAMPLES);
+  gl.targets.Create(_antialiasing == GlAntialiasing::EdgeFilter ? 0 : WANTED_SAMPLES);
   ResizeTargets();
   if (!gl.targets.Complete()) {
     g_failure = "the GL framebuffer is not complete";
@@ -283,15 +301,40 @@ bool GlGraphics::Execute() {
   ++_executions;
   _resolved = false;
   gl.targets.BindFrame();
-  _drawCalls = gl.player.Play(gl.frame, gl.programs, _width, _height);
+  gl.player.Stream(gl.frame);
+  const auto& steps = gl.frame.Commands();
+  if (_antialiasing == GlAntialiasing::EdgeFilter) {
+    // The overlays run when the frame is shown or read, over the filtered world, so the
+    // textures they draw stay until the next frame begins.
+    _worldSteps = 0;
+    for (size_t k = 0; k < steps.size(); ++k)
+      if (steps[k].kind == GlCommand::END_WORLD) _worldSteps = k + 1;
+    _worldDrawCalls = gl.player.Play(gl.frame, gl.programs, _width, _height, 0, _worldSteps);
+    _drawCalls = _worldDrawCalls;
+    return true;
+  }
+  _drawCalls = gl.player.Play(gl.frame, gl.programs, _width, _height, 0, steps.size());
   gl.textures.DeleteForgotten();
   return true;
+}
+
+void GlGraphics::FinishFiltered() {
+  Impl& gl = *_gl;
+  // A frame with no world has nothing to filter: it all runs into the output.
+  if (_worldSteps > 0) gl.player.FilterEdges(gl.programs, gl.targets.FrameTexture(), _width, _height);
+  _drawCalls =
+      _worldDrawCalls + gl.player.Play(gl.frame, gl.programs, _width, _height, _worldSteps, gl.frame.Commands().size());
 }
 
 void GlGraphics::Resolve() {
   Execute();
   if (_resolved) return;
-  _gl->targets.Resolve(_width, _height);
+  if (_antialiasing == GlAntialiasing::EdgeFilter) {
+    _gl->targets.BindPlain(_width, _height);
+    FinishFiltered();
+  } else {
+    _gl->targets.Resolve(_width, _height);
+  }
   _resolved = true;
 }
 
@@ -307,6 +350,13 @@ void GlGraphics::Present() {
   _framesSinceShown = 0;
   GlTargets& targets = _gl->targets;
   glDisable(GL_SCISSOR_TEST);
+  if (_antialiasing == GlAntialiasing::EdgeFilter) {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    FinishFiltered();
+    SDL_GL_SwapWindow(_window);
+    targets.BindFrame();
+    return;
+  }
   // Resolved straight into the window: one pass over the frame, and one shader less for
   // a software driver to build before the first frame. A window of another format than
   // the frame's takes two steps.

@@ -87,6 +87,55 @@ void main() {
 }
 )";
 
+// One triangle over the whole output, with no vertex data: the frame's texture read
+// texel for pixel.
+const char* EDGE_VERTEX = R"(
+out vec2 vUv;
+void main() {
+  vec2 p = vec2(float((gl_VertexID & 1) << 2), float((gl_VertexID & 2) << 1));
+  vUv = p * 0.5;
+  gl_Position = vec4(p - 1.0, 0.0, 1.0);
+}
+)";
+
+// A fast approximate anti-aliasing of the frame (FXAA, as mobile games use it): where the
+// luma around a pixel changes by more than a threshold, the pixel is blended along the
+// edge's direction, found from its four diagonal neighbours. Flat and low-contrast areas
+// (skies, gradients, texture detail) keep their pixels.
+const char* EDGE_FRAGMENT = R"(
+in vec2 vUv;
+uniform sampler2D uFrame;
+uniform vec2 uTexel;
+out vec4 fragColor;
+float Luma(vec3 c) { return dot(c, vec3(0.299, 0.587, 0.114)); }
+void main() {
+  vec4 centre = texture(uFrame, vUv);
+  float lumaM = Luma(centre.rgb);
+  float lumaNW = Luma(texture(uFrame, vUv + vec2(-1.0, 1.0) * uTexel).rgb);
+  float lumaNE = Luma(texture(uFrame, vUv + vec2(1.0, 1.0) * uTexel).rgb);
+  float lumaSW = Luma(texture(uFrame, vUv + vec2(-1.0, -1.0) * uTexel).rgb);
+  float lumaSE = Luma(texture(uFrame, vUv + vec2(1.0, -1.0) * uTexel).rgb);
+  float lumaMin = min(lumaM, min(min(lumaNW, lumaNE), min(lumaSW, lumaSE)));
+  float lumaMax = max(lumaM, max(max(lumaNW, lumaNE), max(lumaSW, lumaSE)));
+  if (lumaMax - lumaMin < max(0.0625, lumaMax * 0.125)) {
+    fragColor = centre;
+    return;
+  }
+  vec2 dir = vec2(-((lumaNW + lumaNE) - (lumaSW + lumaSE)), (lumaNW + lumaSW) - (lumaNE + lumaSE));
+  float reduce = max((lumaNW + lumaNE + lumaSW + lumaSE) * 0.03125, 0.0078125);
+  float scale = 1.0 / (min(abs(dir.x), abs(dir.y)) + reduce);
+  dir = clamp(dir * scale, vec2(-8.0), vec2(8.0)) * uTexel;
+  vec3 a = 0.5 * (texture(uFrame, vUv - dir * (1.0 / 6.0)).rgb + texture(uFrame, vUv + dir * (1.0 / 6.0)).rgb);
+  vec3 b = a * 0.5 + 0.25 * (texture(uFrame, vUv - dir * 0.5).rgb + texture(uFrame, vUv + dir * 0.5).rgb);
+  float lumaB = Luma(b);
+  fragColor = vec4((lumaB < lumaMin || lumaB > lumaMax) ? a : b, centre.a);
+}
+)";
+
+const char* Header(bool desktop) {
+  return desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+}
+
 GLuint Compile(GLenum type, const char* header, const char* source, std::string& error) {
   GLuint shader = glCreateShader(type);
   const char* parts[2] = {header, source};
@@ -116,6 +165,10 @@ GLuint Link(const char* header, const char* vertex, const char* fragment, std::s
   glAttachShader(program, vs);
   glAttachShader(program, fs);
   glLinkProgram(program);
+  // Detached, the shaders go now: a driver keeps each one's compiled form for as long
+  // as a program holds it, and the linked program needs them no more.
+  glDetachShader(program, vs);
+  glDetachShader(program, fs);
   glDeleteShader(vs);
   glDeleteShader(fs);
   GLint ok = 0;
@@ -133,7 +186,7 @@ GLuint Link(const char* header, const char* vertex, const char* fragment, std::s
 }  // namespace
 
 bool GlPrograms::Build(bool desktop, std::string& error) {
-  const char* header = desktop ? "#version 330 core\n" : "#version 300 es\nprecision highp float;\n";
+  const char* header = Header(desktop);
   sprite = Link(header, SPRITE_VERTEX, SPRITE_FRAGMENT, error);
   if (sprite) mesh = Link(header, MESH_VERTEX, MESH_FRAGMENT, error);
   if (!mesh) return false;
@@ -154,10 +207,20 @@ bool GlPrograms::Build(bool desktop, std::string& error) {
   return true;
 }
 
+bool GlPrograms::BuildEdgeFilter(bool desktop, std::string& error) {
+  edgeFilter = Link(Header(desktop), EDGE_VERTEX, EDGE_FRAGMENT, error);
+  if (!edgeFilter) return false;
+  edgeFilterTexel = glGetUniformLocation(edgeFilter, "uTexel");
+  glUseProgram(edgeFilter);
+  glUniform1i(glGetUniformLocation(edgeFilter, "uFrame"), 0);
+  return true;
+}
+
 void GlPrograms::Release() {
   glDeleteProgram(sprite);
   glDeleteProgram(mesh);
-  sprite = mesh = 0;
+  if (edgeFilter) glDeleteProgram(edgeFilter);
+  sprite = mesh = edgeFilter = 0;
 }
 
 }  // namespace ow

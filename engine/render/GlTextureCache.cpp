@@ -99,6 +99,8 @@ void GlTextureCache::UploadPending(const std::vector<GLuint>& drawn, bool& dirty
     const int filter = texture->linearFilter ? 1 : 0;
     if (texture->backendStale || (filter == 1 && !handle->mipmapped)) {
       UploadLevels(*texture, filter == 1, _bytes);
+      // GL holds the image now; a generated one is painted again should it be needed.
+      texture->ReleasePixels();
       texture->backendStale = false;
       dirty = true;
       uploaded = true;

@@ -40,8 +40,14 @@ class Texture {
     if (_paint) Paint();
     return _pixels;
   }
-  // Its pixels exist (a generated image not needed yet has none).
-  bool IsPainted() const { return !_paint; }
+  // It has been painted (a generated image not needed yet has not; one whose pixels a
+  // back end let go of since, see ReleasePixels, has).
+  bool IsPainted() const { return !_paint || _released; }
+  // A generated image never written to, whose pixels a back end has copied (GL keeps its
+  // own), lets go of them; they are painted again if anything needs them (a read, a
+  // write, an upload to another back end). Any other image keeps its pixels.
+  void ReleasePixels() const;
+  bool HoldsPixels() const { return !_pixels.empty(); }
   std::vector<std::uint32_t>& MutablePixels();  // marks the upload stale
   // Every pixel's alpha is full (worked out once per change of the pixels).
   bool IsOpaque() const;
@@ -61,7 +67,11 @@ class Texture {
   // Mutable so the first const read can paint a generated image.
   mutable std::vector<std::uint32_t> _pixels;
   mutable Painter _paint;
-  mutable int _opaque = -1;  // unknown until asked
+  // Kept after painting, for painting again once the pixels are let go of; dropped by the
+  // first write, after which the pixels are the only copy.
+  mutable Painter _repaint;
+  mutable bool _released = false;  // painted once, pixels let go of since
+  mutable int _opaque = -1;        // unknown until asked
 };
 
 // A colour channel as a byte: clamped to 0..1, times 255 and rounded half away from zero,

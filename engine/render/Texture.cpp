@@ -33,8 +33,19 @@ Texture::Texture(int width, int height, Painter paint)
 void Texture::Paint() const {
   Painter paint = std::move(_paint);
   _paint = nullptr;
+  _released = false;
   _pixels = paint();
   _pixels.resize(static_cast<size_t>(_width) * static_cast<size_t>(_height), 0u);
+  _repaint = std::move(paint);
+}
+
+void Texture::ReleasePixels() const {
+  if (_paint || !_repaint) return;
+  if (_opaque < 0) IsOpaque();  // worked out while the pixels are here
+  _paint = std::move(_repaint);
+  _repaint = nullptr;
+  _released = true;
+  std::vector<std::uint32_t>().swap(_pixels);
 }
 
 Texture::~Texture() {
@@ -50,6 +61,7 @@ std::uint32_t Texture::GetPixel(int x, int y) const {
 void Texture::SetPixel(int x, int y, std::uint32_t rgba) {
   if (x < 0 || y < 0 || x >= _width || y >= _height) return;
   if (_paint) Paint();
+  _repaint = nullptr;
   _pixels[static_cast<size_t>(y) * static_cast<size_t>(_width) + static_cast<size_t>(x)] = rgba;
   backendStale = true;
   _opaque = -1;
@@ -61,15 +73,17 @@ void Texture::SetPixelColor(int x, int y, Color c) { SetPixel(x, y, PackColor(c)
 
 std::vector<std::uint32_t>& Texture::MutablePixels() {
   if (_paint) Paint();
+  _repaint = nullptr;
   backendStale = true;
   _opaque = -1;
   return _pixels;
 }
 
 bool Texture::IsOpaque() const {
-  if (_paint) Paint();
-  if (_opaque < 0)
+  if (_opaque < 0) {
+    if (_paint) Paint();
     _opaque = std::all_of(_pixels.begin(), _pixels.end(), [](std::uint32_t p) { return (p & 0xFFu) == 0xFFu; }) ? 1 : 0;
+  }
   return _opaque == 1;
 }
 

@@ -79,9 +79,10 @@ FontLibrary::FontLibrary() = default;
 
 FontLibrary::~FontLibrary() {
   _runs.clear();
-  for (auto& [key, font] : _fonts)
+  for (TTF_Font*& font : _fonts) {
     if (font) TTF_CloseFont(font);
-  _fonts.clear();
+    font = nullptr;
+  }
   if (_ownsTtf) TTF_Quit();
   if (_fontConfig) {
     FcConfigDestroy(_fontConfig);
@@ -129,22 +130,30 @@ const std::string& FontLibrary::FontFile(TextScript script) {
 TTF_Font* FontLibrary::GetFont(TextScript script, int pixelSize) {
   if (!EnsureInit()) return nullptr;
   pixelSize = ClampSize(pixelSize);
-  auto key = std::make_pair(static_cast<int>(script), pixelSize);
-  auto it = _fonts.find(key);
-  if (it != _fonts.end()) return it->second;
-  TTF_Font* font = nullptr;
-  const std::string& file = FontFile(script);
-  if (!file.empty()) {
-    font = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!font) {
-      Log::Error("Text: cannot open font {0}: {1}", file, std::string(TTF_GetError()));
-    } else {
-      TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
-      TTF_SetFontDirection(font, TextScripts::RightToLeft(script) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
-      TTF_SetFontScriptName(font, TextScripts::Tag(script));
+  const auto i = static_cast<size_t>(script);
+  TTF_Font*& font = _fonts[i];
+  if (!_fontsOpened[i]) {
+    _fontsOpened[i] = true;  // a failed open is remembered too, so the error shows once
+    const std::string& file = FontFile(script);
+    if (!file.empty()) {
+      font = TTF_OpenFont(file.c_str(), pixelSize);
+      if (!font) {
+        Log::Error("Text: cannot open font {0}: {1}", file, std::string(TTF_GetError()));
+      } else {
+        _fontSizes[i] = pixelSize;
+        TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+        TTF_SetFontDirection(font, TextScripts::RightToLeft(script) ? TTF_DIRECTION_RTL : TTF_DIRECTION_LTR);
+        TTF_SetFontScriptName(font, TextScripts::Tag(script));
+      }
     }
   }
-  _fonts[key] = font;  // a failed open is remembered too, so the error shows once
+  if (font && _fontSizes[i] != pixelSize) {
+    if (TTF_SetFontSize(font, pixelSize) != 0) {
+      Log::Error("Text: cannot set font size {0}: {1}", pixelSize, std::string(TTF_GetError()));
+      return nullptr;
+    }
+    _fontSizes[i] = pixelSize;
+  }
   return font;
 }
 
@@ -217,7 +226,21 @@ std::shared_ptr<Texture> FontLibrary::RenderRun(TextScript script, int pixelSize
                 static_cast<size_t>(rgba->w) * sizeof(std::uint32_t));
   }
   SDL_UnlockSurface(rgba);
-  entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+  // Blended text is the colour it was rendered in, white, with the glyphs' coverage as
+  // alpha: kept as coverage alone (a quarter of the bytes), the run's RGBA is made when
+  // something needs it, and GL lets go of it once it holds the run.
+  if (std::all_of(pixels.begin(), pixels.end(), [](std::uint32_t p) { return (p >> 8) == 0xFFFFFFu; })) {
+    std::vector<std::uint8_t> coverage(pixels.size());
+    for (size_t i = 0; i < pixels.size(); ++i) coverage[i] = static_cast<std::uint8_t>(pixels[i]);
+    entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, Texture::Painter([coverage = std::move(coverage)] {
+                                                std::vector<std::uint32_t> white(coverage.size());
+                                                for (size_t i = 0; i < coverage.size(); ++i)
+                                                  white[i] = 0xFFFFFF00u | coverage[i];
+                                                return white;
+                                              }));
+  } else {
+    entry.texture = std::make_shared<Texture>(rgba->w, rgba->h, std::move(pixels));
+  }
   if (entry.width < 0) entry.width = rgba->w;
   SDL_FreeSurface(rgba);
   return entry.texture;

@@ -60,7 +60,11 @@ class FontLibrary final : public GlyphRunSource {
   FcConfig* _fontConfig = nullptr;
   std::array<std::string, 3> _files;
   std::array<bool, 3> _filesResolved{};
-  std::map<std::pair<int, int>, TTF_Font*> _fonts;
+  // One face per script, set to each size as it is asked for: a face per size held its
+  // own copy of the font's tables and shaping data (about a megabyte each).
+  std::array<TTF_Font*, 3> _fonts{};
+  std::array<bool, 3> _fontsOpened{};
+  std::array<int, 3> _fontSizes{};
   std::unordered_map<std::string, RunEntry> _runs;
   std::int64_t _renderCount = 0;
 };

@@ -67,6 +67,11 @@ TEST(CommandLineTest, EveryOptionIsRead) {
   EXPECT_TRUE(o.stats);
   EXPECT_EQ(o.renderer, Options::Renderer::Software);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--renderer=gl"}).options.renderer, Options::Renderer::Gl);
+  EXPECT_EQ(o.antialiasing, Options::Antialiasing::Automatic);
+  for (auto [value, mode] : {std::pair{"msaa", Options::Antialiasing::Multisample},
+                             {"fxaa", Options::Antialiasing::EdgeFilter},
+                             {"auto", Options::Antialiasing::Automatic}})
+    EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--antialiasing", value}).options.antialiasing, mode);
   EXPECT_EQ(CommandLine::Parse(std::vector<std::string>{"--store", "decline"}).options.storeMode, "decline");
   EXPECT_EQ(o.script, "a.script");
   EXPECT_EQ(o.scriptShots, "shots");
@@ -130,7 +135,8 @@ TEST(CommandLineTest, HelpWinsOverWhatFollows) {
   for (const char* option : {"--headless",     "--frames",           "--data-dir", "--seed",   "--scene",
                              "--screenshot",   "--screenshot-frame", "--width",    "--height", "--validate-data",
                              "--verbose",      "--renderer",         "--stats",    "--help",   "--script",
-                             "--script-shots", "--record",           "--replay",   "--clock",  "--safe-area"})
+                             "--script-shots", "--record",           "--replay",   "--clock",  "--safe-area",
+                             "--antialiasing"})
     EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 
@@ -160,6 +166,7 @@ TEST(CommandLineTest, BadArgumentsAreErrors) {
       {{"--verbose=1"}, "--verbose takes no value"},
       {{"--stats=1"}, "--stats takes no value"},
       {{"--renderer", "vulkan"}, "invalid value for --renderer: vulkan"},
+      {{"--antialiasing", "8x"}, "invalid value for --antialiasing: 8x"},
       {{"--store", "broken"}, "invalid value for --store: broken"},
       {{"--renderer"}, "missing value for --renderer"},
       {{"--frames=", "3"}, "invalid value for --frames: "},

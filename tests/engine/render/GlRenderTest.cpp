@@ -71,38 +71,77 @@ void Quad(Graphics& g, const Texture* texture, Rect r, Color c, Vector2 uv0 = {0
   g.DrawTriangles(texture, v, 4, idx, 6);
 }
 
-TEST_F(GlGraphicsTest, EdgesAreMultisampledAndShrunkTexturesAverage) {
-  auto g = MakeGl(64, 64);
-  REQUIRE_GL(g);
-  EXPECT_EQ(g->Samples(), 4);
-  std::vector<std::uint32_t> px;
-
-  // A steep edge of a white triangle over black: with one sample a pixel is either,
-  // with four the pixels it cuts are in between.
-  g->Clear(Color::Black());
-  Vertex tri[3] = {{{10, 0}, Color::White(), {}}, {{30, 64}, Color::White(), {}}, {{64, 0}, Color::White(), {}}};
-  g->DrawTriangles(nullptr, tri, 3, nullptr, 0);
-  ASSERT_TRUE(g->ReadPixels(px));
+// Pixels a steep white edge over black leaves in between: with one sample a pixel and no
+// smoothing each is either colour, so only anti-aliasing makes them.
+int Between(const std::vector<std::uint32_t>& px, int x0, int x1) {
   int between = 0;
   for (int y = 0; y < 64; ++y)
-    for (int x = 0; x < 64; ++x)
+    for (int x = x0; x < x1; ++x)
       if (Rgba p = At(px, 64, x, y); p.r > 20 && p.r < 235) ++between;
-  EXPECT_GT(between, 32) << "the edge crosses 64 rows";
-  EXPECT_EQ(At(px, 64, 40, 10).r, 255);
-  EXPECT_EQ(At(px, 64, 2, 60).r, 0);
+  return between;
+}
 
-  // Two-texel checks shown at a quarter of their size, each pixel centred on a texel of
-  // one colour: only the mipmap's average gives purple rather than that one colour.
-  auto checker = Textures::Checker(64, 64, 2, Color::Red(), Color::Blue());
-  checker->linearFilter = true;
-  g->Clear(Color::Black());
-  const float half = 0.5f / 64.0f;
-  Quad(*g, checker.get(), {0, 0, 16, 16}, Color::White(), {half, half}, {1 + half, 1 + half});
-  ASSERT_TRUE(g->ReadPixels(px));
-  for (auto [x, y] : {std::pair{4, 4}, {9, 6}, {12, 12}}) {
-    Rgba p = At(px, 64, x, y);
-    EXPECT_TRUE(Near(p, {128, 0, 128}, 12)) << x << "," << y << " is " << Text(p);
+TEST_F(GlGraphicsTest, EdgesAreSmoothedEitherWayAndShrunkTexturesAverage) {
+  for (GlAntialiasing mode : {GlAntialiasing::Multisample, GlAntialiasing::EdgeFilter}) {
+    SCOPED_TRACE(mode == GlAntialiasing::Multisample ? "multisample" : "edge filter");
+    auto g = GlGraphics::CreateOffscreen(64, 64, mode);
+    REQUIRE_GL(g);
+    EXPECT_EQ(g->Antialiasing(), mode);
+    EXPECT_EQ(g->Samples(), mode == GlAntialiasing::Multisample ? 4 : 0);
+    std::vector<std::uint32_t> px;
+
+    // The same steep edge in the world (left half) and as an overlay (right half), both
+    // over black. The edge filter smooths the world alone: the overlays (the UI, text)
+    // are drawn on top of the filtered picture and keep their own edges.
+    g->Clear(Color::Black());
+    g->BeginWorld(WorldView{});
+    Vertex world[3] = {{{2, 0}, Color::White(), {}}, {{12, 64}, Color::White(), {}}, {{26, 0}, Color::White(), {}}};
+    g->DrawTriangles(nullptr, world, 3, nullptr, 0);
+    g->EndWorld();
+    Vertex overlay[3] = {{{38, 0}, Color::White(), {}}, {{48, 64}, Color::White(), {}}, {{62, 0}, Color::White(), {}}};
+    g->DrawTriangles(nullptr, overlay, 3, nullptr, 0);
+    ASSERT_TRUE(g->ReadPixels(px));
+    EXPECT_GT(Between(px, 0, 32), 32) << "the world's edges cross 64 rows";
+    if (mode == GlAntialiasing::EdgeFilter) {
+      EXPECT_EQ(Between(px, 34, 64), 0) << "the overlay is not filtered";
+    }
+    EXPECT_EQ(At(px, 64, 14, 10).r, 255);
+    EXPECT_EQ(At(px, 64, 50, 10).r, 255);
+    EXPECT_EQ(At(px, 64, 2, 60).r, 0);
+
+    // Two-texel checks shown at a quarter of their size, each pixel centred on a texel of
+    // one colour: only the mipmap's average gives purple rather than that one colour.
+    auto checker = Textures::Checker(64, 64, 2, Color::Red(), Color::Blue());
+    checker->linearFilter = true;
+    g->Clear(Color::Black());
+    const float half = 0.5f / 64.0f;
+    Quad(*g, checker.get(), {0, 0, 16, 16}, Color::White(), {half, half}, {1 + half, 1 + half});
+    ASSERT_TRUE(g->ReadPixels(px));
+    for (auto [x, y] : {std::pair{4, 4}, {9, 6}, {12, 12}}) {
+      Rgba p = At(px, 64, x, y);
+      EXPECT_TRUE(Near(p, {128, 0, 128}, 12)) << x << "," << y << " is " << Text(p);
+    }
   }
+}
+
+TEST(GlAntialiasingTest, AutomaticFiltersOnSoftwareRasterisersAndAHandChoiceStands) {
+  struct Case {
+    GlAntialiasing wanted;
+    const char* renderer;
+    GlAntialiasing chosen;
+  };
+  const Case cases[] = {
+      {GlAntialiasing::Automatic, "llvmpipe (LLVM 15.0.6, 256 bits)", GlAntialiasing::EdgeFilter},
+      {GlAntialiasing::Automatic, "softpipe", GlAntialiasing::EdgeFilter},
+      {GlAntialiasing::Automatic, "SwiftShader Device (Subzero)", GlAntialiasing::EdgeFilter},
+      {GlAntialiasing::Automatic, "Microsoft Basic Render Driver (Software)", GlAntialiasing::EdgeFilter},
+      {GlAntialiasing::Automatic, "Mali-G78", GlAntialiasing::Multisample},
+      {GlAntialiasing::Automatic, "Adreno (TM) 650", GlAntialiasing::Multisample},
+      {GlAntialiasing::Automatic, "", GlAntialiasing::Multisample},
+      {GlAntialiasing::Multisample, "llvmpipe (LLVM 15.0.6, 256 bits)", GlAntialiasing::Multisample},
+      {GlAntialiasing::EdgeFilter, "Mali-G78", GlAntialiasing::EdgeFilter},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlGraphics::ChooseAntialiasing(c.wanted, c.renderer), c.chosen) << c.renderer;
 }
 
 TEST_F(GlGraphicsTest, BatchesConsecutiveDrawsByTexture) {
@@ -192,6 +231,7 @@ TEST_F(GlGraphicsTest, AFullScreenOpaqueCoverDropsWhatItHides) {
   g->DrawTriangles(nullptr, v, 4, sharingAnEdge, 6);
   ASSERT_TRUE(g->ReadPixels(px));
   EXPECT_TRUE(panel->IsPainted());
+  EXPECT_FALSE(panel->HoldsPixels()) << "GL holds the generated image; it paints again if need be";
   EXPECT_TRUE(Near(At(px, 16, 8, 14), {255, 0, 0})) << Text(At(px, 16, 8, 14));
   EXPECT_TRUE(Near(At(px, 16, 8, 2), {0, 0, 255})) << Text(At(px, 16, 8, 2));
 }
@@ -205,7 +245,9 @@ class GlSceneTest : public test::EngineTest {
   static inline std::unique_ptr<DriverAllocations> quiet;
   static constexpr int SIZE = 96;
   void InstallSystems(Engine& engine) override {
-    auto g = MakeGl(SIZE, SIZE);
+    // Multisampled, so a pixel inside a small see-through quad is its colour alone; the
+    // edge filter would blend a quad a few pixels wide with what lies around it.
+    auto g = GlGraphics::CreateOffscreen(SIZE, SIZE, GlAntialiasing::Multisample);
     gl = g.get();
     if (g) render = &engine.AddSystem<RenderSystem>(std::move(g));
   }

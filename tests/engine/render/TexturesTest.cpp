@@ -110,6 +110,37 @@ TEST(TexturesTest, PixelAccessOutsideTheImageIsHarmless) {
   EXPECT_EQ(shortData.GetPixel(1, 1), 0u);
 }
 
+TEST(TexturesTest, AGeneratedImageLetsGoOfItsPixelsAndPaintsThemAgainWhenNeeded) {
+  int paints = 0;
+  auto painter = [&paints] {
+    ++paints;
+    return std::vector<std::uint32_t>{0xFF0000FFu, 0x00FF0080u, 0x0000FFFFu, 0xFFFFFFFFu};
+  };
+  Texture generated(2, 2, painter);
+  const std::vector<std::uint32_t> first = generated.Pixels();
+  EXPECT_FALSE(generated.IsOpaque());
+  generated.ReleasePixels();
+  EXPECT_FALSE(generated.HoldsPixels());
+  EXPECT_TRUE(generated.IsPainted());
+  EXPECT_FALSE(generated.IsOpaque()) << "known without painting again";
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(generated.Pixels(), first) << "painted again, the same";
+  EXPECT_EQ(paints, 2);
+
+  // Written to, the pixels are the only copy and stay; as do an image's given pixels.
+  generated.SetPixel(0, 0, 0x123456FFu);
+  generated.ReleasePixels();
+  EXPECT_TRUE(generated.HoldsPixels());
+  EXPECT_EQ(generated.GetPixel(0, 0), 0x123456FFu);
+  Texture given(2, 2, first);
+  given.ReleasePixels();
+  EXPECT_EQ(given.Pixels(), first);
+  Texture unpainted(2, 2, painter);
+  unpainted.ReleasePixels();
+  EXPECT_FALSE(unpainted.IsPainted());
+  EXPECT_EQ(paints, 2);
+}
+
 TEST(TexturesTest, GeneratedImagesArePaintedOnceAtTheirFirstUse) {
   int paints = 0;
   Texture lazy(2, 2, [&paints] {

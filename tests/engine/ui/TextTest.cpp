@@ -291,12 +291,45 @@ TEST(FontLibraryTest, ShapesEachScriptWithItsOwnFontAndCachesRuns) {
     }
   }
   EXPECT_TRUE(opaque);
+  // Let go of once a back end holds it (as GL does), the run is made again the same,
+  // from its coverage, without the font.
+  const std::vector<std::uint32_t> pixels = texture->Pixels();
+  texture->ReleasePixels();
+  EXPECT_FALSE(texture->HoldsPixels());
+  EXPECT_EQ(texture->Pixels(), pixels);
+  EXPECT_EQ(before + 1, fonts.RenderCount());
   // Joined Arabic letters are narrower than the same letters apart.
   int joined = fonts.MeasureRun(TextScript::Arabic, 24, word);
   int apart = 0;
   for (char32_t c : Utf8::Decode(word))
     apart += fonts.MeasureRun(TextScript::Arabic, 24, Utf8::Encode(std::u32string(1, c)));
   EXPECT_LT(joined, apart);
+}
+
+// One face per script serves every size: text measured and drawn after another size comes
+// out as from libraries that only ever used their one size.
+TEST(FontLibraryTest, OneFaceServesEverySize) {
+  int width = 0, line = 0;
+  std::vector<std::uint32_t> pixels;
+  {
+    FontLibrary small;
+    if (!HasFile(small.FontFile(TextScript::Latin))) GTEST_SKIP() << "no fonts installed";
+    width = small.MeasureRun(TextScript::Latin, 18, "Dig");
+    line = small.FontMetrics(TextScript::Latin, 18).lineHeight;
+  }
+  {
+    FontLibrary big;
+    auto run = big.RenderRun(TextScript::Latin, 40, "Wheel");
+    ASSERT_TRUE(run);
+    pixels = run->Pixels();
+  }
+  FontLibrary fonts;
+  fonts.MeasureRun(TextScript::Latin, 40, "Orewheel");
+  EXPECT_EQ(fonts.MeasureRun(TextScript::Latin, 18, "Dig"), width);
+  auto run = fonts.RenderRun(TextScript::Latin, 40, "Wheel");
+  ASSERT_TRUE(run);
+  EXPECT_EQ(run->Pixels(), pixels);
+  EXPECT_EQ(fonts.FontMetrics(TextScript::Latin, 18).lineHeight, line);
 }
 
 }  // namespace
