@@ -7,7 +7,7 @@
 
 namespace ow {
 
-GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene& scene) : _scene(&scene), _transform(*this), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
