@@ -149,8 +149,10 @@ void Engine::FreeBuried() {
   constexpr size_t AHEAD = 8;
   const size_t count = _graveyard.size();
   for (size_t i = 0; i < count; ++i) {
-    if (i + 3 * AHEAD < count) __builtin_prefetch(&_graveyard[i + 3 * AHEAD]->_components);
-    if (i + 2 * AHEAD < count) __builtin_prefetch(_graveyard[i + 2 * AHEAD]->_components.data());
+    if (i + 2 * AHEAD < count) {
+      __builtin_prefetch(&_graveyard[i + 2 * AHEAD]->_components);
+      __builtin_prefetch(&_graveyard[i + 2 * AHEAD]->_transform);
+    }
     if (i + AHEAD < count)
       for (const auto& c : _graveyard[i + AHEAD]->_components) __builtin_prefetch(c.get());
     _graveyard[i].reset();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Transform.h"
 
 namespace ow {
@@ -78,7 +79,7 @@ class GameObject final : public Object {
       if (T* c = t->GetGameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  const ComponentList& Components() const { return _components; }
 
  private:
   friend class Scene;
@@ -116,9 +117,9 @@ class GameObject final : public Object {
   bool _activeInHierarchy = false;
   bool _destroying = false;  // Destroy was called; goes at the end of the frame
   bool _dying = false;       // DestroyImmediate is under way
-  std::vector<std::unique_ptr<Component>> _components;
-  Scene* _scene;
+  ComponentList _components;
   Transform _transform;
+  Scene* _scene;
   int _layer = 0;
   mutable int _rootSlot = -1;  // the place in the scene's roots, holes included; -1: not a root
   size_t _sceneIndex = 0;

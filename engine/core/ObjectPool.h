@@ -49,7 +49,7 @@ class ObjectPool {
   };
   static constexpr std::size_t STEP = 16;
   static constexpr std::size_t CLASS_COUNT = 64;  // sizes up to 1 KB
-  static constexpr std::size_t CHUNK_BYTES = 64 * 1024;
+  static constexpr std::size_t CHUNK_BYTES = std::size_t{64} * 1024;
 
   ~ObjectPool();
   Header* Take(std::size_t sizeClass);

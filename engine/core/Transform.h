@@ -98,7 +98,6 @@ class Transform {
   // The hierarchy first, then the pose: removing a level reads only the first cache line.
   GameObject* _owner;
   Transform* _parent = nullptr;
-  Listener* _listener = nullptr;
   // A child leaving leaves a null in its place, closed up in one pass when the children
   // are next read: removing many siblings one by one stays linear. Each child knows
   // its place in its parent's list.
@@ -106,6 +105,7 @@ class Transform {
   mutable int _holes = 0;
   mutable int _slot = -1;
   bool _watched = false;
+  Listener* _listener = nullptr;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();

@@ -11,6 +11,7 @@
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "tests/engine/core/Recorder.h"
 #include "tests/support/EngineTest.h"
 
 namespace ow::test {
@@ -27,6 +28,7 @@ class ObjectPoolTest : public EngineTest {};
 
 std::vector<const void*> BuildRow(int count) {
   std::vector<const void*> places;
+  places.reserve(2 * static_cast<size_t>(count));
   for (int i = 0; i < count; ++i) {
     GameObject* go = GameObject::Create("block" + std::to_string(i));
     places.push_back(go);
@@ -46,8 +48,7 @@ TEST_F(ObjectPoolTest, ALevelBuiltAgainTakesThePlacesOfTheLastInTheOrderTheyWere
   SceneManager::Register("Level", [&](Scene&) { *into = BuildRow(300); });
   SceneManager::LoadScene("Level");
   EXPECT_EQ(GetEngine().Objects().LiveCount(), liveBefore + 600);
-  for (size_t i = 2; i < first.size(); ++i)
-    EXPECT_LT(first[i - 2], first[i]) << "object and component " << i / 2;
+  for (size_t i = 2; i < first.size(); ++i) EXPECT_LT(first[i - 2], first[i]) << "object and component " << i / 2;
   SceneManager::LoadScene("Empty");
   EXPECT_EQ(GetEngine().Objects().LiveCount(), liveBefore);
   const size_t chunks = GetEngine().Objects().ChunkCount();
@@ -71,6 +72,29 @@ TEST_F(ObjectPoolTest, ComponentsAboveThePooledSizesLiveOnTheHeap) {
   EXPECT_EQ(GetEngine().Objects().LiveCount(), live);
 }
 
+// An object holds its first components in itself and the rest on the heap; either way
+// they keep the order they were added in, through a removal from the middle, and are
+// told and destroyed in it.
+TEST_F(ObjectPoolTest, ComponentsKeepTheirOrderPastTheOnesHeldInTheObject) {
+  OpenEmptyScene();
+  std::vector<std::string> journal;
+  GameObject* go = GameObject::Create("many");
+  std::vector<Recorder*> added;
+  added.reserve(7);
+  for (int i = 0; i < 7; ++i) added.push_back(go->AddComponent<Recorder>(journal, "R" + std::to_string(i)));
+  DestroyImmediate(added[1]);
+  DestroyImmediate(added[5]);
+  std::vector<Recorder*> found;
+  go->GetComponents(found);
+  EXPECT_EQ(found, (std::vector<Recorder*>{added[0], added[2], added[3], added[4], added[6]}));
+  journal.clear();
+  DestroyImmediate(go);
+  EXPECT_EQ(journal,
+            (std::vector<std::string>{"R0.OnDisable", "R2.OnDisable", "R3.OnDisable", "R4.OnDisable", "R6.OnDisable",
+                                      "R0.OnDestroy", "R2.OnDestroy", "R3.OnDestroy", "R4.OnDestroy", "R6.OnDestroy"}));
+  Step();
+}
+
 // An object kept past its engine is freed into the pool it came from, which goes with
 // it; one made with no engine running comes from the heap.
 TEST(ObjectPoolLifeTest, ObjectsOutliveTheirEngineAndNeedNoneToBeMade) {
@@ -90,6 +114,7 @@ TEST(ObjectPoolLifeTest, ObjectsOutliveTheirEngineAndNeedNoneToBeMade) {
 TEST(ObjectPoolLifeTest, PlacesOfEverySizeAreAlignedAndApart) {
   auto* pool = new ObjectPool;
   std::vector<std::pair<void*, size_t>> places;
+  places.reserve(24);
   for (size_t size : {1u, 15u, 16u, 17u, 200u, 1024u, 1025u, 5000u})
     for (int i = 0; i < 3; ++i) {
       void* p = ObjectPool::Allocate(pool, size);
