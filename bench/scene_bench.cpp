@@ -182,10 +182,13 @@ StepTimes MeasureSteps(int side, int rounds) {
 void Steps(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const double blocks = side * side;
+  // A small level's removal is a few tens of microseconds over the scene's own
+  // millisecond: its median needs more rounds to stand out of a shared machine's noise.
+  const int rounds = side <= 50 ? 15 : 5;
   StepTimes base, level;
   for (auto _ : state) {
-    base = MeasureSteps(1, 5);
-    level = MeasureSteps(side, 5);
+    base = MeasureSteps(1, rounds);
+    level = MeasureSteps(side, rounds);
     state.SetIterationTime(level.layout + level.play + level.remove);
   }
   state.counters["blocks"] = blocks;

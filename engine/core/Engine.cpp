@@ -144,6 +144,19 @@ void Engine::FreeBuried() {
   // A scene built over several frames still lists components made in earlier ones.
   if (_load && _load->scene) _load->scene->ForgetDeadPending();
   _componentGraveyard.clear();
+  // In the order they were made, each object and its components asked for a few places
+  // ahead, as DestroyImmediate's passes do: a level's objects are more than the caches hold.
+  constexpr size_t AHEAD = 8;
+  const size_t count = _graveyard.size();
+  for (size_t i = 0; i < count; ++i) {
+    if (i + 2 * AHEAD < count) {
+      __builtin_prefetch(&_graveyard[i + 2 * AHEAD]->_components);
+      __builtin_prefetch(&_graveyard[i + 2 * AHEAD]->_transform);
+    }
+    if (i + AHEAD < count)
+      for (const auto& c : _graveyard[i + AHEAD]->_components) __builtin_prefetch(c.get());
+    _graveyard[i].reset();
+  }
   _graveyard.clear();
   _retiredScenes.clear();
 }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Systems.h"
@@ -90,6 +91,8 @@ class Engine {
   // The scene new objects without a parent go into: one being built, else the active one.
   Scene& CreationScene() { return _building ? *_building : *_active; }
   const EngineOptions& Options() const { return _options; }
+  // Where this engine's game objects and components are made.
+  ObjectPool& Objects() { return *_objects; }
 
   // State read through the Time facade.
   struct Clock {
@@ -171,6 +174,11 @@ class Engine {
   template <typename F>
   void ForEachSystem(F&& f);
 
+  struct PoolRetirer {
+    void operator()(ObjectPool* pool) const { pool->Retire(); }
+  };
+  // The first member, so it goes last: everything else of the engine may still hold objects.
+  std::unique_ptr<ObjectPool, PoolRetirer> _objects{new ObjectPool};
   EngineOptions _options;
   Clock _clock;
   std::function<double()> _realtime;

@@ -7,7 +7,7 @@
 
 namespace ow {
 
-GameObject::GameObject(std::string name, Scene& scene) : _name(std::move(name)), _scene(&scene), _transform(*this) {}
+GameObject::GameObject(std::string name, Scene& scene) : _transform(*this), _scene(&scene), _name(std::move(name)) {}
 
 GameObject::~GameObject() = default;
 
@@ -28,7 +28,7 @@ void GameObject::SetActive(bool active) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c._gameObject = this;
-  _components.push_back(std::move(component));
+  _components.Add(std::move(component));
   if (_activeInHierarchy && !_dying) ActivateComponent(c);
 }
 
@@ -173,8 +173,10 @@ void DestroyImmediate(GameObject* object) {
   constexpr size_t AHEAD = 8;
   const size_t count = subtree.size();
   auto prefetch = [&](size_t i) {
-    if (i + 3 * AHEAD < count) __builtin_prefetch(&subtree[i + 3 * AHEAD]->_components);
-    if (i + 2 * AHEAD < count) __builtin_prefetch(subtree[i + 2 * AHEAD]->_components.data());
+    if (i + 2 * AHEAD < count) {
+      __builtin_prefetch(&subtree[i + 2 * AHEAD]->_components);
+      __builtin_prefetch(&subtree[i + 2 * AHEAD]->_transform);
+    }
     if (i + AHEAD < count)
       for (const auto& c : subtree[i + AHEAD]->_components) __builtin_prefetch(&c->_live);
   };
@@ -213,7 +215,7 @@ void DestroyImmediate(GameObject* object) {
     o->MarkDead();
     if (!inPlace) {
       for (auto& c : o->_components) engine.Bury(std::move(c));
-      o->_components.clear();
+      o->_components.Clear();
     }
     o->_transform._children.clear();
     o->_transform._holes = 0;
@@ -240,7 +242,7 @@ void DestroyImmediate(Component* component) {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& c) { return c.get() == component; });
   if (it != list.end()) {
     engine.Bury(std::move(*it));
-    list.erase(it);
+    list.Erase(it);
   }
 }
 

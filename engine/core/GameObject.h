@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Transform.h"
 
 namespace ow {
@@ -78,7 +79,7 @@ class GameObject final : public Object {
       if (T* c = t->GetGameObject().GetComponent<T>()) return c;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+  const ComponentList& Components() const { return _components; }
 
  private:
   friend class Scene;
@@ -110,17 +111,19 @@ class GameObject final : public Object {
   friend void Destroy(Component*);
   friend void DontDestroyOnLoad(GameObject*);
 
-  std::string _name;
-  Scene* _scene;
-  Transform _transform;
-  std::vector<std::unique_ptr<Component>> _components;
-  int _layer = 0;
+  // What removing a level reads of each object comes first, in its first two cache lines
+  // (the flags in the tail of Object's): a level's objects are more than the caches hold.
   bool _activeSelf = true;
   bool _activeInHierarchy = false;
-  bool _destroying = false;    // Destroy was called; goes at the end of the frame
-  bool _dying = false;         // DestroyImmediate is under way
+  bool _destroying = false;  // Destroy was called; goes at the end of the frame
+  bool _dying = false;       // DestroyImmediate is under way
+  ComponentList _components;
+  Transform _transform;
+  Scene* _scene;
+  int _layer = 0;
   mutable int _rootSlot = -1;  // the place in the scene's roots, holes included; -1: not a root
   size_t _sceneIndex = 0;
+  std::string _name;
 };
 
 template <typename T>

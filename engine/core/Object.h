@@ -52,6 +52,10 @@ class Object : public Trackable {
   Object& operator=(const Object&) = delete;
   virtual ~Object() = default;
 
+  // Objects and components live in the running engine's ObjectPool.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* memory, std::size_t size);
+
   // False from the moment the object is destroyed (DestroyImmediate, or the end of the
   // frame after Destroy), even while its memory is still held.
   bool IsAlive() const { return LifeGoesOn(); }

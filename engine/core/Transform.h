@@ -95,6 +95,7 @@ class Transform {
   void AddChild(Transform& child);
   void CloseHoles() const;
 
+  // The hierarchy first, then the pose: removing a level reads only the first cache line.
   GameObject* _owner;
   Transform* _parent = nullptr;
   // A child leaving leaves a null in its place, closed up in one pass when the children
@@ -103,6 +104,8 @@ class Transform {
   mutable std::vector<Transform*> _children;
   mutable int _holes = 0;
   mutable int _slot = -1;
+  bool _watched = false;
+  Listener* _listener = nullptr;
   Vector3 _localPosition;
   Quaternion _localRotation;
   Vector3 _localScale = Vector3::One();
@@ -114,9 +117,7 @@ class Transform {
   mutable bool _worldDirty = true;
   mutable bool _rotationDirty = true;
   mutable bool _scaleDirty = true;
-  bool _watched = false;
   unsigned _version = 0;
-  Listener* _listener = nullptr;
 };
 
 }  // namespace ow

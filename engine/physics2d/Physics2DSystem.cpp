@@ -129,15 +129,18 @@ Physics2DWorld& Physics2DSystem::WorldFor(Scene& scene) {
   return *_worlds.back();
 }
 
-void Physics2DSystem::DropWorld(Physics2DWorld& world) {
-  for (Collider2D* c : world.AllColliders()) {
-    c->_world = nullptr;
-    c->_index = -1;
-    c->_fixture = nullptr;
-    c->_ownBody = nullptr;
-    c->_rigidbody = nullptr;
-    c->_home = Collider2D::Home::None;
-  }
+void Physics2DSystem::DropWorld(Physics2DWorld& world, std::vector<Collider2D*>* left) {
+  // One visit per collider: a level holds tens of thousands, more than the caches do.
+  auto drop = [&](Collider2D& c) {
+    if (left && &c.GetGameObject().GetScene() != world.scene) left->push_back(&c);
+    c._world = nullptr;
+    c._index = -1;
+    c._fixture = nullptr;
+    c._ownBody = nullptr;
+    c._rigidbody = nullptr;
+    c._home = Collider2D::Home::None;
+  };
+  for (Collider2D* c : world.watched) drop(*c);
   for (Rigidbody2D* rb : world.bodies) {
     rb->_velocity = FromB2(rb->_body->GetLinearVelocity());
     rb->_angularVelocity = rb->_body->GetAngularVelocity();
@@ -148,7 +151,7 @@ void Physics2DSystem::DropWorld(Physics2DWorld& world) {
   // With no other batch of resting shapes, no object's transform hook passes to one.
   const bool alone = std::none_of(_worlds.begin(), _worlds.end(),
                                   [&](const auto& w) { return w.get() != &world && w->resting.Size() > 0; });
-  world.resting.Clear(alone);
+  world.resting.Clear(alone, drop);
   auto it = std::find_if(_worlds.begin(), _worlds.end(), [&](const auto& w) { return w.get() == &world; });
   _worlds.erase(it);
 }
@@ -160,17 +163,15 @@ void Physics2DSystem::OnSceneUnloading(Scene& scene) {
   // everything else goes with the world, without exit calls.
   auto stays = [&](const Component& c) { return &c.GetGameObject().GetScene() == &scene; };
   std::vector<Rigidbody2D*> movingBodies;
-  std::vector<Collider2D*> movingColliders;
   for (Rigidbody2D* rb : world->bodies)
     if (!stays(*rb)) movingBodies.push_back(rb);
-  for (Collider2D* c : world->AllColliders())
-    if (!stays(*c)) movingColliders.push_back(c);
   _triggers.DropIf([&](Collider2D* a, Collider2D* b) {
     if (!a || !b) return true;
     bool inWorld = a->_world == world || b->_world == world;
     return inWorld && (stays(*a) || stays(*b));
   });
-  DropWorld(*world);
+  std::vector<Collider2D*> movingColliders;
+  DropWorld(*world, &movingColliders);
   for (Rigidbody2D* rb : movingBodies) AddBody(*rb);
   for (Collider2D* c : movingColliders) Attach(*c, WorldFor(c->GetGameObject().GetScene()), true);
 }

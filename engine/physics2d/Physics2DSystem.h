@@ -90,7 +90,9 @@ class Physics2DSystem : public EngineSystem {
 
   Physics2DWorld& WorldFor(Scene& scene);
   Physics2DWorld* FindWorld(const Scene& scene) const;
-  void DropWorld(Physics2DWorld& world);
+  // Lets go of a world and everything in it; the colliders whose objects have left its
+  // scene are added to `left`, when given.
+  void DropWorld(Physics2DWorld& world, std::vector<Collider2D*>* left = nullptr);
   void SyncBodies(Physics2DWorld& world, float dt);
   void SyncColliders(Physics2DWorld& world, bool everything);
   void UpdateCollider(Collider2D& c);

@@ -29,11 +29,22 @@ void RestingColliders::Remove(Collider2D& c) {
   t.SetListener(other ? &other->_world->resting : nullptr);
 }
 
-void RestingColliders::Clear(bool alone) {
+void RestingColliders::Clear(bool alone, const std::function<void(Collider2D&)>& each) {
   for (Collider2D* c : _list) {
+    if (each) each(*c);
     c->_queuedAt = -1;
     c->_resting = false;
     c->_index = -1;
+    // With no other batch, the hook goes now; else once no shape reads as resting, so that
+    // none of this batch is taken for the object's other shape.
+    if (!alone) continue;
+    Transform& t = c->GetTransform();
+    if (t.GetListener() == this) t.SetListener(nullptr);
+  }
+  if (alone) {
+    _list.clear();
+    _queue.clear();
+    return;
   }
   for (Collider2D* c : _list) {
     Transform& t = c->GetTransform();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -26,8 +27,9 @@ class RestingColliders final : public Transform::Listener {
   void Add(Collider2D& c);
   void Remove(Collider2D& c);
   // Forgets every shape and stops listening to their transforms. `alone`: no other batch
-  // holds a shape, so a hook that was this batch's passes to none.
-  void Clear(bool alone = false);
+  // holds a shape, so a hook that was this batch's passes to none. `each`, when given, is
+  // called on every shape as it is forgotten: a level's worth of shapes is visited once.
+  void Clear(bool alone = false, const std::function<void(Collider2D&)>& each = nullptr);
   const std::vector<Collider2D*>& All() const { return _list; }
   size_t Size() const { return _list.size(); }
 
