@@ -183,8 +183,9 @@ void Steps(benchmark::State& state) {
   const int side = static_cast<int>(state.range(0));
   const double blocks = side * side;
   // A small level's removal is a few tens of microseconds over the scene's own
-  // millisecond: its median needs more rounds to stand out of a shared machine's noise.
-  const int rounds = side <= 50 ? 15 : 5;
+  // millisecond: its median, and the empty level's it is set against, need many rounds
+  // to stand out of a shared machine's noise (15 rounds still gave ratios from 0 to 5).
+  const int rounds = side <= 50 ? 75 : 7;
   StepTimes base, level;
   for (auto _ : state) {
     base = MeasureSteps(1, rounds);
