@@ -362,7 +362,7 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
     _blocks.clear();
     _excludedUntil.clear();
     _remaining = -1;
-    _lastProgress = now;
+    _lastProgress = _heldSince = now;
     _target = -1;
     _steerCountdown = 0;
     std::vector<OreBox*> found;
@@ -395,7 +395,7 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
     view.push_back({{at.x, at.y}, ex != _excludedUntil.end() && ex->second > now});
     index.push_back(i);
   }
-  if (_remaining < 0 || remaining < _remaining) _lastProgress = now;
+  if (_remaining < 0 || remaining < _remaining) _lastProgress = _heldSince = now;
   _remaining = remaining;
   if (now - _lastProgress > GIVE_UP_SECONDS) {
     SetKeys({});
@@ -405,10 +405,17 @@ void AutoplayPlayer::GameplayTurn(DigLevelController& level) {
   }
   Vector3 hub = wheel->GetTransform().Position();
   Vector2 from{hub.x, hub.y};
-  // No damage for a while: the wheel is held up; turn to another block for a time.
-  if (_target >= 0 && now - _lastProgress > STUCK_SECONDS) {
+  // No damage for a while at the target: the wheel is held up; turn to another block for
+  // a time. A wheel still on its way is not held up: counting its travel would turn it
+  // back and forth between two blocks far apart for ever.
+  if (_target >= 0) {
+    auto at = std::find(index.begin(), index.end(), static_cast<size_t>(_target));
+    if (at == index.end() || (view[static_cast<size_t>(at - index.begin())].position - from).Magnitude() > REACH)
+      _heldSince = now;
+  }
+  if (_target >= 0 && now - _heldSince > STUCK_SECONDS) {
     _excludedUntil[static_cast<size_t>(_target)] = now + EXCLUDE_SECONDS;
-    _lastProgress = now;
+    _lastProgress = _heldSince = now;
     for (size_t k = 0; k < index.size(); ++k)
       if (index[k] == static_cast<size_t>(_target)) view[k].excluded = true;
   }

@@ -38,7 +38,8 @@ class GiftBoxPicker;
 class AutoplayPlayer {
  public:
   static constexpr int MAX_ATTEMPTS = 25;          // a level lost this often ends the run
-  static constexpr float STUCK_SECONDS = 2.5f;     // no block damaged: try another target
+  static constexpr float STUCK_SECONDS = 2.5f;     // no block damaged at the target: try another
+  static constexpr float REACH = 2.5f;             // hub to a target's centre: the wheel is at it
   static constexpr float EXCLUDE_SECONDS = 8.0f;   // how long a given-up target is left alone
   static constexpr float GIVE_UP_SECONDS = 60.0f;  // no block damaged at all: leave the level
   static constexpr float IDLE_SECONDS = 60.0f;     // nothing to do anywhere: stop the run
@@ -144,6 +145,7 @@ class AutoplayPlayer {
   std::map<size_t, double> _excludedUntil;  // block index -> game time
   std::int64_t _remaining = -1;             // hit points left in the level
   double _lastProgress = 0;
+  double _heldSince = 0;  // at the target with no block damaged since
   int _target = -1;
   AutoplayBrain::Keys _keys;
   int _steerCountdown = 0;

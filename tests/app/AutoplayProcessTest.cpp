@@ -139,6 +139,21 @@ TEST(AutoplayProcessTest, AReportThatCannotBeWrittenFailsTheRunButNotThePlay) {
       << run.err;
 }
 
+// The last two blocks at the level's two ends, farther apart than the wheel goes while it
+// waits for damage before it turns to another target: on its way to either one the wheel
+// is not held up, so it gets there and digs both.
+TEST(AutoplayProcessTest, TwoBlocksFarApartAreBothReached) {
+  test::TempDir dir;
+  GameRun run = Autoplay(dir, "f",
+                         std::string("--levels 1 --simulate --seed 1 --level-file '") + OREWHEEL_SCRIPTS_DIR +
+                             "/fixtures/far-pair.level'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::smatch m;
+  const std::string out = run.out;
+  ASSERT_TRUE(std::regex_search(out, m, std::regex(R"(level 1: won, attempts 1, (\d+\.\d\d) s)"))) << run.out;
+  EXPECT_LT(std::stod(m[1]), 30.0) << run.out;
+}
+
 // In a window an interstitial waits, with the game paused behind it, until it is closed:
 // the player closes it and plays on. Assets whose interstitials need no wait make one
 // show at the level's start.
