@@ -447,6 +447,9 @@ void AutoplayPlayer::EndAttempt(DigLevelController& level) {
 
 void AutoplayPlayer::ResultsTurn(DigLevelController* level) {
   if (_inAttempt && level) EndAttempt(*level);
+  // The results tell the level's last word: a level lost as the last pickaxe broke is
+  // won after all when the block that pickaxe dealt its last blow to dies a moment later.
+  if (level && level->IsGameComplete()) _pendingWin = level->IsWin();
   if (!Click("ContinueButton")) {
     Idle("the results");
     return;

@@ -154,6 +154,28 @@ TEST(AutoplayProcessTest, TwoBlocksFarApartAreBothReached) {
   EXPECT_LT(std::stod(m[1]), 30.0) << run.out;
 }
 
+// Ten blocks of two hits each and one pickaxe that twenty blows wear out: the blow that
+// breaks it is the one the last block dies of, so the level ends lost and, once that
+// block is gone a moment later, won. It is reported won, and as level 1.
+TEST(AutoplayProcessTest, ALevelWonAsItsLastPickaxeBreaksIsReportedWon) {
+  test::TempDir dir;
+  {
+    std::filesystem::create_directories(dir.File("w"));
+    PreferencesStore store(dir.File("w"));
+    store.SetInt("coins", 0);  // nothing to buy: the pickaxe the level gives is all there is
+    store.SetInt("tutorial", 1);
+    store.Flush();
+  }
+  GameRun run = Autoplay(dir, "w",
+                         std::string("--levels 1 --simulate --seed 1 --level-file '") + OREWHEEL_SCRIPTS_DIR +
+                             "/fixtures/last-hit.level'");
+  ASSERT_EQ(run.code, 0) << run.err;
+  std::vector<std::string> lines = Lines(run.out);
+  ASSERT_EQ(lines.size(), 1u) << run.out;
+  EXPECT_EQ(lines[0].rfind("level 1: won, attempts 1, ", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("pickaxes broken 1"), std::string::npos) << lines[0];
+}
+
 // In a window an interstitial waits, with the game paused behind it, until it is closed:
 // the player closes it and plays on. Assets whose interstitials need no wait make one
 // show at the level's start.
@@ -171,6 +193,7 @@ TEST(AutoplayProcessTest, InAWindowItClosesTheInterstitialAndPlaysOn) {
   settings.replace(settings.find(cooldown), cooldown.size(), "\"adsCooldown\": 0");
   std::ofstream(settingsFile) << settings;
   {
+    std::filesystem::create_directories(dir.File("w"));
     PreferencesStore store(dir.File("w"));
     store.SetInt("current_win", 20);
     ASSERT_TRUE(store.Flush());
