@@ -21,6 +21,7 @@ void GameObject::SetLayer(int layer) { _layer = std::clamp(layer, 0, LAYER_COUNT
 void GameObject::SetActive(bool active) {
   if (_activeSelf == active) return;
   _activeSelf = active;
+  if (_transform._parent) ++_transform._parent->_childrenVersion;
   if (_transform.Watched()) Engine::Current().NoteWatchedChange(true);
   RefreshActiveInHierarchy();
 }

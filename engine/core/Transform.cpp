@@ -13,6 +13,7 @@ void Transform::NoteWatchedChange(bool structural) {
 
 void Transform::MarkDirty() {
   ++_version;
+  if (_parent) ++_parent->_childrenVersion;
   _worldDirty = _rotationDirty = _scaleDirty = true;
   if (_watched) NoteWatchedChange(false);
   if (_listener) _listener->OnTransformChanged(*this);
@@ -71,6 +72,7 @@ void Transform::SetRotation(Quaternion r) { SetLocalRotation(_parent ? _parent->
 
 void Transform::DetachFromParent() {
   if (!_parent) return;
+  ++_parent->_childrenVersion;
   auto& siblings = _parent->_children;
   const auto slot = static_cast<size_t>(_slot);
   if (slot + 1 == siblings.size()) {
@@ -84,6 +86,7 @@ void Transform::DetachFromParent() {
 }
 
 void Transform::AddChild(Transform& child) {
+  ++_childrenVersion;
   child._slot = static_cast<int>(_children.size());
   _children.push_back(&child);
 }

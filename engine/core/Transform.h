@@ -79,6 +79,9 @@ class Transform {
   // Bumped on every change of this transform or one above it; renderers and physics
   // compare it to skip unchanged objects.
   unsigned Version() const { return _version; }
+  // Bumped whenever a direct child joins, leaves, changes (as Version counts) or is
+  // turned on or off: what reads all the children compares it to skip the walk.
+  unsigned ChildrenVersion() const { return _childrenVersion; }
   // A watched transform (the UI's) counts its moves and the changes of its place in the
   // hierarchy in the engine's WatchedVersion.
   bool Watched() const { return _watched; }
@@ -118,6 +121,7 @@ class Transform {
   mutable bool _rotationDirty = true;
   mutable bool _scaleDirty = true;
   unsigned _version = 0;
+  unsigned _childrenVersion = 0;
 };
 
 }  // namespace ow

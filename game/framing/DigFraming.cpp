@@ -41,9 +41,21 @@ float DigFraming::HudShare() const {
 std::optional<Rect> DigFraming::StandingBlocks() const {
   GameObject* root = blocks.Get();
   if (!root) return std::nullopt;
+  const Transform& rootTransform = root->GetTransform();
+  if (_standingOf.Get() == root && _standingVersion == rootTransform.Version() &&
+      _standingChildren == rootTransform.ChildrenVersion())
+    return _standing;
+  _standingOf = root;
+  _standingVersion = rootTransform.Version();
+  _standingChildren = rootTransform.ChildrenVersion();
+  _standing = Walk(*root);
+  return _standing;
+}
+
+std::optional<Rect> DigFraming::Walk(const GameObject& root) {
   bool any = false;
   Vector2 lo, hi;
-  for (Transform* child : root->GetTransform().Children()) {
+  for (Transform* child : root.GetTransform().Children()) {
     if (!child->GetGameObject().ActiveSelf()) continue;
     Vector3 p = child->Position();
     if (!any) {

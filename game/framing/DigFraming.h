@@ -41,6 +41,13 @@ class DigFraming final : public Component {
 
  private:
   float Centre(float lo, float hi, float wheel, float half, float band) const;
+  static std::optional<Rect> Walk(const GameObject& root);
+
+  // The standing blocks' box as last walked, kept while the blocks' root and its
+  // children are as they were then (the camera asks for it every physics step).
+  mutable Ref<GameObject> _standingOf;
+  mutable unsigned _standingVersion = 0, _standingChildren = 0;
+  mutable std::optional<Rect> _standing;
 };
 
 }  // namespace ow::game

@@ -114,6 +114,34 @@ TEST_F(DigFramingTest, WithNoBlocksLeftTheWheelIsFramed) {
   EXPECT_NEAR(5 + framing->HalfView().y * framing->HudShare(), aim.y, 1e-4f);
 }
 
+// The box is kept between reads: every change to the blocks shows in the next one.
+TEST_F(DigFramingTest, TheStandingBoxFollowsEveryChangeOfTheBlocks) {
+  DigFraming* framing = MakeFraming({{0, 0}, {4, 0}, {0, 2}});
+  GameObject* root = framing->blocks.Get();
+  auto block = [&](int i) { return &root->GetTransform().GetChild(i)->GetGameObject(); };
+  auto box = [&] { return framing->StandingBlocks().value_or(Rect{}); };
+  EXPECT_FLOAT_EQ(4.5f, box().Max().x);
+  block(1)->SetActive(false);
+  EXPECT_FLOAT_EQ(0.5f, box().Max().x) << "a block turned off";
+  block(1)->SetActive(true);
+  EXPECT_FLOAT_EQ(4.5f, box().Max().x) << "turned on again";
+  block(1)->GetTransform().SetLocalPosition({7, 0, 0});
+  EXPECT_FLOAT_EQ(7.5f, box().Max().x) << "a block moved";
+  root->GetTransform().SetPosition({10, 0, 0});
+  EXPECT_FLOAT_EQ(17.5f, box().Max().x) << "the blocks' root moved";
+  GameObject::Create("Block", &root->GetTransform())->GetTransform().SetLocalPosition({0, 9, 0});
+  EXPECT_FLOAT_EQ(9.5f, box().Max().y) << "a block added";
+  block(3)->GetTransform().SetParent(nullptr);
+  EXPECT_FLOAT_EQ(2.5f, box().Max().y) << "a block taken out";
+  Destroy(block(1));
+  Step();
+  EXPECT_FLOAT_EQ(10.5f, box().Max().x) << "a block destroyed";
+  Destroy(block(0));
+  Destroy(block(1));
+  Step();
+  EXPECT_FALSE(framing->StandingBlocks()) << "all gone";
+}
+
 TEST(OffscreenPointersTest, AnArrowSitsAtTheEdgeTowardAPointOffTheCanvas) {
   const Vector2 size{720, 1280};
   struct Case {
