@@ -34,7 +34,10 @@ void UISystem::AttachOverlay() {
 }
 
 void UISystem::RefreshCanvases() {
-  for (UICanvas* canvas : UICanvas::ActiveCanvases()) canvas->Refresh();
+  // Each canvas fits itself to the screen alone, so their drawing order does not matter
+  // here; by index, since one may come or go as another moves.
+  const std::vector<UICanvas*>& canvases = UIRegistry::Get().Canvases();
+  for (size_t i = 0; i < canvases.size(); ++i) canvases[i]->Refresh();
 }
 
 void UISystem::BeginFrame() {

@@ -75,17 +75,22 @@ bool SingletonUpdater::IsRegistered(const ManagedUpdateMono* value) { return Upd
 bool SingletonUpdater::IsRegistered(const ManagedFixedUpdateMono* value) { return FixedUpdateList().Contains(value); }
 bool SingletonUpdater::IsRegistered(const ManagedLateUpdateMono* value) { return LateUpdateList().Contains(value); }
 
+SingletonUpdater::Lists& SingletonUpdater::Own() {
+  if (!_lists) _lists = &DataAssets::Get<Lists>();
+  return *_lists;
+}
+
 void SingletonUpdater::Update(float dt) {
-  UpdateList().Walk([dt](ManagedUpdateMono& m) { m.ManagedUpdate(dt); });
+  Own().update.Walk([dt](ManagedUpdateMono& m) { m.ManagedUpdate(dt); });
 }
 
 void SingletonUpdater::FixedUpdate(float /*dt*/) {
   const float step = Time::FixedDeltaTime();
-  FixedUpdateList().Walk([step](ManagedFixedUpdateMono& m) { m.ManagedFixedUpdate(step); });
+  Own().fixed.Walk([step](ManagedFixedUpdateMono& m) { m.ManagedFixedUpdate(step); });
 }
 
 void SingletonUpdater::LateUpdate(float dt) {
-  LateUpdateList().Walk([dt](ManagedLateUpdateMono& m) { m.ManagedLateUpdate(dt); });
+  Own().late.Walk([dt](ManagedLateUpdateMono& m) { m.ManagedLateUpdate(dt); });
 }
 
 }  // namespace ow::game

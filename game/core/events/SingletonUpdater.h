@@ -60,9 +60,14 @@ class SingletonUpdater : public Component {
     int _walking = 0;
   };
   struct Lists;
+  // The engine's lists, found once: the dispatcher walks them several times a frame and
+  // never outlives the engine that holds them.
+  Lists& Own();
   static List<ManagedUpdateMono>& UpdateList();
   static List<ManagedFixedUpdateMono>& FixedUpdateList();
   static List<ManagedLateUpdateMono>& LateUpdateList();
+
+  Lists* _lists = nullptr;
 };
 
 }  // namespace ow::game
