@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -50,13 +52,13 @@ class GameObject final : public Object {
   template <typename T>
   T* GetComponent() const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) return t;
+      if (auto* t = As<T>(c.get())) return t;
     return nullptr;
   }
   template <typename T>
   void GetComponents(std::vector<T*>& out) const {
     for (const auto& c : _components)
-      if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+      if (auto* t = As<T>(c.get())) out.push_back(t);
   }
   // Depth first, this object included; inactive objects only when asked.
   template <typename T>
@@ -80,6 +82,18 @@ class GameObject final : public Object {
     return nullptr;
   }
   const ComponentList& Components() const { return _components; }
+
+  // The component as a T, or null. A final T has no subclass to search for: comparing
+  // the exact type is a fraction of a dynamic_cast, which the level's hits and effects
+  // do thousands of times a second.
+  template <typename T>
+  static T* As(Component* c) {
+    if constexpr (std::is_final_v<T>) {
+      return c && typeid(*c) == typeid(T) ? static_cast<T*>(c) : nullptr;
+    } else {
+      return dynamic_cast<T*>(c);
+    }
+  }
 
  private:
   friend class Scene;

@@ -22,7 +22,7 @@ enum class ForceMode2D : std::uint8_t {
 // step and may be changed at run time. The step writes dynamic and kinematic bodies
 // back to the transform; moving the transform yourself teleports the body.
 // Angles are in degrees, angular velocity in degrees per second (counter-clockwise).
-class Rigidbody2D : public Component {
+class Rigidbody2D final : public Component {
  public:
   enum class BodyType : std::uint8_t { Static, Kinematic, Dynamic };
 

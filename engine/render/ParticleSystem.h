@@ -14,7 +14,7 @@ namespace ow {
 // gravity × gravityModifier, slow with drag, and scale and tint over their life.
 // Colour = startColor × the life colour × "_MainColor"; "_MainTex" textures them, else a
 // soft round dot. Time is the scaled frame time unless useUnscaledTime.
-class ParticleSystem : public Renderer {
+class ParticleSystem final : public Renderer {
  public:
   struct Range {
     float min = 0, max = 0;
